@@ -1,0 +1,65 @@
+#include "platform/core/engine.h"
+
+#include "platform/core/check.h"
+
+namespace kr {
+namespace {
+Engine* gCurrent = nullptr;
+}
+
+Engine::Engine(uint64_t seed)
+    : world_(std::make_unique<World>()), routines_(clock_), scenes_(*this), random_(seed), previous_(gCurrent) {
+    gCurrent = this;
+}
+
+Engine::~Engine() {
+    // Objects go first (their destroy hooks may still reach modules), then the modules.
+    timers_.clear();
+    routines_.clear();
+    world_->clear();
+    for (auto it = modules_.rbegin(); it != modules_.rend(); ++it) it->second.reset();
+    modules_.clear();
+    world_.reset();
+    gCurrent = previous_;
+}
+
+Engine& Engine::current() {
+    KR_CHECK(gCurrent, "no engine is running");
+    return *gCurrent;
+}
+bool Engine::hasCurrent() { return gCurrent != nullptr; }
+
+void Engine::runFrame() {
+    int steps = clock_.beginFrame();
+    lastSteps_ = steps;
+    for (auto& m : modules_) m.second->frameBegin();                                // 1
+    scenes_.activateFinishedAsync();                                                  // 2
+    world_->startPending();
+    for (int i = 0; i < steps; ++i) {                                                 // 3
+        clock_.enterFixedStep();
+        world_->forEachActive([](Component& c) { c.fixedStep(); });
+        for (auto& m : modules_) m.second->physicsStep(clock_.fixedDeltaTime());
+        clock_.leaveFixedStep();
+    }
+    world_->forEachActive([](Component& c) { c.frameStep(); });                     // 4
+    timers_.run(clock_.time());                                                       // 5
+    routines_.run();
+    world_->forEachActive([](Component& c) { c.lateFrameStep(); });                  // 6
+    for (auto& m : modules_) m.second->gui();                                         // 7
+    for (auto& m : modules_) m.second->render();                                      // 8
+    world_->tickDelayedDestroys(clock_.time());                                       // 9
+    world_->flushDestroys();
+    for (auto& m : modules_) m.second->frameEnd();
+    scenes_.applyPendingLoad();
+}
+
+void Engine::unloadScene() {
+    for (auto& m : modules_) m.second->sceneUnloading();
+    world_->unloadScene();
+}
+
+void Engine::sceneLoaded() {
+    for (auto& m : modules_) m.second->sceneLoaded();
+}
+
+}  // namespace kr

@@ -1,0 +1,85 @@
+#include "platform/core/game_object.h"
+
+#include "platform/core/engine.h"
+#include "platform/core/world.h"
+
+namespace kr {
+
+GameObject::GameObject(std::string n) : name(std::move(n)), transform_(*this) {}
+
+GameObject::~GameObject() {
+    components_.clear();
+    transform_.detachFromParent();
+    for (Transform* c : transform_.children_) c->parent_ = nullptr;
+}
+
+bool GameObject::activeInHierarchy() const {
+    for (const Transform* t = &transform_; t; t = t->parent())
+        if (!t->gameObject().active_) return false;
+    return true;
+}
+
+void GameObject::setActive(bool on) {
+    if (active_ == on) return;
+    active_ = on;
+    if (world_) world_->notifyActivation(*this);
+}
+
+Component* GameObject::attach(std::unique_ptr<Component> c) {
+    Component* raw = c.get();
+    raw->owner_ = this;
+    components_.push_back(std::move(c));
+    if (world_) world_->componentAttached(*raw);
+    return raw;
+}
+
+Component* GameObject::getComponentByClassName(const std::string& className) const {
+    for (auto& c : components_)
+        if (!c->destroying_ && c->className() == className) return c.get();
+    return nullptr;
+}
+
+// ---- Component ----
+
+GameObject& Component::gameObject() const {
+    KR_CHECK(owner_, "component is not attached to an object");
+    return *owner_;
+}
+Transform& Component::transform() const { return gameObject().transform(); }
+
+void Component::setEnabled(bool on) {
+    if (enabled_ == on) return;
+    enabled_ = on;
+    if (owner_ && owner_->world_) owner_->world_->componentAttached(*this);
+}
+
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && !destroying_ && owner_ && !owner_->template_ && owner_->activeInHierarchy();
+}
+
+void Component::invoke(const std::string& name, float delaySeconds) {
+    KR_CHECK(classInfo().hasCall(name), "timed call '" + name + "' is not in the table of " + className());
+    Engine& e = engine();
+    e.timers().schedule(*this, name, e.clock().time() + delaySeconds);
+}
+void Component::cancelInvoke(const std::string& name) { engine().timers().cancel(*this, name); }
+void Component::cancelInvoke() { engine().timers().cancelAll(*this); }
+bool Component::isInvoking(const std::string& name) const { return engine().timers().pending(*this, name); }
+
+void Component::startRoutine(const std::string& name, Routine routine) {
+    engine().routines().start(*this, name, std::move(routine));
+}
+void Component::stopRoutine(const std::string& name) { engine().routines().stop(*this, name); }
+void Component::stopAllRoutines() { engine().routines().stopAll(*this); }
+bool Component::isRoutineRunning(const std::string& name) const { return engine().routines().running(*this, name); }
+
+void Component::sendMessageUpwards(const std::string& name) {
+    for (Transform* t = &transform(); t; t = t->parent()) {
+        for (auto& c : t->gameObject().components_) {
+            auto it = c->classInfo().calls.find(name);
+            if (it != c->classInfo().calls.end()) it->second(c.get());
+        }
+    }
+}
+
+}  // namespace kr

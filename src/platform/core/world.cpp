@@ -1,0 +1,392 @@
+#include "platform/core/world.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "platform/core/engine.h"
+
+namespace kr {
+
+World::World() = default;
+World::~World() { clear(); }
+
+void World::register_(std::unique_ptr<GameObject> go) {
+    go->world_ = this;
+    go->creationOrder_ = nextOrder_++;
+    objects_.push_back(std::move(go));
+}
+
+GameObject* World::create(const std::string& name, GameObject* parent) {
+    auto go = std::make_unique<GameObject>(name);
+    GameObject* raw = go.get();
+    register_(std::move(go));
+    if (parent) {
+        raw->template_ = parent->template_;
+        raw->persistent_ = parent->persistent_;
+        raw->transform_.setParent(&parent->transform_, false);
+    }
+    return raw;
+}
+
+GameObject* World::createTemplate(const std::string& name) {
+    GameObject* go = create(name);
+    go->template_ = true;
+    return go;
+}
+
+// ---- copies of templates ----
+
+class Cloner {
+public:
+    static GameObject* copy(World& w, GameObject& original, GameObject* parent) {
+        std::vector<GameObject*> src;
+        collect(original, src);
+        std::unordered_map<uint64_t, HandleId> remap;
+        std::vector<HandleId> objIds, compIds;
+        for (GameObject* s : src) {
+            objIds.push_back(HandleTable::reserve());
+            remap[s->handleId().key()] = objIds.back();
+            for (auto& c : s->components_) {
+                compIds.push_back(HandleTable::reserve());
+                remap[c->handleId().key()] = compIds.back();
+            }
+        }
+        w.beginBuild();
+        std::unordered_map<GameObject*, GameObject*> made;
+        size_t ci = 0;
+        GameObject* root = nullptr;
+        CloneRemap scope(&remap);
+        for (size_t i = 0; i < src.size(); ++i) {
+            GameObject* s = src[i];
+            CloneRemap::setPendingSelf(objIds[i]);
+            auto go = std::make_unique<GameObject>(s->name);
+            GameObject* g = go.get();
+            g->tag = s->tag;
+            g->layer = s->layer;
+            g->active_ = s->active_;
+            g->transform_.localPos_ = s->transform_.localPos_;
+            g->transform_.localRot_ = s->transform_.localRot_;
+            g->transform_.localScale_ = s->transform_.localScale_;
+            w.register_(std::move(go));
+            made[s] = g;
+            if (s == &original) {
+                root = g;
+                if (parent) {
+                    g->persistent_ = parent->persistent_;
+                    g->transform_.setParent(&parent->transform_, false);
+                }
+            } else {
+                GameObject* p = made.at(&s->transform_.parent()->gameObject());
+                g->persistent_ = p->persistent_;
+                g->transform_.setParent(&p->transform_, false);
+            }
+            for (auto& c : s->components_) {
+                if (c->destroying_) {
+                    HandleTable::remove(compIds[ci++]);
+                    continue;
+                }
+                CloneRemap::setPendingSelf(compIds[ci++]);
+                std::unique_ptr<Component> copy = c->cloneComponent();
+                g->attach(std::move(copy));
+            }
+        }
+        w.endBuild();
+        return root;
+    }
+
+private:
+    static void collect(GameObject& go, std::vector<GameObject*>& out) {
+        out.push_back(&go);
+        for (Transform* c : go.transform_.children()) collect(c->gameObject(), out);
+    }
+};
+
+GameObject* World::instantiate(GameObject& original, Vec3 position, Quat rotation, GameObject* parent) {
+    GameObject* root = Cloner::copy(*this, original, nullptr);
+    // Pose first, then parent keeping the world pose, then awake (already delivered);
+    // the name marks it as a copy.
+    root->name = original.name + "(Clone)";
+    root->transform_.setPosition(position);
+    root->transform_.setRotation(rotation);
+    if (parent) root->transform_.setParent(&parent->transform_, true);
+    return root;
+}
+
+GameObject* World::instantiate(GameObject& original) {
+    return instantiate(original, original.transform_.position(), original.transform_.rotation());
+}
+
+// ---- lifecycle ----
+
+void World::beginBuild() { ++buildDepth_; }
+
+void World::endBuild() {
+    KR_CHECK(buildDepth_ > 0, "endBuild without beginBuild");
+    if (--buildDepth_ > 0) return;
+    auto queue = std::move(awakeQueue_);
+    awakeQueue_.clear();
+    for (auto& r : queue)
+        if (Component* c = r.get()) deliverAwake(*c);
+}
+
+void World::componentAttached(Component& c) {
+    GameObject* go = c.owner_;
+    if (!go || go->template_ || c.destroying_) return;
+    if (!c.awoken_) {
+        if (buildDepth_ > 0) awakeQueue_.push_back(Ref<Component>(&c));
+        else deliverAwake(c);
+        return;
+    }
+    refreshEnabled(c);
+}
+
+void World::deliverAwake(Component& c) {
+    if (c.awoken_ || c.destroying_ || !c.owner_ || c.owner_->template_) return;
+    if (!c.owner_->activeInHierarchy()) return;  // awakes when the object is first active
+    c.awoken_ = true;
+    c.awake();
+    refreshEnabled(c);
+}
+
+void World::refreshEnabled(Component& c) {
+    bool should = c.awoken_ && c.enabled_ && !c.destroying_ && c.owner_ && c.owner_->activeInHierarchy();
+    if (should && !c.enabledNotified_) {
+        c.enabledNotified_ = true;
+        c.onEnable();
+        if (!c.started_) startQueue_.push_back(Ref<Component>(&c));
+    } else if (!should && c.enabledNotified_) {
+        c.enabledNotified_ = false;
+        c.onDisable();
+    }
+}
+
+void World::notifyActivation(GameObject& go) {
+    if (go.template_) return;
+    std::vector<GameObject*> sub;
+    std::vector<GameObject*> stack{&go};
+    while (!stack.empty()) {
+        GameObject* g = stack.back();
+        stack.pop_back();
+        sub.push_back(g);
+        for (auto it = g->transform_.children().rbegin(); it != g->transform_.children().rend(); ++it)
+            stack.push_back(&(*it)->gameObject());
+    }
+    bool on = go.activeInHierarchy();
+    if (!on && Engine::hasCurrent())
+        for (GameObject* g : sub) engine().routines().stopAllOnObject(*g);
+    for (GameObject* g : sub) {
+        for (size_t i = 0; i < g->components_.size(); ++i) {
+            Component& c = *g->components_[i];
+            if (!c.awoken_) {
+                if (buildDepth_ > 0) awakeQueue_.push_back(Ref<Component>(&c));
+                else deliverAwake(c);
+            } else {
+                refreshEnabled(c);
+            }
+        }
+    }
+}
+
+void World::startPending() {
+    auto queue = std::move(startQueue_);
+    startQueue_.clear();
+    for (auto& r : queue) {
+        Component* c = r.get();
+        if (!c || c->started_ || !c->isActiveAndEnabled()) continue;
+        c->started_ = true;
+        c->start();
+    }
+}
+
+void World::forEachActive(const std::function<void(Component&)>& fn) {
+    size_t n = objects_.size();
+    for (size_t i = 0; i < n; ++i) {
+        GameObject* go = objects_[i].get();
+        if (!go || go->template_ || !go->activeInHierarchy()) continue;
+        for (size_t k = 0; k < go->components_.size(); ++k) {
+            Component* c = go->components_[k].get();
+            if (c->enabled_ && c->started_ && !c->destroying_) fn(*c);
+            if (!objects_[i]) break;  // cannot happen: destroys are deferred
+        }
+    }
+}
+
+void World::destroy(GameObject* go, float delay) {
+    if (!go || go->destroyed_) return;
+    if (delay > 0) {
+        delayed_.push_back({Ref<GameObject>(go), now_ + delay});
+        return;
+    }
+    go->destroyed_ = true;
+    pendingDestroy_.push_back(Ref<GameObject>(go));
+}
+
+void World::destroy(Component* c) {
+    if (!c || c->destroying_) return;
+    pendingComponentDestroy_.push_back(Ref<Component>(c));
+}
+
+void World::dontDestroyOnLoad(GameObject* go) {
+    if (!go) return;
+    Transform* root = go->transform_.root();
+    std::vector<Transform*> stack{root};
+    while (!stack.empty()) {
+        Transform* t = stack.back();
+        stack.pop_back();
+        t->gameObject().persistent_ = true;
+        for (Transform* c : t->children()) stack.push_back(c);
+    }
+}
+
+void World::tickDelayedDestroys(double gameTime) {
+    now_ = gameTime;
+    for (auto& d : delayed_)
+        if (d.go && d.due <= gameTime + 1e-9) {
+            destroy(d.go.get(), 0);
+            d.go.reset();
+        }
+    std::erase_if(delayed_, [](const Delayed& d) { return !d.go; });
+}
+
+void World::flushDestroys() {
+    auto comps = std::move(pendingComponentDestroy_);
+    pendingComponentDestroy_.clear();
+    for (auto& r : comps)
+        if (Component* c = r.get()) destroyComponentNow(c);
+    while (!pendingDestroy_.empty()) {
+        auto gos = std::move(pendingDestroy_);
+        pendingDestroy_.clear();
+        for (auto& r : gos)
+            if (GameObject* g = r.get()) destroyNow(g);
+    }
+    compact();
+}
+
+void World::destroyComponentNow(Component* c) {
+    c->destroying_ = true;
+    if (c->enabledNotified_) {
+        c->enabledNotified_ = false;
+        c->onDisable();
+    }
+    if (c->awoken_) c->onDestroy();
+    if (Engine::hasCurrent()) {
+        engine().timers().cancelAll(*c);
+        engine().routines().stopAll(*c);
+    }
+    auto& v = c->owner_->components_;
+    auto it = std::find_if(v.begin(), v.end(), [c](auto& p) { return p.get() == c; });
+    if (it != v.end()) v.erase(it);
+}
+
+void World::destroyNow(GameObject* go) {
+    std::vector<GameObject*> sub;
+    std::vector<GameObject*> stack{go};
+    while (!stack.empty()) {
+        GameObject* g = stack.back();
+        stack.pop_back();
+        sub.push_back(g);
+        for (auto it = g->transform_.children().rbegin(); it != g->transform_.children().rend(); ++it)
+            stack.push_back(&(*it)->gameObject());
+    }
+    for (GameObject* g : sub) {
+        g->destroyed_ = true;
+        if (Engine::hasCurrent()) engine().routines().stopAllOnObject(*g);
+        for (size_t i = 0; i < g->components_.size(); ++i) {
+            Component& c = *g->components_[i];
+            c.destroying_ = true;
+            if (c.enabledNotified_) {
+                c.enabledNotified_ = false;
+                c.onDisable();
+            }
+            if (c.awoken_) c.onDestroy();
+        }
+    }
+    go->transform_.detachFromParent();
+    for (GameObject* g : sub) {
+        g->transform_.children_.clear();
+        g->transform_.parent_ = nullptr;
+    }
+    for (GameObject* g : sub) {
+        for (auto& slot : objects_)
+            if (slot.get() == g) {
+                slot.reset();
+                ++deadCount_;
+                break;
+            }
+    }
+}
+
+void World::compact() {
+    if (deadCount_ == 0) return;
+    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& p) { return !p; });
+    deadCount_ = 0;
+}
+
+void World::unloadScene() {
+    std::vector<GameObject*> roots;
+    for (auto& g : objects_)
+        if (g && !g->persistent_ && !g->transform_.parent()) roots.push_back(g.get());
+    for (GameObject* r : roots) destroyNow(r);
+    delayed_.clear();
+    pendingDestroy_.clear();
+    pendingComponentDestroy_.clear();
+    compact();
+}
+
+void World::clear() {
+    std::vector<GameObject*> roots;
+    for (auto& g : objects_)
+        if (g && !g->transform_.parent()) roots.push_back(g.get());
+    for (GameObject* r : roots) destroyNow(r);
+    compact();
+    objects_.clear();
+    startQueue_.clear();
+    awakeQueue_.clear();
+    delayed_.clear();
+    pendingDestroy_.clear();
+}
+
+// ---- finding ----
+
+GameObject* World::find(const std::string& name) const {
+    for (auto& g : objects_)
+        if (g && !g->template_ && g->name == name && g->activeInHierarchy()) return g.get();
+    return nullptr;
+}
+
+GameObject* World::findWithTag(const std::string& tag) const {
+    for (auto& g : objects_)
+        if (g && !g->template_ && g->tag == tag && g->activeInHierarchy()) return g.get();
+    return nullptr;
+}
+
+std::vector<GameObject*> World::findAllWithTag(const std::string& tag) const {
+    std::vector<GameObject*> out;
+    for (auto& g : objects_)
+        if (g && !g->template_ && g->tag == tag && g->activeInHierarchy()) out.push_back(g.get());
+    return out;
+}
+
+GameObject* World::findAny(const std::string& name) const {
+    for (auto& g : objects_)
+        if (g && g->name == name && !g->template_) return g.get();
+    for (auto& g : objects_)
+        if (g && g->name == name) return g.get();
+    return nullptr;
+}
+
+size_t World::objectCount() const {
+    size_t n = 0;
+    for (auto& g : objects_)
+        if (g) ++n;
+    return n;
+}
+
+std::vector<GameObject*> World::objects() const {
+    std::vector<GameObject*> out;
+    for (auto& g : objects_)
+        if (g) out.push_back(g.get());
+    return out;
+}
+
+}  // namespace kr

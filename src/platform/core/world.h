@@ -1,0 +1,97 @@
+#pragma once
+// Owns every game object of the running program: the loaded scene's objects, objects
+// kept across loads, and templates (hierarchies held outside the running scene that
+// get no hooks and are only copied). Iteration is in creation order, so every run of
+// the same inputs calls the same components in the same order.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/game_object.h"
+
+namespace kr {
+
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    GameObject* create(const std::string& name, GameObject* parent = nullptr);
+    // A template root (and its children) live outside the scene: no hooks, not found by
+    // name or tag, destroyed with the scene that made it.
+    GameObject* createTemplate(const std::string& name);
+    // Deep copy named "<name>(Clone)", references inside the copy remapped to the copy.
+    GameObject* instantiate(GameObject& original, Vec3 position, Quat rotation, GameObject* parent = nullptr);
+    GameObject* instantiate(GameObject& original);  // at the original's pose
+    // Deferred to the end of the frame (or after `delay` seconds of game time).
+    void destroy(GameObject* go, float delay = 0.0f);
+    void destroy(Component* c);
+    void dontDestroyOnLoad(GameObject* go);
+
+    // Active, non-template objects only.
+    GameObject* find(const std::string& name) const;
+    GameObject* findWithTag(const std::string& tag) const;
+    std::vector<GameObject*> findAllWithTag(const std::string& tag) const;
+    // Any live object (also inactive ones and templates); for the field registry.
+    GameObject* findAny(const std::string& name) const;
+    template <class T>
+    std::vector<T*> findObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (auto& go : objects_) {
+            if (!go || go->destroyed_ || go->template_) continue;
+            if (!includeInactive && !go->activeInHierarchy()) continue;
+            for (T* t : go->getComponents<T>()) out.push_back(t);
+        }
+        return out;
+    }
+    template <class T>
+    T* findObjectOfType() const {
+        auto v = findObjectsOfType<T>();
+        return v.empty() ? nullptr : v.front();
+    }
+    size_t objectCount() const;
+    std::vector<GameObject*> objects() const;  // live, in creation order
+
+    // ---- driven by the Engine ----
+    // While a builder runs (or a copy is made), awake/onEnable wait until it is done so
+    // that they see every field the builder sets.
+    void beginBuild();
+    void endBuild();
+    void startPending();                                  // start hooks not yet run
+    void forEachActive(const std::function<void(Component&)>& fn);  // enabled, active, started
+    void tickDelayedDestroys(double gameTime);
+    void flushDestroys();
+    void unloadScene();                                   // all but persistent objects
+    void clear();                                         // everything
+
+    // Component lifecycle on activation changes.
+    void notifyActivation(GameObject& go);
+    void componentAttached(Component& c);
+
+private:
+    friend class GameObject;
+    friend class Cloner;
+    void register_(std::unique_ptr<GameObject> go);
+    void deliverAwake(Component& c);
+    void refreshEnabled(Component& c);
+    void destroyNow(GameObject* go);
+    void destroyComponentNow(Component* c);
+    void compact();
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Ref<Component>> startQueue_;
+    std::vector<Ref<Component>> awakeQueue_;
+    struct Delayed { Ref<GameObject> go; double due; };
+    std::vector<Delayed> delayed_;
+    std::vector<Ref<GameObject>> pendingDestroy_;
+    std::vector<Ref<Component>> pendingComponentDestroy_;
+    int buildDepth_ = 0;
+    uint64_t nextOrder_ = 1;
+    double now_ = 0;
+    size_t deadCount_ = 0;
+};
+
+}  // namespace kr
