@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/core/random.h"
+#include "platform/core/screen.h"
 #include "platform/core/world.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/time/clock.h"
@@ -57,6 +58,7 @@ public:
     Routines& routines() { return routines_; }
     SceneManager& scenes() { return scenes_; }
     Random& random() { return random_; }
+    Screen& screen() { return screen_; }
 
     // Modules are owned by the engine and get their hooks in the order added.
     template <class M>
@@ -96,6 +98,7 @@ private:
     Routines routines_;
     SceneManager scenes_;
     Random random_;
+    Screen screen_;
     std::vector<std::pair<std::type_index, std::unique_ptr<EngineModule>>> modules_;
     Engine* previous_ = nullptr;
     int lastSteps_ = 0;

@@ -1,0 +1,25 @@
+#pragma once
+// Screen size in pixels (origin top-left for GUI rectangles, bottom-left for touches)
+// and the screen-sleep setting. Headless runs and tests use a fixed size; the desktop
+// backend updates it when the window is resized.
+namespace kr {
+
+class Screen {
+public:
+    static constexpr int kNeverSleep = -1;
+    int width() const { return width_; }
+    int height() const { return height_; }
+    void setSize(int w, int h) {
+        width_ = w > 0 ? w : 1;
+        height_ = h > 0 ? h : 1;
+    }
+    int sleepTimeout() const { return sleepTimeout_; }
+    void setSleepTimeout(int t) { sleepTimeout_ = t; }
+
+private:
+    int width_ = 1280;
+    int height_ = 720;
+    int sleepTimeout_ = -2;  // the device default until a scene asks to never sleep
+};
+
+}  // namespace kr
