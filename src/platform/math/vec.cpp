@@ -131,8 +131,10 @@ Quat Quat::slerp(Quat a, Quat b, float t) {
 }
 
 float angleBetween(Quat a, Quat b) {
-    float d = std::fabs(a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w);
-    return 2.0f * std::acos(std::min(d, 1.0f)) * kRad2Deg;
+    // atan2 of the relative rotation stays precise near 0, where acos of a dot does not.
+    Quat r = a.inverse() * b;
+    float v = std::sqrt(r.x * r.x + r.y * r.y + r.z * r.z);
+    return 2.0f * std::atan2(v, std::fabs(r.w)) * kRad2Deg;
 }
 
 }  // namespace kr

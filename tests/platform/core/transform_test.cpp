@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include "platform/math/mathf.h"
+#include "support/harness.h"
+
+namespace kr {
+namespace {
+
+void expectNear(Vec3 a, Vec3 b, float eps = 1e-3f) {
+    EXPECT_NEAR(a.x, b.x, eps);
+    EXPECT_NEAR(a.y, b.y, eps);
+    EXPECT_NEAR(a.z, b.z, eps);
+}
+
+TEST(Euler, RoundTripsReadBackIn0To360) {
+    struct Case { Vec3 in, out; };
+    const Case cases[] = {
+        {{0, 90, 0}, {0, 90, 0}},       {{0, -90, 0}, {0, 270, 0}},   {{30, 45, 60}, {30, 45, 60}},
+        {{-10, 0, 0}, {350, 0, 0}},     {{0, 177.5f, 0}, {0, 177.5f, 0}}, {{0, 0, -6}, {0, 0, 354}},
+        {{270, 180, 0}, {270, 180, 0}}, {{0, 360, 0}, {0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        Vec3 back = Quat::euler(c.in).eulerAngles();
+        SCOPED_TRACE(toString(c.in));
+        for (float v : {back.x, back.y, back.z}) {
+            EXPECT_GE(v, 0.0f);
+            EXPECT_LT(v, 360.0f);
+        }
+        // Either the same angles or an equivalent rotation (gimbal cases).
+        EXPECT_LT(angleBetween(Quat::euler(back), Quat::euler(c.in)), 0.01f);
+        if (c.in.x > -80 && c.in.x < 80) expectNear(back, c.out, 0.01f);
+    }
+}
+
+TEST(Euler, OrderIsZThenXThenY) {
+    // z first: the nose (+z) is untouched by a roll, then pitched down by x, then turned by y.
+    Quat q = Quat::euler(90, 90, 0);
+    expectNear(q * Vec3::forward(), {0, -1, 0});
+    Quat r = Quat::euler(0, 90, 90);
+    expectNear(r * Vec3::up(), {0, 0, 1});  // the roll sends up to -x, the turn sends -x to +z
+    expectNear(Quat::euler(0, 90, 0) * Vec3::forward(), {1, 0, 0});  // left-handed: +90 about y turns +z to +x
+}
+
+class TransformTest : public test::EngineTest {};
+
+TEST_F(TransformTest, OwnAxisMovesIgnoreScaleAndFollowRotation) {
+    GameObject* go = world().create("rider");
+    go->transform().setLocalScale({-1, 1, 1});  // mirrored rider
+    go->transform().translate({0, 0, 2});
+    expectNear(go->transform().position(), {0, 0, 2});
+    go->transform().setEulerAngles({0, 90, 0});
+    go->transform().translate({0, 0, 1});
+    expectNear(go->transform().position(), {1, 0, 2});
+    go->transform().translate({0, 0, 1}, Space::World);
+    expectNear(go->transform().position(), {1, 0, 3});
+}
+
+TEST_F(TransformTest, RotateInOwnAndWorldAxes) {
+    GameObject* go = world().create("a");
+    go->transform().setEulerAngles({0, 0, 90});  // rolled: own y now points along world -x
+    go->transform().rotate({0, 90, 0}, Space::World);
+    expectNear(go->transform().forward(), {1, 0, 0});
+    GameObject* b = world().create("b");
+    b->transform().setEulerAngles({0, 0, 90});
+    b->transform().rotate({0, 90, 0}, Space::Self);  // about its own (rolled) y
+    expectNear(b->transform().forward(), {0, 1, 0}, 1e-3f);
+}
+
+TEST_F(TransformTest, ParentingKeepsWorldPoseAndChildrenFollow) {
+    GameObject* root = world().create("root");
+    root->transform().setPosition({10, 0, 0});
+    root->transform().setEulerAngles({0, 90, 0});
+    root->transform().setLocalScale({2, 2, 2});
+    GameObject* child = world().create("child");
+    child->transform().setPosition({10, 0, 4});
+    child->transform().setParent(&root->transform());
+    expectNear(child->transform().position(), {10, 0, 4});
+    expectNear(child->transform().localPosition(), {-2, 0, 0});  // rotated and halved by the parent
+    root->transform().translate({0, 0, 1});                        // own +z is world +x
+    expectNear(child->transform().position(), {11, 0, 4});
+    child->transform().setParent(nullptr);
+    expectNear(child->transform().position(), {11, 0, 4});
+    EXPECT_EQ(root->transform().find("child"), nullptr);
+}
+
+TEST_F(TransformTest, FindChildByNameAndPath) {
+    GameObject* a = world().create("a");
+    GameObject* b = world().create("b", a);
+    GameObject* c = world().create("c", b);
+    c->setActive(false);
+    EXPECT_EQ(a->transform().find("b"), &b->transform());
+    EXPECT_EQ(a->transform().find("b/c"), &c->transform());  // inactive children are found
+    EXPECT_EQ(a->transform().find("c"), nullptr);             // only direct children
+}
+
+TEST_F(TransformTest, LookAtAndDirections) {
+    GameObject* go = world().create("gun");
+    go->transform().setPosition({0, 0, 0});
+    go->transform().lookAt({0, 0, -5});
+    expectNear(go->transform().forward(), {0, 0, -1});
+    go->transform().lookAt({3, 0, 0});
+    expectNear(go->transform().forward(), {1, 0, 0});
+    expectNear(go->transform().inverseTransformDirection({1, 0, 0}), {0, 0, 1});
+}
+
+TEST(Mathf, EngineRulesTheGameDependsOn) {
+    EXPECT_EQ(mathf::roundToInt(2.5f), 2);   // halves to even
+    EXPECT_EQ(mathf::roundToInt(3.5f), 4);
+    EXPECT_EQ(mathf::roundToInt(-2.5f), -2);
+    EXPECT_EQ(mathf::roundHalfAwayFromZero(2.5f), 3.0f);
+    EXPECT_EQ(mathf::lerp(0, 10, 1.2f), 10.0f);  // factor clamped
+    EXPECT_EQ(mathf::lerp(0, 10, -1), 0.0f);
+    Vec3 target{1.1f, 2.2f, 3.3f};
+    Vec3 p{};
+    for (int i = 0; i < 100 && !p.bitEqual(target); ++i) p = mathf::moveTowards(p, target, 0.3f);
+    EXPECT_TRUE(p.bitEqual(target));  // lands exactly
+    EXPECT_FLOAT_EQ(mathf::deltaAngle(350, 10), 20);
+    EXPECT_FLOAT_EQ(mathf::deltaAngle(10, 350), -20);
+    EXPECT_NEAR(mathf::lerpAngle(354, 6, 0.5f), 360, 1e-4f);
+    EXPECT_TRUE((Vec3{1, 2, 3} == Vec3{1, 2, 3.000001f}));
+    EXPECT_FALSE((Vec3{1, 2, 3} == Vec3{1, 2, 3.001f}));
+    float vel = 0, x = 0;
+    for (int i = 0; i < 600; ++i) x = mathf::smoothDamp(x, 10, vel, 0.3f, 1.0f / 60);
+    EXPECT_NEAR(x, 10, 1e-3f);
+    float av = 0, a = 350;
+    for (int i = 0; i < 600; ++i) a = mathf::smoothDampAngle(a, 10, av, 0.3f, 1.0f / 60);
+    EXPECT_NEAR(a, 370, 1e-2f);  // the short way round
+}
+
+TEST(RandomTest, SeededRangesAndBounds) {
+    Random a(42), b(42);
+    bool sawLo = false, sawTop = false;
+    for (int i = 0; i < 2000; ++i) {
+        int x = a.range(0, 3);
+        EXPECT_EQ(x, b.range(0, 3));
+        EXPECT_GE(x, 0);
+        EXPECT_LT(x, 3);  // upper bound excluded
+        sawLo |= x == 0;
+        sawTop |= x == 2;
+        float f = a.range(1.0f, 2.0f);
+        b.range(1.0f, 2.0f);
+        EXPECT_GE(f, 1.0f);
+        EXPECT_LE(f, 2.0f);
+    }
+    EXPECT_TRUE(sawLo && sawTop);
+    EXPECT_EQ(a.range(5, 5), 5);
+    EXPECT_FLOAT_EQ(Random(1).range(3.0f, 3.0f), 3.0f);
+}
+
+}  // namespace
+}  // namespace kr
