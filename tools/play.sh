@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Sets up, builds the release game and starts it: in a window when a display is there,
+# otherwise a headless demo run that prints what happened and writes a screenshot.
+# Extra arguments go to the game (see: build/release/knuckleroad --help).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash tools/setup.sh
+jobs=$(nproc 2>/dev/null || echo 2)
+cmake --preset release >/dev/null
+cmake --build --preset release -j "$jobs" --target knuckleroad
+game=build/release/knuckleroad
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+  exec "$game" "$@"
+fi
+echo "play: no display found; running the headless demo"
+exec "$game" --demo "$@"

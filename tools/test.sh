@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Sets up, builds the test build (AddressSanitizer + UndefinedBehaviorSanitizer) and runs
+# every test. Usage: tools/test.sh [extra ctest arguments]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash tools/setup.sh
+jobs=$(nproc 2>/dev/null || echo 2)
+cmake --preset asan >/dev/null
+cmake --build --preset asan -j "$jobs"
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+ctest --test-dir build/asan --output-on-failure -j "$jobs" --timeout 300 "$@"
