@@ -1,0 +1,40 @@
+#include "displays/guistyling.h"
+
+#include "platform/core/log.h"
+#include "platform/math/mathf.h"
+
+KR_REGISTER_CLASS(guistyling) {
+    c.field("endless", &guistyling::endless);
+    c.field("knockout", &guistyling::knockout);
+    c.field("timemode", &guistyling::timemode);
+    c.field("player", &guistyling::player);
+    c.field("start", &guistyling::start);
+    c.field("endlesspos", &guistyling::endlesspos);
+    c.field("timemodepos", &guistyling::timemodepos);
+    c.field("knockoutpos", &guistyling::knockoutpos);
+}
+
+kr::Vec3 guistyling::slide(kr::Vec3 from, kr::Vec3 target, float dt) {
+    return kr::mathf::moveTowards(from, target, 2.0f * dt);
+}
+
+void guistyling::awake() {
+    if (!endless || !knockout || !timemode) {
+        kr::log::warn("guistyling on '" + gameObject().name + "': a title is missing; the titles stay still");
+        return;
+    }
+    endlesspos = endless->transform().position();
+    timemodepos = timemode->transform().position();
+    knockoutpos = knockout->transform().position();
+}
+
+void guistyling::frameStep() {
+    if (!endless || !knockout || !timemode) return;
+    float dt = kr::time::deltaTime();
+    auto& e = endless->transform();
+    auto& t = timemode->transform();
+    auto& k = knockout->transform();
+    e.setPosition(slide(e.position(), timemodepos, dt));
+    t.setPosition(slide(t.position(), knockoutpos, dt));
+    k.setPosition(slide(k.position(), endlesspos, dt));
+}

@@ -1,0 +1,44 @@
+#include "world/GamePanel.h"
+
+#include "world/translate.h"
+#include "world/turn.h"
+
+KR_REGISTER_CLASS(GamePanel) {
+    c.field("turn", &GamePanel::turn);
+    c.field("translate", &GamePanel::translate);
+    c.action("ShowPanel", &GamePanel::ShowPanel);
+    c.action("HidePanel", &GamePanel::HidePanel);
+    c.action("MoveLeft", &GamePanel::MoveLeft);
+    c.action("MoveRight", &GamePanel::MoveRight);
+    c.action("MoveStop", &GamePanel::MoveStop);
+}
+
+void GamePanel::ShowPanel() { gameObject().setActive(true); }
+
+void GamePanel::HidePanel() { gameObject().setActive(false); }
+
+// The steering object is turned so that its own -x points along world +x: an own-axis
+// step of +0.5 in x carries the bike toward world -x, the left of the road.
+void GamePanel::MoveLeft() {
+    if (turn) {
+        turn->dir = {0.5f, 0, 0};
+        turn->steer = -0.5f;
+    }
+    if (translate) translate->dir = {0.5f, 0, 0};
+}
+
+void GamePanel::MoveRight() {
+    if (turn) {
+        turn->dir = {-0.5f, 0, 0};
+        turn->steer = 0.5f;
+    }
+    if (translate) translate->dir = {-0.5f, 0, 0};
+}
+
+void GamePanel::MoveStop() {
+    if (turn) {
+        turn->dir = {};
+        turn->steer = 0;
+    }
+    if (translate) translate->dir = {};
+}

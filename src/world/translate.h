@@ -1,0 +1,38 @@
+#pragma once
+// Sideways steering by tilt and forward drive of the heavy bike: in the race level
+// "heavyBikeEnvoirment" it pushes the bike body with impulses, in the endless scenes
+// "heavybikeGame" and "heavybikeGameNew" it carries the root forward a fixed step a frame.
+#include "platform/core/engine.h"
+
+class translate : public kr::Component {
+    KR_COMPONENT(translate)
+public:
+    kr::Vec3 dir;
+    kr::Ref<kr::GameObject> player;       // kept for the scene; unused
+    kr::Ref<kr::GameObject> childplayer;  // bike body with the rider controller and rigid body
+    kr::Ref<kr::GameObject> wheelFL, wheelRL;
+    bool lapclear = false;                // copy of the endless rider's lapcompleted
+
+    void fixedStep() override;
+    void frameStep() override;
+
+    // ---- rules, pure ----
+    // Drive direction along world z of the race level by speed figure: +1 forward, -1 back,
+    // 0 no push (the dead band caps the speed near 120-125).
+    static int driveDirection(float speed, bool boosting);
+    // Wheel spin of the race level: about own z below 60, about own y from 60 on.
+    struct Spin {
+        kr::Vec3 axis;
+        float degreesPerSecond;
+    };
+    static Spin wheelSpin(float speed);
+    // Road edges of the heavy endless bike, on the body's world x; the step is along own y.
+    static bool endlessEdgeAllows(float x, float dirY);
+
+private:
+    void steerRace();
+    void steerEndless();
+    void driveRace();
+    void driveEndless();
+    void spinWheels(kr::Vec3 axis, float degrees);
+};
