@@ -1,0 +1,698 @@
+#include "endless/endlessmodeControl.h"
+
+#include "displays/handleArrow.h"
+#include "endless/trackEndless.h"
+#include "platform/core/log.h"
+#include "platform/math/mathf.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics_world.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/store/progress_store.h"
+#include "world/turn.h"
+
+KR_REGISTER_CLASS(endlessmodeControl) {
+    using E = endlessmodeControl;
+    c.field("cash", &E::cash);
+    c.field("distance", &E::distance);
+    c.field("triggerDistance", &E::triggerDistance);
+    c.field("scoreOnce", &E::scoreOnce);
+    c.field("soundOnce", &E::soundOnce);
+    c.field("attackedOpponent", &E::attackedOpponent);
+    c.field("stuntCount", &E::stuntCount);
+    c.field("carHitCount", &E::carHitCount);
+    c.field("audioSource", &E::audioSource);
+    c.field("Playerattackcount", &E::Playerattackcount);
+    c.field("crashCount", &E::crashCount);
+    c.field("rivalOnLeft", &E::rivalOnLeft);
+    c.field("rivalOnRight", &E::rivalOnRight);
+    c.field("dir", &E::dir);
+    c.field("playerPosition", &E::playerPosition);
+    c.field("high", &E::high);
+    c.field("score", &E::score);
+    c.field("newScore", &E::newScore);
+    c.field("startGame", &E::startGame);
+    c.field("isdead", &E::isdead);
+    c.field("isFire", &E::isFire);
+    c.field("camOn", &E::camOn);
+    c.field("counter", &E::counter);
+    c.field("moveBackwords", &E::moveBackwords);
+
+    c.field("skipClicked", &E::skipClicked);
+    c.field("attackCount", &E::attackCount);
+    c.field("newCount", &E::newCount);
+    c.field("boostbool", &E::boostbool);
+    c.field("isPickup", &E::isPickup);
+    c.field("stuntbool", &E::stuntbool);
+    c.field("crash", &E::crash);
+    c.field("isBoost", &E::isBoost);
+    c.field("isAttacking", &E::isAttacking);
+    c.field("isStunting", &E::isStunting);
+    c.field("lapcompleted", &E::lapcompleted);
+    c.field("oneTime", &E::oneTime);
+    c.field("isragdollOn", &E::isragdollOn);
+    c.field("audioplayOnce", &E::audioplayOnce);
+    c.field("unstability", &E::unstability);
+    c.field("oppoattack", &E::oppoattack);
+    c.field("levels", &E::levels);
+    c.field("biker", &E::biker);
+    c.field("maxRange", &E::maxRange);
+    c.field("target_obj", &E::target_obj);
+
+    c.field("player", &E::player);
+    c.field("Biker", &E::Biker);
+    c.field("bikeBody", &E::bikeBody);
+    c.field("raycastpunch", &E::raycastpunch);
+    c.field("raycastkick", &E::raycastkick);
+    c.field("pistol", &E::pistol);
+    c.field("pistol2", &E::pistol2);
+    c.field("cam", &E::cam);
+    c.field("maincam", &E::maincam);
+    c.field("camTarget", &E::camTarget);
+    c.field("camTarget2", &E::camTarget2);
+    c.field("backTraget", &E::backTraget);
+    c.field("bullet_point", &E::bullet_point);
+    c.field("target_rotation", &E::target_rotation);
+    c.field("leftTarget", &E::leftTarget);
+    c.field("rightTarget", &E::rightTarget);
+    c.field("bikerShadow", &E::bikerShadow);
+    c.field("raceSound", &E::raceSound);
+    c.field("leftNitro", &E::leftNitro);
+    c.field("rightNitro", &E::rightNitro);
+    c.field("ragdoll", &E::ragdoll);
+    c.field("rg_doll_rigid", &E::rg_doll_rigid);
+    c.field("scorePop", &E::scorePop);
+    c.field("explosionEffect", &E::explosionEffect);
+    c.field("bluedamageCar", &E::bluedamageCar);
+    c.field("greydamageCar", &E::greydamageCar);
+    c.field("blackdamageCar", &E::blackdamageCar);
+    c.field("skipPanel", &E::skipPanel);
+    for (auto [name, clip] : {std::pair{"idle", &E::idle}, {"race", &E::race}, {"oneWheeling", &E::oneWheeling},
+                              {"death", &E::death}, {"survive", &E::survive}, {"punch", &E::punch},
+                              {"boostanim", &E::boostanim}, {"attack", &E::attack}, {"unstable", &E::unstable},
+                              {"stunt1", &E::stunt1}, {"surviveSound", &E::surviveSound},
+                              {"hitgrunt", &E::hitgrunt}, {"deathSound", &E::deathSound},
+                              {"hurdleSound", &E::hurdleSound}, {"punchSound", &E::punchSound},
+                              {"kickSound", &E::kickSound}, {"kickAttack", &E::kickAttack},
+                              {"punchAttack", &E::punchAttack}, {"expoSound", &E::expoSound},
+                              {"stuntSound", &E::stuntSound}})
+        c.field(name, clip);
+
+    c.call("soundOn", &E::soundOn);
+    c.call("driveSound", &E::driveSound);
+    c.call("punchOn", &E::punchOn);
+    c.call("attackOn", &E::attackOn);
+    c.call("stuntOn", &E::stuntOn);
+    c.call("unstablebike", &E::unstablebike);
+    c.call("crashOn", &E::crashOn);
+    c.call("shadowOn", &E::shadowOn);
+    c.call("shadowOff", &E::shadowOff);
+    c.call("gameover", &E::gameover);
+    c.call("levelclear", &E::levelclear);
+    c.call("boolFalse", &E::boolFalse);
+    c.call("back", &E::back);
+    c.call("gunOn", &E::gunOn);
+    c.call("gun2On", &E::gun2On);
+
+    c.action("MotouAtk", &E::MotouAtk);
+    c.action("SikpDown", &E::SikpDown);
+    c.action("mylapClear", &E::mylapClear);
+    c.action("skipp", &E::skipp);
+    c.action("shadow", &E::shadow);
+}
+
+// ---- rules ----
+
+endlessmodeControl::HitReaction endlessmodeControl::reactionToHit(int k) {
+    if (k == 2 || k == 5 || k == 8) return HitReaction::KnockDown;
+    if (k == 11) return HitReaction::None;
+    return HitReaction::Wobble;
+}
+
+int endlessmodeControl::countAfterPickup(int n) {
+    if (n >= 12 || n <= 0) return n;
+    return n - n % 3;
+}
+
+float endlessmodeControl::nudgeAfterKnockDown(float x) {
+    if (x >= 5.3f) x -= 0.5f;
+    if (x <= 0.6f) x += 0.5f;
+    return x;
+}
+
+endlessmodeControl::GunHit endlessmodeControl::classifyGunHit(const std::string& name) {
+    auto has = [&](const char* s) { return name.find(s) != std::string::npos; };
+    if (has("whictecar(Clone)")) return GunHit::WhiteCar;
+    if (has("CarParent(Clone)")) return GunHit::BlueCar;
+    if (has("greyCar(Clone)")) return GunHit::GreyCar;
+    if (has("blackParent(Clone)")) return GunHit::BlackCar;
+    if (has("car5parent(Clone)")) return GunHit::PlainCar;
+    return GunHit::None;
+}
+
+int endlessmodeControl::nearestAhead(kr::Vec3 self, const std::vector<kr::Vec3>& candidates) {
+    int best = -1;
+    float bestD = 0;
+    for (size_t i = 0; i < candidates.size(); ++i) {
+        if (!(candidates[i].z > self.z)) continue;
+        float d = (candidates[i] - self).sqrMagnitude();
+        if (best < 0 || d < bestD) {
+            best = static_cast<int>(i);
+            bestD = d;
+        }
+    }
+    return best;
+}
+
+// ---- start ----
+
+void endlessmodeControl::start() {
+    isPickup = isragdollOn = moveBackwords = skipClicked = isFire = camOn = lapcompleted = false;
+    stuntbool = isBoost = unstability = crash = startGame = isAttacking = isStunting = isdead = boostbool = false;
+    oneTime = scoreOnce = soundOnce = audioplayOnce = true;
+    Playerattackcount = crashCount = counter = newCount = attackCount = stuntCount = carHitCount = score = 0;
+
+    kr::ProgressStore& st = kr::store();
+    levels = st.getInt("levels");
+    kr::engine().screen().setSleepTimeout(kr::Screen::kNeverSleep);
+    show(bikerShadow, false);
+    show(pistol, false);
+    show(pistol2, false);
+    high = st.getInt("high");
+    cash = st.getInt("cash");
+
+    prepareAnimation();
+    invoke("soundOn", kStartBikeHold);
+
+    biker = st.getString("bikerMesh");
+    applySkin("biker_fat-01", biker);
+    applySkin("bike_body", st.getString("bikeMesh"));
+}
+
+// ---- physics step ----
+
+void endlessmodeControl::fixedStep() {
+    if (startGame && !crash && !isdead) {
+        if (kr::GameObject* gate = kr::find("TimeFinishTimeMode(Clone)")) {
+            float gz = gate->transform().position().z;
+            float z = transform().position().z;
+            if (levels == 1) {
+                distance = gz - z;
+            } else if (levels == 0) {
+                distance = z + kDistanceOrigin;
+                triggerDistance = gz - z;
+            }
+        }
+    }
+    if (crash) freezeBody(true);
+
+    bool plain = startGame && !isAttacking && !isStunting && !crash && !isdead && !unstability && !boostbool &&
+                 !lapcompleted;
+    if (plain && !clipPlaying("attack") && !clipPlaying("punch") && !clipPlaying("startBike") &&
+        !clipPlaying("boost1")) {
+        playClip(race);
+        setCameraReverse(false);
+        if (player) {
+            kr::Vec3 e = player->transform().localEulerAngles();
+            player->transform().setLocalEulerAngles({e.x, 177.5f, e.z});
+        }
+        invoke("driveSound", 3.0f);
+    } else if (boostbool && !lapcompleted && startGame && !isAttacking && !isStunting) {
+        playClip(boostanim);
+        setRaceSoundPitch(2.0f);
+        show(leftNitro, true);
+        show(rightNitro, true);
+    }
+    if (handleArrow::start) startGame = true;
+}
+
+// ---- frame step ----
+
+void endlessmodeControl::frameStep() {
+    if (levels == 1 && trackEndless::checkPoints > 4 && oneTime) {
+        mylapClear();
+        oneTime = false;
+        kr::store().setString("knockoutunlock", "True");
+        kr::store().flush();
+    }
+    if (startGame && !isdead && !crash && !lapcompleted) {
+        freezeBody(false);
+        if (player && player->transform().localPosition().y < -0.05f) {
+            kr::Vec3 p = player->transform().position();
+            player->transform().setPosition({p.x, kGroundHeight, p.z});
+        }
+        if (isPickup) {
+            newCount = 0;
+            attackCount = countAfterPickup(attackCount);
+            isPickup = false;
+        }
+        if (stuntbool) {
+            isStunting = true;
+            if (audioplayOnce) {
+                playOneShot(stuntSound);
+                audioplayOnce = false;
+            }
+            playClip(oneWheeling);
+            invoke("stuntOn", clipLength(oneWheeling));
+            stuntbool = false;
+        }
+        if (camOn) {
+            if (boostbool) {
+                moveCamToward(camTarget2, 1.2f);
+                show(pistol, false);
+                invoke("gun2On", 0.2f);
+            } else {
+                moveCamToward(camTarget, 0.47f);
+                invoke("gunOn", 0.2f);
+            }
+            show(bikeBody, false);
+        }
+        if (isFire) {
+            gunBurst();
+        } else {
+            show(pistol, false);
+            show(pistol2, false);
+        }
+    }
+    if (moveBackwords) {
+        moveCamToward(backTraget, 0.47f);
+        invoke("back", 0.2f);
+    }
+}
+
+void endlessmodeControl::moveCamToward(const kr::Ref<kr::GameObject>& target, float factor) {
+    if (!cam || !target) return;
+    kr::Transform& t = cam->transform();
+    t.setPosition(kr::mathf::lerp(t.position(), target->transform().position(), factor));
+}
+
+// ---- gun ----
+
+kr::GameObject* endlessmodeControl::GetTarget() const {
+    std::vector<kr::GameObject*> hurdles = kr::findAllWithTag("hurdle");
+    std::vector<kr::Vec3> at;
+    at.reserve(hurdles.size());
+    for (kr::GameObject* h : hurdles) at.push_back(h->transform().position());
+    int i = nearestAhead(transform().position(), at);
+    return i < 0 ? nullptr : hurdles[static_cast<size_t>(i)];
+}
+
+void endlessmodeControl::gunBurst() {
+    kr::GameObject* t = GetTarget();
+    target_obj = t;
+    if (t) {
+        kr::Vec3 tp = t->transform().position();
+        if (target_rotation) target_rotation->transform().lookAt(tp + kr::Vec3{0, 1.2f, 0});
+        kr::PhysicsWorld* ph = kr::findPhysics();
+        if (bullet_point && ph) {
+            kr::Vec3 from = bullet_point->transform().position();
+            if (kr::distance(from, tp) < maxRange) {
+                kr::RaycastHit hit;
+                if (ph->raycast(from, tp - from, hit, maxRange) && hit.gameObject) {
+                    // The hit may be a part of a car; what counts is the named car it belongs to.
+                    kr::Ref<kr::GameObject> hitGo = hit.gameObject;
+                    GunHit kind = classifyGunHit(hit.gameObject->name);
+                    if (kind != GunHit::None) {
+                        kr::Vec3 p = hit.point;
+                        kr::destroy(hit.gameObject);
+                        carHitCount += 1;
+                        score += 50;
+                        popText("+50", p);
+                        kr::Ref<kr::GameObject> wreck = kind == GunHit::BlueCar    ? bluedamageCar
+                                                        : kind == GunHit::GreyCar  ? greydamageCar
+                                                        : kind == GunHit::BlackCar ? blackdamageCar
+                                                                                   : kr::Ref<kr::GameObject>{};
+                        if (wreck) kr::instantiate(*wreck, p, kr::Quat::identity());
+                        kr::Vec3 fx = kind == GunHit::WhiteCar ? p + kr::Vec3{0, 0.5f, 0} : p;
+                        if (explosionEffect) kr::instantiate(*explosionEffect, fx, transform().rotation());
+                        playOneShot(expoSound);
+                        kr::time::setTimeScale(0.5f);
+                    }
+                    if (!hitGo || hitGo->isDestroyed()) isFire = false;
+                }
+            }
+        }
+    }
+    if (cam && camTarget && cam->transform().position() == camTarget->transform().position()) isFire = false;
+}
+
+// ---- attack requests ----
+
+void endlessmodeControl::MotouAtk(int atkType) {
+    if (crash || isdead) return;
+    switch (atkType) {
+        case 1:
+            camOn = true;
+            isFire = true;
+            invoke("boolFalse", kGunViewTime);
+            cancelInvoke("stuntOn");
+            playClip(race);
+            setTurnEnabled(false);
+            break;
+        case 2: startBlow(raycastkick, attack, "attackOn", kKickTime); break;
+        case 3: startBlow(raycastpunch, punch, "punchOn", kPunchTime); break;
+        case 4:
+            if (!isFire) stuntbool = true;
+            break;
+        default: break;
+    }
+}
+
+void endlessmodeControl::startBlow(const kr::Ref<kr::GameObject>& probe, const std::string& clip,
+                                   const std::string& end, float delay) {
+    isAttacking = true;
+    armProbe(probe);
+    playClip(clip);
+    invoke(end, delay);
+}
+
+void endlessmodeControl::armProbe(const kr::Ref<kr::GameObject>& probe) {
+    if (!probe) return;
+    auto* rb = probe->getComponent<kr::Rigidbody>();
+    if (!rb) {
+        // The probe rides on the rider: a kinematic body follows it without falling.
+        rb = probe->addComponent<kr::Rigidbody>();
+        rb->setKinematic(true);
+        rb->setUseGravity(false);
+    }
+    if (auto* col = probe->getComponent<kr::Collider>()) col->setEnabled(true);
+}
+
+void endlessmodeControl::disarmProbe(const kr::Ref<kr::GameObject>& probe) {
+    if (!probe) return;
+    if (auto* col = probe->getComponent<kr::Collider>()) col->setEnabled(false);
+    if (auto* rb = probe->getComponent<kr::Rigidbody>()) kr::engine().world().destroy(rb);
+}
+
+void endlessmodeControl::boolFalse() {
+    isFire = false;
+    camOn = false;
+    moveBackwords = true;
+    show(bikeBody, true);
+    setTurnEnabled(true);
+    kr::time::setTimeScale(1.0f);
+}
+
+void endlessmodeControl::back() { moveBackwords = false; }
+void endlessmodeControl::gunOn() { show(pistol, true); }
+void endlessmodeControl::gun2On() { show(pistol2, true); }
+
+// ---- attack ends ----
+
+void endlessmodeControl::endBlow(const kr::Ref<kr::GameObject>& probe) {
+    scoreOnce = true;
+    soundOnce = true;
+    disarmProbe(probe);
+    isAttacking = false;
+    rearmKnockDownBonus();
+}
+
+void endlessmodeControl::punchOn() { endBlow(raycastpunch); }
+void endlessmodeControl::attackOn() { endBlow(raycastkick); }
+
+void endlessmodeControl::stuntOn() {
+    if (scoreOnce) {
+        score += 50;
+        stuntCount += 1;
+        popText("+50", transform().position() + kr::Vec3{0, 1, 7});
+    }
+    isStunting = false;
+    scoreOnce = true;
+    audioplayOnce = true;
+}
+
+void endlessmodeControl::unstablebike() { unstability = false; }
+
+// ---- hits from rivals ----
+
+void endlessmodeControl::onContactBegin(const kr::Collision& c) {
+    kr::GameObject* other = c.gameObject;
+    if (!other) return;
+    const std::string& name = other->name;
+    if (name.find("Fatguy") != std::string::npos || name.find("Tallguys") != std::string::npos) {
+        if (auto flag = rivalAttacking(*other, name.find("Fatguy") != std::string::npos)) oppoattack = *flag;
+    }
+    if ((other->tag == "attack" || other->tag == "Opponent") && !isAttacking && oppoattack && !crash && !isdead)
+        takeHit();
+    if (other->tag == "hurdle") hurdleCrash();
+}
+
+void endlessmodeControl::takeHit() {
+    int k = attackCount;
+    attackCount += 1;
+    newCount += 1;
+    switch (reactionToHit(k)) {
+        case HitReaction::KnockDown: knockDown(); break;
+        case HitReaction::None: break;
+        case HitReaction::Wobble:
+            unstability = true;
+            playClip(unstable);
+            playOneShot(hitgrunt);
+            invoke("unstablebike", clipLength(unstable));
+            break;
+    }
+    if (attackCount >= 12) die();
+}
+
+void endlessmodeControl::knockDown() {
+    kr::log::info("================挨打================");
+    setTrafficRunning(false);
+    crash = true;
+    isFire = false;
+    show(pistol, false);
+    setRivalsPlayerCrashed();
+
+    kr::Vec3 p = transform().position();
+    float x = nudgeAfterKnockDown(p.x);
+    if (x != p.x) transform().setPosition({x, p.y, p.z});
+    float z = transform().position().z;
+    for (const auto& anchor : {leftTarget, rightTarget}) {
+        if (!anchor) continue;
+        kr::Vec3 a = anchor->transform().position();
+        anchor->transform().setPosition({a.x, a.y, z});
+    }
+    zeroBodyVelocity();
+
+    counter += 1;
+    playClip(survive);
+    invoke("shadowOn", 1.0f);
+    cancelInvoke("driveSound");
+    show(raceSound, false);
+    pauseOwnAudio();
+    playOneShot(surviveSound);
+
+    if (startGame && crash && !isdead && hudState() == "Idle") show(skipPanel, true);
+    invoke("crashOn", kKnockDownTime);
+}
+
+void endlessmodeControl::crashOn() {
+    setTrafficRunning(true);
+    crash = false;
+    audioplayOnce = true;
+    newCount = 0;
+    playClip(race);
+    show(raceSound, true);
+}
+
+void endlessmodeControl::shadowOn() {
+    show(bikerShadow, true);
+    invoke("shadowOff", 3.1f);
+}
+
+void endlessmodeControl::shadowOff() {
+    show(bikerShadow, false);
+    cancelInvoke("shadowOn");
+}
+
+void endlessmodeControl::die() {
+    boostbool = false;
+    if (!isragdollOn) playClip(death);
+    show(ragdoll, false);
+    invoke("gameover", clipLength(death));
+    isdead = true;
+    cancelInvoke("driveSound");
+    show(raceSound, false);
+    crash = true;
+    isFire = false;
+    pauseOwnAudio();
+    playOneShot(deathSound);
+}
+
+// ---- hurdle crash ----
+
+void endlessmodeControl::hurdleCrash() {
+    kr::log::info("================被撞飞================");
+    boostbool = false;
+    show(Biker, false);
+    pauseOwnAudio();
+    cancelInvoke("driveSound");
+    show(raceSound, false);
+    isragdollOn = true;
+    playSoundAtCamera(hurdleSound);
+
+    if (ragdoll) {
+        if (kr::Transform* skin = ragdoll->transform().find("biker_fat-01")) applyTexture(skin->gameObject(), biker);
+        if (attackCount != 12) ragdoll->setActive(true);
+        ragdoll->transform().setParent(nullptr, true);
+    }
+    followRagdoll();
+    if (rg_doll_rigid) {
+        if (auto* rb = rg_doll_rigid->getComponent<kr::Rigidbody>()) {
+            rb->setVelocity({0, 0, 85});
+            rb->addForce({0, 0, 85});
+        }
+    }
+    zeroBodyVelocity();
+
+    kr::time::setTimeScale(0.8f);
+    playClip(death);
+    isFire = false;
+    setTrafficRunning(false);
+    invoke("gameover", 3.0f);
+    isdead = true;
+    crash = true;
+}
+
+void endlessmodeControl::gameover() {
+    adLost();
+    setHudState("GameOver");
+}
+
+// ---- triggers and the lap clear ----
+
+void endlessmodeControl::onTriggerEnter(kr::Collider& other) {
+    const std::string& name = other.gameObject().name;
+    if (name.find("playerTarget") != std::string::npos) {
+        setRaceSoundPitch(1.0f);
+        isBoost = true;
+        boostbool = false;
+        playClip(race);
+    }
+    if (name.find("lapComplete") != std::string::npos) {
+        distance = 0;
+        lapcompleted = true;
+        setCameraReverse(true);
+        playClip(stunt1);
+        invoke("levelclear", clipLength(stunt1) - 2.0f);
+    }
+}
+
+void endlessmodeControl::mylapClear() {
+    lapcompleted = true;
+    setCameraReverse(true);
+    setClipOnce(stunt1);
+    playClip(stunt1);
+    invoke("levelclear", clipLength(stunt1) - 2.0f);
+}
+
+void endlessmodeControl::levelclear() {
+    adWin();
+    setHudState("LevelComplete");
+    kr::ProgressStore& st = kr::store();
+    if (scoreOnce) {
+        st.setInt("score", score);
+        st.flush();
+        scoreOnce = false;
+    }
+    if (high < score) {
+        st.setInt("high", score);
+        st.flush();
+    }
+}
+
+// ---- skipping the fall time ----
+
+void endlessmodeControl::SikpDown() { requestSkipVideo(); }
+
+void endlessmodeControl::skipVideoFinished(bool watched) {
+    if (!watched) {
+        adAlert("观看完整视频才能跳过!", "To skip, watch the complete video!");
+        return;
+    }
+    newCount = 0;
+    skipClicked = true;
+    setRivalsSkip();
+    invoke("shadowOff", 0.0f);
+    crashOn();
+    cancelInvoke("crashOn");
+    startRoutine("flashPlayer", flashPlayer());
+    show(skipPanel, false);
+    adAlert("恭喜成功跳过倒地时间!", "Congratulations on successfully skipping the fall time!");
+}
+
+kr::Routine endlessmodeControl::flashPlayer() {
+    for (int i = 0; i < 5; ++i) {
+        setRenderersVisible(i % 2 == 1);
+        co_await kr::wait(0.05f);
+    }
+    setRenderersVisible(true);
+}
+
+void endlessmodeControl::skipp() { skipClicked = false; }
+void endlessmodeControl::shadow() { show(bikerShadow, true); }
+
+// ---- helpers over the body and objects ----
+
+void endlessmodeControl::show(const kr::Ref<kr::GameObject>& go, bool on) {
+    if (go) go->setActive(on);
+}
+
+void endlessmodeControl::freezeBody(bool zeroVelocity) {
+    if (!player) return;
+    auto* rb = player->getComponent<kr::Rigidbody>();
+    if (!rb) return;
+    rb->setConstraints(kr::kFreezeAll);
+    if (zeroVelocity) {
+        rb->setVelocity({});
+        rb->setAngularVelocity({});
+    }
+}
+
+void endlessmodeControl::zeroBodyVelocity() {
+    if (!player) return;
+    if (auto* rb = player->getComponent<kr::Rigidbody>()) {
+        rb->setVelocity({});
+        rb->setAngularVelocity({});
+    }
+}
+
+void endlessmodeControl::setTurnEnabled(bool on) {
+    if (!player) return;
+    if (auto* t = player->getComponent<turn>()) t->setEnabled(on);
+}
+
+// ---- the other components of the scene ----
+
+std::optional<bool> endlessmodeControl::rivalAttacking(kr::GameObject&, bool) { return std::nullopt; }
+void endlessmodeControl::setCameraReverse(bool) {}
+void endlessmodeControl::followRagdoll() {}
+void endlessmodeControl::rearmKnockDownBonus() {}
+void endlessmodeControl::setTrafficRunning(bool) {}
+void endlessmodeControl::setRivalsPlayerCrashed() {}
+void endlessmodeControl::setRivalsSkip() {}
+std::string endlessmodeControl::hudState() const { return "Idle"; }
+void endlessmodeControl::setHudState(const std::string&) {}
+void endlessmodeControl::adLost() {}
+void endlessmodeControl::adWin() {}
+void endlessmodeControl::adAlert(const std::string&, const std::string&) {}
+void endlessmodeControl::requestSkipVideo() {}
+
+// ---- animation, sound, skins ----
+
+void endlessmodeControl::soundOn() {}
+void endlessmodeControl::driveSound() {
+    pauseOwnAudio();
+    show(raceSound, true);
+}
+void endlessmodeControl::prepareAnimation() {}
+void endlessmodeControl::setClipOnce(const std::string&) {}
+void endlessmodeControl::playClip(const std::string&) {}
+bool endlessmodeControl::clipPlaying(const std::string&) const { return false; }
+float endlessmodeControl::clipLength(const std::string&) const { return 0; }
+void endlessmodeControl::playOneShot(const std::string&) {}
+void endlessmodeControl::pauseOwnAudio() {}
+void endlessmodeControl::setRaceSoundPitch(float) {}
+void endlessmodeControl::playSoundAtCamera(const std::string&) {}
+void endlessmodeControl::setRenderersVisible(bool) {}
+void endlessmodeControl::applySkin(const std::string&, const std::string&) {}
+void endlessmodeControl::applyTexture(kr::GameObject&, const std::string&) {}
+void endlessmodeControl::popText(const std::string&, kr::Vec3) {}
