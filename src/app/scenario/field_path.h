@@ -1,0 +1,50 @@
+#pragma once
+// Names of game values in scenario files:
+//   "Class.field"                 a class-wide value
+//   "object:NAME/Class.field"     a field of the Class component on the object NAME
+//   "object:NAME.position"        the world position of the object NAME
+// Classes and fields are checked against the class registry when the file is read;
+// objects are looked up when the step runs, because they come and go with scenes.
+#include <optional>
+#include <string>
+
+#include "platform/core/class_registry.h"
+
+namespace kr {
+class Engine;
+class GameObject;
+}
+
+namespace kr::app {
+
+struct FieldPath {
+    enum class Kind { ClassValue, ObjectField, ObjectPosition };
+    Kind kind = Kind::ClassValue;
+    std::string text;        // as written in the file
+    std::string object;      // ObjectField, ObjectPosition
+    std::string className;   // ClassValue, ObjectField
+    std::string field;       // ClassValue, ObjectField
+};
+
+struct FieldPathResult {
+    std::optional<FieldPath> path;
+    std::string error;  // why `text` names nothing, when path is empty
+};
+
+// Checks the syntax, the class and the field.
+FieldPathResult parseFieldPath(const std::string& text);
+
+// Active object of that name first, else any live one (a hidden panel's fields are
+// still readable, as a retained-UI button can still reach them).
+GameObject* findScenarioObject(Engine& engine, const std::string& name);
+
+struct FieldAccess {
+    bool ok = false;
+    Value value;         // reads
+    std::string error;   // object or component missing, value of the wrong kind
+};
+
+FieldAccess readField(Engine& engine, const FieldPath& path);
+FieldAccess writeField(Engine& engine, const FieldPath& path, const Value& value);
+
+}  // namespace kr::app

@@ -1,0 +1,75 @@
+#pragma once
+// A scenario file, read and checked: the set-up and the steps, each with its index in
+// the file's "steps" array (the index error messages name).
+#include <cstdint>
+#include <memory>
+#include <regex>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "app/scenario/field_path.h"
+#include "platform/core/class_registry.h"
+#include "platform/math/vec.h"
+#include "platform/store/store_value.h"
+
+namespace kr::app {
+
+// The phases as scenario files spell them ("began", "moved", ...).
+enum class ScenarioPhase { Began, Moved, Stationary, Ended, Cancelled };
+
+struct FramesStep { int count = 0; };
+// Screen pixels, origin top-left, as the file gives them.
+struct TouchStep { int id = 0; ScenarioPhase phase = ScenarioPhase::Began; float x = 0, y = 0; };
+struct TapStep {
+    enum class Target { Point, Ui, Gui };
+    Target target = Target::Point;
+    float x = 0, y = 0;   // Point
+    std::string name;     // Ui: object name; Gui: button text or background texture name
+    int frames = 2;       // frames the finger is down; it lifts in the frame after
+};
+struct HoldStep { float x = 0, y = 0; int frames = 1; };
+struct TiltStep { Vec3 tilt; };
+struct KeyStep { std::string key; };  // "back", "space", "escape", "a".."z", "0".."9"
+struct CallStep { std::string object, component, action; std::vector<Value> args; };
+struct SetStep { std::vector<std::pair<FieldPath, Value>> writes; };
+struct StoreStep { StoreEntries values; bool flush = false; };
+
+struct Condition {
+    enum class Kind { Scene, Value, Label, Store };
+    Kind kind = Kind::Scene;
+    std::string scene;                                  // Scene
+    std::vector<std::pair<FieldPath, Value>> values;    // Value: all must be equal
+    std::string pattern;                                // Label, as written
+    std::shared_ptr<const std::regex> regex;            // Label
+    StoreEntries store;                                 // Store: all must be equal
+};
+struct UntilStep { Condition cond; int maxFrames = 0; };
+
+struct DumpItem {
+    enum class Kind { Scene, Store, Gui, Ui, Time, Field };
+    Kind kind = Kind::Scene;
+    std::string key;  // the item as written: the key of its value in the output line
+    FieldPath path;   // Field
+};
+struct DumpStep { std::vector<DumpItem> items; };
+struct ScreenshotStep { std::string file; };
+
+using StepBody = std::variant<FramesStep, TouchStep, TapStep, HoldStep, TiltStep, KeyStep, CallStep, SetStep,
+                              StoreStep, UntilStep, DumpStep, ScreenshotStep>;
+
+struct Step {
+    size_t index = 0;
+    StepBody body;
+};
+
+struct Scenario {
+    uint64_t seed = 1;
+    int width = 1280, height = 720;
+    std::string language = "en";
+    StoreEntries store;
+    std::string scene;  // empty: the start-up scene
+    std::vector<Step> steps;
+};
+
+}  // namespace kr::app

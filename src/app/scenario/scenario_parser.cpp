@@ -1,0 +1,385 @@
+#include "app/scenario/scenario_parser.h"
+
+#include <cctype>
+#include <cmath>
+#include <limits>
+#include <set>
+
+#include <nlohmann/json.hpp>
+
+namespace kr::app {
+
+using nlohmann::json;
+
+std::string ScenarioError::message() const {
+    return (step == kNoStep ? std::string("scenario file: ") : "step " + std::to_string(step) + ": ") + what;
+}
+
+std::optional<Value> valueFromJson(const json& j) {
+    if (j.is_boolean()) return Value(j.get<bool>());
+    if (j.is_number_integer()) {
+        if (j.is_number_unsigned() ? j.get<uint64_t>() > uint64_t(std::numeric_limits<int>::max())
+                                   : (j.get<int64_t>() < std::numeric_limits<int>::min() ||
+                                      j.get<int64_t>() > std::numeric_limits<int>::max()))
+            return std::nullopt;
+        return Value(static_cast<int>(j.get<int64_t>()));
+    }
+    if (j.is_number_float()) {
+        double d = j.get<double>();
+        if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) return std::nullopt;
+        return Value(static_cast<float>(d));
+    }
+    if (j.is_string()) return Value(j.get<std::string>());
+    if (j.is_array() && j.size() == 3 && j[0].is_number() && j[1].is_number() && j[2].is_number())
+        return Value(Vec3(j[0].get<float>(), j[1].get<float>(), j[2].get<float>()));
+    return std::nullopt;
+}
+
+namespace {
+
+// Thrown only inside this file, to leave a deeply nested check with its message.
+struct Bad {
+    std::string what;
+};
+
+[[noreturn]] void fail(std::string what) { throw Bad{std::move(what)}; }
+
+std::string quote(const std::string& s) { return "\"" + s + "\""; }
+
+const json& need(const json& obj, const char* key, const std::string& where) {
+    auto it = obj.find(key);
+    if (it == obj.end()) fail(where + ": missing " + quote(key));
+    return *it;
+}
+
+void onlyKeys(const json& obj, std::initializer_list<const char*> allowed, const std::string& where) {
+    for (auto it = obj.begin(); it != obj.end(); ++it) {
+        bool ok = false;
+        for (const char* a : allowed) ok = ok || it.key() == a;
+        if (!ok) fail(where + ": unknown field " + quote(it.key()));
+    }
+}
+
+int intIn(const json& j, const std::string& what, int lo, int hi) {
+    bool isInt = j.is_number_integer() && !(j.is_number_unsigned() && j.get<uint64_t>() > uint64_t(hi));
+    if (!isInt || j.get<int64_t>() < lo || j.get<int64_t>() > hi) {
+        std::string range = hi == std::numeric_limits<int>::max() ? " >= " + std::to_string(lo)
+                                                                   : " in " + std::to_string(lo) + ".." + std::to_string(hi);
+        fail(what + " must be an integer" + range);
+    }
+    return static_cast<int>(j.get<int64_t>());
+}
+
+float number(const json& j, const std::string& what) {
+    if (!j.is_number() || !std::isfinite(j.get<double>())) fail(what + " must be a number");
+    return j.get<float>();
+}
+
+const std::string& text(const json& j, const std::string& what) {
+    if (!j.is_string()) fail(what + " must be a string");
+    return j.get_ref<const std::string&>();
+}
+
+const json& object(const json& j, const std::string& what) {
+    if (!j.is_object()) fail(what + " must be an object");
+    return j;
+}
+
+constexpr int kMaxInt = std::numeric_limits<int>::max();
+
+struct Parser {
+    Scenario s;
+
+    void point(const json& o, const std::string& verb, float& x, float& y) {
+        x = number(need(o, "x", verb), verb + " \"x\"");
+        y = number(need(o, "y", verb), verb + " \"y\"");
+        if (x < 0 || x > float(s.width) || y < 0 || y > float(s.height))
+            fail(verb + " at (" + std::to_string(int(x)) + ", " + std::to_string(int(y)) + ") is off the " +
+                 std::to_string(s.width) + "x" + std::to_string(s.height) + " screen");
+    }
+
+    StoreEntries storeValues(const json& j, const std::string& what) {
+        object(j, what);
+        StoreEntries out;
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            const json& v = it.value();
+            std::string where = what + " key " + quote(it.key());
+            if (it.key().empty()) fail(what + ": empty key");
+            if (v.is_string()) {
+                out[it.key()] = v.get<std::string>();
+            } else if (v.is_number_integer()) {
+                out[it.key()] = int32_t(intIn(v, where, std::numeric_limits<int>::min(), kMaxInt));
+            } else {
+                fail(where + " must be an integer or a string");
+            }
+        }
+        return out;
+    }
+
+    std::vector<std::pair<FieldPath, Value>> fieldValues(const json& j, const std::string& what) {
+        object(j, what);
+        if (j.empty()) fail(what + " names no field");
+        std::vector<std::pair<FieldPath, Value>> out;
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            FieldPathResult p = parseFieldPath(it.key());
+            if (!p.path) fail(what + ": " + p.error);
+            auto v = valueFromJson(it.value());
+            if (!v) fail(what + " " + quote(it.key()) + ": value must be a number, true/false, a string or [x, y, z]");
+            out.emplace_back(*p.path, *v);
+        }
+        return out;
+    }
+
+    StepBody touch(const json& o) {
+        object(o, "touch");
+        onlyKeys(o, {"id", "phase", "x", "y"}, "touch");
+        TouchStep t;
+        if (o.contains("id")) t.id = intIn(o["id"], "touch \"id\"", 0, 31);
+        const std::string& ph = text(need(o, "phase", "touch"), "touch \"phase\"");
+        static const std::pair<const char*, ScenarioPhase> phases[] = {
+            {"began", ScenarioPhase::Began}, {"moved", ScenarioPhase::Moved},
+            {"stationary", ScenarioPhase::Stationary}, {"ended", ScenarioPhase::Ended},
+            {"cancelled", ScenarioPhase::Cancelled}};
+        bool found = false;
+        for (auto& [name, p] : phases)
+            if (ph == name) t.phase = p, found = true;
+        if (!found) fail("touch \"phase\" " + quote(ph) + " is not one of began, moved, stationary, ended, cancelled");
+        point(o, "touch", t.x, t.y);
+        return t;
+    }
+
+    StepBody tap(const json& o) {
+        object(o, "tap");
+        onlyKeys(o, {"x", "y", "ui", "gui", "frames"}, "tap");
+        TapStep t;
+        int forms = int(o.contains("x") || o.contains("y")) + int(o.contains("ui")) + int(o.contains("gui"));
+        if (forms != 1) fail("tap needs exactly one of {x, y}, \"ui\" or \"gui\"");
+        if (o.contains("ui")) {
+            t.target = TapStep::Target::Ui;
+            t.name = text(o["ui"], "tap \"ui\"");
+        } else if (o.contains("gui")) {
+            t.target = TapStep::Target::Gui;
+            t.name = text(o["gui"], "tap \"gui\"");
+        } else {
+            point(o, "tap", t.x, t.y);
+        }
+        if (o.contains("frames")) t.frames = intIn(o["frames"], "tap \"frames\"", 1, kMaxInt);
+        return t;
+    }
+
+    StepBody hold(const json& o) {
+        object(o, "hold");
+        onlyKeys(o, {"x", "y", "frames"}, "hold");
+        HoldStep h;
+        point(o, "hold", h.x, h.y);
+        h.frames = intIn(need(o, "frames", "hold"), "hold \"frames\"", 1, kMaxInt);
+        return h;
+    }
+
+    StepBody tilt(const json& j) {
+        if (!j.is_array() || j.size() != 3) fail("tilt must be [x, y, z]");
+        return TiltStep{Vec3(number(j[0], "tilt x"), number(j[1], "tilt y"), number(j[2], "tilt z"))};
+    }
+
+    StepBody key(const json& j) {
+        std::string k = text(j, "key");
+        bool single = k.size() == 1 && std::isalnum(static_cast<unsigned char>(k[0]));
+        if (single) k[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(k[0])));
+        if (!single && k != "back" && k != "space" && k != "escape")
+            fail("key " + quote(k) + " is not \"back\", \"space\", \"escape\", a letter or a digit");
+        return KeyStep{k};
+    }
+
+    StepBody call(const json& o) {
+        object(o, "call");
+        onlyKeys(o, {"object", "component", "action", "args"}, "call");
+        CallStep c;
+        c.object = text(need(o, "object", "call"), "call \"object\"");
+        c.component = text(need(o, "component", "call"), "call \"component\"");
+        c.action = text(need(o, "action", "call"), "call \"action\"");
+        const ClassInfo* info = ClassRegistry::instance().find(c.component);
+        if (!info) fail("call: unknown class " + quote(c.component));
+        const ActionInfo* a = info->findAction(c.action);
+        if (!a) fail("call: class " + quote(c.component) + " has no public action " + quote(c.action));
+        if (o.contains("args")) {
+            const json& args = o["args"];
+            if (!args.is_array()) fail("call \"args\" must be an array");
+            for (auto& v : args) {
+                auto val = valueFromJson(v);
+                if (!val) fail("call \"args\": each must be a number, true/false, a string or [x, y, z]");
+                c.args.push_back(*val);
+            }
+        }
+        if (c.args.size() != a->arity)
+            fail("call: " + c.component + "." + c.action + " takes " + std::to_string(a->arity) + " argument(s), got " +
+                 std::to_string(c.args.size()));
+        return c;
+    }
+
+    Condition condition(const json& o) {
+        object(o, "until condition");
+        if (o.size() != 1) fail("until condition must have exactly one of \"scene\", \"value\", \"label\", \"store\"");
+        Condition c;
+        auto it = o.begin();
+        if (it.key() == "scene") {
+            c.kind = Condition::Kind::Scene;
+            c.scene = text(*it, "until \"scene\"");
+        } else if (it.key() == "value") {
+            c.kind = Condition::Kind::Value;
+            c.values = fieldValues(*it, "until \"value\"");
+        } else if (it.key() == "label") {
+            c.kind = Condition::Kind::Label;
+            c.pattern = text(*it, "until \"label\"");
+            try {
+                c.regex = std::make_shared<const std::regex>(c.pattern, std::regex::ECMAScript);
+            } catch (const std::regex_error& e) {
+                fail("until \"label\" " + quote(c.pattern) + " is not a valid regular expression");
+            }
+        } else if (it.key() == "store") {
+            c.kind = Condition::Kind::Store;
+            c.store = storeValues(*it, "until \"store\"");
+            if (c.store.empty()) fail("until \"store\" names no key");
+        } else {
+            fail("unknown until condition " + quote(it.key()));
+        }
+        return c;
+    }
+
+    StepBody dump(const json& j) {
+        if (!j.is_array() || j.empty()) fail("dump must be a non-empty array of item names");
+        DumpStep d;
+        std::set<std::string> seen;
+        for (auto& e : j) {
+            DumpItem item;
+            item.key = text(e, "dump item");
+            if (item.key == "frame" || !seen.insert(item.key).second) fail("dump item " + quote(item.key) + " repeated");
+            if (item.key == "scene") item.kind = DumpItem::Kind::Scene;
+            else if (item.key == "store") item.kind = DumpItem::Kind::Store;
+            else if (item.key == "gui") item.kind = DumpItem::Kind::Gui;
+            else if (item.key == "ui") item.kind = DumpItem::Kind::Ui;
+            else if (item.key == "time") item.kind = DumpItem::Kind::Time;
+            else {
+                FieldPathResult p = parseFieldPath(item.key);
+                if (!p.path) fail("dump: " + p.error);
+                item.kind = DumpItem::Kind::Field;
+                item.path = *p.path;
+            }
+            d.items.push_back(std::move(item));
+        }
+        return d;
+    }
+
+    StepBody step(const json& o) {
+        if (!o.is_object()) fail("a step must be an object");
+        if (o.contains("store")) {
+            onlyKeys(o, {"store", "flush"}, "store step");
+            StoreStep st;
+            st.values = storeValues(o["store"], "store");
+            if (o.contains("flush")) {
+                if (!o["flush"].is_boolean()) fail("store \"flush\" must be true or false");
+                st.flush = o["flush"].get<bool>();
+            }
+            return st;
+        }
+        if (o.contains("until")) {
+            onlyKeys(o, {"until", "max_frames"}, "until step");
+            UntilStep u;
+            u.cond = condition(o["until"]);
+            u.maxFrames = intIn(need(o, "max_frames", "until"), "until \"max_frames\"", 1, kMaxInt);
+            return u;
+        }
+        if (o.size() != 1) fail("a step must have exactly one verb");
+        auto it = o.begin();
+        const std::string& verb = it.key();
+        const json& v = *it;
+        if (verb == "frames") return FramesStep{intIn(v, "frames", 0, kMaxInt)};
+        if (verb == "touch") return touch(v);
+        if (verb == "tap") return tap(v);
+        if (verb == "hold") return hold(v);
+        if (verb == "tilt") return tilt(v);
+        if (verb == "key") return key(v);
+        if (verb == "call") return call(v);
+        if (verb == "set") return SetStep{fieldValues(v, "set")};
+        if (verb == "dump") return dump(v);
+        if (verb == "screenshot") {
+            const std::string& f = text(v, "screenshot");
+            if (f.empty()) fail("screenshot needs a file name");
+            return ScreenshotStep{f};
+        }
+        fail("unknown verb " + quote(verb));
+    }
+
+    void header(const json& root) {
+        onlyKeys(root, {"seed", "screen", "language", "store", "scene", "steps"}, "scenario");
+        if (root.contains("seed")) {
+            const json& j = root["seed"];
+            if (!j.is_number_integer() || (!j.is_number_unsigned() && j.get<int64_t>() < 0))
+                fail("\"seed\" must be a non-negative integer");
+            s.seed = j.get<uint64_t>();
+        }
+        if (root.contains("screen")) {
+            const json& j = root["screen"];
+            if (!j.is_array() || j.size() != 2) fail("\"screen\" must be [width, height]");
+            s.width = intIn(j[0], "\"screen\" width", 160, 16384);
+            s.height = intIn(j[1], "\"screen\" height", 120, 16384);
+        }
+        if (root.contains("language")) {
+            s.language = text(root["language"], "\"language\"");
+            if (s.language != "en" && s.language != "zh") fail("\"language\" must be \"en\" or \"zh\"");
+        }
+        if (root.contains("store")) s.store = storeValues(root["store"], "\"store\"");
+        if (root.contains("scene")) {
+            s.scene = text(root["scene"], "\"scene\"");
+            if (s.scene.empty()) fail("\"scene\" must name a scene");
+        }
+        if (root.contains("steps") && !root["steps"].is_array()) fail("\"steps\" must be an array");
+    }
+};
+
+}  // namespace
+
+ParsedScenario parseScenario(const std::string& fileText) {
+    ParsedScenario out;
+    json root = json::parse(fileText, nullptr, /*allow_exceptions=*/false);
+    if (root.is_discarded()) {
+        out.error.what = "not valid JSON";
+        return out;
+    }
+    if (!root.is_object()) {
+        out.error.what = "must be a JSON object";
+        return out;
+    }
+    Parser p;
+    try {
+        p.header(root);
+    } catch (const Bad& b) {
+        out.error.what = b.what;
+        return out;
+    }
+    if (root.contains("steps")) {
+        const json& steps = root["steps"];
+        for (size_t i = 0; i < steps.size(); ++i) {
+            try {
+                p.s.steps.push_back({i, p.step(steps[i])});
+            } catch (const Bad& b) {
+                out.error.step = i;
+                out.error.what = b.what;
+                return out;
+            }
+        }
+    }
+    out.scenario = std::move(p.s);
+    return out;
+}
+
+std::optional<ScenarioError> checkScenes(const Scenario& s, const std::function<bool(const std::string&)>& known) {
+    if (!s.scene.empty() && !known(s.scene)) return ScenarioError{ScenarioError::kNoStep, "unknown scene \"" + s.scene + "\""};
+    for (const Step& st : s.steps) {
+        auto* u = std::get_if<UntilStep>(&st.body);
+        if (u && u->cond.kind == Condition::Kind::Scene && !known(u->cond.scene))
+            return ScenarioError{st.index, "until: unknown scene \"" + u->cond.scene + "\""};
+    }
+    return std::nullopt;
+}
+
+}  // namespace kr::app

@@ -1,0 +1,38 @@
+#pragma once
+// Reads a scenario file's text into a Scenario, checking everything that can be checked
+// before the game runs: the JSON, every verb and its fields, class and field names,
+// action names and argument counts, key names, regular expressions. Scene names are
+// listed for the caller to check against the build list (see checkScenes).
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "app/scenario/scenario.h"
+
+namespace kr::app {
+
+struct ScenarioError {
+    static constexpr size_t kNoStep = static_cast<size_t>(-1);
+    size_t step = kNoStep;  // index in "steps", or kNoStep for the file's own fields
+    std::string what;
+    // "step 3: ..." or "scenario file: ..."
+    std::string message() const;
+};
+
+struct ParsedScenario {
+    std::optional<Scenario> scenario;
+    ScenarioError error;  // when scenario is empty
+};
+
+ParsedScenario parseScenario(const std::string& text);
+
+// The first scene name (the start scene or an `until` scene) that `known` rejects.
+std::optional<ScenarioError> checkScenes(const Scenario& s, const std::function<bool(const std::string&)>& known);
+
+// The JSON form of values in scenario files: numbers, flags, strings, [x, y, z].
+std::optional<Value> valueFromJson(const nlohmann::json& j);
+
+}  // namespace kr::app

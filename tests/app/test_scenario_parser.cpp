@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include "app/scenario/scenario_parser.h"
+#include "app/scenario_probe.h"
+
+namespace kr::app {
+namespace {
+
+struct BadCase {
+    const char* name;
+    const char* text;
+    size_t step;           // ScenarioError::kNoStep for the file's own fields
+    const char* mentions;  // part of the message
+};
+
+const BadCase kBad[] = {
+    {"not_json", "{\"steps\": [", ScenarioError::kNoStep, "not valid JSON"},
+    {"not_object", "[1, 2]", ScenarioError::kNoStep, "must be a JSON object"},
+    {"unknown_top_field", R"({"sead": 3})", ScenarioError::kNoStep, "\"sead\""},
+    {"seed_negative", R"({"seed": -1})", ScenarioError::kNoStep, "seed"},
+    {"screen_wrong_shape", R"({"screen": [1280]})", ScenarioError::kNoStep, "screen"},
+    {"language_unknown", R"({"language": "fr"})", ScenarioError::kNoStep, "language"},
+    {"store_float", R"({"store": {"cash": 1.5}})", ScenarioError::kNoStep, "\"cash\""},
+    {"steps_not_array", R"({"steps": {}})", ScenarioError::kNoStep, "steps"},
+    {"step_not_object", R"({"steps": [{"frames": 1}, 3]})", 1, "must be an object"},
+    {"unknown_verb", R"({"steps": [{"frames": 1}, {"jump": 3}]})", 1, "unknown verb \"jump\""},
+    {"two_verbs", R"({"steps": [{"frames": 1, "tilt": [0, 0, 0]}]})", 0, "exactly one verb"},
+    {"frames_string", R"({"steps": [{"frames": "10"}]})", 0, "frames must be an integer"},
+    {"frames_negative", R"({"steps": [{"frames": -2}]})", 0, "frames must be an integer"},
+    {"touch_missing_phase", R"({"steps": [{"touch": {"x": 1, "y": 2}}]})", 0, "missing \"phase\""},
+    {"touch_bad_phase", R"({"steps": [{"touch": {"phase": "lifted", "x": 1, "y": 2}}]})", 0, "\"lifted\""},
+    {"touch_off_screen", R"({"steps": [{"touch": {"phase": "began", "x": 1300, "y": 2}}]})", 0, "off the 1280x720"},
+    {"tap_two_targets", R"({"steps": [{"tap": {"ui": "a", "gui": "b"}}]})", 0, "exactly one of"},
+    {"tap_zero_frames", R"({"steps": [{"tap": {"x": 1, "y": 1, "frames": 0}}]})", 0, "tap \"frames\""},
+    {"hold_missing_frames", R"({"steps": [{"hold": {"x": 1, "y": 1}}]})", 0, "missing \"frames\""},
+    {"tilt_two", R"({"steps": [{"tilt": [0, 1]}]})", 0, "tilt must be"},
+    {"key_unknown", R"({"steps": [{"key": "F1"}]})", 0, "\"F1\""},
+    {"call_unknown_class", R"({"steps": [{"call": {"object": "a", "component": "Nope", "action": "X"}}]})", 0,
+     "unknown class \"Nope\""},
+    {"call_unknown_action",
+     R"({"steps": [{"call": {"object": "a", "component": "ScenarioProbe", "action": "Kick"}}]})", 0, "\"Kick\""},
+    {"call_wrong_arity",
+     R"({"steps": [{"call": {"object": "a", "component": "ScenarioProbe", "action": "Punch"}}]})", 0,
+     "takes 1 argument"},
+    {"set_unknown_field", R"({"steps": [{"set": {"ScenarioProbe.nothing": 1}}]})", 0, "no field \"nothing\""},
+    {"set_instance_as_class", R"({"steps": [{"set": {"ScenarioProbe.count": 1}}]})", 0, "per-object field"},
+    {"set_null_value", R"({"steps": [{"set": {"ScenarioProbe.hits": null}}]})", 0, "value must be"},
+    {"store_step_bad_flush", R"({"steps": [{"store": {"a": 1}, "flush": 1}]})", 0, "flush"},
+    {"until_missing_max", R"({"steps": [{"until": {"scene": "a"}}]})", 0, "missing \"max_frames\""},
+    {"until_unknown_condition", R"({"steps": [{"until": {"sky": "blue"}, "max_frames": 3}]})", 0, "\"sky\""},
+    {"until_bad_regex", R"({"steps": [{"until": {"label": "(("}, "max_frames": 3}]})", 0, "regular expression"},
+    {"dump_unknown_item", R"({"steps": [{"dump": ["scene", "weather"]}]})", 0, "\"weather\""},
+    {"dump_object_without_field", R"({"steps": [{"dump": ["object:Player"]}]})", 0, "object:NAME.position"},
+    {"screenshot_not_string", R"({"steps": [{"screenshot": 3}]})", 0, "screenshot must be a string"},
+};
+
+class ScenarioParserBad : public ::testing::TestWithParam<BadCase> {};
+
+TEST_P(ScenarioParserBad, NamesTheStepAndTheFault) {
+    const BadCase& c = GetParam();
+    ParsedScenario r = parseScenario(c.text);
+    ASSERT_FALSE(r.scenario) << c.text;
+    EXPECT_EQ(r.error.step, c.step) << r.error.message();
+    EXPECT_NE(r.error.message().find(c.mentions), std::string::npos) << r.error.message();
+    if (c.step != ScenarioError::kNoStep) {
+        EXPECT_EQ(r.error.message().rfind("step " + std::to_string(c.step) + ": ", 0), 0u) << r.error.message();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ScenarioParserBad, ::testing::ValuesIn(kBad),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ScenarioParser, DefaultsOfAnEmptyFile) {
+    ParsedScenario r = parseScenario("{}");
+    ASSERT_TRUE(r.scenario) << r.error.message();
+    EXPECT_EQ(r.scenario->seed, 1u);
+    EXPECT_EQ(r.scenario->width, 1280);
+    EXPECT_EQ(r.scenario->height, 720);
+    EXPECT_EQ(r.scenario->language, "en");
+    EXPECT_TRUE(r.scenario->scene.empty());
+    EXPECT_TRUE(r.scenario->steps.empty());
+}
+
+TEST(ScenarioParser, ReadsEveryVerb) {
+    const char* text = R"({
+      "seed": 7, "screen": [800, 600], "language": "zh", "store": {"cash": 5, "bike": "red"},
+      "scene": "mainMenu3",
+      "steps": [
+        {"frames": 3},
+        {"touch": {"id": 1, "phase": "moved", "x": 10.5, "y": 20}},
+        {"tap": {"x": 5, "y": 6}},
+        {"tap": {"ui": "PlayButton", "frames": 4}},
+        {"tap": {"gui": "pause"}},
+        {"hold": {"x": 1, "y": 2, "frames": 30}},
+        {"tilt": [0.5, 0, -0.25]},
+        {"key": "Q"},
+        {"call": {"object": "probe", "component": "ScenarioProbe", "action": "Punch", "args": [3]}},
+        {"set": {"ScenarioProbe.hits": 2, "object:probe/ScenarioProbe.aim": [1, 2, 3]}},
+        {"store": {"cash": 9}, "flush": true},
+        {"until": {"label": "^Score"}, "max_frames": 10},
+        {"dump": ["scene", "time", "object:probe.position", "ScenarioProbe.mode"]},
+        {"screenshot": "a.png"}
+      ]})";
+    ParsedScenario r = parseScenario(text);
+    ASSERT_TRUE(r.scenario) << r.error.message();
+    const Scenario& s = *r.scenario;
+    EXPECT_EQ(s.seed, 7u);
+    EXPECT_EQ(s.width, 800);
+    EXPECT_EQ(s.language, "zh");
+    EXPECT_EQ(std::get<int32_t>(s.store.at("cash")), 5);
+    EXPECT_EQ(std::get<std::string>(s.store.at("bike")), "red");
+    ASSERT_EQ(s.steps.size(), 14u);
+    EXPECT_EQ(std::get<FramesStep>(s.steps[0].body).count, 3);
+    auto& touch = std::get<TouchStep>(s.steps[1].body);
+    EXPECT_EQ(touch.id, 1);
+    EXPECT_EQ(touch.phase, ScenarioPhase::Moved);
+    EXPECT_FLOAT_EQ(touch.x, 10.5f);
+    EXPECT_EQ(std::get<TapStep>(s.steps[2].body).frames, 2);
+    EXPECT_EQ(std::get<TapStep>(s.steps[3].body).target, TapStep::Target::Ui);
+    EXPECT_EQ(std::get<TapStep>(s.steps[3].body).frames, 4);
+    EXPECT_EQ(std::get<TapStep>(s.steps[4].body).name, "pause");
+    EXPECT_EQ(std::get<HoldStep>(s.steps[5].body).frames, 30);
+    EXPECT_FLOAT_EQ(std::get<TiltStep>(s.steps[6].body).tilt.z, -0.25f);
+    EXPECT_EQ(std::get<KeyStep>(s.steps[7].body).key, "q");
+    auto& call = std::get<CallStep>(s.steps[8].body);
+    ASSERT_EQ(call.args.size(), 1u);
+    EXPECT_EQ(std::get<int>(call.args[0]), 3);
+    auto& set = std::get<SetStep>(s.steps[9].body);
+    ASSERT_EQ(set.writes.size(), 2u);
+    EXPECT_EQ(set.writes[1].first.kind, FieldPath::Kind::ObjectField);
+    EXPECT_EQ(set.writes[1].first.object, "probe");
+    EXPECT_TRUE(std::get<Vec3>(set.writes[1].second) == Vec3(1, 2, 3));
+    EXPECT_TRUE(std::get<StoreStep>(s.steps[10].body).flush);
+    auto& until = std::get<UntilStep>(s.steps[11].body);
+    EXPECT_EQ(until.cond.kind, Condition::Kind::Label);
+    EXPECT_EQ(until.maxFrames, 10);
+    auto& dump = std::get<DumpStep>(s.steps[12].body);
+    ASSERT_EQ(dump.items.size(), 4u);
+    EXPECT_EQ(dump.items[2].path.kind, FieldPath::Kind::ObjectPosition);
+    EXPECT_EQ(dump.items[2].path.object, "probe");
+    EXPECT_EQ(std::get<ScreenshotStep>(s.steps[13].body).file, "a.png");
+    for (size_t i = 0; i < s.steps.size(); ++i) EXPECT_EQ(s.steps[i].index, i);
+}
+
+TEST(ScenarioParser, SceneNamesAreCheckedAgainstTheBuildList) {
+    auto known = [](const std::string& n) { return n == "mainMenu3"; };
+    auto good = parseScenario(R"({"scene": "mainMenu3", "steps": [{"until": {"scene": "mainMenu3"}, "max_frames": 1}]})");
+    ASSERT_TRUE(good.scenario);
+    EXPECT_FALSE(checkScenes(*good.scenario, known));
+
+    auto badStart = parseScenario(R"({"scene": "moon"})");
+    auto err = checkScenes(*badStart.scenario, known);
+    ASSERT_TRUE(err);
+    EXPECT_EQ(err->message(), "scenario file: unknown scene \"moon\"");
+
+    auto badUntil = parseScenario(R"({"steps": [{"frames": 1}, {"until": {"scene": "moon"}, "max_frames": 1}]})");
+    err = checkScenes(*badUntil.scenario, known);
+    ASSERT_TRUE(err);
+    EXPECT_EQ(err->step, 1u);
+}
+
+}  // namespace
+}  // namespace kr::app
