@@ -1,0 +1,12 @@
+#pragma once
+// The main menu: play, sound switch, quit dialog.
+// For now only its class-wide run values live here, so that the classes built earlier
+// can share them; the behaviour comes with the class's own work later.
+#include "platform/core/engine.h"
+
+class MainMenuScript : public kr::Component {
+    KR_COMPONENT(MainMenuScript)
+public:
+    // ---- class-wide: these are the start-of-program values the global reset restores ----
+    static inline bool helpbool = false;  // the help overlay is showing; no control sets it
+};

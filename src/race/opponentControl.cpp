@@ -1,0 +1,5 @@
+#include "race/opponentControl.h"
+
+KR_REGISTER_CLASS(opponentControl) {
+    c.field("dir", &opponentControl::dir);
+}

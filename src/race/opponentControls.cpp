@@ -1,0 +1,5 @@
+#include "race/opponentControls.h"
+
+KR_REGISTER_CLASS(opponentControls) {
+    c.field("dir", &opponentControls::dir);
+}
