@@ -1,6 +1,9 @@
 #include "endless/trackEndless.h"
 
+#include "endless/endlessmodeControl.h"
 #include "platform/core/log.h"
+#include "platform/physics/collider.h"
+#include "platform/store/progress_store.h"
 
 KR_REGISTER_CLASS(trackEndless) {
     c.field("checkPoints", &trackEndless::checkPoints);
@@ -71,11 +74,189 @@ std::string trackEndless::checkpointText(int n, bool chinese) {
 
 // ---- hooks ----
 
-void trackEndless::start() {}
-void trackEndless::frameStep() {}
-void trackEndless::onTriggerExit(kr::Collider&) {}
+void trackEndless::start() {
+    triggered = false;
+    playOnce = true;
+    checkPoints = 0;
+    instantiate = true;
+    level = kr::store().getInt("levels");
+    timer = 0;
+    timerValue = 50;
+    firstTrigger = true;
+    endPoint += other;
+
+    if (!TimeFinishLine) {
+        kr::log::warn("trackEndless: no time gate template; the road will not stream");
+    } else {
+        respawnGate(level == 1 ? -1000.0f : -55.0f, level == 1);
+    }
+    if (Track[0]) {
+        SecondTrack = kr::instantiate(*Track[0], {position.x, position.y, endPoint}, kr::Quat::identity());
+        SecondTrack->transform().rotate(kr::Vec3(0, 90, 0));
+    } else {
+        kr::log::warn("trackEndless: no first road piece");
+    }
+    trackBool = !trackBool;
+
+    timer = timerValue;
+    startTimer = false;
+    tunnel = true;
+    newTimer = timerValue * 20 / 100;
+    perTimer = timerValue - newTimer;
+    lastTime = newTimer;
+}
+
+void trackEndless::frameStep() {
+    if (level == 1) {
+        startTimer = riderStarted();
+        distance = riderDistance();
+        if (startTimer) timer -= kr::time::deltaTime();
+        if (timer >= 0 && timer <= 1 && playOnce) {
+            playSound(timeupSound, false);
+            playOnce = false;
+        }
+        if (timer <= 0) setGameOver();
+    }
+
+    if (timer > 0 && distance <= kPassedBy && !triggered) {
+        triggered = true;
+        if (level == 1) {
+            ++checkPoints;
+            popCheckpointText();
+            if (firstTrigger) {
+                firstKindCheckpoint(timer, timerValue);
+                respawnGate(95, true);
+                firstTrigger = false;
+                invoke("setting", kRearmDelay);
+            } else {
+                firstTrigger = true;
+                if (timer > 0) {
+                    secondKindCheckpoint(timer, timerValue);
+                    layNextPiece();
+                    respawnGate(150, true);
+                    invoke("setting", kRearmDelay);
+                }
+            }
+        }
+    }
+
+    if (level == 0) {
+        distance = riderTriggerDistance();
+        if (distance <= kPassedBy && !triggered) {
+            triggered = true;
+            layNextPiece();
+            respawnGate(100, false);
+            invoke("setting", kRearmDelay);
+        }
+    }
+}
+
+void trackEndless::onTriggerExit(kr::Collider& leaving) {
+    const std::string& name = colliderObjectName(leaving);
+    if (name.find("TimeFinish") == std::string::npos) return;
+    triggered = true;
+    if (!instantiate) return;
+    if (level == 1) {
+        ++checkPoints;
+        popCheckpointText();
+        playSound(lapclear, true);
+        if (firstTrigger) {
+            if (timer > 0) {
+                gateExitCheckpoint(timer, timerValue);
+            } else {
+                setGameOver();
+                reportLost();
+            }
+            layNextPiece();
+            respawnGate(-600, true);
+            firstTrigger = false;
+            instantiate = false;
+            invoke("setting", kRearmDelay);
+        } else if (timer <= 0) {
+            setGameOver();
+            reportLost();
+        } else {
+            gateExitCheckpoint(timer, timerValue);
+            layNextPiece();
+            respawnGate(-600, true);
+            instantiate = false;
+            invoke("setting", kRearmDelay);
+        }
+    } else if (level == 0) {
+        ++checkPoints;
+        layNextPiece();
+        respawnGate(-500, false);
+        instantiate = false;
+        invoke("setting", kRearmDelay);
+    }
+}
 
 void trackEndless::setting() {
     instantiate = true;
     triggered = false;
+}
+
+// ---- pieces and gates ----
+
+void trackEndless::layNextPiece() {
+    endPoint += other;
+    kr::Vec3 slot{position.x, position.y, endPoint};
+    if (tunnel) {
+        if (FirstTrack) kr::destroy(FirstTrack.get());
+        if (Track[4]) {
+            FirstTrack = kr::instantiate(*Track[4], slot, kr::Quat::identity());
+            FirstTrack->transform().rotate(kr::Vec3(0, 90, 0));
+        } else {
+            FirstTrack.reset();
+            kr::log::warn("trackEndless: no tunnel template; the slot stays empty");
+        }
+    } else {
+        int index = kr::engine().random().range(0, 3);
+        if (Track[index]) {
+            Track[index]->transform().setPosition(slot);
+        } else {
+            kr::log::warn("trackEndless: road piece " + std::to_string(index) + " is missing");
+        }
+    }
+    tunnel = !tunnel;
+}
+
+void trackEndless::respawnGate(float offset, bool visible) {
+    if (previousTime) kr::destroy(previousTime.get());
+    previousTime.reset();
+    if (!TimeFinishLine) return;
+    kr::GameObject* gate = kr::instantiate(*TimeFinishLine, gatePosition(endPoint, offset), kr::Quat::identity());
+    gate->transform().rotate(kr::Vec3(0, 90, 0));
+    previousTime = gate;
+    setVisible(*gate, visible);
+}
+
+void trackEndless::popCheckpointText() {
+    // TODO(displays): text of the template once the 3D text lands
+    if (!scorePop || !player) return;
+    kr::instantiate(*scorePop, player->transform().position() + kr::Vec3(-5, 0, 17), kr::Quat::identity());
+}
+
+void trackEndless::setVisible(kr::GameObject&, bool) {}
+void trackEndless::playSound(const std::string&, bool) {}
+void trackEndless::setGameOver() {}
+void trackEndless::reportLost() {}
+
+// ---- the scene's rider ----
+
+bool trackEndless::heavyScene() {
+    const std::string& s = kr::activeSceneName();
+    return s == "heavybikeGame" || s == "heavybikeGameNew";
+}
+
+bool trackEndless::riderStarted() const { return heavyScene() ? false : endlessmodeControl::startGame; }
+float trackEndless::riderDistance() const { return heavyScene() ? 0 : endlessmodeControl::distance; }
+float trackEndless::riderTriggerDistance() const { return heavyScene() ? 0 : endlessmodeControl::triggerDistance; }
+
+const std::string& trackEndless::colliderObjectName(kr::Collider& c) {
+    static const std::string none;
+    // A gate removed while the bike is still inside it reports no exit: only the gate
+    // in place counts, so a passage the distance rule already handled is not counted twice.
+    if (c.gameObject().isDestroyed()) return none;
+    return c.gameObject().name;
 }

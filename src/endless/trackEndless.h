@@ -65,9 +65,14 @@ private:
     void layNextPiece();
     void respawnGate(float offset, bool visible);
     void popCheckpointText();
-    void declareGameOver();
-    float riderDistance() const;       // the scene's rider controller's `distance`
-    float riderTriggerDistance() const;
-    bool riderStarted() const;
+    void setVisible(kr::GameObject& gate, bool visible);
     void playSound(const std::string& clip, bool asClip);
+    void setGameOver();
+    void reportLost();
+    static bool heavyScene();
+    // The scene's rider controller: startGame, distance, triggerDistance.
+    bool riderStarted() const;
+    float riderDistance() const;
+    float riderTriggerDistance() const;
+    static const std::string& colliderObjectName(kr::Collider& c);
 };

@@ -37,3 +37,116 @@ TEST(TrackEndlessRules, CheckpointTextAndGatePlace) {
 }
 
 }  // namespace
+
+// ---- the streamer in a small fixture ----
+#include "endless/endlessmodeControl.h"
+#include "game/fixtures/endless_track_fixture.h"
+
+namespace kr::test {
+namespace {
+
+TEST_F(EndlessTrackTest, TimeModeStartsWithFiftySecondsAndTheFirstGateAThousandBack) {
+    build(1);
+    EXPECT_EQ(trackEndless::checkPoints, 0);
+    EXPECT_FLOAT_EQ(track->timer, 50);
+    EXPECT_FLOAT_EQ(track->newTimer, 10);
+    EXPECT_FLOAT_EQ(track->perTimer, 40);
+    EXPECT_FLOAT_EQ(track->lastTime, 10);
+    EXPECT_NEAR(track->endPoint, 976.12f, 1e-3f);
+    ASSERT_NE(gateInPlace(), nullptr);
+    EXPECT_NEAR(gateInPlace()->transform().position().z, -23.88f, 1e-3f);
+    EXPECT_NEAR(gateInPlace()->transform().eulerAngles().y, 90, 1e-3f);
+    ASSERT_TRUE(track->SecondTrack);
+    EXPECT_EQ(track->SecondTrack->name, "road0(Clone)");
+    EXPECT_NEAR(track->SecondTrack->transform().position().z, 976.12f, 1e-3f);
+    EXPECT_FALSE(track->trackBool);
+    EXPECT_TRUE(track->tunnel);
+}
+
+TEST_F(EndlessTrackTest, TimeModeClockRunsOnlyOnceTheRaceHasStarted) {
+    build(1);
+    frames(60);
+    EXPECT_FLOAT_EQ(track->timer, 50);  // countdown not over
+    endlessmodeControl::startGame = true;
+    frames(60);
+    EXPECT_NEAR(track->timer, 49, 1e-3f);
+    eng().clock().setTimeScale(0);  // paused: the clock stops
+    frames(60);
+    EXPECT_NEAR(track->timer, 49, 1e-3f);
+}
+
+TEST_F(EndlessTrackTest, DistanceCheckpointsAlternateKindsAndRearmAfterFiveSeconds) {
+    build(1);
+    endlessmodeControl::startGame = true;
+    float end0 = track->endPoint;
+    // First kind: 45 s added (50 - 5), gate 95 beyond the slot, no piece laid.
+    endlessmodeControl::distance = -1.6f;
+    frames(1);
+    EXPECT_EQ(trackEndless::checkPoints, 1);
+    EXPECT_FLOAT_EQ(track->timerValue, 45);
+    EXPECT_NEAR(track->timer, 50 - 1.0f / 60 + 45, 1e-3f);
+    EXPECT_FLOAT_EQ(track->endPoint, end0);
+    ASSERT_NE(gateInPlace(), nullptr);
+    EXPECT_NEAR(gateInPlace()->transform().position().z, end0 + 95, 1e-3f);
+    EXPECT_EQ(count("TimeFinishTimeMode(Clone)"), 1);  // the old gate is gone
+    EXPECT_EQ(count("scorePop(Clone)"), 1);
+    EXPECT_TRUE(track->triggered);
+    // Still past the gate: nothing more until `setting` re-arms 5 s later.
+    frames(299);
+    EXPECT_EQ(trackEndless::checkPoints, 1);
+    frames(2);
+    EXPECT_EQ(trackEndless::checkPoints, 2);
+    // Second kind: 40 s, the next slot filled with a tunnel copy, gate 150 beyond it.
+    EXPECT_FLOAT_EQ(track->timerValue, 40);
+    EXPECT_NEAR(track->endPoint, end0 + 1240, 1e-3f);
+    ASSERT_TRUE(track->FirstTrack);
+    EXPECT_EQ(track->FirstTrack->name, "tunnelPiece(Clone)");
+    EXPECT_NEAR(gateInPlace()->transform().position().z, end0 + 1240 + 150, 1e-3f);
+    EXPECT_FALSE(track->tunnel);
+}
+
+TEST_F(EndlessTrackTest, EndlessPassagesLayTunnelAndRoadPiecesInTurn) {
+    build(0);
+    EXPECT_NEAR(gateInPlace()->transform().position().z, 976.12f - 55, 1e-3f);
+    float end0 = track->endPoint;
+    Ref<GameObject> firstTunnel;
+    for (int passage = 1; passage <= 4; ++passage) {
+        SCOPED_TRACE(passage);
+        endlessmodeControl::triggerDistance = -2;
+        frames(1);
+        float slot = end0 + 1240.0f * passage;
+        EXPECT_NEAR(track->endPoint, slot, 1e-2f);
+        EXPECT_NEAR(gateInPlace()->transform().position().z, slot + 100, 1e-2f);
+        if (passage % 2 == 1) {
+            ASSERT_TRUE(track->FirstTrack);
+            EXPECT_NEAR(track->FirstTrack->transform().position().z, slot, 1e-2f);
+            if (passage == 1) firstTunnel = track->FirstTrack;
+        } else {
+            int moved = 0;
+            for (auto* r : road) moved += std::abs(r->transform().position().z - slot) < 1e-2f;
+            EXPECT_EQ(moved, 1);  // one of the three road pieces moved up
+        }
+        endlessmodeControl::triggerDistance = 500;
+        frames(301);  // re-armed
+    }
+    EXPECT_FALSE(firstTunnel);  // a tunnel copy is replaced, never kept
+    EXPECT_EQ(count("tunnelPiece(Clone)"), 1);
+    EXPECT_EQ(trackEndless::checkPoints, 0);  // the distance rule counts no checkpoints here
+    EXPECT_FLOAT_EQ(track->timer, 50);        // and runs no clock
+}
+
+TEST_F(EndlessTrackTest, MissingContentIsLoggedNotFatal) {
+    auto& st = eng().addModule(std::make_unique<ProgressStore>());
+    st.setInt("levels", 0);
+    GameObject* b = world().create("bike");
+    auto* t = b->addComponent<trackEndless>();
+    frames(1);
+    EXPECT_GE(logCount("no time gate template"), 1);
+    endlessmodeControl::triggerDistance = -2;
+    frames(1);
+    EXPECT_FALSE(t->FirstTrack);
+    EXPECT_GE(logCount("no tunnel template"), 1);
+}
+
+}  // namespace
+}  // namespace kr::test
