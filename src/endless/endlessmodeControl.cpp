@@ -1,6 +1,7 @@
 #include "endless/endlessmodeControl.h"
 
 #include "displays/handleArrow.h"
+#include "endless/endlessmodeGraphics.h"
 #include "endless/trackEndless.h"
 #include "platform/core/log.h"
 #include "platform/math/mathf.h"
@@ -8,6 +9,10 @@
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/store/progress_store.h"
+#include "race/opponentMovement.h"
+#include "race/scoreOnAttack.h"
+#include "world/MotorCamera.h"
+#include "world/TrafficManager.h"
 #include "world/turn.h"
 
 KR_REGISTER_CLASS(endlessmodeControl) {
@@ -369,10 +374,11 @@ void endlessmodeControl::armProbe(const kr::Ref<kr::GameObject>& probe) {
     if (!probe) return;
     auto* rb = probe->getComponent<kr::Rigidbody>();
     if (!rb) {
-        // The probe rides on the rider: a kinematic body follows it without falling.
+        // A dynamic body, so that it reports contacts with the rivals' kinematic bodies;
+        // frozen and weightless, it only follows the rider.
         rb = probe->addComponent<kr::Rigidbody>();
-        rb->setKinematic(true);
         rb->setUseGravity(false);
+        rb->setConstraints(kr::kFreezeAll);
     }
     if (auto* col = probe->getComponent<kr::Collider>()) col->setEnabled(true);
 }
@@ -662,15 +668,40 @@ void endlessmodeControl::setTurnEnabled(bool on) {
 
 // ---- the other components of the scene ----
 
-std::optional<bool> endlessmodeControl::rivalAttacking(kr::GameObject&, bool) { return std::nullopt; }
-void endlessmodeControl::setCameraReverse(bool) {}
-void endlessmodeControl::followRagdoll() {}
-void endlessmodeControl::rearmKnockDownBonus() {}
-void endlessmodeControl::setTrafficRunning(bool) {}
-void endlessmodeControl::setRivalsPlayerCrashed() {}
-void endlessmodeControl::setRivalsSkip() {}
-std::string endlessmodeControl::hudState() const { return "Idle"; }
-void endlessmodeControl::setHudState(const std::string&) {}
+namespace {
+// A field of a sibling component read or written by name, so that this class depends
+// only on the field's registration, not on a component class built later.
+kr::Component* componentNamed(kr::GameObject& go, const std::string& cls) { return go.getComponentByClassName(cls); }
+}  // namespace
+
+std::optional<bool> endlessmodeControl::rivalAttacking(kr::GameObject& other, bool fatRival) {
+    kr::Transform* root = other.transform().root();
+    kr::Transform* first = root ? root->child(0) : nullptr;
+    if (!first) return std::nullopt;
+    kr::Component* rider = componentNamed(first->gameObject(), fatRival ? "controls" : "Opponentendless");
+    if (!rider) return std::nullopt;
+    const kr::FieldInfo* f = rider->classInfo().findField("isAttacking");
+    if (!f) return std::nullopt;
+    kr::Value v = f->get(rider);
+    if (const bool* b = std::get_if<bool>(&v)) return *b;
+    return std::nullopt;
+}
+
+void endlessmodeControl::setCameraReverse(bool on) { MotorCamera::reverse = on; }
+
+void endlessmodeControl::followRagdoll() {
+    if (!maincam || !rg_doll_rigid) return;
+    kr::Component* mc = componentNamed(*maincam, "MotorCamera");
+    const kr::FieldInfo* f = mc ? mc->classInfo().findField("target") : nullptr;
+    if (f) f->set(mc, rg_doll_rigid->name);
+}
+
+void endlessmodeControl::rearmKnockDownBonus() { scoreOnAttack::opponentCrashedonce = true; }
+void endlessmodeControl::setTrafficRunning(bool on) { TrafficManager::gameStatus = on; }
+void endlessmodeControl::setRivalsPlayerCrashed() { opponentMovement::playerCrashed = true; }
+void endlessmodeControl::setRivalsSkip() { opponentMovement::skip = true; }
+std::string endlessmodeControl::hudState() const { return endlessmodeGraphics::gameMode; }
+void endlessmodeControl::setHudState(const std::string& state) { endlessmodeGraphics::gameMode = state; }
 void endlessmodeControl::adLost() {}
 void endlessmodeControl::adWin() {}
 void endlessmodeControl::adAlert(const std::string&, const std::string&) {}
