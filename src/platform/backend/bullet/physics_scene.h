@@ -1,0 +1,177 @@
+#pragma once
+// The Bullet side of the physics world: one btDiscreteDynamicsWorld and a record for
+// every registered body and collider. Records outlive the Bullet objects: a scene load
+// throws the Bullet world away and builds a fresh one from the records that remain.
+//
+// Bullet objects:
+//   a btRigidBody per Rigidbody, its shape a compound of the body's solid colliders;
+//   a static btCollisionObject per solid collider without a body;
+//   a btCollisionObject without contact response per trigger collider (on a body, its
+//   pose follows the body before every step).
+#include <btBulletDynamicsCommon.h>
+
+#include <array>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/core/handle.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics_types.h"
+#include "platform/physics/rigidbody.h"
+
+namespace kr {
+
+namespace physics_detail {
+
+struct ColliderRec;
+
+enum class RecKind { Body = 1, Collider = 2 };
+
+struct BodyRec {
+    Ref<Rigidbody> rb;
+    Rigidbody* raw = nullptr;  // valid while registered: removal precedes destruction
+    uint64_t serial = 0;
+    std::unique_ptr<btCollisionShape> shape;  // compound, or a placeholder when no solids
+    std::unique_ptr<btRigidBody> body;
+    std::vector<ColliderRec*> solids;    // in compound child order
+    std::vector<ColliderRec*> triggers;
+    btVector3 com{0, 0, 0};              // centre of mass in the object's space
+    uint64_t poseHash = 0;
+    // What the Bullet body was built with; a difference asks for a rebuild.
+    float builtMass = 0;
+    bool builtKinematic = false;
+    bool builtComSet = false;
+    Vec3 builtCom{};
+    bool rebuild = true;                 // shape, mass or kind changed
+    bool params = true;                  // drag, gravity or constraints changed
+    bool hasSolids() const { return !solids.empty(); }
+};
+
+struct ColliderRec {
+    Ref<Collider> col;
+    Collider* raw = nullptr;  // valid while registered
+    uint64_t serial = 0;
+    BodyRec* owner = nullptr;
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btCollisionObject> obj;  // static solid or trigger
+    int child = -1;                          // index in the owner's compound
+    btTransform local = btTransform::getIdentity();  // in the owner object's frame
+    Vec3 scale{1, 1, 1};
+    uint64_t poseHash = 0;
+    bool reshape = true;
+    int layer = 0;
+    bool trigger = false;
+};
+
+}  // namespace physics_detail
+
+// A contact or trigger change, ready for delivery (side a has the lower serial).
+struct PhysicsEvent {
+    bool begin = false;
+    bool trigger = false;
+    Ref<Collider> a, b;
+    std::vector<ContactPoint> points;  // a's view; pointers filled at delivery
+    Vec3 relativeVelocity;             // b's body minus a's body
+};
+
+class PhysicsScene {
+public:
+    explicit PhysicsScene(const std::array<uint32_t, kLayerCount>& layerMasks, Vec3 gravity);
+    ~PhysicsScene();
+    PhysicsScene(const PhysicsScene&) = delete;
+    PhysicsScene& operator=(const PhysicsScene&) = delete;
+
+    void add(Rigidbody& rb);
+    void remove(Rigidbody& rb);
+    void add(Collider& c);
+    void remove(Collider& c);
+    void changed(Rigidbody& rb);
+    void changed(Collider& c);
+    void setGravity(Vec3 g);
+    void layersChanged();
+
+    // Throws the Bullet world away (scene load); records stay and are rebuilt.
+    void resetWorld();
+    // Forgets every pair without events (the scene they belonged to is going).
+    void clearPairs() {
+        pairs_.clear();
+        pendingEnds_.clear();
+    }
+    bool needsStructure() const { return structureDirty_; }
+    // Structure and poses up to date with the scene graph.
+    void sync();
+    // One Bullet step, pose write-back, then the contact diff appended to `events`.
+    void step(float dt, std::vector<PhysicsEvent>& events);
+
+    // ---- casts ----
+    struct CastQuery {
+        btVector3 from, to;
+        float length = 0;
+        uint32_t mask = kDefaultRaycastLayers;
+        bool hitTriggers = true;
+        float sphereRadius = 0;  // 0: ray
+        bool all = false;
+    };
+    std::vector<RaycastHit> cast(const CastQuery& q);
+
+    // ---- bodies ----
+    btRigidBody* bulletBody(const Rigidbody& rb) const;
+    bool dynamic(const physics_detail::BodyRec& b) const;
+    std::vector<Rigidbody*> dynamicBodies() const;
+    int bodyCount() const;
+    int colliderCount() const;
+
+    // Used by Bullet's pair filter and the casts.
+    bool pairAllowed(const btCollisionObject* a, const btCollisionObject* b) const;
+
+private:
+    struct PairKey {
+        uint64_t a, b;
+        bool operator<(const PairKey& o) const { return a != o.a ? a < o.a : b < o.b; }
+    };
+    struct PairState {
+        Ref<Collider> a, b;
+        bool trigger = false;
+    };
+    struct Side {
+        physics_detail::BodyRec* body = nullptr;
+        physics_detail::ColliderRec* col = nullptr;  // null for a compound as a whole
+        bool trigger = false;
+        int layer = 0;
+    };
+    Side sideOf(const btCollisionObject* o) const;
+    physics_detail::ColliderRec* childOf(const btCollisionObject* o, int index) const;
+
+    void createWorld();
+    void destroyBulletObjects();
+    void resolveOwners();
+    void buildCollider(physics_detail::ColliderRec& c);
+    void buildBody(physics_detail::BodyRec& b);
+    void applyParams(physics_detail::BodyRec& b);
+    void detachBody(physics_detail::BodyRec& b, btVector3* lin, btVector3* ang);
+    void removeColliderObject(physics_detail::ColliderRec& c);
+    void placeBodyTriggers(physics_detail::BodyRec& b);
+    void syncPoses();
+    void endPairsOf(uint64_t serial);
+    physics_detail::BodyRec* findBody(const Rigidbody& rb) const;
+    void collectPairs(std::vector<PhysicsEvent>& events);
+
+    const std::array<uint32_t, kLayerCount>& layerMasks_;
+    Vec3 gravity_;
+    std::unique_ptr<btDefaultCollisionConfiguration> config_;
+    std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    std::unique_ptr<btBroadphaseInterface> broadphase_;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+    std::unique_ptr<btDiscreteDynamicsWorld> world_;
+    std::unique_ptr<btOverlapFilterCallback> filter_;
+
+    std::vector<std::unique_ptr<physics_detail::BodyRec>> bodies_;        // registration order
+    std::vector<std::unique_ptr<physics_detail::ColliderRec>> colliders_;  // registration order
+    std::map<PairKey, PairState> pairs_;
+    std::vector<PhysicsEvent> pendingEnds_;  // pairs ended by removals, delivered next step
+    uint64_t nextSerial_ = 1;
+    bool structureDirty_ = true;
+};
+
+}  // namespace kr

@@ -1,0 +1,247 @@
+#include "platform/physics/physics_world.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/backend/bullet/bullet_convert.h"
+#include "platform/backend/bullet/physics_scene.h"
+#include "platform/core/game_object.h"
+#include "platform/core/log.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/physics/wheel_collider.h"
+
+namespace kr {
+
+namespace {
+// Casts without an end stop here; far beyond any road the game builds.
+constexpr float kMaxCastDistance = 100000.0f;
+}  // namespace
+
+PhysicsWorld& physics() { return engine().module<PhysicsWorld>(); }
+PhysicsWorld* findPhysics() { return Engine::hasCurrent() ? engine().findModule<PhysicsWorld>() : nullptr; }
+
+PhysicsWorld::PhysicsWorld() { layerMasks_.fill(kAllLayers); }
+PhysicsWorld::~PhysicsWorld() = default;
+
+PhysicsScene& PhysicsWorld::scene() {
+    if (!scene_) scene_ = std::make_unique<PhysicsScene>(layerMasks_, gravity_);
+    return *scene_;
+}
+
+void PhysicsWorld::setGravity(Vec3 g) {
+    gravity_ = g;
+    if (scene_) scene_->setGravity(g);
+}
+
+void PhysicsWorld::setLayerCollision(int a, int b, bool collide) {
+    if (a < 0 || a >= kLayerCount || b < 0 || b >= kLayerCount) {
+        log::error("setLayerCollision: layers are 0-31, got " + std::to_string(a) + " and " + std::to_string(b));
+        return;
+    }
+    auto ua = static_cast<size_t>(a), ub = static_cast<size_t>(b);
+    if (collide) {
+        layerMasks_[ua] |= 1u << b;
+        layerMasks_[ub] |= 1u << a;
+    } else {
+        layerMasks_[ua] &= ~(1u << b);
+        layerMasks_[ub] &= ~(1u << a);
+    }
+    if (scene_) scene_->layersChanged();
+}
+
+bool PhysicsWorld::layersCollide(int a, int b) const {
+    if (a < 0 || a >= kLayerCount || b < 0 || b >= kLayerCount) return false;
+    return (layerMasks_[static_cast<size_t>(a)] & (1u << b)) != 0;
+}
+
+// ---- registration ----
+
+void PhysicsWorld::add(Rigidbody& rb) { scene().add(rb); }
+void PhysicsWorld::remove(Rigidbody& rb) {
+    if (scene_) scene_->remove(rb);
+}
+void PhysicsWorld::add(Collider& c) { scene().add(c); }
+void PhysicsWorld::remove(Collider& c) {
+    if (scene_) scene_->remove(c);
+}
+void PhysicsWorld::add(WheelCollider& w) {
+    for (auto& r : wheels_)
+        if (r.get() == &w) return;
+    wheels_.push_back(Ref<WheelCollider>(&w));
+}
+void PhysicsWorld::remove(WheelCollider& w) {
+    std::erase_if(wheels_, [&w](const Ref<WheelCollider>& r) { return !r || r.get() == &w; });
+}
+void PhysicsWorld::changed(Rigidbody& rb) {
+    if (scene_) scene_->changed(rb);
+}
+void PhysicsWorld::changed(Collider& c) {
+    if (scene_) scene_->changed(c);
+}
+
+int PhysicsWorld::bodyCount() const { return scene_ ? scene_->bodyCount() : 0; }
+int PhysicsWorld::colliderCount() const { return scene_ ? scene_->colliderCount() : 0; }
+
+void PhysicsWorld::syncNow() { scene().sync(); }
+
+void PhysicsWorld::syncForCast() {
+    int64_t frame = Engine::hasCurrent() ? engine().clock().frameCount() : -1;
+    if (frame == castSyncFrame_ && !scene().needsStructure()) return;
+    scene().sync();
+    castSyncFrame_ = frame;
+}
+
+// ---- the step ----
+
+void PhysicsWorld::physicsStep(float dt) {
+    PhysicsScene& s = scene();
+    s.sync();
+    castSyncFrame_ = engine().clock().frameCount();
+    for (size_t i = 0; i < wheels_.size(); ++i)
+        if (WheelCollider* w = wheels_[i].get()) w->applyForces(dt);
+    std::vector<PhysicsEvent> events;
+    s.step(dt, events);
+    for (size_t i = 0; i < wheels_.size(); ++i)
+        if (WheelCollider* w = wheels_[i].get()) w->updateRpm();
+    deliver(events);
+}
+
+void PhysicsWorld::sceneUnloading() {
+    // The old scene's objects leave next (their colliders unregister); what remains is
+    // rebuilt into a fresh world once the new scene is in place.
+    if (scene_) scene_->clearPairs();
+}
+
+void PhysicsWorld::sceneLoaded() {
+    if (scene_) scene_->resetWorld();
+    castSyncFrame_ = -1;
+}
+
+namespace {
+
+// Every component of the object, as handles: a callback may add or destroy components.
+std::vector<Ref<Component>> receiversOn(GameObject& go) {
+    std::vector<Ref<Component>> out;
+    out.reserve(go.components().size());
+    for (auto& c : go.components()) out.emplace_back(c.get());
+    return out;
+}
+
+}  // namespace
+
+void PhysicsWorld::deliver(std::vector<PhysicsEvent>& events) {
+    for (PhysicsEvent& e : events) {
+        for (int side = 0; side < 2; ++side) {
+            Collider* self = (side == 0 ? e.a : e.b).get();
+            Collider* other = (side == 0 ? e.b : e.a).get();
+            if (!self) continue;
+            if (e.trigger && !other) continue;  // a trigger callback needs the other collider
+            std::vector<Ref<GameObject>> targets{Ref<GameObject>(&self->gameObject())};
+            if (Rigidbody* rb = self->attachedRigidbody(); rb && &rb->gameObject() != &self->gameObject())
+                targets.emplace_back(&rb->gameObject());
+            Collision col;
+            if (!e.trigger) {
+                col.collider = other;
+                col.gameObject = other ? &other->gameObject() : nullptr;
+                col.rigidbody = other ? other->attachedRigidbody() : nullptr;
+                col.thisCollider = self;
+                col.relativeVelocity = side == 0 ? e.relativeVelocity : -e.relativeVelocity;
+                col.contacts.reserve(e.points.size());
+                for (const ContactPoint& p : e.points) {
+                    ContactPoint q = p;
+                    if (side == 1) q.normal = -q.normal;
+                    q.thisCollider = self;
+                    q.otherCollider = other;
+                    col.contacts.push_back(q);
+                }
+            }
+            for (auto& target : targets) {
+                if (!target) continue;
+                for (auto& ref : receiversOn(*target)) {
+                    Component* c = ref.get();
+                    if (!c) continue;
+                    // The other side may go during an earlier callback.
+                    if (e.trigger) {
+                        Collider* o = (side == 0 ? e.b : e.a).get();
+                        if (!o) break;
+                        if (e.begin) c->onTriggerEnter(*o);
+                        else c->onTriggerExit(*o);
+                    } else if (e.begin) {
+                        c->onContactBegin(col);
+                    } else {
+                        c->onContactEnd(col);
+                    }
+                }
+            }
+        }
+    }
+}
+
+// ---- casts ----
+
+bool PhysicsWorld::raycast(Vec3 origin, Vec3 dir, RaycastHit& hit, float maxDistance, uint32_t layerMask,
+                           TriggerInteraction triggers) {
+    PhysicsScene::CastQuery q;
+    Vec3 d = dir.normalized();
+    if (d.sqrMagnitude() == 0 || !(maxDistance > 0)) return false;
+    float len = std::min(maxDistance, kMaxCastDistance);
+    syncForCast();
+    q.from = physics_detail::toBt(origin);
+    q.to = physics_detail::toBt(origin + d * len);
+    q.length = len;
+    q.mask = layerMask;
+    q.hitTriggers = triggers == TriggerInteraction::Collide;
+    auto hits = scene().cast(q);
+    if (hits.empty()) return false;
+    hit = hits.front();
+    return true;
+}
+
+bool PhysicsWorld::raycast(Vec3 origin, Vec3 dir, float maxDistance, uint32_t layerMask, TriggerInteraction triggers) {
+    RaycastHit h;
+    return raycast(origin, dir, h, maxDistance, layerMask, triggers);
+}
+
+std::vector<RaycastHit> PhysicsWorld::raycastAll(Vec3 origin, Vec3 dir, float maxDistance, uint32_t layerMask,
+                                                 TriggerInteraction triggers) {
+    Vec3 d = dir.normalized();
+    if (d.sqrMagnitude() == 0 || !(maxDistance > 0)) return {};
+    float len = std::min(maxDistance, kMaxCastDistance);
+    syncForCast();
+    PhysicsScene::CastQuery q;
+    q.from = physics_detail::toBt(origin);
+    q.to = physics_detail::toBt(origin + d * len);
+    q.length = len;
+    q.mask = layerMask;
+    q.hitTriggers = triggers == TriggerInteraction::Collide;
+    q.all = true;
+    return scene().cast(q);
+}
+
+bool PhysicsWorld::sphereCast(Vec3 origin, float radius, Vec3 dir, RaycastHit& hit, float maxDistance,
+                              uint32_t layerMask, TriggerInteraction triggers) {
+    Vec3 d = dir.normalized();
+    if (d.sqrMagnitude() == 0 || !(maxDistance > 0)) return false;
+    if (!(radius > 0)) return raycast(origin, dir, hit, maxDistance, layerMask, triggers);
+    float len = std::min(maxDistance, kMaxCastDistance);
+    syncForCast();
+    PhysicsScene::CastQuery q;
+    q.from = physics_detail::toBt(origin);
+    q.to = physics_detail::toBt(origin + d * len);
+    q.length = len;
+    q.mask = layerMask;
+    q.hitTriggers = triggers == TriggerInteraction::Collide;
+    q.sphereRadius = radius;
+    auto hits = scene().cast(q);
+    if (hits.empty()) return false;
+    hit = hits.front();
+    return true;
+}
+
+void PhysicsWorld::explosion(float force, Vec3 centre, float radius, float upwardsModifier, ForceMode mode) {
+    syncNow();
+    for (Rigidbody* rb : scene().dynamicBodies()) rb->addExplosionForce(force, centre, radius, upwardsModifier, mode);
+}
+
+}  // namespace kr

@@ -1,0 +1,100 @@
+#pragma once
+// The physics service: one simulated world per scene, built fresh at every scene load
+// (the simulation replays bit for bit only from a fresh world) and stepped at the
+// clock's fixed 0.02 s after every component's fixedStep. Add it to the engine once;
+// gameplay reaches it with kr::physics().
+//
+// One step: game-code moves of transforms are copied to bodies and colliders, wheels
+// apply their torques, the simulation advances, dynamic bodies write their poses back,
+// then contact and trigger events are delivered (ends and exits first, then begins and
+// enters, each ordered by the colliders' registration order). Nothing calls gameplay
+// code from inside the simulation.
+//
+// Casts see colliders where the last step (or the first cast of the frame) left them.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/core/engine.h"
+#include "platform/physics/physics_types.h"
+
+namespace kr {
+
+class PhysicsScene;
+class WheelCollider;
+struct PhysicsEvent;
+
+class PhysicsWorld : public EngineModule {
+public:
+    PhysicsWorld();
+    ~PhysicsWorld() override;
+
+    Vec3 gravity() const { return gravity_; }
+    void setGravity(Vec3 g);
+
+    // Layers are GameObject::layer, 0-31. Every pair collides until told otherwise.
+    void setLayerCollision(int a, int b, bool collide);
+    bool layersCollide(int a, int b) const;
+
+    // Nearest hit along `dir` (need not be unit length) within maxDistance, on layers in
+    // `layerMask`; colliders that contain the origin are skipped.
+    bool raycast(Vec3 origin, Vec3 dir, RaycastHit& hit, float maxDistance = kInfinity,
+                 uint32_t layerMask = kDefaultRaycastLayers,
+                 TriggerInteraction triggers = TriggerInteraction::Collide);
+    bool raycast(Vec3 origin, Vec3 dir, float maxDistance = kInfinity, uint32_t layerMask = kDefaultRaycastLayers,
+                 TriggerInteraction triggers = TriggerInteraction::Collide);
+    // Every hit, nearest first; one per collider.
+    std::vector<RaycastHit> raycastAll(Vec3 origin, Vec3 dir, float maxDistance = kInfinity,
+                                       uint32_t layerMask = kDefaultRaycastLayers,
+                                       TriggerInteraction triggers = TriggerInteraction::Collide);
+    // A sphere swept along `dir`; colliders it overlaps at the start are skipped.
+    bool sphereCast(Vec3 origin, float radius, Vec3 dir, RaycastHit& hit, float maxDistance = kInfinity,
+                    uint32_t layerMask = kDefaultRaycastLayers,
+                    TriggerInteraction triggers = TriggerInteraction::Collide);
+
+    // Explosion force on every simulated dynamic body whose centre of mass lies within
+    // `radius` of `centre` (see Rigidbody::addExplosionForce).
+    void explosion(float force, Vec3 centre, float radius, float upwardsModifier = 0,
+                   ForceMode mode = ForceMode::Force);
+
+    int bodyCount() const;      // simulated bodies
+    int colliderCount() const;  // simulated colliders
+
+    // ---- engine hooks ----
+    void physicsStep(float dt) override;
+    void sceneUnloading() override;
+    void sceneLoaded() override;
+
+    // ---- used by the physics components ----
+    void add(Rigidbody& rb);
+    void remove(Rigidbody& rb);
+    void add(Collider& c);
+    void remove(Collider& c);
+    void add(WheelCollider& w);
+    void remove(WheelCollider& w);
+    void changed(Rigidbody& rb);
+    void changed(Collider& c);
+    // Brings bodies and colliders up to date with the scene graph now (casts and
+    // velocity writes do it on demand).
+    void syncNow();
+
+private:
+    PhysicsScene& scene();
+    void syncForCast();
+    void deliver(std::vector<PhysicsEvent>& events);
+
+    std::unique_ptr<PhysicsScene> scene_;
+    std::vector<Ref<WheelCollider>> wheels_;
+    std::array<uint32_t, kLayerCount> layerMasks_;
+    Vec3 gravity_{0, -9.81f, 0};
+    int64_t castSyncFrame_ = -1;
+    bool delivering_ = false;
+};
+
+// The engine's physics world (a programmer error if none was added).
+PhysicsWorld& physics();
+// Null when the engine has none, for components that must not abort without it.
+PhysicsWorld* findPhysics();
+
+}  // namespace kr
