@@ -1,6 +1,10 @@
 #include "displays/Common.h"
 
+#include "displays/graphicsStyle.h"
+#include "displays/styleGui.h"
 #include "platform/core/log.h"
+#include "platform/store/progress_store.h"
+#include "race/tallguyControls.h"
 
 KR_REGISTER_CLASS(Common) {
     c.field("instance", &Common::instance);
@@ -31,6 +35,50 @@ int Common::recount(int round, float playerZ, const std::array<std::optional<flo
     return pos;
 }
 
-void Common::start() {}
-void Common::frameStep() {}
-void Common::recount() {}
+namespace {
+// A field of a display or rider read by its registered name: these classes are built
+// later, and a missing one (or one that does not register the field) reads as absent.
+kr::Value fieldOf(const kr::Component* c, const std::string& name) {
+    if (!c) return {};
+    const kr::FieldInfo* f = c->classInfo().findField(name);
+    return f ? f->get(const_cast<kr::Component*>(c)) : kr::Value{};
+}
+}  // namespace
+
+void Common::start() { level = kr::store().getInt("KnockOutLevel"); }
+
+void Common::frameStep() {
+    const std::string& me = gameObject().name;
+    bool heavy = me == "Player";
+    if (!heavy && me != "Fatguy-on-harley_animated-FBX 1") return;
+
+    const std::string& hudState = heavy ? graphicsStyle::gameMode : styleGui::gameMode;
+    if (hudState == "GameOver") {
+        kr::GameObject* graphics = kr::find("graphics");
+        kr::Value total = fieldOf(graphics ? graphics->getComponentByClassName(heavy ? "graphicsStyle" : "styleGui")
+                                           : nullptr,
+                                  "totalOpp");
+        if (const int* n = std::get_if<int>(&total)) position = *n;
+    }
+    bool lapDone = false;
+    if (heavy) {
+        lapDone = tallguyControls::lapCompletebool;
+    } else {
+        kr::Value v = fieldOf(gameObject().getComponentByClassName("PlayerControl"), "lapcompleted");
+        lapDone = std::holds_alternative<bool>(v) && std::get<bool>(v);
+    }
+    if (!lapDone) recount();
+}
+
+void Common::recount() {
+    if (!playerBike) {
+        if (!warned_) kr::log::warn("Common on '" + gameObject().name + "': no playerBike; the position is kept");
+        warned_ = true;
+        return;
+    }
+    auto z = [](const kr::Ref<kr::GameObject>& b) -> std::optional<float> {
+        if (!b) return std::nullopt;
+        return b->transform().position().z;
+    };
+    position = recount(level, playerBike->transform().position().z, {z(bike1), z(bike2), z(bike3), z(bike4), z(bike5)});
+}

@@ -1,5 +1,7 @@
 #include "world/limitation.h"
 
+#include "endless/endlessTallguyControl.h"
+#include "race/tallguyControls.h"
 #include "world/turn.h"
 
 KR_REGISTER_CLASS(limitation) {
@@ -13,4 +15,25 @@ float limitation::leanX(float currentX, float s, float dt) {
     return turn::towardAngle(currentX, target, 4 * dt);
 }
 
-void limitation::frameStep() {}
+bool limitation::leaning() const {
+    const std::string& scene = kr::activeSceneName();
+    if (scene == "heavybikeGame" || scene == "heavybikeGameNew") {
+        const kr::Component* r = gameObject().getComponentByClassName("endlessTallguyControl");
+        return endlessTallguyControl::startGame && !endlessTallguyControl::isdead && !turn::flagOf(r, "crash") &&
+               !turn::flagOf(r, "lapcompleted");
+    }
+    if (scene == "heavyBikeEnvoirment") {
+        const kr::Component* r = gameObject().getComponentByClassName("tallguyControls");
+        return tallguyControls::startGame && !tallguyControls::isdead && !turn::flagOf(r, "crash");
+    }
+    return false;
+}
+
+void limitation::frameStep() {
+    if (!leaning()) return;
+    steer = tiltX();
+    kr::Vec3 e = transform().localEulerAngles();
+    transform().setLocalEulerAngles({leanX(e.x, steer, kr::time::deltaTime()), e.y, e.z});
+}
+
+float limitation::tiltX() const { return 0; }

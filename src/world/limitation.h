@@ -14,4 +14,8 @@ public:
 
     // The body's new local x angle for a tilt, stepping at rate 4 x dt.
     static float leanX(float currentX, float steer, float dt);
+
+private:
+    bool leaning() const;  // the scene's rider is riding
+    float tiltX() const;
 };

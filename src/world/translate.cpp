@@ -1,5 +1,12 @@
 #include "world/translate.h"
 
+#include "endless/endlessmodeGraphics.h"
+#include "endless/endlessTallguyControl.h"
+#include "platform/physics/rigidbody.h"
+#include "race/tallguyControls.h"
+#include "world/camFollow.h"
+#include "world/turn.h"
+
 KR_REGISTER_CLASS(translate) {
     c.field("dir", &translate::dir);
     c.field("player", &translate::player);
@@ -28,12 +35,90 @@ bool translate::endlessEdgeAllows(float x, float dirY) {
 
 // ---- steps ----
 
-void translate::fixedStep() {}
-void translate::frameStep() {}
-void translate::steerRace() {}
-void translate::steerEndless() {}
-void translate::driveRace() {}
-void translate::driveEndless() {}
+namespace {
+bool raceScene(const std::string& s) { return s == "heavyBikeEnvoirment"; }
+bool endlessScene(const std::string& s) { return s == "heavybikeGame" || s == "heavybikeGameNew"; }
+}  // namespace
+
+const kr::Component* translate::rider(const char* className) const {
+    return childplayer ? childplayer->getComponentByClassName(className) : nullptr;
+}
+
+float translate::speedFigure() const {
+    kr::Rigidbody* body = childplayer ? childplayer->getComponent<kr::Rigidbody>() : nullptr;
+    return body ? body->velocity().magnitude() * 1.5f : 0.0f;
+}
+
+void translate::fixedStep() {
+    const std::string& scene = kr::activeSceneName();
+    if (raceScene(scene)) steerRace();
+    else if (endlessScene(scene)) steerEndless();
+}
+
+void translate::frameStep() {
+    const std::string& scene = kr::activeSceneName();
+    if (raceScene(scene)) driveRace();
+    else if (endlessScene(scene)) driveEndless();
+}
+
+void translate::steerRace() {
+    if (!tallguyControls::startGame || tallguyControls::isdead) return;
+    if (turn::flagOf(rider("tallguyControls"), "crash") || tallguyControls::lapCompletebool) return;
+    dir = turn::scaledStep({0, -tiltX(), 0}, kr::time::deltaTime());
+    transform().translate(dir * 10.0f);  // the race level has no road-edge test
+}
+
+void translate::steerEndless() {
+    if (!endlessTallguyControl::startGame || endlessTallguyControl::isdead) return;
+    if (turn::flagOf(rider("endlessTallguyControl"), "crash")) return;
+    if (endlessTallguyControl::isFire || endlessTallguyControl::camOn || lapclear) return;
+    if (endlessmodeGraphics::gameMode != "Idle") return;
+    dir = turn::scaledStep({0, -tiltX(), 0}, kr::time::deltaTime());
+    if (!childplayer) return;
+    // Each test reads x afresh: a move inside the road may carry the body onto an edge.
+    auto x = [&] { return childplayer->transform().position().x; };
+    if (x() > 0.3f && x() < 5.5f) transform().translate(dir * 12.0f);
+    if (x() >= 5.5f && dir.y > 0) transform().translate(dir * 12.0f);
+    if (x() <= 0.3f && dir.y < 0) transform().translate(dir * 12.0f);
+}
+
+void translate::driveRace() {
+    if (!tallguyControls::startGame || tallguyControls::isdead) return;
+    if (turn::flagOf(rider("tallguyControls"), "crash")) return;
+    float dt = kr::time::deltaTime();
+    float speed = speedFigure();
+    kr::Rigidbody* body = childplayer ? childplayer->getComponent<kr::Rigidbody>() : nullptr;
+    if (body && !tallguyControls::lapCompletebool) {
+        if (!tallguyControls::isReversing) {
+            int d = driveDirection(speed, tallguyControls::boostbool);
+            if (d != 0)
+                body->addForce(kr::Vec3(0, 0, static_cast<float>(d)) * dt * tallguyControls::speed,
+                               kr::ForceMode::Impulse);
+        } else if (!camFollow::reverse || speed < 20) {
+            body->addForce(kr::Vec3(0, 0, -1) * 1800.0f * dt, kr::ForceMode::Impulse);
+        }
+    }
+    Spin s = wheelSpin(speed);
+    spinWheels(s.axis, s.degreesPerSecond * dt);
+}
+
+void translate::driveEndless() {
+    const kr::Component* r = rider("endlessTallguyControl");
+    lapclear = turn::flagOf(r, "lapcompleted");
+    bool boosting = turn::flagOf(r, "boostbool");
+    bool started = endlessTallguyControl::startGame;
+    // A fixed step a frame, not scaled by time: the ground covered follows the frame rate.
+    if (started && !endlessTallguyControl::isdead && !lapclear && !boosting && !turn::flagOf(r, "crash") &&
+        endlessmodeGraphics::gameMode == "Idle") {
+        transform().translate(kr::Vec3(-0.9f, 0, 0));
+    } else if (boosting) {
+        transform().translate(kr::Vec3(-1.8f, 0, 0));
+    }
+    if (started && !lapclear) spinWheels({0, 0, 1}, 700.0f * kr::time::deltaTime());
+}
+
+float translate::tiltX() const { return 0; }
+
 void translate::spinWheels(kr::Vec3 axis, float degrees) {
     if (wheelFL) wheelFL->transform().rotate(axis, degrees, kr::Space::Self);
     if (wheelRL) wheelRL->transform().rotate(axis, degrees, kr::Space::Self);

@@ -30,6 +30,9 @@ public:
     static bool endlessEdgeAllows(float x, float dirY);
 
 private:
+    float tiltX() const;
+    float speedFigure() const;  // 1.5 x the length of childplayer's body velocity
+    const kr::Component* rider(const char* className) const;  // on childplayer
     void steerRace();
     void steerEndless();
     void driveRace();

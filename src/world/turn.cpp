@@ -1,6 +1,11 @@
 #include "world/turn.h"
 
+#include "displays/handleArrow.h"
+#include "endless/endlessmodeControl.h"
+#include "platform/core/log.h"
 #include "platform/math/mathf.h"
+#include "platform/physics/rigidbody.h"
+#include "race/PlayerControl.h"
 
 KR_REGISTER_CLASS(turn) {
     c.field("dir", &turn::dir);
@@ -38,7 +43,66 @@ float turn::leanAngle(float riderZ, float rootZ, float s, float stepLength) {
 
 // ---- steps ----
 
-void turn::fixedStep() {}
-void turn::steerRace() {}
-void turn::steerEndless() {}
-void turn::lean(float) {}
+bool turn::flagOf(const kr::Component* c, const std::string& field) {
+    if (!c) return false;
+    const kr::FieldInfo* f = c->classInfo().findField(field);
+    if (!f) return false;
+    kr::Value v = f->get(const_cast<kr::Component*>(c));
+    const bool* b = std::get_if<bool>(&v);
+    return b && *b;
+}
+
+void turn::fixedStep() {
+    const std::string& scene = kr::activeSceneName();
+    if (scene == "sceneNewEnv") {
+        steerRace();
+    } else if (scene == "endlessMode" || scene == "knockout") {
+        steerEndless();
+    }
+}
+
+void turn::steerRace() {
+    if (!handleArrow::start || PlayerControl::isdead) return;
+    const kr::Component* rider = gameObject().getComponentByClassName("PlayerControl");
+    if (flagOf(rider, "crash") || flagOf(rider, "lapCompletebool")) return;
+    float dt = kr::time::deltaTime();
+    float tilt = tiltX();
+    steer = tilt;
+    dir = {-tilt, 0, 0};
+    dir = scaledStep(dir, dt);
+    float x = transform().position().x;
+    if (edgeAllows(x, dir.x, kRaceLeft, kRaceRight)) transform().translate(dir * gainForSpeed(speedFigure()));
+    lean(dt);
+}
+
+void turn::steerEndless() {
+    if (!handleArrow::start || endlessmodeControl::isdead) return;
+    const auto* rider = gameObject().getComponent<endlessmodeControl>();
+    if (!rider) {
+        if (!warned_) kr::log::warn("turn on '" + gameObject().name + "': no endlessmodeControl on this object");
+        warned_ = true;
+        return;
+    }
+    if (rider->crash || rider->lapcompleted) return;
+    float dt = kr::time::deltaTime();
+    // The buttons set `dir` afresh every frame; kept without input it shrinks away.
+    dir = scaledStep(dir, dt);
+    float x = transform().position().x;
+    if (edgeAllows(x, dir.x, kEndlessLeft, kEndlessRight)) transform().translate(dir * 20.0f);
+    lean(dt);
+}
+
+void turn::lean(float dt) {
+    if (!player) return;
+    kr::Transform& p = player->transform();
+    kr::Vec3 e = p.localEulerAngles();
+    float z = leanAngle(e.z, transform().localEulerAngles().z, steer, dt);
+    p.setLocalEulerAngles({e.x, e.y, z});
+}
+
+float turn::speedFigure() const {
+    auto* body = gameObject().getComponent<kr::Rigidbody>();
+    return body ? body->velocity().magnitude() * 1.5f : 0.0f;
+}
+
+float turn::tiltX() const { return 0; }

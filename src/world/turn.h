@@ -2,6 +2,8 @@
 // Sideways steering and rider lean of the light bike: by tilt in "sceneNewEnv", by the
 // hold buttons of the GamePanel in "endlessMode" and "knockout". Sits on the object that
 // carries the bike sideways; the road-edge rules read that object's world x.
+#include <string>
+
 #include "platform/core/engine.h"
 
 class turn : public kr::Component {
@@ -30,8 +32,15 @@ public:
     // Angle-aware linear step from `from` toward `to`, factor clamped to 0..1.
     static float towardAngle(float from, float to, float factor);
 
+    // A rider flag by its registered name, so steering reads whichever controller the
+    // scene carries; none, or a flag the class does not register, reads false.
+    static bool flagOf(const kr::Component* c, const std::string& field);
+
 private:
+    float tiltX() const;
+    float speedFigure() const;  // 1.5 x the length of this object's body velocity
     void steerRace();
     void steerEndless();
     void lean(float stepLength);
+    bool warned_ = false;
 };
