@@ -1,0 +1,32 @@
+#pragma once
+// The rider's animation clips: names and lengths at speed 1. The lengths are content
+// that times the game (stunt, wobble, death and lap-clear calls are scheduled after
+// them), so they live in this one table.
+#include <string>
+#include <vector>
+
+namespace kr::scenes::clips {
+
+inline constexpr const char* kStartBike = "startBike";
+inline constexpr const char* kIdle = "idle";
+inline constexpr const char* kRace = "race";
+inline constexpr const char* kOneWheeling = "oneWheeling";
+inline constexpr const char* kDeath = "death";
+inline constexpr const char* kSurvive = "survive";
+inline constexpr const char* kPunch = "punch";
+inline constexpr const char* kBoostAnim = "boost1";
+inline constexpr const char* kAttack = "attack";
+inline constexpr const char* kUnstable = "unstable";
+inline constexpr const char* kStunt1 = "stunt1";
+
+struct ClipSpec {
+    std::string name;
+    float length;  // seconds at speed 1
+    bool loop;
+};
+
+// Every clip of the light rider, with the reason for its length.
+const std::vector<ClipSpec>& lightRiderClips();
+float lengthOf(const std::string& clip);  // 0 for a name not in the table
+
+}  // namespace kr::scenes::clips

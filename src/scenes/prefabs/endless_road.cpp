@@ -1,0 +1,61 @@
+#include "scenes/prefabs/endless_road.h"
+
+#include "platform/physics/box_collider.h"
+#include "scenes/prefabs/endless_layout.h"
+
+namespace kr::scenes {
+namespace {
+
+using namespace endless;
+
+// A piece stands at (159, -0.36, slot) turned 90 degrees, as the streamer lays it. Its
+// content hangs under "RoadFrame", which undoes that pose: inside it x is world x and z
+// runs from the slot forward, so the geometry reads in road terms.
+GameObject* roadFrame(World& w, GameObject* piece) {
+    GameObject* f = w.create("RoadFrame", piece);
+    f->transform().setLocalPosition(Quat::euler(0, -90, 0) * Vec3{-kPieceX, -kPieceY, 0});
+    f->transform().setLocalRotation(Quat::euler(0, -90, 0));
+    return f;
+}
+
+void surface(World& w, GameObject* frame) {
+    GameObject* s = w.create("roadSurface", frame);
+    auto* box = s->addComponent<BoxCollider>();
+    box->setSize({kRoadRight - kRoadLeft, 0.2f, kPieceLength});
+    box->setCenter({(kRoadLeft + kRoadRight) / 2, -0.1f, kPieceLength / 2});
+}
+
+// The piece's road frame.
+GameObject* piece(World& w, GameObject* go, float slot) {
+    go->transform().setPosition({kPieceX, kPieceY, slot});
+    go->transform().setRotation(Quat::euler(0, 90, 0));
+    GameObject* frame = roadFrame(w, go);
+    surface(w, frame);
+    return frame;
+}
+
+}  // namespace
+
+EndlessRoad buildEndlessRoad(World& w) {
+    EndlessRoad r;
+    for (int i = 0; i < 3; ++i) {
+        r.pieces[i] = w.create("roadPiece" + std::to_string(i + 1));
+        piece(w, r.pieces[i], kRoadSlots[i]);
+    }
+
+    r.tunnel = w.createTemplate("tunnelPiece");
+    GameObject* frame = piece(w, r.tunnel, 0);
+    GameObject* roof = w.create("tunnelRoof", frame);
+    roof->transform().setLocalPosition({(kRoadLeft + kRoadRight) / 2, 6.0f, kPieceLength / 2});
+
+    // The gate copy stands at x 2.46643, y -0.51 turned 90 degrees: its own x runs along
+    // world -z and its own z along world +x. The trigger spans the road at rider height.
+    r.gate = w.createTemplate("TimeFinishTimeMode");
+    auto* trigger = r.gate->addComponent<BoxCollider>();
+    trigger->setTrigger(true);
+    trigger->setSize({kGateDepth, 4.0f, kRoadRight - kRoadLeft});
+    trigger->setCenter({0, 2.5f, (kRoadLeft + kRoadRight) / 2 - 2.46643f});
+    return r;
+}
+
+}  // namespace kr::scenes
