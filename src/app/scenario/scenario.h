@@ -19,16 +19,17 @@ namespace kr::app {
 enum class ScenarioPhase { Began, Moved, Stationary, Ended, Cancelled };
 
 struct FramesStep { int count = 0; };
-// Screen pixels, origin top-left, as the file gives them.
-struct TouchStep { int id = 0; ScenarioPhase phase = ScenarioPhase::Began; float x = 0, y = 0; };
+// Screen pixels, origin top-left, as the file gives them. Doubles, so that a recorded
+// fractional position converts back to the very float the input model saw.
+struct TouchStep { int id = 0; ScenarioPhase phase = ScenarioPhase::Began; double x = 0, y = 0; };
 struct TapStep {
     enum class Target { Point, Ui, Gui };
     Target target = Target::Point;
-    float x = 0, y = 0;   // Point
+    double x = 0, y = 0;  // Point
     std::string name;     // Ui: object name; Gui: button text or background texture name
     int frames = 2;       // frames the finger is down; it lifts in the frame after
 };
-struct HoldStep { float x = 0, y = 0; int frames = 1; };
+struct HoldStep { double x = 0, y = 0; int frames = 1; };
 struct TiltStep { Vec3 tilt; };
 struct KeyStep { std::string key; };  // "back", "space", "escape", "a".."z", "0".."9"
 struct CallStep { std::string object, component, action; std::vector<Value> args; };

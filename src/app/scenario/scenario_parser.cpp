@@ -70,9 +70,9 @@ int intIn(const json& j, const std::string& what, int lo, int hi) {
     return static_cast<int>(j.get<int64_t>());
 }
 
-float number(const json& j, const std::string& what) {
+double number(const json& j, const std::string& what) {
     if (!j.is_number() || !std::isfinite(j.get<double>())) fail(what + " must be a number");
-    return j.get<float>();
+    return j.get<double>();
 }
 
 const std::string& text(const json& j, const std::string& what) {
@@ -90,10 +90,10 @@ constexpr int kMaxInt = std::numeric_limits<int>::max();
 struct Parser {
     Scenario s;
 
-    void point(const json& o, const std::string& verb, float& x, float& y) {
+    void point(const json& o, const std::string& verb, double& x, double& y) {
         x = number(need(o, "x", verb), verb + " \"x\"");
         y = number(need(o, "y", verb), verb + " \"y\"");
-        if (x < 0 || x > float(s.width) || y < 0 || y > float(s.height))
+        if (x < 0 || x > s.width || y < 0 || y > s.height)
             fail(verb + " at (" + std::to_string(int(x)) + ", " + std::to_string(int(y)) + ") is off the " +
                  std::to_string(s.width) + "x" + std::to_string(s.height) + " screen");
     }
@@ -178,7 +178,7 @@ struct Parser {
 
     StepBody tilt(const json& j) {
         if (!j.is_array() || j.size() != 3) fail("tilt must be [x, y, z]");
-        return TiltStep{Vec3(number(j[0], "tilt x"), number(j[1], "tilt y"), number(j[2], "tilt z"))};
+        return TiltStep{Vec3(float(number(j[0], "tilt x")), float(number(j[1], "tilt y")), float(number(j[2], "tilt z")))};
     }
 
     StepBody key(const json& j) {

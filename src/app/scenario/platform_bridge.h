@@ -1,0 +1,40 @@
+#pragma once
+// Where scenario steps meet the platform's input model, immediate GUI and retained UI:
+// touches in screen pixels with the origin top-left (as scenario files give them), the
+// last repaint's draw list and the visible retained-UI elements.
+#include <optional>
+#include <regex>
+#include <string>
+
+#include "app/scenario/json_text.h"
+#include "app/scenario/scenario.h"
+#include "platform/math/vec.h"
+
+namespace kr {
+class Engine;
+}
+
+namespace kr::app::bridge {
+
+// One touch event for the next frame; y is measured from the top of the screen.
+void queueTouch(Engine& engine, int id, ScenarioPhase phase, double x, double yFromTop);
+void setTilt(Engine& engine, Vec3 tilt);
+// Down for the next frame only.
+void pressKey(Engine& engine, const std::string& key);
+
+struct Point {
+    double x = 0, y = 0;
+};
+// Centres in screen pixels, origin top-left; empty when nothing matches.
+std::optional<Point> uiElementCentre(Engine& engine, const std::string& objectName);
+std::optional<Point> guiButtonCentre(Engine& engine, const std::string& textOrTexture);
+
+// Some GUI label, GUI button text or retained-UI text of the last repaint matches.
+bool anyTextMatches(Engine& engine, const std::regex& re);
+
+// [{"kind", "rect": [x, y, w, h], "texture", "text"}, ...] in draw order.
+OrderedJson guiDrawList(Engine& engine);
+// [{"object", "rect": [x, y, w, h], "text"}, ...] for the visible elements.
+OrderedJson uiElements(Engine& engine);
+
+}  // namespace kr::app::bridge

@@ -1,0 +1,121 @@
+#include "app/scenario/scenario_recorder.h"
+
+#include <cstdio>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/log.h"
+
+namespace kr::app {
+
+using nlohmann::ordered_json;
+
+namespace {
+
+const char* phaseName(ScenarioPhase p) {
+    switch (p) {
+        case ScenarioPhase::Began: return "began";
+        case ScenarioPhase::Moved: return "moved";
+        case ScenarioPhase::Stationary: return "stationary";
+        case ScenarioPhase::Ended: return "ended";
+        case ScenarioPhase::Cancelled: return "cancelled";
+    }
+    return "cancelled";
+}
+
+// nlohmann writes doubles with round-trip precision, so a float written through a
+// double reads back as the very same float.
+std::string dumpExact(const ordered_json& j) { return j.dump(-1, ' ', false, ordered_json::error_handler_t::replace); }
+
+}  // namespace
+
+void ScenarioRecorder::begin(const StoreEntries& store, const std::string& scene, uint64_t seed, int screenWidth,
+                             int screenHeight, const std::string& language) {
+    *this = ScenarioRecorder{};
+    begun_ = true;
+    store_ = store;
+    scene_ = scene;
+    seed_ = seed;
+    width_ = screenWidth;
+    height_ = screenHeight;
+    language_ = language;
+}
+
+void ScenarioRecorder::flushIdle() {
+    if (idle_ > 0) steps_.push_back(dumpExact({{"frames", idle_}}));
+    idle_ = 0;
+}
+
+void ScenarioRecorder::recordFrame(const RecordedFrame& f) {
+    if (!begun_) return;
+    ++frames_;
+    bool tiltChanged = !f.tilt.bitEqual(tilt_);
+    if (!tiltChanged && f.touches.empty() && f.keys.empty()) {
+        ++idle_;
+        return;
+    }
+    // Touches and keys are "for the next frame": they go before the frame that runs them.
+    flushIdle();
+    if (tiltChanged) {
+        steps_.push_back(dumpExact({{"tilt", {double(f.tilt.x), double(f.tilt.y), double(f.tilt.z)}}}));
+        tilt_ = f.tilt;
+    }
+    for (const RecordedTouch& t : f.touches) {
+        // Origin bottom-left to top-left, in double: exact, so the replay gets t.y back.
+        double yTop = double(height_) - double(t.y);
+        steps_.push_back(
+            dumpExact({{"touch", {{"id", t.id}, {"phase", phaseName(t.phase)}, {"x", double(t.x)}, {"y", yTop}}}}));
+    }
+    for (const std::string& k : f.keys) steps_.push_back(dumpExact({{"key", k}}));
+    idle_ = 1;
+}
+
+std::string ScenarioRecorder::text() const {
+    ordered_json head;
+    head["seed"] = seed_;
+    head["screen"] = {width_, height_};
+    head["language"] = language_;
+    ordered_json store = ordered_json::object();
+    for (auto& [key, value] : store_) {
+        if (auto* i = std::get_if<int32_t>(&value))
+            store[key] = *i;
+        else
+            store[key] = std::get<std::string>(value);
+    }
+    head["store"] = store;
+    if (!scene_.empty()) head["scene"] = scene_;
+    std::string out = dumpExact(head);
+    out.pop_back();  // the closing brace: the steps follow, one a line
+    out += ", \"steps\": [\n";
+    std::vector<std::string> steps = steps_;
+    if (idle_ > 0) steps.push_back(dumpExact({{"frames", idle_}}));
+    for (size_t i = 0; i < steps.size(); ++i) out += "  " + steps[i] + (i + 1 < steps.size() ? ",\n" : "\n");
+    out += "]}\n";
+    return out;
+}
+
+bool ScenarioRecorder::write(const std::string& path) const {
+    std::string body = text();
+    std::string tmp = path + ".tmp";
+    {
+        std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
+        f << body;
+        f.flush();
+        if (!f) {
+            log::error("recording: cannot write \"" + tmp + "\"");
+            std::remove(tmp.c_str());
+            return false;
+        }
+    }
+    // Renamed into place so that a crash never leaves half a recording under the name.
+    if (std::rename(tmp.c_str(), path.c_str()) != 0) {
+        log::error("recording: cannot move the recording to \"" + path + "\"");
+        std::remove(tmp.c_str());
+        return false;
+    }
+    log::info("recording: " + std::to_string(frames_) + " frames written to " + path);
+    return true;
+}
+
+}  // namespace kr::app

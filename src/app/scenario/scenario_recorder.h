@@ -1,0 +1,64 @@
+#pragma once
+// Writes a played session's input as a scenario file that replays it headless: the
+// store at start, the scene, the seed, the screen and language, then frame by frame
+// the tilt (when it changes), every touch and every key pressed. Frames without input
+// are merged into one {"frames": N} step.
+//
+// The desktop loop calls begin() once before the first frame, recordFrame() after each
+// frame's input is polled, and write() when the session ends.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/scenario/scenario.h"
+#include "platform/math/vec.h"
+#include "platform/store/store_value.h"
+
+namespace kr {
+class Input;
+}
+
+namespace kr::app {
+
+// One frame's input as the input model reported it (touch positions origin bottom-left).
+struct RecordedTouch {
+    int id = 0;
+    ScenarioPhase phase = ScenarioPhase::Began;
+    float x = 0, y = 0;
+};
+struct RecordedFrame {
+    std::vector<RecordedTouch> touches;
+    Vec3 tilt;
+    std::vector<std::string> keys;  // scenario key names pressed this frame
+};
+
+class ScenarioRecorder {
+public:
+    void begin(const StoreEntries& store, const std::string& scene, uint64_t seed, int screenWidth = 1280,
+               int screenHeight = 720, const std::string& language = "en");
+    void recordFrame(const Input& input);
+    void recordFrame(const RecordedFrame& frame);
+    // The scenario file's text (JSON, one step a line).
+    std::string text() const;
+    // False (and logged) when the file cannot be written.
+    bool write(const std::string& path) const;
+
+    bool recording() const { return begun_; }
+    int frames() const { return frames_; }
+
+private:
+    void flushIdle();
+
+    bool begun_ = false;
+    StoreEntries store_;
+    std::string scene_;
+    uint64_t seed_ = 1;
+    int width_ = 1280, height_ = 720;
+    std::string language_ = "en";
+    Vec3 tilt_;
+    std::vector<std::string> steps_;  // each step's JSON text
+    int idle_ = 0;                    // frames since the last step that advanced time
+    int frames_ = 0;
+};
+
+}  // namespace kr::app

@@ -1,0 +1,48 @@
+#pragma once
+// Runs a scenario file against the real game, headless, printing one JSON line per
+// dump (flushed as soon as the step runs) and a last line
+//   {"done": true, "frames": F, "scene": "NAME", "hash": "HEX"}
+// Failures print {"error": "step N: ..."} on the output and on stderr instead.
+//
+// Exit codes: 0 success; 2 malformed file (nothing has run); 3 an `until` step ran out
+// of frames; 4 any other failure (no such object or element, a value a field refuses,
+// a store flush that failed, no game to run).
+#include <cstdint>
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <string>
+
+#include "app/scenario/scenario.h"
+
+namespace kr {
+class Engine;
+}
+
+namespace kr::app {
+
+enum ScenarioExit : int { kScenarioOk = 0, kScenarioMalformed = 2, kScenarioUntilTimedOut = 3, kScenarioFailed = 4 };
+
+// What the file asks of the engine it runs on.
+struct ScenarioSetup {
+    uint64_t seed = 1;
+    int width = 1280, height = 720;
+    std::string language = "en";  // "en" or "zh": the device language the game sees
+    std::string dataDir;          // empty: the store stays in memory
+};
+
+// Makes the game's engine: modules added and the build list set, no scene loaded yet
+// (the runner writes the file's store first, then loads the start scene). Null: no game.
+using EngineFactory = std::function<std::unique_ptr<Engine>(const ScenarioSetup&)>;
+
+struct ScenarioOptions {
+    std::string dataDir;       // --data-dir: where a flush writes progress.json
+    EngineFactory makeEngine;  // the game's set-up (the executable passes makeGame)
+};
+
+// Reads and runs the file at `path`; returns the exit code.
+int runScenarioFile(const std::string& path, const ScenarioOptions& opts, std::ostream& out);
+// The same for a file's text (tests).
+int runScenarioText(const std::string& text, const ScenarioOptions& opts, std::ostream& out);
+
+}  // namespace kr::app
