@@ -1,0 +1,35 @@
+#pragma once
+// The game's only way to the advertising service: one static hook per moment at which the
+// publisher wants to hear from the game (screen changes, results, some buttons). Each hook
+// sends a fixed command and parameter. Without an Ads module in the engine (tools, some
+// tests) the hooks log once and do nothing.
+#include <functional>
+#include <string>
+
+class AdShow {
+public:
+    AdShow() = delete;
+
+    static void AdCom();          // "ADShowNative" "101"
+    static void AdPause();        // AdCom, then "TestADInterstitial" ""
+    static void AdLoad();         // "ADShowNative" "102"
+    static void AdLoadEnd();      // "ADShowNative" "144"
+    static void AdWin();          // "TestADShowNative" "103"
+    static void AdLost();         // "TestADShowNative" "104"
+    static void AdLevelChoose();  // "ADShowNative" "105"
+    static void AdHome();         // "ADShowNative" "106"
+    static void AdOther();        // "ADShowNative" "107"
+    static void AdInGame();       // "ADShowNative" "108"
+    static void AdInGamePause();  // "ADShowNative" "109"
+    static void AdStartToGame();  // "ADShowNative" "110"
+    static void AdQuit();         // "ADShowQuit" ""
+    static void AdLogout();       // "onLogout" ""
+    static void AdYscl();         // "YinSiZhengCe" ""
+    static void AdMore();         // "ADShowMoreExciting" ""
+    // "ADShowAlert" with the text of the run's language (LanguageManager.mLanguage).
+    static void AdAlert(const std::string& ch, const std::string& en);
+    // The exit check: asks for the channel record; when it says the game shows its own
+    // exit panel, runs `action` (on the main loop), otherwise AdQuit lets the host show
+    // its exit dialog. No answer, nothing happens.
+    static void AdQuitFrom(std::function<void()> action);
+};

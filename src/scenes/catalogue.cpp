@@ -1,0 +1,41 @@
+#include "scenes/catalogue.h"
+
+#include "platform/core/engine.h"
+#include "scenes/endless_scenes.h"
+#include "scenes/front_end_scenes.h"
+#include "scenes/heavy_endless_scenes.h"
+#include "scenes/race_scenes.h"
+#include "state/class_wide_values.h"
+#include "state/scene_names.h"
+
+namespace kr::scenes {
+
+const std::array<CatalogueEntry, 11>& catalogue() {
+    static const std::array<CatalogueEntry, 11> table = {{
+        {kStartup, buildStartup},
+        {kMainMenu, buildMainMenu},
+        {kGarage, buildGarage},
+        {kEndlessMode, buildEndlessMode},
+        {kHeavybikeGame, buildHeavybikeGame},
+        {kKnockout, buildKnockout},
+        {kHeavybikeGameNew, buildHeavybikeGameNew},
+        {kScene, buildRaceScene},
+        {kSceneNewEnv, buildSceneNewEnv},
+        {kHeavyBike, buildHeavyBike},
+        {kHeavyBikeEnvoirment, buildHeavyBikeEnvoirment},
+    }};
+    return table;
+}
+
+std::vector<SceneEntry> buildList() {
+    std::vector<SceneEntry> list;
+    for (const CatalogueEntry& e : catalogue()) list.push_back({e.name, e.build, nullptr});
+    return list;
+}
+
+void installSceneCatalogue(Engine& engine) {
+    state::registerClassWideValues();
+    engine.scenes().setBuildList(buildList());
+}
+
+}  // namespace kr::scenes
