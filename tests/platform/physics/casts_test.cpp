@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include "physics_fixture.h"
+#include "platform/physics/wheel_collider.h"
+
+namespace kr::test {
+namespace {
+
+class CastsTest : public PhysicsTest {
+protected:
+    // Along +z from the origin: a solid wall at 5 (layer 0), a trigger at 3 (layer 0), a
+    // wall at 8 on layer 2 ("ignore ray cast"), a wall at 12 on layer 9.
+    void SetUp() override {
+        PhysicsTest::SetUp();
+        box("wall5", {0, 0, 5.5f});
+        box("trigger3", {0, 0, 3.5f})->getComponent<BoxCollider>()->setTrigger(true);
+        box("wall8", {0, 0, 8.5f})->layer = kIgnoreRaycastLayer;
+        box("wall12", {0, 0, 12.5f})->layer = 9;
+        box("inside", {0, 0, 0}, {0.5f, 0.5f, 0.5f});  // holds the origin
+    }
+};
+
+struct RayCase {
+    const char* name;
+    float maxDistance;
+    uint32_t mask;
+    TriggerInteraction triggers;
+    const char* expected;  // nullptr: no hit
+    float distance;
+};
+
+class RayCases : public CastsTest, public ::testing::WithParamInterface<RayCase> {};
+
+TEST_P(RayCases, HonourMaskDistanceAndTriggers) {
+    const RayCase& rc = GetParam();
+    for (bool sphere : {false, true}) {
+        RaycastHit hit;
+        bool got = sphere ? phys().sphereCast({0, 0, 0}, 0.2f, Vec3::forward() * 3, hit, rc.maxDistance, rc.mask, rc.triggers)
+                          : phys().raycast({0, 0, 0}, Vec3::forward() * 3, hit, rc.maxDistance, rc.mask, rc.triggers);
+        ASSERT_EQ(got, rc.expected != nullptr) << rc.name << (sphere ? " sphere" : " ray");
+        if (!got) continue;
+        EXPECT_EQ(hit.gameObject->name, rc.expected) << rc.name;
+        // A sphere touches the face its radius earlier.
+        EXPECT_NEAR(hit.distance, rc.distance - (sphere ? 0.2f : 0), 2e-3f) << rc.name << (sphere ? " sphere" : "");
+        EXPECT_NEAR(hit.normal.z, -1, 1e-3f) << rc.name;
+        EXPECT_EQ(hit.collider, hit.gameObject->getComponent<BoxCollider>());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RayCases,
+    ::testing::Values(RayCase{"HitsTriggersByDefault", kInfinity, kDefaultRaycastLayers, TriggerInteraction::Collide, "trigger3", 3},
+                      RayCase{"IgnoresTriggersWhenAsked", kInfinity, kDefaultRaycastLayers, TriggerInteraction::Ignore, "wall5", 5},
+                      RayCase{"StopsAtMaxDistance", 2.7f, kDefaultRaycastLayers, TriggerInteraction::Collide, nullptr, 0},
+                      RayCase{"SkipsIgnoreRaycastLayerByDefault", kInfinity, 1u << 2 | 1u << 9, TriggerInteraction::Collide, "wall8", 8},
+                      RayCase{"MaskSelectsLayers", kInfinity, 1u << 9, TriggerInteraction::Collide, "wall12", 12},
+                      RayCase{"EmptyMaskHitsNothing", kInfinity, 0, TriggerInteraction::Collide, nullptr, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CastsTest, AllHitsComeNearestFirstWithoutTheStartCollider) {
+    auto hits = phys().raycastAll({0, 0, 0}, Vec3::forward(), 100);
+    std::vector<std::string> names;
+    for (auto& h : hits) names.push_back(h.gameObject->name);
+    EXPECT_EQ(names, (std::vector<std::string>{"trigger3", "wall5", "wall12"}));
+    ASSERT_EQ(hits.size(), 3u);
+    EXPECT_NEAR(hits[2].point.z, 12, 1e-3f);
+    EXPECT_EQ(hits[0].rigidbody, nullptr);
+}
+
+TEST_F(CastsTest, HitsReportTheBodyOfTheCollider) {
+    GameObject* rival = world().create("opponent");
+    rival->transform().setPosition({3, 0, 0});
+    Rigidbody* rb = body(rival, true);
+    box("body", {0, 1, 0}, {1, 1, 1}, rival)->tag = "Opponent";
+    RaycastHit hit;
+    ASSERT_TRUE(phys().raycast({0, 1, 0}, Vec3::right(), hit, 5));
+    EXPECT_EQ(hit.rigidbody, rb);
+    EXPECT_EQ(hit.gameObject->tag, "Opponent");
+    EXPECT_NEAR(hit.distance, 2.5f, 1e-3f);
+    EXPECT_FALSE(phys().raycast({0, 1, 0}, Vec3::zero(), hit));  // no direction: no hit
+}
+
+using WheelTest = PhysicsTest;
+
+TEST_F(WheelTest, RpmFollowsTheBodysSpeedAndMotorDrivesOnlyOnTheGround) {
+    box("road", {0, -0.5f, 0}, {10, 1, 400});
+    GameObject* bike = world().create("bike");
+    bike->transform().setPosition({0, 0.5f, 0});
+    auto* cap = bike->addComponent<CapsuleCollider>();
+    cap->setRadius(0.3f);
+    cap->setHeight(1.5f);
+    cap->setDirection(CapsuleCollider::Z);
+    cap->setCenter({0, 0.3f, 0});
+    Rigidbody* rb = body(bike, false, true);
+    rb->setConstraints(kFreezeRotation);
+    GameObject* wheelObj = world().create("rearWheel1", bike);
+    wheelObj->transform().setLocalPosition({0, 0.45f, -0.6f});
+    auto* wheel = wheelObj->addComponent<WheelCollider>();
+    wheel->radius = 0.5f;
+    steps(20);  // settle
+    ASSERT_TRUE(wheel->isGrounded());
+    rb->setVelocity({0, 0, 2});
+    steps(1);
+    EXPECT_NEAR(wheel->rpm(), rb->velocity().z / (2 * kPi * 0.5f) * 60, 1e-2f);
+    EXPECT_GT(wheel->rpm(), 30);
+
+    float before = rb->velocity().z;
+    wheel->motorTorque = 50;
+    steps(10);
+    EXPECT_GT(rb->velocity().z, before + 1);
+    wheel->motorTorque = 0;
+    wheel->brakeTorque = 1e6f;
+    steps(5);
+    EXPECT_NEAR(rb->velocity().z, 0, 0.05f);  // stopped, not thrown backwards
+    EXPECT_NEAR(wheel->rpm(), 0, 1);
+}
+
+}  // namespace
+}  // namespace kr::test
