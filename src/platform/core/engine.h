@@ -17,6 +17,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "platform/core/device.h"
 #include "platform/core/random.h"
 #include "platform/core/screen.h"
 #include "platform/core/world.h"
@@ -59,6 +60,7 @@ public:
     SceneManager& scenes() { return scenes_; }
     Random& random() { return random_; }
     Screen& screen() { return screen_; }
+    Device& device() { return device_; }
 
     // Modules are owned by the engine and get their hooks in the order added.
     template <class M>
@@ -99,6 +101,7 @@ private:
     SceneManager scenes_;
     Random random_;
     Screen screen_;
+    Device device_;
     std::vector<std::pair<std::type_index, std::unique_ptr<EngineModule>>> modules_;
     Engine* previous_ = nullptr;
     int lastSteps_ = 0;

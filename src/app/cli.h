@@ -1,0 +1,36 @@
+#pragma once
+// The command line of the game executable.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kr::app {
+
+struct Options {
+    bool headless = false;
+    bool demo = false;          // headless demo run (the play command on a machine without a display)
+    std::string dataDir;        // empty: the default data folder
+    std::string scene;          // empty: the start-up scene
+    uint64_t seed = 1;
+    int frames = -1;            // headless: frames to run (-1: a default); windowed: quit after N
+    std::string language;       // "", "en" or "zh"
+    int windowWidth = 1280, windowHeight = 720;
+    bool fullscreen = false;
+    bool mute = false;
+    std::string screenshot;     // write a PNG of frame `screenshotAt`
+    int screenshotAt = 60;
+    std::string scenario;       // run this scenario file headless
+    std::string record;         // record the session's input to this scenario file
+};
+
+struct ParseResult {
+    std::optional<Options> options;  // none: exit with `exitCode` after printing `message`
+    int exitCode = 0;
+    std::string message;
+};
+
+// Exit code 2 and a clear message for unknown options and bad values.
+ParseResult parseCommandLine(int argc, const char* const* argv);
+
+}  // namespace kr::app

@@ -1,0 +1,56 @@
+#include "app/game_setup.h"
+
+#include "platform/ads/ads.h"
+#include "platform/core/class_registry.h"
+#include "platform/core/log.h"
+#include "platform/physics/physics_world.h"
+#include "platform/resources/resources.h"
+#include "platform/store/progress_store.h"
+#include "scenes/catalogue.h"
+
+namespace kr::app {
+
+GameSetup setupFrom(const Options& o) {
+    GameSetup s;
+    s.seed = o.seed;
+    s.screenWidth = o.windowWidth;
+    s.screenHeight = o.windowHeight;
+    if (!o.language.empty()) s.language = o.language;
+    s.dataDir = o.dataDir;
+    // Scenario runs start from the store the file describes, unless a folder is named.
+    s.store = (!o.scenario.empty() && o.dataDir.empty()) ? StoreKind::Memory : StoreKind::File;
+    return s;
+}
+
+std::unique_ptr<Engine> makeGame(const GameSetup& setup) {
+    ClassRegistry::instance().resetAll();
+    auto engine = std::make_unique<Engine>(setup.seed);
+    engine->screen().setSize(setup.screenWidth, setup.screenHeight);
+    engine->device().language = setup.language;
+    // Module order is hook order: input first (it is polled at the start of a frame),
+    // then what answers between frames, then the simulation, then what draws.
+    engine->addModule(std::make_unique<Ads>());
+    if (setup.store == StoreKind::File) engine->addModule(openProgressStore(setup.dataDir));
+    else engine->addModule(std::make_unique<ProgressStore>());
+    engine->addModule(std::make_unique<Resources>());
+    engine->addModule(std::make_unique<PhysicsWorld>());
+    scenes::installSceneCatalogue(*engine);
+    return engine;
+}
+
+bool startGame(Engine& engine, const std::string& scene) {
+    int index = scene.empty() ? 0 : engine.scenes().indexOf(scene);
+    if (index < 0) {
+        log::error("scene \"" + scene + "\" is not in the build list; known scenes: " + [&] {
+            std::string all;
+            for (int i = 0; i < engine.scenes().sceneCount(); ++i)
+                all += (i ? ", \"" : "\"") + engine.scenes().nameAt(i) + "\"";
+            return all;
+        }());
+        return false;
+    }
+    engine.scenes().loadNow(index);
+    return true;
+}
+
+}  // namespace kr::app

@@ -1,0 +1,31 @@
+#pragma once
+// Builds the game's engine with every headless module and the scene catalogue. The
+// desktop loop adds its window, renderer and audio device on top; tests, the scenario
+// runner and the headless demo use it as it is.
+#include <memory>
+#include <string>
+
+#include "app/cli.h"
+#include "platform/core/engine.h"
+
+namespace kr::app {
+
+enum class StoreKind { File, Memory };
+
+struct GameSetup {
+    uint64_t seed = 1;
+    int screenWidth = 1280, screenHeight = 720;
+    std::string language = "en";   // the device language the game sees
+    StoreKind store = StoreKind::Memory;
+    std::string dataDir;           // File store: empty means the default data folder
+};
+
+GameSetup setupFrom(const Options& o);
+
+// The engine is current from here on. Class-wide values are reset; no scene is loaded.
+std::unique_ptr<Engine> makeGame(const GameSetup& setup);
+
+// Loads the start-up scene, or `scene` when given; false (logged) for an unknown name.
+bool startGame(Engine& engine, const std::string& scene = "");
+
+}  // namespace kr::app
