@@ -1,0 +1,140 @@
+#pragma once
+// The input model: touches, tilt, keys and the primary pointer, plus on-screen controls
+// that key and gamepad bindings press. The desktop backend, scenario files, the bot and
+// tests all feed it through the same calls below; gameplay only reads it.
+//
+// Feeding happens between frames. frameBegin (step 1 of the frame) turns what was fed
+// into this frame's view: each finger reports Began once, then Moved or Stationary each
+// frame, then Ended (or Cancelled) once, and is gone the frame after. A finger pressed
+// and released between two frames still reports Began, then Ended the next frame, so no
+// tap is lost. Keys likewise: a key tapped between frames is down-this-frame once.
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/core/engine.h"
+#include "platform/gui/rect.h"
+#include "platform/input/touch.h"
+
+namespace kr {
+
+class Input : public EngineModule {
+public:
+    // Finger ids from here up belong to synthesised touches of on-screen controls.
+    static constexpr int kControlFingerBase = 100;
+
+    explicit Input(Engine& engine) : engine_(engine) {}
+
+    // ---- feeding: touches (positions in pixels, origin bottom-left) ----
+    void pressFinger(int fingerId, Vec2 position);
+    void moveFinger(int fingerId, Vec2 position);
+    void releaseFinger(int fingerId);
+    void cancelFinger(int fingerId);
+    // A touch event as a recording or scenario file gives it. Began/Moved/Ended/Cancelled
+    // act as the calls above; Moved and Stationary also force that phase on the next
+    // frame (a recording may say "moved" without a change of position).
+    void queueTouch(const Touch& event);
+    // ---- feeding: tilt, keys ----
+    void setAcceleration(Vec3 a) { acceleration_ = a; }
+    void pressKey(const std::string& name);
+    void releaseKey(const std::string& name);
+    void setKey(const std::string& name, bool down) { down ? pressKey(name) : releaseKey(name); }
+    // Window lost focus: every finger is cancelled and every key released.
+    void releaseAll();
+
+    // ---- reading: touches of this frame, in the order the fingers went down ----
+    int touchCount() const { return static_cast<int>(touches_.size()); }
+    // Out of range: logged, and a cancelled touch with finger id -1.
+    const Touch& touch(int index) const;
+    const std::vector<Touch>& touches() const { return touches_; }
+    Vec3 acceleration() const { return acceleration_; }
+
+    // ---- reading: keys by name (see key_names.h); unknown names log once, read false ----
+    bool getKey(const std::string& name) const;      // held
+    bool getKeyDown(const std::string& name) const;  // went down this frame
+    bool getKeyUp(const std::string& name) const;    // went up this frame
+    bool backKeyDown() const { return getKeyDown("escape"); }
+
+    // ---- reading: the primary pointer ----
+    // The first finger that goes down while no finger is the pointer becomes the pointer
+    // until it ends. Position in touch coordinates (bottom-left); it keeps the last value.
+    bool pointerDown() const;  // went down this frame
+    bool pointerHeld() const;
+    bool pointerUp() const;    // ended or cancelled this frame
+    Vec2 pointerPosition() const { return pointerPosition_; }
+    const Touch* pointerTouch() const;
+    // Touch coordinates to GUI coordinates: (x, H - y) with H the screen height.
+    Vec2 toGui(Vec2 touchPosition) const;
+
+    // ---- on-screen controls pressed by key and gamepad bindings ----
+    // `rect` is in GUI pixels (top-left). Register once or every frame; a control given
+    // an owner is dropped (and released) once the owner is gone.
+    void registerControl(const std::string& name, const Rect& rect, const Component* owner = nullptr);
+    void unregisterControl(const std::string& name);
+    const Rect* controlRect(const std::string& name) const;  // null when not registered
+    // While `key` is held the control is held: a touch of its own finger id at the
+    // control's centre. Several keys may press one control.
+    void bindKey(const std::string& key, const std::string& controlName);
+    void unbindKey(const std::string& key);
+    // Press and release from code (the bot, scenario files). Presses nest: the control
+    // stays down until every press is released. An unregistered control logs once and
+    // goes down as soon as it registers while still held.
+    void pressControl(const std::string& name);
+    void releaseControl(const std::string& name);
+    bool controlHeld(const std::string& name) const;
+
+    // ---- frame ----
+    void frameBegin() override;
+
+private:
+    struct Finger {
+        int id = 0;
+        Vec2 position;
+        Vec2 reported;           // position at the last frame it was reported
+        bool announced = false;  // Began has been reported
+        bool ended = false;
+        bool cancelled = false;
+        bool forced = false;
+        TouchPhase forcedPhase = TouchPhase::Stationary;
+        bool repress = false;    // pressed again before its end was reported
+        Vec2 repressPosition;
+    };
+    struct Control {
+        Rect rect;
+        int fingerId = 0;
+        int holds = 0;
+        bool registered = false;
+        bool fingerDown = false;
+        bool owned = false;
+        Ref<Component> owner;
+    };
+
+    Finger* finger(int id);
+    void syncControl(const std::string& name, Control& c);
+    Vec2 touchPointOf(const Rect& r) const;
+    std::string keyName(const std::string& name) const;  // canonical, logs unknown once
+    void warnOnce(const std::string& message) const;
+
+    Engine& engine_;
+    std::vector<Finger> fingers_;
+    std::vector<Touch> touches_;
+    Vec3 acceleration_;
+    int pointerFinger_ = -1;
+    Vec2 pointerPosition_;
+
+    std::set<std::string> keysHeld_;
+    std::set<std::string> pressedSince_, releasedSince_;  // fed since the last frame
+    std::set<std::string> keysDown_, keysUp_;             // this frame
+
+    std::map<std::string, Control> controls_;
+    std::multimap<std::string, std::string> bindings_;  // key -> control
+    int nextControlFinger_ = kControlFingerBase;
+    mutable std::set<std::string> warned_;
+};
+
+// The engine's input model; installed on first use.
+Input& input();
+Input& input(Engine& e);
+
+}  // namespace kr
