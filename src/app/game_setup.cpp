@@ -1,5 +1,8 @@
 #include "app/game_setup.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "platform/ads/ads.h"
 #include "platform/core/class_registry.h"
 #include "platform/core/log.h"
@@ -10,12 +13,22 @@
 
 namespace kr::app {
 
+// The device language a desktop player has set: LC_ALL, LC_MESSAGES, then LANG.
+std::string languageFromEnvironment() {
+    for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* v = std::getenv(var);
+        if (v && *v) return std::string(v).rfind("zh", 0) == 0 ? "zh" : "en";
+    }
+    return "en";
+}
+
 GameSetup setupFrom(const Options& o) {
     GameSetup s;
     s.seed = o.seed;
     s.screenWidth = o.windowWidth;
     s.screenHeight = o.windowHeight;
     if (!o.language.empty()) s.language = o.language;
+    else s.language = languageFromEnvironment();
     s.dataDir = o.dataDir;
     // Scenario runs start from the store the file describes, unless a folder is named.
     s.store = (!o.scenario.empty() && o.dataDir.empty()) ? StoreKind::Memory : StoreKind::File;
@@ -36,6 +49,14 @@ std::unique_ptr<Engine> makeGame(const GameSetup& setup) {
     engine->addModule(std::make_unique<PhysicsWorld>());
     scenes::installSceneCatalogue(*engine);
     return engine;
+}
+
+void warnIfStoreNotOwned() {
+    ProgressStore* s = engine().findModule<ProgressStore>();
+    if (s && !s->acquired())
+        std::fprintf(stderr,
+                     "knuckleroad: another game is using this data folder; this one will not save "
+                     "progress (use --data-dir for a separate folder)\n");
 }
 
 bool startGame(Engine& engine, const std::string& scene) {

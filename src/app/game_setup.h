@@ -21,9 +21,13 @@ struct GameSetup {
 };
 
 GameSetup setupFrom(const Options& o);
+std::string languageFromEnvironment();
 
 // The engine is current from here on. Class-wide values are reset; no scene is loaded.
 std::unique_ptr<Engine> makeGame(const GameSetup& setup);
+
+// A second game on the same data folder still runs, but must not believe it saves.
+void warnIfStoreNotOwned();
 
 // Loads the start-up scene, or `scene` when given; false (logged) for an unknown name.
 bool startGame(Engine& engine, const std::string& scene = "");

@@ -1,0 +1,115 @@
+// The game executable: a window when there is a display, a headless run or demo when
+// asked (or when there is none), or a scenario file.
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+
+#include "app/cli.h"
+#include "app/game_setup.h"
+#include "app/headless_run.h"
+#include "app/scenario/scenario_runner.h"
+#include "platform/core/log.h"
+#include "platform/store/progress_store.h"
+#include "platform/store/signal_save.h"
+
+#if defined(KR_HAVE_DESKTOP) && __has_include("app/desktop/desktop.h")
+#include "app/desktop/desktop.h"
+#include "app/scenario/scenario_recorder.h"
+#include "platform/input/input.h"
+#define KR_WITH_WINDOW 1
+#endif
+
+namespace {
+
+using namespace kr::app;
+
+GameSetup setupForScenario(const ScenarioSetup& s) {
+    GameSetup g;
+    g.seed = s.seed;
+    g.screenWidth = s.width;
+    g.screenHeight = s.height;
+    g.language = s.language;
+    g.store = s.dataDir.empty() ? StoreKind::Memory : StoreKind::File;
+    g.dataDir = s.dataDir;
+    return g;
+}
+
+ScenarioOptions scenarioOptions(const Options& o) {
+    ScenarioOptions so;
+    so.dataDir = o.dataDir;
+    so.makeEngine = [](const ScenarioSetup& s) { return makeGame(setupForScenario(s)); };
+    return so;
+}
+
+bool wantWindow(const Options& o) {
+#ifdef KR_WITH_WINDOW
+    if (o.headless || o.demo) return false;
+    const char* display = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (display && *display) || (wayland && *wayland);
+#else
+    (void)o;
+    return false;
+#endif
+}
+
+#ifdef KR_WITH_WINDOW
+int runWindowed(const Options& o) {
+    auto engine = makeGame(setupFrom(o));
+    warnIfStoreNotOwned();
+    if (!startGame(*engine, o.scene)) return 2;
+
+    kr::app::DesktopOptions d;
+    d.width = o.windowWidth;
+    d.height = o.windowHeight;
+    d.fullscreen = o.fullscreen;
+    d.mute = o.mute;
+    d.dataDir = o.dataDir;
+    d.screenshot = o.screenshot;
+    d.screenshotAt = o.screenshot.empty() ? -1 : o.screenshotAt;
+    d.frames = o.frames;
+
+    ScenarioRecorder recorder;
+    if (!o.record.empty()) {
+        recorder.begin(kr::store().entries(), o.scene.empty() ? engine->scenes().nameAt(0) : o.scene, o.seed,
+                       o.windowWidth, o.windowHeight, engine->device().language);
+        d.afterInput = [&recorder](kr::Engine& e) { recorder.recordFrame(e.module<kr::Input>()); };
+    }
+    int code = runDesktop(*engine, d);
+    if (!o.record.empty()) {
+        if (recorder.write(o.record))
+            std::printf("recorded %d frames to %s\n", recorder.frames(), o.record.c_str());
+        else if (code == 0)
+            code = 4;
+    }
+    return code;
+}
+#endif
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    ParseResult parsed = parseCommandLine(argc, argv);
+    if (!parsed.options) {
+        (parsed.exitCode == 0 ? std::cout : std::cerr) << parsed.message << (parsed.message.empty() ? "" : "\n");
+        return parsed.exitCode;
+    }
+    const Options& o = *parsed.options;
+
+    if (!o.scenario.empty()) {
+        // Scenario output is the program's output: keep the log off stdout.
+        kr::log::setQuiet(true);
+        return runScenarioFile(o.scenario, scenarioOptions(o), std::cout);
+    }
+
+    kr::installSignalSave();
+    if (!o.record.empty() && !wantWindow(o)) {
+        std::cerr << "knuckleroad: --record needs a window (a display and the desktop build)\n";
+        return 2;
+    }
+#ifdef KR_WITH_WINDOW
+    if (wantWindow(o)) return runWindowed(o);
+#endif
+    if (o.demo) return runHeadlessDemo(o, std::cout);
+    return runHeadless(o, std::cout);
+}
