@@ -8,6 +8,7 @@
 // frame, then Ended (or Cancelled) once, and is gone the frame after. A finger pressed
 // and released between two frames still reports Began, then Ended the next frame, so no
 // tap is lost. Keys likewise: a key tapped between frames is down-this-frame once.
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -55,6 +56,10 @@ public:
     bool getKeyDown(const std::string& name) const;  // went down this frame
     bool getKeyUp(const std::string& name) const;    // went up this frame
     bool backKeyDown() const { return getKeyDown("escape"); }
+    // Canonical names of the keys that went down / up this frame (for recorders).
+    const std::set<std::string>& keysDownThisFrame() const { return keysDown_; }
+    const std::set<std::string>& keysUpThisFrame() const { return keysUp_; }
+    const std::set<std::string>& keysHeld() const { return keysHeld_; }
 
     // ---- reading: the primary pointer ----
     // The first finger that goes down while no finger is the pointer becomes the pointer
@@ -83,6 +88,14 @@ public:
     void pressControl(const std::string& name);
     void releaseControl(const std::string& name);
     bool controlHeld(const std::string& name) const;
+
+    // Names of the registered controls, sorted.
+    std::vector<std::string> controlNames() const;
+
+    // ---- observing: called at the end of every frameBegin with this frame's view ----
+    using FrameObserver = std::function<void(const Input&)>;
+    int addFrameObserver(FrameObserver fn);  // returns an id for removeFrameObserver
+    void removeFrameObserver(int id);
 
     // ---- frame ----
     void frameBegin() override;
@@ -131,6 +144,8 @@ private:
     std::multimap<std::string, std::string> bindings_;  // key -> control
     int nextControlFinger_ = kControlFingerBase;
     mutable std::set<std::string> warned_;
+    std::vector<std::pair<int, FrameObserver>> observers_;
+    int nextObserver_ = 1;
 };
 
 // The engine's input model; installed on first use.

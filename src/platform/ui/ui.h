@@ -1,0 +1,85 @@
+#pragma once
+// The retained UI: elements are objects with a UiRect (and a UiImage, UiText, UiButton
+// or a PointerHandler component). An element is shown while its object is active in
+// the hierarchy. Draw order: root elements by sortOrder then creation order, each
+// element before its children, children in order (later siblings and deeper children
+// in front). Hit testing runs the other way, front to back, over elements whose image
+// or text is a raycast target.
+//
+// Each frame (frame step 7, after the immediate GUI's passes) the module registers the
+// named controls, delivers this frame's touches as pointer events (pointer_handler.h)
+// and builds the draw list the renderer draws under the immediate GUI.
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/core/engine.h"
+#include "platform/gui/draw_list.h"
+#include "platform/ui/pointer_handler.h"
+
+namespace kr {
+
+class UiRect;
+
+struct UiElementInfo {
+    std::string object;
+    Rect rect;         // GUI pixels, top-left
+    std::string text;  // the element's UiText, empty when none
+    std::string texture;
+    bool button = false;
+    bool interactable = false;
+};
+
+class Ui : public EngineModule {
+public:
+    explicit Ui(Engine& engine);
+    ~Ui() override;
+
+    // ---- queries ----
+    // This frame's draw list (built at the end of the UI step).
+    const DrawList& drawList() const { return drawList_; }
+    // Visible elements in draw order (computed now, so also valid right after set-up).
+    std::vector<UiElementInfo> visibleElements() const;
+    // Centre (GUI pixels) of the frontmost visible element whose object is named `name`.
+    std::optional<Vec2> elementCentre(const std::string& name) const;
+    // The frontmost element hit at `p` (GUI pixels), null when none.
+    UiRect* hitTest(Vec2 p) const;
+
+    // ---- frame ----
+    void gui() override;
+    void sceneUnloading() override;
+    // Builds the draw list now (also done by gui()).
+    void rebuildDrawList();
+
+    // Logs `message` once for this engine (used by the bound actions).
+    void warnOnce(const std::string& message);
+
+private:
+    struct FingerState {
+        int id = -1;
+        Ref<GameObject> pressed;  // handler object it went down on
+        Ref<GameObject> hovered;  // handler object it is over
+        bool seen = false;
+    };
+    std::vector<UiRect*> elementsInDrawOrder() const;
+    void deliverTouches();
+    void registerControls();
+
+    Engine& engine_;
+    DrawList drawList_;
+    std::vector<FingerState> fingers_;
+    std::set<std::string> registered_;
+    std::set<std::string> warned_;
+};
+
+// The engine's retained UI; installed on first use.
+Ui& ui();
+Ui& ui(Engine& e);
+
+// Adds Input, Gui and Ui to the engine in frame order (input first, GUI before the
+// retained UI) unless they are there already. Call it before other modules are added
+// so input is polled first.
+void installUi(Engine& e);
+
+}  // namespace kr
