@@ -1,0 +1,124 @@
+#pragma once
+// The audio model (module `Audio`, reached with kr::audio()). It runs headless: it keeps
+// every source's playheads, ends sounds at their clips' ends, applies the global listener
+// volume, and once a frame (frame end) hands the list of live voices to an AudioOutput
+// (null by default; the desktop installs the OpenAL one).
+//
+// Listener volume (0..1) scales every voice; pause screens set it to 0. setPaused(true)
+// (focus lost) holds every playhead until setPaused(false); it is explicit, never tied
+// to the time scale.
+//
+// Tests and the scenario runner read what played from the event log: one entry per
+// play, one-shot and sound at a point, with the frame it happened in.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_output.h"
+#include "platform/core/engine.h"
+#include "platform/core/handle.h"
+
+namespace kr {
+
+class AudioSource;
+
+enum class PlayKind { Play, OneShot, AtPoint };
+
+struct PlayEvent {
+    std::string clip;    // clip name
+    std::string object;  // the source's object name; "" for a sound at a point
+    PlayKind kind = PlayKind::Play;
+    int64_t frame = 0;   // Clock::frameCount() when it was asked for
+};
+
+const char* playKindName(PlayKind k);
+
+class Audio : public EngineModule {
+public:
+    Audio();
+    ~Audio() override;
+
+    // ---- the listener ----
+    float volume() const { return volume_; }
+    void setVolume(float v);  // clamped into 0..1
+    bool paused() const { return paused_; }
+    void setPaused(bool p);
+
+    // A one-off sound heard from `position` that ends by itself at the clip's end. Null
+    // clips are logged and ignored. It does not outlive the scene it was made in.
+    void playClipAtPoint(AudioClipPtr clip, Vec3 position, float volume = 1.0f);
+
+    // ---- clips by name (content registers the game's sounds) ----
+    void registerClip(AudioClipPtr clip);                          // under clip->name()
+    void registerClip(const std::string& name, AudioClipPtr clip);
+    // Null for an unknown name, logged once per name.
+    AudioClipPtr clip(const std::string& name) const;
+    bool hasClip(const std::string& name) const { return clips_.count(name) != 0; }
+
+    // ---- the device ----
+    // Null restores the silent output.
+    void setOutput(std::unique_ptr<AudioOutput> out);
+    AudioOutput& output() { return *output_; }
+
+    // ---- what is playing ----
+    // Every live voice now, in the order an output receives them.
+    std::vector<Voice> activeVoices() const;
+    // The list the output got at the last frame end.
+    const std::vector<Voice>& lastSubmitted() const { return submitted_; }
+    int atPointCount() const { return static_cast<int>(atPoint_.size()); }
+
+    const std::vector<PlayEvent>& events() const { return events_; }
+    void clearEvents() { events_.clear(); dropped_ = 0; }
+    // Entries beyond kMaxEvents push out the oldest; this counts them.
+    size_t droppedEvents() const { return dropped_; }
+    static constexpr size_t kMaxEvents = 8192;
+    // How many times `clip` was played (any kind) since the log was cleared.
+    int playCount(const std::string& clip) const;
+
+    // ---- engine hooks ----
+    void frameEnd() override;
+    void sceneUnloading() override;
+
+    // ---- used by AudioSource ----
+    void add(AudioSource& s);
+    void remove(AudioSource& s);
+    void record(const std::string& clip, const std::string& object, PlayKind kind);
+    static uint64_t nextVoiceId();
+
+private:
+    struct AtPoint {
+        uint64_t id;
+        AudioClipPtr clip;
+        Vec3 position;
+        float volume;
+        float playhead;
+        bool started;
+    };
+    ListenerState listener() const;
+    void collect(std::vector<Voice>& out) const;
+    void advance(float dt);
+
+    float volume_ = 1.0f;
+    bool paused_ = false;
+    std::vector<Ref<AudioSource>> sources_;  // in registration order
+    std::vector<AtPoint> atPoint_;
+    std::map<std::string, AudioClipPtr> clips_;
+    mutable std::set<std::string> reportedMissing_;
+    std::unique_ptr<AudioOutput> output_;
+    std::vector<Voice> submitted_;
+    std::vector<PlayEvent> events_;
+    size_t dropped_ = 0;
+};
+
+// The engine's Audio; installed (silent) on first use if the engine has none. Install it
+// at set-up (installMediaModules) so it is never added while modules are iterating.
+Audio& audio();
+Audio& audio(Engine& e);
+// Null when the engine has none.
+Audio* findAudio();
+
+}  // namespace kr
