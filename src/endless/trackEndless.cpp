@@ -1,6 +1,10 @@
 #include "endless/trackEndless.h"
 
+#include "endless/endlessTallguyControl.h"
 #include "endless/endlessmodeControl.h"
+#include "endless/endlessmodeGraphics.h"
+#include "frontend/AdShow.h"
+#include "frontend/LanguageManager.h"
 #include "platform/core/log.h"
 #include "platform/physics/collider.h"
 #include "platform/store/progress_store.h"
@@ -232,15 +236,16 @@ void trackEndless::respawnGate(float offset, bool visible) {
 }
 
 void trackEndless::popCheckpointText() {
-    // TODO(displays): text of the template once the 3D text lands
     if (!scorePop || !player) return;
+    setText(*scorePop, checkpointText(checkPoints, LanguageManager::mLanguage == Language::Chinese));
     kr::instantiate(*scorePop, player->transform().position() + kr::Vec3(-5, 0, 17), kr::Quat::identity());
 }
 
 void trackEndless::setVisible(kr::GameObject&, bool) {}
+void trackEndless::setText(kr::GameObject&, const std::string&) {}
 void trackEndless::playSound(const std::string&, bool) {}
-void trackEndless::setGameOver() {}
-void trackEndless::reportLost() {}
+void trackEndless::setGameOver() { endlessmodeGraphics::gameMode = "GameOver"; }
+void trackEndless::reportLost() { AdShow::AdLost(); }
 
 // ---- the scene's rider ----
 
@@ -249,9 +254,15 @@ bool trackEndless::heavyScene() {
     return s == "heavybikeGame" || s == "heavybikeGameNew";
 }
 
-bool trackEndless::riderStarted() const { return heavyScene() ? false : endlessmodeControl::startGame; }
-float trackEndless::riderDistance() const { return heavyScene() ? 0 : endlessmodeControl::distance; }
-float trackEndless::riderTriggerDistance() const { return heavyScene() ? 0 : endlessmodeControl::triggerDistance; }
+bool trackEndless::riderStarted() const {
+    return heavyScene() ? endlessTallguyControl::startGame : endlessmodeControl::startGame;
+}
+float trackEndless::riderDistance() const {
+    return heavyScene() ? endlessTallguyControl::distance : endlessmodeControl::distance;
+}
+float trackEndless::riderTriggerDistance() const {
+    return heavyScene() ? endlessTallguyControl::triggerDistance : endlessmodeControl::triggerDistance;
+}
 
 const std::string& trackEndless::colliderObjectName(kr::Collider& c) {
     static const std::string none;

@@ -66,6 +66,7 @@ private:
     void respawnGate(float offset, bool visible);
     void popCheckpointText();
     void setVisible(kr::GameObject& gate, bool visible);
+    static void setText(kr::GameObject& pop, const std::string& text);
     void playSound(const std::string& clip, bool asClip);
     void setGameOver();
     void reportLost();

@@ -1,5 +1,7 @@
 #include "world/GamePanel.h"
 
+#include "frontend/AdShow.h"
+
 #include "world/translate.h"
 #include "world/turn.h"
 
@@ -13,7 +15,10 @@ KR_REGISTER_CLASS(GamePanel) {
     c.action("MoveStop", &GamePanel::MoveStop);
 }
 
-void GamePanel::ShowPanel() { gameObject().setActive(true); }
+void GamePanel::ShowPanel() {
+    AdShow::AdCom();
+    gameObject().setActive(true);
+}
 
 void GamePanel::HidePanel() { gameObject().setActive(false); }
 

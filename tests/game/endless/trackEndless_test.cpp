@@ -3,6 +3,12 @@
 
 #include "endless/trackEndless.h"
 
+#include "endless/endlessmodeControl.h"
+#include "endless/endlessmodeGraphics.h"
+#include "game/fixtures/endless_track_fixture.h"
+#include "platform/ads/ads.h"
+#include "platform/ads/fake_ad_service.h"
+
 namespace {
 
 TEST(TrackEndlessRules, CheckpointTime) {
@@ -39,8 +45,6 @@ TEST(TrackEndlessRules, CheckpointTextAndGatePlace) {
 }  // namespace
 
 // ---- the streamer in a small fixture ----
-#include "endless/endlessmodeControl.h"
-#include "game/fixtures/endless_track_fixture.h"
 
 namespace kr::test {
 namespace {
@@ -146,6 +150,135 @@ TEST_F(EndlessTrackTest, MissingContentIsLoggedNotFatal) {
     frames(1);
     EXPECT_FALSE(t->FirstTrack);
     EXPECT_GE(logCount("no tunnel template"), 1);
+}
+
+}  // namespace
+}  // namespace kr::test
+
+
+// ---- time running out and the gate exit ----
+
+namespace kr::test {
+namespace {
+
+class GateExitTest : public EndlessTrackTest {
+protected:
+    void SetUp() override {
+        EndlessTrackTest::SetUp();
+        fake = &Ads::install(eng()).setService(std::make_unique<FakeAdService>());
+    }
+    FakeAdService* fake = nullptr;
+};
+
+TEST_F(GateExitTest, TimeRunningOutEndsTheRunEveryFrame) {
+    build(1);
+    endlessmodeControl::startGame = true;
+    bool warnedEarly = false;
+    for (int n = 0; n < 60 * 60 && track->timer > 1; ++n) {
+        warnedEarly |= !track->playOnce;
+        frames(1);
+    }
+    EXPECT_FALSE(warnedEarly);
+    ASSERT_LE(track->timer, 1);
+    EXPECT_GT(track->timer, 0);
+    EXPECT_FALSE(track->playOnce);  // the last-second warning went off on entering [0, 1]
+    EXPECT_EQ(endlessmodeGraphics::gameMode, "Idle");
+    while (track->timer > 0) frames(1);
+    EXPECT_EQ(endlessmodeGraphics::gameMode, "GameOver");
+    endlessmodeGraphics::gameMode = "Idle";  // the HUD's own write does not stick
+    frames(1);
+    EXPECT_EQ(endlessmodeGraphics::gameMode, "GameOver");
+    // A passage with no time left counts nothing and adds no time.
+    float t = track->timer;
+    endlessmodeControl::distance = -2;
+    frames(1);
+    EXPECT_EQ(trackEndless::checkPoints, 0);
+    EXPECT_FLOAT_EQ(track->timer, t - 1.0f / 60);
+}
+
+TEST_F(GateExitTest, TimeModeGateExitAddsFortyFiveAndPutsTheGate640On) {
+    build(1);
+    float end0 = track->endPoint;
+    float t0 = track->timer;
+    leaveGate();
+    EXPECT_EQ(trackEndless::checkPoints, 1);
+    EXPECT_FLOAT_EQ(track->timer, t0 + 45);
+    EXPECT_FLOAT_EQ(track->timerValue, 45);
+    EXPECT_NEAR(track->endPoint, end0 + 1240, 1e-3f);
+    ASSERT_NE(gateInPlace(), nullptr);
+    EXPECT_NEAR(gateInPlace()->transform().position().z, end0 + 640, 1e-2f);
+    EXPECT_FALSE(track->firstTrigger);
+    EXPECT_FALSE(track->instantiate);
+    EXPECT_TRUE(track->triggered);
+    EXPECT_EQ(count("scorePop(Clone)"), 1);
+    frames(1);
+    EXPECT_EQ(count("TimeFinishTimeMode(Clone)"), 1);  // the old gate is gone
+    leaveGate();  // not re-armed yet: counted once
+    EXPECT_EQ(trackEndless::checkPoints, 1);
+    frames(300);
+    EXPECT_TRUE(track->instantiate);
+    EXPECT_FALSE(track->triggered);
+    // Every later exit is of the second kind: 45 s again, the gate 640 on again.
+    float end1 = track->endPoint;
+    leaveGate();
+    EXPECT_EQ(trackEndless::checkPoints, 2);
+    EXPECT_FLOAT_EQ(track->timerValue, 45);
+    EXPECT_NEAR(gateInPlace()->transform().position().z, end1 + 640, 1e-2f);
+    EXPECT_EQ(fake->count("TestADShowNative", "104"), 0);
+}
+
+TEST_F(GateExitTest, GateExitWithNoTimeLeftReportsTheLoss) {
+    build(1);
+    track->timer = 0;
+    float end0 = track->endPoint;
+    leaveGate();  // first kind: lost, yet the road goes on
+    EXPECT_EQ(endlessmodeGraphics::gameMode, "GameOver");
+    EXPECT_EQ(fake->count("TestADShowNative", "104"), 1);
+    EXPECT_FLOAT_EQ(track->timer, 0);
+    EXPECT_EQ(trackEndless::checkPoints, 1);
+    EXPECT_NEAR(track->endPoint, end0 + 1240, 1e-3f);
+    frames(301);
+    ASSERT_TRUE(track->instantiate);
+    endlessmodeGraphics::gameMode = "Idle";
+    float end1 = track->endPoint;
+    float gateZ = gateInPlace()->transform().position().z;
+    leaveGate();  // second kind: lost, and nothing else
+    EXPECT_EQ(endlessmodeGraphics::gameMode, "GameOver");
+    EXPECT_EQ(fake->count("TestADShowNative", "104"), 2);
+    EXPECT_FLOAT_EQ(track->endPoint, end1);
+    EXPECT_FLOAT_EQ(gateInPlace()->transform().position().z, gateZ);
+    EXPECT_TRUE(track->instantiate);  // still armed: nothing was handled
+    EXPECT_FLOAT_EQ(track->timer, 0);
+}
+
+TEST_F(GateExitTest, EndlessGateExitCountsAndHidesTheNextGate740On) {
+    build(0);
+    float end0 = track->endPoint;
+    leaveGate();
+    EXPECT_EQ(trackEndless::checkPoints, 1);
+    EXPECT_NEAR(track->endPoint, end0 + 1240, 1e-3f);
+    ASSERT_NE(gateInPlace(), nullptr);
+    EXPECT_NEAR(gateInPlace()->transform().position().z, end0 + 740, 1e-2f);
+    EXPECT_FALSE(track->instantiate);
+    EXPECT_FLOAT_EQ(track->timer, 50);  // no clock outside time mode
+    EXPECT_EQ(count("scorePop(Clone)"), 0);  // nor checkpoint text
+    EXPECT_EQ(fake->count("TestADShowNative", "104"), 0);
+}
+
+TEST_F(GateExitTest, OnlyGatesCountAndOtherLevelsOnlyMarkThePassage) {
+    build(1);
+    GameObject* other = world().create("lapComplete");
+    auto* volume = other->addComponent<BoxCollider>();
+    track->onTriggerExit(*volume);
+    EXPECT_EQ(trackEndless::checkPoints, 0);
+    EXPECT_FALSE(track->triggered);
+
+    track->level = 2;  // neither time mode nor endless
+    float end0 = track->endPoint;
+    leaveGate();
+    EXPECT_TRUE(track->triggered);
+    EXPECT_EQ(trackEndless::checkPoints, 0);
+    EXPECT_FLOAT_EQ(track->endPoint, end0);
 }
 
 }  // namespace

@@ -85,7 +85,9 @@ TEST_F(EndlessSteeringTest, RoadEdgesLetOnlyTheWayBack) {
         c.right ? panel->MoveRight() : panel->MoveLeft();
         step();
         EXPECT_EQ(std::abs(x() - c.x) > 1e-4f, c.moves);
-        if (c.moves) EXPECT_EQ(x() > c.x, c.right);
+        if (c.moves) {
+            EXPECT_EQ(x() > c.x, c.right);
+        }
     }
 }
 
