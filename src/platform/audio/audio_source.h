@@ -39,7 +39,8 @@ public:
     // Plays the clip from its start (also when it is playing or paused). Without a clip
     // it logs once and does nothing.
     void play();
-    // Holds the clip and the one-shots where they are; play restarts, unPause resumes.
+    // Holds the clip and the one-shots playing now where they are; play restarts,
+    // unPause resumes. One-shots started while paused still sound.
     void pause();
     void unPause();
     // Stops the clip (rewinding it) and every one-shot.
@@ -48,6 +49,7 @@ public:
     void playOneShot(AudioClipPtr c, float volumeScale = 1.0f);
 
     // The own clip is playing (paused reads false, as does a finished clip).
+    // Setting another clip while playing ends the playing one (at the frame's end).
     bool isPlaying() const { return playing_ && !paused_; }
     bool isPaused() const { return playing_ && paused_; }
     // Seconds into the own clip; setting it seeks (clamped into the clip).
@@ -62,8 +64,11 @@ public:
     void onDestroy() override;
 
     // ---- driven by the Audio module ----
+    // Appends this source's live voices (own clip first, then one-shots in start order).
+    void collectVoices(std::vector<Voice>& out, float listenerVolume, bool allPaused) const;
+    void markSubmitted();
+    // Moves the playheads on by realDt x pitch; ends what reached its clip's end.
     void advance(float realDt);
-    void collectVoices(std::vector<Voice>& out, float listenerVolume, bool allPaused);
 
 private:
     struct OneShot {
@@ -71,16 +76,25 @@ private:
         AudioClipPtr clip;
         float scale;
         float playhead;
-        bool started;
+        bool paused;
+        bool fresh;
     };
+    bool usable(const char* what);
+    void enlist();
+    void delist();
+    float gainFor(float scale, float listenerVolume) const;
+    Voice baseVoice(float listenerVolume) const;
+
     bool playing_ = false;
     bool paused_ = false;
     bool fresh_ = false;  // the current voice has not been submitted yet
     float playhead_ = 0.0f;
+    AudioClipPtr current_;  // what play started; a different `clip` ends it
     uint64_t voiceId_ = 0;
     std::vector<OneShot> oneShots_;
-    bool registered_ = false;
+    bool enlisted_ = false;
     bool reportedNoClip_ = false;
+    bool reportedInactive_ = false;
 };
 
 }  // namespace kr

@@ -1,0 +1,162 @@
+#include "platform/audio/audio.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+
+#include "platform/audio/audio_source.h"
+#include "platform/backend/null/null_audio_output.h"
+#include "platform/core/game_object.h"
+#include "platform/core/log.h"
+
+namespace kr {
+
+const char* playKindName(PlayKind k) {
+    switch (k) {
+        case PlayKind::Play: return "play";
+        case PlayKind::OneShot: return "oneshot";
+        case PlayKind::AtPoint: return "atpoint";
+    }
+    return "?";
+}
+
+Audio::Audio() : output_(std::make_unique<NullAudioOutput>()) {}
+Audio::~Audio() = default;
+
+uint64_t Audio::nextVoiceId() {
+    static std::atomic<uint64_t> next{1};
+    return next++;
+}
+
+void Audio::setVolume(float v) { volume_ = std::clamp(std::isfinite(v) ? v : 0.0f, 0.0f, 1.0f); }
+
+void Audio::setPaused(bool p) { paused_ = p; }
+
+void Audio::playClipAtPoint(AudioClipPtr clip, Vec3 position, float volume) {
+    if (!clip) {
+        log::warn("sound at a point without a clip ignored");
+        return;
+    }
+    atPoint_.push_back({nextVoiceId(), clip, position, std::clamp(volume, 0.0f, 1.0f), 0.0f, true});
+    record(clip->name(), "", PlayKind::AtPoint);
+}
+
+void Audio::registerClip(AudioClipPtr clip) {
+    if (!clip) {
+        log::error("null sound registered; ignored");
+        return;
+    }
+    registerClip(clip->name(), clip);
+}
+
+void Audio::registerClip(const std::string& name, AudioClipPtr clip) {
+    if (name.empty() || !clip) {
+        log::error("sound registered without a name or a clip; ignored");
+        return;
+    }
+    clips_[name] = std::move(clip);
+    reportedMissing_.erase(name);
+}
+
+AudioClipPtr Audio::clip(const std::string& name) const {
+    if (auto it = clips_.find(name); it != clips_.end()) return it->second;
+    if (reportedMissing_.insert(name).second) log::warn("no sound named \"" + name + "\"");
+    return nullptr;
+}
+
+void Audio::setOutput(std::unique_ptr<AudioOutput> out) {
+    output_ = out ? std::move(out) : std::make_unique<NullAudioOutput>();
+}
+
+ListenerState Audio::listener() const {
+    ListenerState l;
+    l.volume = volume_;
+    l.paused = paused_;
+    if (Engine::hasCurrent()) {
+        if (GameObject* cam = engine().world().findWithTag("MainCamera")) {
+            l.position = cam->transform().position();
+            l.rotation = cam->transform().rotation();
+        }
+    }
+    return l;
+}
+
+void Audio::collect(std::vector<Voice>& out) const {
+    for (auto& r : sources_)
+        if (AudioSource* s = r.get()) s->collectVoices(out, volume_, paused_);
+    for (auto& a : atPoint_) {
+        Voice v;
+        v.id = a.id;
+        v.kind = VoiceKind::AtPoint;
+        v.clip = a.clip;
+        v.gain = a.volume * volume_;
+        v.spatial = true;
+        v.position = a.position;
+        v.paused = paused_;
+        v.playhead = a.playhead;
+        v.started = a.started;
+        out.push_back(std::move(v));
+    }
+}
+
+std::vector<Voice> Audio::activeVoices() const {
+    std::vector<Voice> out;
+    collect(out);
+    return out;
+}
+
+int Audio::playCount(const std::string& clip) const {
+    return static_cast<int>(std::count_if(events_.begin(), events_.end(), [&](const PlayEvent& e) { return e.clip == clip; }));
+}
+
+void Audio::advance(float dt) {
+    if (paused_) return;
+    for (auto& r : sources_)
+        if (AudioSource* s = r.get()) s->advance(dt);
+    for (auto& a : atPoint_) a.playhead += dt;
+    std::erase_if(atPoint_, [](const AtPoint& a) { return a.playhead >= a.clip->length(); });
+}
+
+void Audio::frameEnd() {
+    std::erase_if(sources_, [](const Ref<AudioSource>& r) { return !r; });
+    submitted_.clear();
+    collect(submitted_);
+    output_->submit(listener(), submitted_);
+    for (auto& r : sources_)
+        if (AudioSource* s = r.get()) s->markSubmitted();
+    for (auto& a : atPoint_) a.started = false;
+    // Sound runs on real time: it carries on while the game is paused by time scale.
+    advance(Engine::hasCurrent() ? engine().clock().unscaledDeltaTime() : static_cast<float>(Clock::kFrameSeconds));
+}
+
+void Audio::sceneUnloading() { atPoint_.clear(); }
+
+void Audio::add(AudioSource& s) {
+    for (auto& r : sources_)
+        if (r.get() == &s) return;
+    sources_.push_back(Ref<AudioSource>(s));
+}
+
+void Audio::remove(AudioSource& s) {
+    std::erase_if(sources_, [&](const Ref<AudioSource>& r) { return r.get() == &s || !r; });
+}
+
+void Audio::record(const std::string& clip, const std::string& object, PlayKind kind) {
+    if (events_.size() >= kMaxEvents) {
+        events_.erase(events_.begin(), events_.begin() + kMaxEvents / 4);
+        dropped_ += kMaxEvents / 4;
+    }
+    int64_t frame = Engine::hasCurrent() ? engine().clock().frameCount() : 0;
+    events_.push_back({clip, object, kind, frame});
+}
+
+Audio& audio(Engine& e) {
+    if (Audio* a = e.findModule<Audio>()) return *a;
+    return e.addModule(std::make_unique<Audio>());
+}
+
+Audio& audio() { return audio(engine()); }
+
+Audio* findAudio() { return Engine::hasCurrent() ? engine().findModule<Audio>() : nullptr; }
+
+}  // namespace kr
