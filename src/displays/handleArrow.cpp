@@ -1,6 +1,17 @@
 #include "displays/handleArrow.h"
 
+#include "endless/endlessTallguyControl.h"
+#include "endless/endlessmodeControl.h"
+#include "frontend/LanguageManager.h"
+#include "platform/audio/audio.h"
+#include "platform/audio/audio_source.h"
 #include "platform/core/log.h"
+#include "platform/gui/gui.h"
+#include "race/PlayerControl.h"
+#include "race/tallguyControls.h"
+#include "world/GamePanel.h"
+#include "world/MotorCamera.h"
+#include "world/camFollow.h"
 
 KR_REGISTER_CLASS(handleArrow) {
     c.field("time", &handleArrow::time);
@@ -32,8 +43,85 @@ handleArrow::Rect handleArrow::pictureRect(float W, float H, int c) {
             0.05f * W + static_cast<float>(c + 2), 0.05f * H + static_cast<float>(c + 3)};
 }
 
-void handleArrow::awake() {}
-void handleArrow::frameStep() {}
-void handleArrow::onGui() {}
-void handleArrow::playSound() {}
-void handleArrow::raceStart() {}
+handleArrow::Starts handleArrow::startsFor(const std::string& s) {
+    if (s == "scene" || s == "sceneNewEnv") return Starts::RaceLight;
+    if (s == "endlessMode" || s == "knockout") return Starts::EndlessLight;
+    if (s == "heavyBike" || s == "heavyBikeEnvoirment") return Starts::RaceHeavy;
+    if (s == "heavybikeGame" || s == "heavybikeGameNew") return Starts::EndlessHeavy;
+    return Starts::Nothing;
+}
+
+// ---- hooks ----
+
+void handleArrow::awake() {
+    playonce = true;
+    start = false;
+    time = 380;
+}
+
+void handleArrow::frameStep() { time -= static_cast<float>(kr::time::timeSinceLevelLoad()); }
+
+void handleArrow::onGui() {
+    if (start) return;
+    invoke("playSound", 0.1f);
+    const Picture pic = pictureFor(time);
+    if (pic == Picture::Over) {
+        raceStart();
+        return;
+    }
+    int* counter = &goI;
+    const std::string* texture = &goTex;
+    switch (pic) {
+        case Picture::Three: counter = &oneI; texture = &threetex; break;
+        case Picture::Two: counter = &twoI; texture = &twoTex; break;
+        case Picture::One: counter = &threeI; texture = &oneTex; break;
+        default:
+            if (LanguageManager::mLanguage == Language::Chinese) texture = &goTexCh;
+            break;
+    }
+    const kr::Screen& sc = kr::engine().screen();
+    Rect r = pictureRect(static_cast<float>(sc.width()), static_cast<float>(sc.height()), *counter);
+    kr::gui().drawTexture({r.x, r.y, r.width, r.height}, *texture);
+    *counter += 4;
+}
+
+void handleArrow::playSound() {
+    if (!playonce) return;
+    playonce = false;
+    kr::AudioClipPtr clip = kr::audio().clip(startSound);
+    if (!clip) return;  // the audio model has logged the unknown name
+    if (auto* source = gameObject().getComponent<kr::AudioSource>()) {
+        source->playOneShot(clip);
+    } else {
+        kr::audio().playClipAtPoint(clip, transform().position());
+    }
+}
+
+void handleArrow::raceStart() {
+    start = true;
+    switch (startsFor(kr::activeSceneName())) {
+        case Starts::RaceLight:
+            PlayerControl::startGame = true;
+            MotorCamera::followPlayer = true;
+            break;
+        case Starts::EndlessLight:
+            endlessmodeControl::startGame = true;
+            if (gamePanel) {
+                gamePanel->ShowPanel();
+            } else {
+                kr::log::warn("handleArrow: no hold-button panel to show");
+            }
+            MotorCamera::followPlayer = true;
+            break;
+        case Starts::RaceHeavy:
+            tallguyControls::startGame = true;
+            camFollow::follow = true;
+            break;
+        case Starts::EndlessHeavy:
+            endlessTallguyControl::startGame = true;
+            camFollow::follow = true;
+            break;
+        case Starts::Nothing:
+            break;
+    }
+}

@@ -37,6 +37,9 @@ public:
     };
     // Centred near (0.45 W, 0.4 H), growing by one pixel per unit of the counter.
     static Rect pictureRect(float screenW, float screenH, int counter);
+    // Whose run the end of the countdown starts, by scene name.
+    enum class Starts { Nothing, RaceLight, EndlessLight, RaceHeavy, EndlessHeavy };
+    static Starts startsFor(const std::string& sceneName);
 
 private:
     void raceStart();

@@ -1,6 +1,11 @@
 #include "displays/hideit.h"
 
+#include "endless/endlessTallguyControl.h"
+#include "endless/endlessmodeControl.h"
+#include "platform/audio/audio.h"
+#include "platform/audio/audio_source.h"
 #include "platform/core/log.h"
+#include "platform/render/text_mesh.h"
 
 KR_REGISTER_CLASS(hideit) {
     c.field("carCount", &hideit::carCount);
@@ -17,5 +22,42 @@ int hideit::payerFor(const std::string& scene) {
     return 0;
 }
 
-void hideit::start() {}
-void hideit::frameStep() {}
+void hideit::start() {
+    player = kr::findWithTag("Player");
+    scoreOnce = true;
+    playOnce = true;
+    if (!player) kr::log::warn("hideit on '" + gameObject().name + "': no object tagged Player; the car stays put");
+}
+
+void hideit::frameStep() {
+    if (!player) return;
+    const float d = transform().position().z - player->transform().position().z;
+    if (leftBehind(d)) kr::destroy(&gameObject());
+    if (!beingPassed(d)) return;
+    if (playOnce) playCarSound();
+    if (scoreOnce) {
+        if (int payer = payerFor(kr::activeSceneName())) {
+            (payer == 1 ? endlessmodeControl::score : endlessTallguyControl::score) += 50;
+            if (scorePop) {
+                setPopText(*scorePop, "+50");
+                kr::instantiate(*scorePop, player->transform().position() + kr::Vec3(0, 2, 8), kr::Quat::identity());
+            }
+            ++carCount;
+        }
+        scoreOnce = false;
+    }
+}
+
+void hideit::playCarSound() {
+    auto* source = gameObject().getComponent<kr::AudioSource>();
+    if (!source) {
+        if (!warnedSound_) kr::log::warn("hideit on '" + gameObject().name + "': no audio source for the passing sound");
+        warnedSound_ = true;
+        return;
+    }
+    if (kr::AudioClipPtr clip = kr::audio().clip(carSound)) source->playOneShot(clip);
+}
+
+void hideit::setPopText(kr::GameObject& pop, const std::string& text) {
+    if (auto* t = pop.getComponentInChildren<kr::TextMesh>(true)) t->text = text;
+}

@@ -1,5 +1,9 @@
 #include "displays/positioningText.h"
 
+#include "platform/core/log.h"
+#include "platform/render/text_mesh.h"
+#include "race/tallguyControls.h"
+
 KR_REGISTER_CLASS(positioningText) {
     c.field("positionNo", &positioningText::positionNo);
     c.field("position", &positioningText::position);
@@ -29,5 +33,23 @@ std::optional<float> positioningText::worldZ(const kr::Ref<kr::GameObject>& go) 
     return go->transform().position().z;
 }
 
-void positioningText::start() {}
-void positioningText::frameStep() {}
+void positioningText::show(kr::GameObject* number, const kr::Quat& turn, int position) {
+    if (!number) return;
+    number->transform().setLocalRotation(turn);
+    if (auto* t = number->getComponent<kr::TextMesh>()) t->text = std::to_string(position);
+}
+
+void positioningText::start() {
+    qLeft = kr::Quat::euler(270, 180, 0);
+    if (!positionNo) kr::log::warn("positioningText on '" + gameObject().name + "': no number to show");
+}
+
+void positioningText::frameStep() {
+    if (auto e = mirroredEuler(transform().localScale().x, {90, 360, 0}, {270, 180, 0}))
+        qLeft = kr::Quat::euler(e->x, e->y, e->z);
+    if (!tallguyControls::lapCompletebool && itself) {
+        position = rank(itself->transform().position().z,
+                        {worldZ(bike1), worldZ(bike2), worldZ(bike3), worldZ(bike4), worldZ(playerBike)});
+    }
+    show(positionNo.get(), qLeft, position);
+}

@@ -23,4 +23,6 @@ public:
     // The text turn for a model mirrored past +-1.53 in x scale; none in between (kept).
     static std::optional<kr::Vec3> mirroredEuler(float scaleX, kr::Vec3 negative, kr::Vec3 positive);
     static std::optional<float> worldZ(const kr::Ref<kr::GameObject>& go);
+    // Turns the number object and writes the position as its 3D text.
+    static void show(kr::GameObject* number, const kr::Quat& turn, int position);
 };

@@ -1,6 +1,9 @@
 #include "displays/positionss.h"
 
 #include "displays/positioningText.h"
+#include "platform/core/log.h"
+#include "race/PlayerControl.h"
+#include "world/turn.h"
 
 KR_REGISTER_CLASS(positionss) {
     c.field("positionNo", &positionss::positionNo);
@@ -13,5 +16,20 @@ KR_REGISTER_CLASS(positionss) {
     c.field("itself", &positionss::itself);
 }
 
-void positionss::start() {}
-void positionss::frameStep() {}
+void positionss::start() {
+    qLeft = kr::Quat::euler(0, 180, 360);
+    if (!positionNo) kr::log::warn("positionss on '" + gameObject().name + "': no number to show");
+}
+
+void positionss::frameStep() {
+    if (auto e = positioningText::mirroredEuler(transform().localScale().x, {0, 0, 0}, {0, 180, 0}))
+        qLeft = kr::Quat::euler(e->x, e->y, e->z);
+    kr::GameObject* lead = kr::find("Fatguy-on-harley_animated-FBX 1");
+    bool lapDone = lead && turn::flagOf(lead->getComponentByClassName("PlayerControl"), "lapCompletebool");
+    if (!lapDone && itself) {
+        using P = positioningText;
+        position = P::rank(itself->transform().position().z, {P::worldZ(bike1), P::worldZ(bike2), P::worldZ(bike3),
+                                                               P::worldZ(bike4), P::worldZ(playerBike)});
+    }
+    positioningText::show(positionNo.get(), qLeft, position);
+}

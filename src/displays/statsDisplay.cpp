@@ -2,7 +2,15 @@
 
 #include <algorithm>
 
+#include "endless/endlessTallguyControl.h"
+#include "endless/endlessmodeControl.h"
+#include "endless/endlessmodeGraphics.h"
+#include "endless/trackEndless.h"
+#include "displays/hideit.h"
 #include "platform/core/log.h"
+#include "platform/gui/gui.h"
+#include "platform/store/progress_store.h"
+#include "race/boostercollision.h"
 
 KR_REGISTER_CLASS(statsDisplay) {
     c.field("cash", &statsDisplay::cash);
@@ -49,7 +57,69 @@ int statsDisplay::warningFor(float t) {
 
 int statsDisplay::badgesFor(int n) { return std::clamp(n, 0, 5); }
 
-void statsDisplay::awake() {}
-void statsDisplay::frameStep() {}
-void statsDisplay::onGui() {}
-void statsDisplay::copyRun() {}
+void statsDisplay::raise(int warning) {
+    bool* flags[5] = {&timer1, &timer2, &timer3, &timer4, &timer5};
+    if (warning < 0) {
+        for (bool* f : flags) *f = false;
+    } else if (warning > 0) {
+        *flags[warning - 1] = true;
+    }
+}
+
+// ---- hooks ----
+
+void statsDisplay::awake() {
+    level = kr::store().getInt("levels");
+    distance = totalCash = boostCount = carCount = stunt = crashcount = carhited = 0;
+    cash = 0;
+    timer1 = timer2 = timer3 = timer4 = timer5;
+    once = true;
+    i = 1;
+}
+
+void statsDisplay::frameStep() {
+    copyRun();
+    if (!player) return;
+    if (auto* track = player->getComponent<trackEndless>()) {
+        timerval = track->timer;
+        newTimer = track->newTimer;
+        perTime = track->perTimer;
+        lastTimer = track->lastTime;
+    } else if (!warnedTrack_) {
+        warnedTrack_ = true;
+        kr::log::warn("statsDisplay: '" + player->name + "' carries no trackEndless; the clock reads " +
+                      std::to_string(timerval));
+    }
+}
+
+void statsDisplay::copyRun() {
+    const std::string& s = kr::activeSceneName();
+    bool light = s == "endlessMode" || s == "knockout";
+    bool heavy = s == "heavybikeGame" || s == "heavybikeGameNew";
+    if (!light && !heavy) return;
+    cash = light ? endlessmodeControl::score : endlessTallguyControl::score;
+    carhited = light ? endlessmodeControl::carHitCount : endlessTallguyControl::carHitCount;
+    crashcount = light ? endlessmodeControl::crashCount : endlessTallguyControl::crashCount;
+    carCount = hideit::carCount;
+    stunt = light ? endlessmodeControl::stuntCount : endlessTallguyControl::stuntcounter;
+    boostCount = boostercollision::boostCount;
+    totalCash = light ? endlessmodeControl::cash : endlessTallguyControl::cash;
+    distance = static_cast<int>(light ? endlessmodeControl::distance : endlessTallguyControl::distance);
+    start = light ? endlessmodeControl::startGame : endlessTallguyControl::startGame;
+    iscrash = light ? endlessmodeControl::isdead : endlessTallguyControl::isdead;
+    gameMode = endlessmodeGraphics::gameMode;
+}
+
+void statsDisplay::onGui() {
+    if (endlessmodeGraphics::gameMode != "Idle" || !start || iscrash || level != 1) return;
+    kr::Gui& g = kr::gui();
+    g.setDepth(-1);
+    raise(warningFor(timerval));
+    const float W = static_cast<float>(kr::engine().screen().width());
+    const bool flags[5] = {timer1, timer2, timer3, timer4, timer5};
+    const std::string* tex[5] = {&tex1, &tex2, &tex3, &tex4, &tex5};
+    for (int k = 0; k < 5; ++k)
+        if (flags[k]) g.drawTexture({0.08f * W, 0, 0.07f * W, 0.07f * W}, *tex[k]);
+    for (int k = 0; k < badgesFor(trackEndless::checkPoints); ++k)
+        g.drawTexture({0.83f * W, 0, 0.07f * W, 0.07f * W}, *tex[k]);
+}

@@ -39,6 +39,10 @@ public:
     // Badges drawn for n checkpoints: the first min(n, 5), none below 1.
     static int badgesFor(int checkPoints);
 
+    // Applies a warningFor result to the five flags: -1 clears them all, 1..5 sets one.
+    void raise(int warning);
+
 private:
     void copyRun();
+    bool warnedTrack_ = false;
 };

@@ -5,8 +5,12 @@
 #include "endless/endlessmodeGraphics.h"
 #include "frontend/AdShow.h"
 #include "frontend/LanguageManager.h"
+#include "platform/audio/audio.h"
+#include "platform/audio/audio_source.h"
 #include "platform/core/log.h"
 #include "platform/physics/collider.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/text_mesh.h"
 #include "platform/store/progress_store.h"
 
 KR_REGISTER_CLASS(trackEndless) {
@@ -241,9 +245,29 @@ void trackEndless::popCheckpointText() {
     kr::instantiate(*scorePop, player->transform().position() + kr::Vec3(-5, 0, 17), kr::Quat::identity());
 }
 
-void trackEndless::setVisible(kr::GameObject&, bool) {}
-void trackEndless::setText(kr::GameObject&, const std::string&) {}
-void trackEndless::playSound(const std::string&, bool) {}
+void trackEndless::setVisible(kr::GameObject& gate, bool visible) {
+    for (kr::MeshRenderer* r : gate.getComponentsInChildren<kr::MeshRenderer>(true)) r->setEnabled(visible);
+}
+
+void trackEndless::setText(kr::GameObject& pop, const std::string& text) {
+    if (auto* t = pop.getComponentInChildren<kr::TextMesh>(true)) t->text = text;
+}
+
+// On the bike's own audio source; a bike without one still sounds, from where it stands.
+void trackEndless::playSound(const std::string& clipName, bool asClip) {
+    kr::AudioClipPtr clip = kr::audio().clip(clipName);
+    if (!clip) return;  // the audio model has logged the unknown name
+    auto* source = gameObject().getComponent<kr::AudioSource>();
+    if (!source) {
+        if (!warnedSound_) kr::log::warn("trackEndless on '" + gameObject().name + "': no audio source of its own");
+        warnedSound_ = true;
+        kr::audio().playClipAtPoint(clip, transform().position());
+        return;
+    }
+    if (asClip) source->clip = clip;
+    source->playOneShot(clip);
+    if (asClip) source->loop = false;
+}
 void trackEndless::setGameOver() { endlessmodeGraphics::gameMode = "GameOver"; }
 void trackEndless::reportLost() { AdShow::AdLost(); }
 

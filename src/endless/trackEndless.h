@@ -76,4 +76,5 @@ private:
     float riderDistance() const;
     float riderTriggerDistance() const;
     static const std::string& colliderObjectName(kr::Collider& c);
+    bool warnedSound_ = false;
 };

@@ -5,8 +5,11 @@
 #include <vector>
 
 #include "platform/core/engine.h"
+#include "platform/ui/pointer_handler.h"
 
-class MoveButton : public kr::Component {
+// The retained UI delivers a finger's release as Up then Exit, so a release calls the
+// onUpPress handlers twice; they only stop the steering, which is harmless to repeat.
+class MoveButton : public kr::Component, public kr::PointerHandler {
     KR_COMPONENT(MoveButton)
 public:
     float holdTime = 1;  // kept for the scene; unused
@@ -18,4 +21,8 @@ public:
     void pointerDown();
     void pointerUp();
     void pointerExit();
+
+    void onPointerDown(const kr::PointerEvent&) override { pointerDown(); }
+    void onPointerUp(const kr::PointerEvent&) override { pointerUp(); }
+    void onPointerExit(const kr::PointerEvent&) override { pointerExit(); }
 };

@@ -36,4 +36,4 @@ void limitation::frameStep() {
     transform().setLocalEulerAngles({leanX(e.x, steer, kr::time::deltaTime()), e.y, e.z});
 }
 
-float limitation::tiltX() const { return 0; }
+float limitation::tiltX() const { return turn::deviceTiltX(); }

@@ -117,7 +117,7 @@ void translate::driveEndless() {
     if (started && !lapclear) spinWheels({0, 0, 1}, 700.0f * kr::time::deltaTime());
 }
 
-float translate::tiltX() const { return 0; }
+float translate::tiltX() const { return turn::deviceTiltX(); }
 
 void translate::spinWheels(kr::Vec3 axis, float degrees) {
     if (wheelFL) wheelFL->transform().rotate(axis, degrees, kr::Space::Self);

@@ -3,6 +3,7 @@
 #include "displays/handleArrow.h"
 #include "endless/endlessmodeControl.h"
 #include "platform/core/log.h"
+#include "platform/input/input.h"
 #include "platform/math/mathf.h"
 #include "platform/physics/rigidbody.h"
 #include "race/PlayerControl.h"
@@ -105,4 +106,10 @@ float turn::speedFigure() const {
     return body ? body->velocity().magnitude() * 1.5f : 0.0f;
 }
 
-float turn::tiltX() const { return 0; }
+float turn::deviceTiltX() {
+    // No input model (tools, bare tests): the device lies flat.
+    const kr::Input* in = kr::engine().findModule<kr::Input>();
+    return in ? in->acceleration().x : 0.0f;
+}
+
+float turn::tiltX() const { return deviceTiltX(); }

@@ -35,6 +35,8 @@ public:
     // A rider flag by its registered name, so steering reads whichever controller the
     // scene carries; none, or a flag the class does not register, reads false.
     static bool flagOf(const kr::Component* c, const std::string& field);
+    // The sideways component of the device's tilt (0 without an input model).
+    static float deviceTiltX();
 
 private:
     float tiltX() const;
