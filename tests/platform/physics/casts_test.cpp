@@ -80,6 +80,24 @@ TEST_F(CastsTest, HitsReportTheBodyOfTheCollider) {
     EXPECT_FALSE(phys().raycast({0, 1, 0}, Vec3::zero(), hit));  // no direction: no hit
 }
 
+// Road pieces are long boxes and wheels and ground probes cast straight down onto them:
+// every point along the piece must give the exact distance, not only near its middle.
+TEST_F(PhysicsTest, CastsHitALongBoxAlongItsWholeLength) {
+    box("road", {0, -0.5f, 0}, {10, 1, 400});
+    for (float z : {0.0f, 1.97f, 3.0f, 50.0f, -120.0f, 199.0f}) {
+        for (float x : {0.0f, -4.9f}) {
+            RaycastHit hit;
+            ASSERT_TRUE(phys().raycast({x, 0.45f, z}, Vec3::down(), hit, 0.6f)) << x << "," << z;
+            EXPECT_NEAR(hit.distance, 0.45f, 1e-4f) << x << "," << z;
+            EXPECT_NEAR(hit.point.z, z, 1e-3f);
+            EXPECT_NEAR(hit.normal.y, 1, 1e-4f);
+            EXPECT_EQ(phys().raycastAll({x, 0.45f, z}, Vec3::down(), 0.6f).size(), 1u) << x << "," << z;
+            ASSERT_TRUE(phys().sphereCast({x, 2.45f, z}, 0.3f, Vec3::down(), hit, 5)) << x << "," << z;
+            EXPECT_NEAR(hit.distance, 2.15f, 1e-3f) << x << "," << z;
+        }
+    }
+}
+
 using WheelTest = PhysicsTest;
 
 TEST_F(WheelTest, RpmFollowsTheBodysSpeedAndMotorDrivesOnlyOnTheGround) {

@@ -1,7 +1,7 @@
 // Ray and sphere casts against the Bullet world, with layer masks, the trigger choice and
 // the rule that a cast does not report the collider it starts inside.
 #include <algorithm>
-#include <map>
+#include <vector>
 
 #include "platform/backend/bullet/bullet_convert.h"
 #include "platform/backend/bullet/physics_scene.h"
@@ -51,33 +51,174 @@ ColliderRec* partOf(const btCollisionObject* o, const btCollisionWorld::LocalSha
 // search to what is nearer than the best hit so far.
 struct Collector {
     bool all;
-    std::map<uint64_t, Found> hits;
+    std::vector<Found> hits;  // nearest-only: at most one
     btScalar best = 1;
     // Returns the fraction Bullet may still look within.
     btScalar add(ColliderRec* c, btScalar f, const btVector3& point, const btVector3& normal) {
-        auto [it, fresh] = hits.try_emplace(c->serial);
-        if (fresh || f < it->second.fraction) it->second = {c, f, point, normal};
-        if (!all) best = std::min(best, f);
-        return all ? btScalar(1) : best;
+        if (!all) {
+            if (hits.empty()) hits.push_back({c, f, point, normal});
+            else if (f < hits[0].fraction || (f == hits[0].fraction && c->serial < hits[0].col->serial))
+                hits[0] = {c, f, point, normal};
+            best = hits[0].fraction;
+            return best;
+        }
+        auto it = std::find_if(hits.begin(), hits.end(), [c](const Found& h) { return h.col == c; });
+        if (it == hits.end()) hits.push_back({c, f, point, normal});
+        else if (f < it->fraction) *it = {c, f, point, normal};
+        return btScalar(1);
     }
 };
 
-struct RayCallback : btCollisionWorld::RayResultCallback {
+// ---- rays: Bullet's broadphase finds the candidates, the shapes are hit exactly ----
+//
+// Bullet's own ray test against convex shapes is iterative: on a long box (a road piece)
+// it misses or misplaces hits away from the middle. Our shapes are boxes, spheres and
+// capsules, which a ray meets in closed form.
+
+// Entry distance of a unit ray (o, d) in the shape's own frame, with the outward normal
+// there; false when it misses within maxT or starts inside.
+bool boxEntry(const btVector3& o, const btVector3& d, const btVector3& half, btScalar maxT, btScalar& t, btVector3& n) {
+    btScalar tmin = -BT_LARGE_FLOAT, tmax = BT_LARGE_FLOAT;
+    int axis = -1;
+    btScalar sign = 0;
+    for (int i = 0; i < 3; ++i) {
+        if (btFabs(d[i]) < btScalar(1e-12)) {
+            if (btFabs(o[i]) > half[i]) return false;
+            continue;
+        }
+        btScalar inv = btScalar(1) / d[i];
+        btScalar t1 = (-half[i] - o[i]) * inv, t2 = (half[i] - o[i]) * inv;
+        btScalar s = d[i] > 0 ? btScalar(-1) : btScalar(1);  // the face the ray enters by
+        if (t1 > t2) std::swap(t1, t2);
+        if (t1 > tmin) {
+            tmin = t1;
+            axis = i;
+            sign = s;
+        }
+        tmax = std::min(tmax, t2);
+        if (tmin > tmax) return false;
+    }
+    if (axis < 0 || tmin < 0 || tmin > maxT) return false;
+    t = tmin;
+    n = btVector3(0, 0, 0);
+    n[axis] = sign;
+    return true;
+}
+
+bool sphereEntry(const btVector3& o, const btVector3& d, btScalar r, btScalar maxT, btScalar& t, btVector3& n) {
+    btScalar b = o.dot(d);
+    btScalar c = o.length2() - r * r;
+    if (c > 0 && b > 0) return false;
+    btScalar disc = b * b - c;
+    if (disc < 0) return false;
+    btScalar hit = -b - btSqrt(disc);
+    if (hit < 0 || hit > maxT) return false;
+    t = hit;
+    n = (o + d * hit) / r;
+    return true;
+}
+
+bool capsuleEntry(const btVector3& o, const btVector3& d, int axis, btScalar r, btScalar halfLine, btScalar maxT,
+                  btScalar& t, btVector3& n) {
+    bool got = false;
+    // The side: a cylinder round the axis, between the caps.
+    btVector3 oc = o, dc = d;
+    oc[axis] = 0;
+    dc[axis] = 0;
+    btScalar a = dc.length2();
+    if (a > btScalar(1e-12)) {
+        btScalar b = oc.dot(dc), c = oc.length2() - r * r;
+        btScalar disc = b * b - a * c;
+        if (disc >= 0) {
+            btScalar hit = (-b - btSqrt(disc)) / a;
+            btScalar along = o[axis] + d[axis] * hit;
+            if (hit >= 0 && hit <= maxT && btFabs(along) <= halfLine) {
+                t = hit;
+                n = (oc + dc * hit) / r;
+                got = true;
+            }
+        }
+    }
+    for (btScalar end : {-halfLine, halfLine}) {
+        btVector3 centre(0, 0, 0);
+        centre[axis] = end;
+        btScalar ht;
+        btVector3 hn;
+        if (sphereEntry(o - centre, d, r, got ? t : maxT, ht, hn) && (!got || ht < t)) {
+            t = ht;
+            n = hn;
+            got = true;
+        }
+    }
+    return got;
+}
+
+// The collider's pose in world space, as Bullet has it now.
+btTransform worldPose(const ColliderRec& c) {
+    if (c.owner && !c.trigger) {
+        const btRigidBody* b = c.owner->body.get();
+        return b->getWorldTransform() * btTransform(btQuaternion::getIdentity(), -c.owner->com) * c.local;
+    }
+    return c.obj->getWorldTransform();
+}
+
+// Exact hit of a world ray (unit direction) on one collider.
+bool rayHit(const ColliderRec& c, const btVector3& from, const btVector3& dir, btScalar length, btScalar& t,
+            btVector3& normal) {
+    btTransform pose = worldPose(c);
+    btVector3 o = pose.invXform(from);
+    btVector3 d = pose.getBasis().transpose() * dir;
+    btVector3 n;
+    bool got = false;
+    const btCollisionShape* shape = c.shape.get();
+    switch (shape->getShapeType()) {
+        case BOX_SHAPE_PROXYTYPE:
+            got = boxEntry(o, d, static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin(), length, t, n);
+            break;
+        case SPHERE_SHAPE_PROXYTYPE:
+            got = sphereEntry(o, d, static_cast<const btSphereShape*>(shape)->getRadius(), length, t, n);
+            break;
+        case CAPSULE_SHAPE_PROXYTYPE: {
+            auto* cap = static_cast<const btCapsuleShape*>(shape);
+            got = capsuleEntry(o, d, cap->getUpAxis(), cap->getRadius(), cap->getHalfHeight(), length, t, n);
+            break;
+        }
+        default: break;
+    }
+    if (got) normal = (pose.getBasis() * n).normalized();
+    return got;
+}
+
+struct RayCallback : btBroadphaseRayCallback {
     CastFilter filter;
     Collector out;
-    btVector3 from, to;
-    RayCallback(const PhysicsScene::CastQuery& q, Vec3 o) : filter{q, o}, out{q.all, {}, 1}, from(q.from), to(q.to) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return filter.object(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    btVector3 from, dir;
+    btScalar length;
+    RayCallback(const PhysicsScene::CastQuery& q, Vec3 o) : filter{q, o}, out{q.all, {}, 1}, from(q.from) {
+        btVector3 span = q.to - q.from;
+        length = span.length();
+        dir = span / length;
+        for (int i = 0; i < 3; ++i) {
+            m_rayDirectionInverse[i] = dir[i] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / dir[i];
+            m_signs[i] = m_rayDirectionInverse[i] < 0;
+        }
+        m_lambda_max = length;
     }
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-        ColliderRec* c = partOf(r.m_collisionObject, r.m_localShapeInfo);
-        if (!filter.collider(c)) return m_closestHitFraction;
-        btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
-                                         : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-        m_collisionObject = r.m_collisionObject;
-        m_closestHitFraction = out.add(c, r.m_hitFraction, from.lerp(to, r.m_hitFraction), n.normalized());
-        return m_closestHitFraction;
+    void test(ColliderRec* c) {
+        if (!c || !c->shape || !filter.collider(c)) return;
+        btScalar t;
+        btVector3 n;
+        if (rayHit(*c, from, dir, length, t, n)) out.add(c, t / length, from + dir * t, n);
+    }
+    bool process(const btBroadphaseProxy* proxy) override {
+        auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (!filter.object(o)) return true;
+        if (o->getUserIndex() == static_cast<int>(RecKind::Collider)) {
+            test(static_cast<ColliderRec*>(o->getUserPointer()));
+        } else {
+            for (ColliderRec* c : static_cast<const BodyRec*>(o->getUserPointer())->solids) test(c);
+        }
+        return true;
     }
 };
 
@@ -103,7 +244,7 @@ struct SweepCallback : btCollisionWorld::ConvexResultCallback {
 
 std::vector<RaycastHit> PhysicsScene::cast(const CastQuery& q) {
     Vec3 origin = toKr(q.from);
-    std::map<uint64_t, Found> found;
+    std::vector<Found> found;
     if (q.sphereRadius > 0) {
         btSphereShape sphere(q.sphereRadius);
         SweepCallback cb(q, origin);
@@ -112,12 +253,16 @@ std::vector<RaycastHit> PhysicsScene::cast(const CastQuery& q) {
         found = std::move(cb.out.hits);
     } else {
         RayCallback cb(q, origin);
-        world_->rayTest(q.from, q.to, cb);
+        if (cb.length > 0) world_->getBroadphase()->rayTest(q.from, q.to, cb);
         found = std::move(cb.out.hits);
     }
+    // Nearest first; equal distances in registration order.
+    std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
+        return a.fraction != b.fraction ? a.fraction < b.fraction : a.col->serial < b.col->serial;
+    });
     std::vector<RaycastHit> hits;
     hits.reserve(found.size());
-    for (auto& [serial, f] : found) {
+    for (const Found& f : found) {
         RaycastHit h;
         h.collider = f.col->raw;
         h.gameObject = &f.col->raw->gameObject();
@@ -127,8 +272,6 @@ std::vector<RaycastHit> PhysicsScene::cast(const CastQuery& q) {
         h.distance = f.fraction * q.length;
         hits.push_back(h);
     }
-    // Nearest first; equal distances in registration order (the map's order), kept stable.
-    std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
     if (!q.all && hits.size() > 1) hits.resize(1);
     return hits;
 }

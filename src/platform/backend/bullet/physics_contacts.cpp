@@ -56,62 +56,67 @@ bool PhysicsScene::pairAllowed(const btCollisionObject* oa, const btCollisionObj
 }
 
 void PhysicsScene::endPairsOf(uint64_t serial) {
-    for (auto it = pairs_.begin(); it != pairs_.end();) {
-        if (it->first.a == serial || it->first.b == serial) {
-            PhysicsEvent e;
-            e.begin = false;
-            e.trigger = it->second.trigger;
-            e.a = it->second.a;
-            e.b = it->second.b;
-            pendingEnds_.push_back(std::move(e));
-            it = pairs_.erase(it);
-        } else {
-            ++it;
+    std::erase_if(pairs_, [&](const PairState& p) {
+        if (p.key.a != serial && p.key.b != serial) return false;
+        PhysicsEvent e;
+        e.begin = false;
+        e.trigger = p.trigger;
+        e.a = p.a;
+        e.b = p.b;
+        pendingEnds_.push_back(std::move(e));
+        return true;
+    });
+}
+
+PhysicsScene::PointPair PhysicsScene::pointPair(const btPersistentManifold& m, const btManifoldPoint& p) const {
+    if (p.getDistance() > kTouchDistance) return {};
+    ColliderRec* c0 = childOf(m.getBody0(), p.m_index0);
+    ColliderRec* c1 = childOf(m.getBody1(), p.m_index1);
+    if (!c0 || !c1 || c0 == c1) return {};
+    // Bullet filters bodies as a whole; a body's parts keep their own layers.
+    if (!(layerMasks_[static_cast<size_t>(c0->layer & 31)] & (1u << (c1->layer & 31)))) return {};
+    if (c1->serial < c0->serial) return {c1, c0, true};
+    return {c0, c1, false};
+}
+
+void PhysicsScene::gatherPoints(const Touch* first, const Touch* last, std::vector<ContactPoint>& out) const {
+    for (const Touch* t = first; t != last; ++t) {
+        btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(t->manifold);
+        for (int k = 0; k < m->getNumContacts() && out.size() < kMaxPointsPerPair; ++k) {
+            const btManifoldPoint& p = m->getContactPoint(k);
+            PointPair pp = pointPair(*m, p);
+            if (pp.a != t->a || pp.b != t->b) continue;
+            // Seen from side a: the normal points from b towards a. Bullet's normal on B
+            // points towards A.
+            ContactPoint cp;
+            cp.point = toKr((p.getPositionWorldOnA() + p.getPositionWorldOnB()) * 0.5f);
+            cp.normal = toKr(pp.flipped ? -p.m_normalWorldOnB : p.m_normalWorldOnB);
+            cp.separation = p.getDistance();
+            out.push_back(cp);
         }
     }
 }
 
 void PhysicsScene::collectPairs(std::vector<PhysicsEvent>& events) {
-    struct Now {
-        ColliderRec* a = nullptr;
-        ColliderRec* b = nullptr;
-        std::vector<ContactPoint> points;
-    };
-    std::map<PairKey, Now> now;
+    // Every touching collider pair, once per manifold it shows in. Most steps change no
+    // pair, so the points are only read for the pairs that begin.
+    touches_.clear();
     const int n = dispatcher_->getNumManifolds();
     for (int i = 0; i < n; ++i) {
         btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
-        const int pts = m->getNumContacts();
-        if (pts == 0) continue;
-        for (int k = 0; k < pts; ++k) {
-            const btManifoldPoint& p = m->getContactPoint(k);
-            if (p.getDistance() > kTouchDistance) continue;
-            ColliderRec* c0 = childOf(m->getBody0(), p.m_index0);
-            ColliderRec* c1 = childOf(m->getBody1(), p.m_index1);
-            if (!c0 || !c1 || c0 == c1) continue;
-            // Bullet filters bodies as a whole; a body's parts keep their own layers.
-            if (!(layerMasks_[static_cast<size_t>(c0->layer & 31)] & (1u << (c1->layer & 31)))) continue;
-            // Seen from side a: the normal points from b towards a. Bullet's normal on B
-            // points towards A.
-            btVector3 normal = p.m_normalWorldOnB;
-            ColliderRec* a = c0;
-            ColliderRec* b = c1;
-            if (c1->serial < c0->serial) {
-                std::swap(a, b);
-                normal = -normal;
-            }
-            Now& e = now[{a->serial, b->serial}];
-            e.a = a;
-            e.b = b;
-            if (e.points.size() < kMaxPointsPerPair) {
-                ContactPoint cp;
-                cp.point = toKr((p.getPositionWorldOnA() + p.getPositionWorldOnB()) * 0.5f);
-                cp.normal = toKr(normal);
-                cp.separation = p.getDistance();
-                e.points.push_back(cp);
-            }
+        const size_t start = touches_.size();
+        for (int k = 0; k < m->getNumContacts(); ++k) {
+            PointPair pp = pointPair(*m, m->getContactPoint(k));
+            if (!pp.a) continue;
+            PairKey key{pp.a->serial, pp.b->serial};
+            bool seen = false;
+            for (size_t j = start; j < touches_.size() && !seen; ++j) seen = touches_[j].key == key;
+            if (!seen) touches_.push_back({key, pp.a, pp.b, i});
         }
     }
+    std::sort(touches_.begin(), touches_.end(), [](const Touch& x, const Touch& y) {
+        return x.key == y.key ? x.manifold < y.manifold : x.key < y.key;
+    });
 
     auto velocityOf = [](ColliderRec* c) {
         return c->owner && c->owner->body ? toKr(c->owner->body->getLinearVelocity()) : Vec3{};
@@ -126,40 +131,44 @@ void PhysicsScene::collectPairs(std::vector<PhysicsEvent>& events) {
         e.b = s.b;
         return e;
     };
-    auto beginOf = [&](Now& x, bool trigger) {
+    auto beginOf = [&](const Touch* first, const Touch* last, bool trigger) {
         PhysicsEvent e;
         e.begin = true;
         e.trigger = trigger;
-        e.a = x.a->col;
-        e.b = x.b->col;
-        if (!trigger) e.points = std::move(x.points);
-        e.relativeVelocity = velocityOf(x.b) - velocityOf(x.a);
+        e.a = first->a->col;
+        e.b = first->b->col;
+        if (!trigger) gatherPoints(first, last, e.points);
+        e.relativeVelocity = velocityOf(first->b) - velocityOf(first->a);
         return e;
     };
-    // Merge the two ordered maps: what is only old ends, what is only new begins.
+    // Merge the two ordered lists: what is only old ends, what is only new begins.
+    nextPairs_.clear();
     auto old = pairs_.begin();
-    auto cur = now.begin();
-    while (old != pairs_.end() || cur != now.end()) {
-        if (cur == now.end() || (old != pairs_.end() && old->first < cur->first)) {
-            ends.push_back(endOf(old->second));
-            old = pairs_.erase(old);
+    const Touch* cur = touches_.data();
+    const Touch* end = cur + touches_.size();
+    while (old != pairs_.end() || cur != end) {
+        if (cur == end || (old != pairs_.end() && old->key < cur->key)) {
+            ends.push_back(endOf(*old));
+            ++old;
             continue;
         }
-        bool trigger = cur->second.a->trigger || cur->second.b->trigger;
-        if (old == pairs_.end() || cur->first < old->first) {
-            pairs_.emplace_hint(old, cur->first, PairState{cur->second.a->col, cur->second.b->col, trigger});
-            begins.push_back(beginOf(cur->second, trigger));
-            ++cur;
+        const Touch* group = cur;
+        while (cur != end && cur->key == group->key) ++cur;
+        bool trigger = group->a->trigger || group->b->trigger;
+        if (old == pairs_.end() || group->key < old->key) {
+            nextPairs_.push_back(PairState{group->key, group->a->col, group->b->col, trigger});
+            begins.push_back(beginOf(group, cur, trigger));
             continue;
         }
-        if (old->second.trigger != trigger) {  // the trigger flag flipped while touching
-            ends.push_back(endOf(old->second));
-            old->second.trigger = trigger;
-            begins.push_back(beginOf(cur->second, trigger));
+        nextPairs_.push_back(std::move(*old));
+        if (nextPairs_.back().trigger != trigger) {  // the trigger flag flipped while touching
+            ends.push_back(endOf(nextPairs_.back()));
+            nextPairs_.back().trigger = trigger;
+            begins.push_back(beginOf(group, cur, trigger));
         }
         ++old;
-        ++cur;
     }
+    std::swap(pairs_, nextPairs_);
     for (auto& e : ends) events.push_back(std::move(e));
     for (auto& e : begins) events.push_back(std::move(e));
 }

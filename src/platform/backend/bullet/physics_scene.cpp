@@ -355,8 +355,15 @@ void PhysicsScene::buildBody(BodyRec& b) {
         b.com = total > 0 ? sum / total : btVector3(0, 0, 0);
     }
     btTransform fromCom(btQuaternion::getIdentity(), -b.com);
+    btCollisionShape* shape = nullptr;
     if (b.solids.empty()) {
         b.shape = std::make_unique<btSphereShape>(0.05f);  // never collides (pairAllowed)
+        shape = b.shape.get();
+    } else if (b.solids.size() == 1 && &b.solids[0]->raw->transform() == &bt && !rb.comSet_) {
+        // A lone collider on the body's own object is centred on the centre of mass, so
+        // Bullet can take its shape as it is and skip the compound's work for every pair.
+        b.solids[0]->child = 0;
+        shape = b.solids[0]->shape.get();
     } else {
         auto compound = std::make_unique<btCompoundShape>(b.solids.size() > 8);
         for (size_t i = 0; i < b.solids.size(); ++i) {
@@ -364,15 +371,16 @@ void PhysicsScene::buildBody(BodyRec& b) {
             b.solids[i]->child = static_cast<int>(i);
         }
         b.shape = std::move(compound);
+        shape = b.shape.get();
     }
     bool kinematic = rb.kinematic_;
     btScalar mass = kinematic ? 0 : rb.mass_;
     btVector3 inertia(0, 0, 0);
     if (!kinematic) {
         if (b.solids.empty()) inertia = btVector3(1, 1, 1) * (0.1f * mass);
-        else b.shape->calculateLocalInertia(mass, inertia);
+        else shape->calculateLocalInertia(mass, inertia);
     }
-    btRigidBody::btRigidBodyConstructionInfo ci(mass, nullptr, b.shape.get(), inertia);
+    btRigidBody::btRigidBodyConstructionInfo ci(mass, nullptr, shape, inertia);
     ci.m_startWorldTransform = bodyWorld * btTransform(btQuaternion::getIdentity(), b.com);
     b.body = std::make_unique<btRigidBody>(ci);
     b.body->setUserIndex(static_cast<int>(RecKind::Body));
@@ -487,7 +495,7 @@ void PhysicsScene::syncPoses() {
             if (h == c.poseHash) continue;
             c.poseHash = h;
             c.local = objectWorld(bt).inverse() * colliderWorld(*c.raw);
-            if (!c.trigger && c.child >= 0) {
+            if (!c.trigger && c.child >= 0 && c.owner->shape) {
                 auto* compound = static_cast<btCompoundShape*>(c.owner->shape.get());
                 compound->updateChildTransform(c.child, btTransform(btQuaternion::getIdentity(), -c.owner->com) * c.local);
                 world_->updateSingleAabb(c.owner->body.get());

@@ -32,7 +32,9 @@ struct BodyRec {
     Ref<Rigidbody> rb;
     Rigidbody* raw = nullptr;  // valid while registered: removal precedes destruction
     uint64_t serial = 0;
-    std::unique_ptr<btCollisionShape> shape;  // compound, or a placeholder when no solids
+    // Compound of the solids, or a placeholder when none; empty when the body uses its
+    // lone solid's shape directly.
+    std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btRigidBody> body;
     std::vector<ColliderRec*> solids;    // in compound child order
     std::vector<ColliderRec*> triggers;
@@ -129,10 +131,25 @@ private:
     struct PairKey {
         uint64_t a, b;
         bool operator<(const PairKey& o) const { return a != o.a ? a < o.a : b < o.b; }
+        bool operator==(const PairKey& o) const = default;
     };
     struct PairState {
+        PairKey key;
         Ref<Collider> a, b;
         bool trigger = false;
+    };
+    // The colliders of a manifold point, lower serial first; null when it does not count.
+    struct PointPair {
+        physics_detail::ColliderRec* a = nullptr;
+        physics_detail::ColliderRec* b = nullptr;
+        bool flipped = false;  // a is the manifold's body 1
+    };
+    // A collider pair seen touching in one manifold this step.
+    struct Touch {
+        PairKey key;
+        physics_detail::ColliderRec* a;
+        physics_detail::ColliderRec* b;
+        int manifold;
     };
     struct Side {
         physics_detail::BodyRec* body = nullptr;
@@ -156,6 +173,8 @@ private:
     void endPairsOf(uint64_t serial);
     physics_detail::BodyRec* findBody(const Rigidbody& rb) const;
     void collectPairs(std::vector<PhysicsEvent>& events);
+    PointPair pointPair(const btPersistentManifold& m, const btManifoldPoint& p) const;
+    void gatherPoints(const Touch* first, const Touch* last, std::vector<ContactPoint>& out) const;
 
     const std::array<uint32_t, kLayerCount>& layerMasks_;
     Vec3 gravity_;
@@ -168,7 +187,10 @@ private:
 
     std::vector<std::unique_ptr<physics_detail::BodyRec>> bodies_;        // registration order
     std::vector<std::unique_ptr<physics_detail::ColliderRec>> colliders_;  // registration order
-    std::map<PairKey, PairState> pairs_;
+    std::vector<PairState> pairs_;  // touching now, ordered by key
+    // Scratch of collectPairs, kept to reuse the memory.
+    std::vector<Touch> touches_;
+    std::vector<PairState> nextPairs_;
     std::vector<PhysicsEvent> pendingEnds_;  // pairs ended by removals, delivered next step
     uint64_t nextSerial_ = 1;
     bool structureDirty_ = true;
