@@ -3,6 +3,9 @@
 #include "displays/handleArrow.h"
 #include "endless/endlessmodeGraphics.h"
 #include "endless/trackEndless.h"
+#include "frontend/AdShow.h"
+#include "platform/ads/ads.h"
+#include "platform/anim/animation.h"
 #include "platform/core/log.h"
 #include "platform/math/mathf.h"
 #include "platform/physics/collider.h"
@@ -486,7 +489,7 @@ void endlessmodeControl::knockDown() {
     pauseOwnAudio();
     playOneShot(surviveSound);
 
-    if (startGame && crash && !isdead && hudState() == "Idle") show(skipPanel, true);
+    if (startGame && crash && !isdead && hudState() == "Idle") showSkipPanel(true);
     invoke("crashOn", kKnockDownTime);
 }
 
@@ -621,7 +624,7 @@ void endlessmodeControl::skipVideoFinished(bool watched) {
     crashOn();
     cancelInvoke("crashOn");
     startRoutine("flashPlayer", flashPlayer());
-    show(skipPanel, false);
+    showSkipPanel(false);
     adAlert("恭喜成功跳过倒地时间!", "Congratulations on successfully skipping the fall time!");
 }
 
@@ -702,27 +705,95 @@ void endlessmodeControl::setRivalsPlayerCrashed() { opponentMovement::playerCras
 void endlessmodeControl::setRivalsSkip() { opponentMovement::skip = true; }
 std::string endlessmodeControl::hudState() const { return endlessmodeGraphics::gameMode; }
 void endlessmodeControl::setHudState(const std::string& state) { endlessmodeGraphics::gameMode = state; }
-void endlessmodeControl::adLost() {}
-void endlessmodeControl::adWin() {}
-void endlessmodeControl::adAlert(const std::string&, const std::string&) {}
-void endlessmodeControl::requestSkipVideo() {}
+void endlessmodeControl::adLost() { AdShow::AdLost(); }
+void endlessmodeControl::adWin() { AdShow::AdWin(); }
+void endlessmodeControl::adAlert(const std::string& chinese, const std::string& english) {
+    AdShow::AdAlert(chinese, english);
+}
 
-// ---- animation, sound, skins ----
+void endlessmodeControl::requestSkipVideo() {
+    kr::Ads* a = kr::engine().findModule<kr::Ads>();
+    if (!a) {
+        kr::log::warn("endlessmodeControl: no advertising module; the fall time cannot be skipped");
+        return;
+    }
+    // The answer arrives on a later frame, possibly after the scene has gone.
+    kr::Ref<endlessmodeControl> self(this);
+    a->rewardedVideo("Skip", [self](bool watched) {
+        if (self) self->skipVideoFinished(watched);
+    });
+}
+
+// The skip panel stops game time while it shows: its own ShowPanel / HidePanel do that
+// when the panel carries its component; a bare panel object is only shown or hidden.
+void endlessmodeControl::showSkipPanel(bool on) {
+    if (!skipPanel) return;
+    if (kr::Component* panel = skipPanel->getComponentByClassName("SkipPanel")) {
+        if (const kr::ActionInfo* act = panel->classInfo().findAction(on ? "ShowPanel" : "HidePanel")) {
+            act->call(panel, {});
+            return;
+        }
+    }
+    skipPanel->setActive(on);
+}
+
+// ---- animation ----
+
+kr::Animation* endlessmodeControl::riderAnimation() const {
+    return player ? player->getComponent<kr::Animation>() : nullptr;
+}
+
+void endlessmodeControl::prepareAnimation() {
+    kr::Animation* a = riderAnimation();
+    if (!a) {
+        kr::log::warn("endlessmodeControl: the rider has no animation player");
+        return;
+    }
+    const std::pair<const std::string*, std::pair<int, float>> table[] = {
+        {&idle, {0, 1}},    {&race, {1, 1}},   {&oneWheeling, {4, 1}}, {&death, {5, 1}},     {&punch, {7, 2}},
+        {&attack, {8, 2}},  {&survive, {9, 1}}, {&stunt1, {17, 1}},    {&unstable, {20, 1}}, {&boostanim, {21, 1}}};
+    for (const auto& [clip, ls] : table) {
+        if (kr::AnimationState* st = a->state(*clip)) {
+            st->layer = ls.first;
+            st->speed = ls.second;
+        }
+    }
+    a->play("startBike");
+}
+
+void endlessmodeControl::setClipOnce(const std::string& clip) {
+    if (kr::Animation* a = riderAnimation())
+        if (kr::AnimationState* st = a->state(clip)) st->wrapMode = kr::WrapMode::Once;
+}
+
+void endlessmodeControl::playClip(const std::string& clip) {
+    if (kr::Animation* a = riderAnimation()) a->play(clip);
+}
+
+bool endlessmodeControl::clipPlaying(const std::string& clip) const {
+    auto* a = gameObject().getComponent<kr::Animation>();
+    return a && a->isPlaying(clip);
+}
+
+float endlessmodeControl::clipLength(const std::string& clip) const {
+    kr::Animation* a = riderAnimation();
+    return a ? a->clipLength(clip) : 0.0f;
+}
+
+// ---- sound ----
 
 void endlessmodeControl::soundOn() {}
 void endlessmodeControl::driveSound() {
     pauseOwnAudio();
     show(raceSound, true);
 }
-void endlessmodeControl::prepareAnimation() {}
-void endlessmodeControl::setClipOnce(const std::string&) {}
-void endlessmodeControl::playClip(const std::string&) {}
-bool endlessmodeControl::clipPlaying(const std::string&) const { return false; }
-float endlessmodeControl::clipLength(const std::string&) const { return 0; }
 void endlessmodeControl::playOneShot(const std::string&) {}
 void endlessmodeControl::pauseOwnAudio() {}
 void endlessmodeControl::setRaceSoundPitch(float) {}
 void endlessmodeControl::playSoundAtCamera(const std::string&) {}
+
+// ---- renderers, skins, pop-ups ----
+
 void endlessmodeControl::setRenderersVisible(bool) {}
 void endlessmodeControl::applySkin(const std::string&, const std::string&) {}
 void endlessmodeControl::applyTexture(kr::GameObject&, const std::string&) {}

@@ -16,6 +16,10 @@
 #include "platform/core/engine.h"
 #include "platform/time/routine.h"
 
+namespace kr {
+class Animation;
+}
+
 class endlessmodeControl : public kr::Component {
     KR_COMPONENT(endlessmodeControl)
 public:
@@ -199,4 +203,6 @@ private:
     void adWin();
     void adAlert(const std::string& chinese, const std::string& english);
     void requestSkipVideo();
+    void showSkipPanel(bool on);
+    kr::Animation* riderAnimation() const;
 };

@@ -6,7 +6,9 @@
 #include "platform/physics/capsule_collider.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/anim/animation.h"
 #include "scenes/assets/clip_lengths.h"
+#include "scenes/assets/rider_clips.h"
 #include "scenes/prefabs/endless_layout.h"
 #include "world/turn.h"
 
@@ -58,6 +60,16 @@ PlayerBike buildPlayerBike(World& w, GameObject* camera) {
 
     GameObject* rider = child(w, bike, "biker_fat-01", {0, 0.6f, -0.1f});
     GameObject* bikeBody = child(w, bike, "bike_body", {0, 0.45f, 0});
+    // Limbs the clips swing: fists for the punch, the right boot for the kick.
+    child(w, rider, clips::kJointRightArm, {-0.3f, 0.55f, -0.1f});
+    child(w, rider, clips::kJointLeftArm, {0.3f, 0.55f, -0.1f});
+    child(w, rider, clips::kJointRightLeg, {-0.2f, -0.1f, -0.1f});
+
+    // Nothing plays until the controller starts: it sets layers and speeds, then plays
+    // "startBike" while the countdown runs.
+    auto* anim = bike->addComponent<Animation>();
+    anim->playAutomatically = false;
+    clips::addLightRiderClips(*anim);
     // Own -z of the bike is world +z (it is turned about 180): "in front" is negative z.
     // Rivals ride alongside about 1.5 m out, so each probe reaches 1.3-1.4 m to both sides.
     GameObject* punchProbe = probe(w, bike, "raycastpunch", {0, 1.3f, -0.3f}, {2.6f, 0.5f, 1.0f});

@@ -1,0 +1,80 @@
+#include "game/scenes/endless_scene_fixture.h"
+
+#include "displays/handleArrow.h"
+#include "platform/ads/ads.h"
+#include "platform/anim/animation.h"
+#include "platform/physics/box_collider.h"
+#include "platform/physics/physics_world.h"
+#include "platform/physics/rigidbody.h"
+#include "scenes/catalogue.h"
+
+namespace kr::test {
+
+void EndlessSceneTest::SetUp() {
+    EngineTest::SetUp();
+    ads_ = &Ads::install(eng()).setService(std::make_unique<FakeAdService>());
+    eng().addModule(std::make_unique<ProgressStore>());
+    eng().addModule(std::make_unique<PhysicsWorld>());
+    scenes::installSceneCatalogue(eng());
+}
+
+void EndlessSceneTest::load(const std::string& scene) {
+    int i = eng().scenes().indexOf(scene);
+    ASSERT_GE(i, 0) << scene;
+    eng().scenes().loadNow(i);
+    ASSERT_NE(bike(), nullptr) << "no rider bike in " << scene;
+}
+
+void EndlessSceneTest::waitOutCountdown() {
+    for (int i = 0; i < 600 && !endlessmodeControl::startGame; ++i) frames(1);
+    ASSERT_TRUE(handleArrow::start) << "the countdown did not end within 10 s";
+    ASSERT_TRUE(endlessmodeControl::startGame);
+}
+
+void EndlessSceneTest::beginRun() {
+    frames(1);  // the components start
+    handleArrow::start = true;
+    for (int i = 0; i < 10 && !endlessmodeControl::startGame; ++i) frames(1);
+    ASSERT_TRUE(endlessmodeControl::startGame);
+}
+
+GameObject* EndlessSceneTest::bike() { return world().findAny("Fatguy-on-harley_animated-FBX 1"); }
+
+endlessmodeControl& EndlessSceneTest::rider() {
+    GameObject* b = bike();
+    KR_CHECK(b && b->getComponent<endlessmodeControl>(), "no endless rider in the scene");
+    return *b->getComponent<endlessmodeControl>();
+}
+
+Animation& EndlessSceneTest::riderAnim() {
+    auto* a = bike()->getComponent<Animation>();
+    KR_CHECK(a, "the rider has no animation player");
+    return *a;
+}
+
+GameObject* EndlessSceneTest::named(const std::string& name) { return world().findAny(name); }
+
+GameObject* EndlessSceneTest::block(const std::string& name, const std::string& tag, Vec3 at, Vec3 size,
+                                    bool trigger) {
+    GameObject* go = world().create(name);
+    go->tag = tag;
+    go->transform().setPosition(at);
+    auto* rb = go->addComponent<Rigidbody>();
+    rb->setKinematic(true);
+    rb->setUseGravity(false);
+    auto* box = go->addComponent<BoxCollider>();
+    box->setSize(size);
+    box->setTrigger(trigger);
+    return go;
+}
+
+void EndlessSceneTest::touchBike(GameObject& go) {
+    Vec3 away = go.transform().position();
+    Vec3 p = bike()->transform().position();
+    go.transform().setPosition(p + Vec3{0, 0.75f, 0});
+    frames(3);
+    go.transform().setPosition(away);
+    frames(3);
+}
+
+}  // namespace kr::test
