@@ -91,6 +91,11 @@ private:
         Vec2 offset;
         Rect clip;
     };
+    struct ButtonRecord {  // the last repaint's buttons, for buttonCentre
+        Rect rect;
+        std::string text, background, texture;
+        int depth = 0;
+    };
 
     void runPass(GuiEvent e, const std::vector<Component*>& components);
     void beginComponent(Component& c);
@@ -116,15 +121,15 @@ private:
 
     Vec2 pointer_;             // GUI pixels of this pass's pointer
     bool pointerHeld_ = false;
+    bool pointerCancelled_ = false;
     std::vector<Hitbox> hitboxes_;      // collected in the layout pass
     std::optional<Hitbox> target_;      // the button a press in this frame goes to
     uint64_t hotOwner_ = 0;             // the button held down (0: none)
     int hotIndex_ = -1;
-    bool pressReported_ = false;
 
     DrawList building_;
-    std::vector<int> buildingOrder_;
     DrawList drawList_;
+    std::vector<ButtonRecord> buttons_;
     int lastPasses_ = 0;
     std::vector<std::string> warned_;
 };

@@ -1,0 +1,255 @@
+#include "platform/ui/ui.h"
+
+#include <algorithm>
+
+#include "platform/core/game_object.h"
+#include "platform/core/log.h"
+#include "platform/gui/gui.h"
+#include "platform/input/input.h"
+#include "platform/ui/ui_button.h"
+#include "platform/ui/ui_image.h"
+#include "platform/ui/ui_rect.h"
+#include "platform/ui/ui_text.h"
+
+namespace kr {
+namespace {
+
+bool shown(const Component* c) { return c && c->enabled(); }
+
+// Takes pointer hits: an enabled image or text that is a raycast target.
+bool isHitTarget(const UiRect& r) {
+    GameObject& go = r.gameObject();
+    const UiImage* img = go.getComponent<UiImage>();
+    const UiText* txt = go.getComponent<UiText>();
+    return (shown(img) && img->raycastTarget) || (shown(txt) && txt->raycastTarget);
+}
+
+bool hasHandler(GameObject& go) {
+    for (auto& c : go.components())
+        if (c->isActiveAndEnabled() && dynamic_cast<PointerHandler*>(c.get())) return true;
+    return false;
+}
+
+// Events go to the nearest object, from the hit element upwards, that handles them.
+GameObject* handlerObject(UiRect* hit) {
+    for (Transform* t = hit ? &hit->transform() : nullptr; t; t = t->parent())
+        if (hasHandler(t->gameObject())) return &t->gameObject();
+    return nullptr;
+}
+
+template <class Fn>
+void deliver(GameObject* go, Fn fn) {
+    if (!go || go->isDestroyed()) return;
+    // Copied: a handler may add components or switch things off.
+    std::vector<Ref<Component>> targets;
+    for (auto& c : go->components())
+        if (dynamic_cast<PointerHandler*>(c.get())) targets.emplace_back(c.get());
+    for (Ref<Component>& r : targets) {
+        Component* c = r.get();
+        if (!c || !c->isActiveAndEnabled()) continue;
+        fn(*dynamic_cast<PointerHandler*>(c));
+    }
+}
+
+}  // namespace
+
+Ui::Ui(Engine& engine) : engine_(engine) {}
+Ui::~Ui() = default;
+
+// ---- elements ----
+
+std::vector<UiRect*> Ui::elementsInDrawOrder() const {
+    std::vector<UiRect*> roots;
+    for (GameObject* go : engine_.world().objects()) {
+        if (go->isTemplate() || go->isDestroyed() || !go->activeInHierarchy()) continue;
+        UiRect* r = go->getComponent<UiRect>();
+        if (r && !r->parentElement()) roots.push_back(r);
+    }
+    std::stable_sort(roots.begin(), roots.end(), [](UiRect* a, UiRect* b) { return a->sortOrder < b->sortOrder; });
+    std::vector<UiRect*> out;
+    // Each element before its children, children in order: later ones lie in front.
+    auto visit = [&out](auto& self, UiRect* r) -> void {
+        out.push_back(r);
+        for (Transform* ch : r->transform().children()) {
+            GameObject& g = ch->gameObject();
+            if (!g.activeSelf() || g.isDestroyed()) continue;
+            if (UiRect* cr = g.getComponent<UiRect>()) self(self, cr);
+        }
+    };
+    for (UiRect* r : roots) visit(visit, r);
+    return out;
+}
+
+UiRect* Ui::hitTest(Vec2 p) const {
+    auto elems = elementsInDrawOrder();
+    for (auto it = elems.rbegin(); it != elems.rend(); ++it)
+        if (isHitTarget(**it) && (*it)->rect().contains(p)) return *it;
+    return nullptr;
+}
+
+std::vector<UiElementInfo> Ui::visibleElements() const {
+    std::vector<UiElementInfo> out;
+    for (UiRect* r : elementsInDrawOrder()) {
+        GameObject& go = r->gameObject();
+        UiElementInfo e;
+        e.object = go.name;
+        e.rect = r->rect();
+        if (const UiText* t = go.getComponent<UiText>(); shown(t)) e.text = t->text;
+        if (const UiImage* i = go.getComponent<UiImage>(); shown(i)) e.texture = i->texture;
+        if (const UiButton* b = go.getComponent<UiButton>(); shown(b)) {
+            e.button = true;
+            e.interactable = b->interactable;
+        }
+        out.push_back(std::move(e));
+    }
+    return out;
+}
+
+std::optional<Vec2> Ui::elementCentre(const std::string& name) const {
+    auto elems = elementsInDrawOrder();
+    for (auto it = elems.rbegin(); it != elems.rend(); ++it)
+        if ((*it)->gameObject().name == name) return (*it)->rect().center();
+    return std::nullopt;
+}
+
+void Ui::rebuildDrawList() {
+    drawList_.clear();
+    Rect screen{0, 0, float(engine_.screen().width()), float(engine_.screen().height())};
+    for (UiRect* r : elementsInDrawOrder()) {
+        GameObject& go = r->gameObject();
+        Rect rect = r->rect();
+        const UiButton* button = go.getComponent<UiButton>();
+        if (!shown(button)) button = nullptr;
+        if (const UiImage* img = go.getComponent<UiImage>(); shown(img)) {
+            DrawEntry e;
+            e.kind = button ? DrawKind::Button : (img->texture.empty() ? DrawKind::Box : DrawKind::Texture);
+            e.rect = rect;
+            e.clip = screen;
+            e.texture = img->texture;
+            e.color = img->color;
+            if (button) {
+                e.pressed = button->held();
+                if (!button->interactable) e.color = e.color * button->disabledColor;
+                else if (e.pressed) e.color = e.color * button->pressedColor;
+            }
+            e.object = go.name;
+            drawList_.push_back(std::move(e));
+        }
+        if (const UiText* t = go.getComponent<UiText>(); shown(t) && !t->text.empty()) {
+            DrawEntry e;
+            e.kind = DrawKind::Label;
+            e.rect = rect;
+            e.clip = screen;
+            e.text = t->text;
+            e.fontSize = t->fontSize;
+            e.bold = t->bold;
+            e.wordWrap = t->wordWrap;
+            e.alignment = t->alignment;
+            e.color = Color::clear();
+            e.textColor = t->color;
+            e.object = go.name;
+            drawList_.push_back(std::move(e));
+        }
+    }
+}
+
+// ---- frame ----
+
+void Ui::registerControls() {
+    Input& in = input(engine_);
+    std::set<std::string> now;
+    for (UiRect* r : elementsInDrawOrder()) {
+        if (r->controlName.empty()) continue;
+        if (!now.insert(r->controlName).second) {
+            warnOnce("ui: two visible elements register the control \"" + r->controlName + "\"; the first one wins");
+            continue;
+        }
+        in.registerControl(r->controlName, r->rect(), r);
+    }
+    for (const std::string& name : registered_)
+        if (!now.count(name)) in.unregisterControl(name);
+    registered_ = std::move(now);
+}
+
+void Ui::deliverTouches() {
+    Input& in = input(engine_);
+    for (FingerState& f : fingers_) f.seen = false;
+    for (const Touch& t : in.touches()) {
+        auto it = std::find_if(fingers_.begin(), fingers_.end(), [&t](const FingerState& f) { return f.id == t.fingerId; });
+        if (it == fingers_.end()) {
+            // A finger that was already down when the UI first saw it (a scene load)
+            // only starts hovering; it did not go down on anything.
+            fingers_.push_back({t.fingerId, {}, {}, false});
+            it = fingers_.end() - 1;
+        }
+        it->seen = true;
+        PointerEvent ev{t.fingerId, in.toGui(t.position)};
+        GameObject* was = it->hovered.get();
+        if (t.ending()) {
+            // Up to where it went down, a click if it is released there, then it stops
+            // hovering: a lifted finger is over nothing.
+            GameObject* pressed = it->pressed.get();
+            deliver(pressed, [&ev](PointerHandler& h) { h.onPointerUp(ev); });
+            if (t.phase == TouchPhase::Ended && pressed && pressed == handlerObject(hitTest(ev.position)))
+                deliver(pressed, [&ev](PointerHandler& h) { h.onPointerClick(ev); });
+            deliver(was, [&ev](PointerHandler& h) { h.onPointerExit(ev); });
+            it->pressed.reset();
+            it->hovered.reset();
+            continue;
+        }
+        GameObject* over = handlerObject(hitTest(ev.position));
+        if (over != was) {
+            deliver(was, [&ev](PointerHandler& h) { h.onPointerExit(ev); });
+            deliver(over, [&ev](PointerHandler& h) { h.onPointerEnter(ev); });
+            it->hovered = Ref<GameObject>(over);
+        }
+        if (t.phase == TouchPhase::Began) {
+            it->pressed = Ref<GameObject>(over);
+            deliver(over, [&ev](PointerHandler& h) { h.onPointerDown(ev); });
+        }
+    }
+    // Fingers that vanished without an end (cannot happen through Input; kept safe) and
+    // fingers whose end was delivered this frame.
+    for (auto it = fingers_.begin(); it != fingers_.end();) {
+        bool ended = false;
+        for (const Touch& t : in.touches())
+            if (t.fingerId == it->id && t.ending()) ended = true;
+        if (!it->seen) {
+            PointerEvent ev{it->id, {}};
+            deliver(it->pressed.get(), [&ev](PointerHandler& h) { h.onPointerUp(ev); });
+            deliver(it->hovered.get(), [&ev](PointerHandler& h) { h.onPointerExit(ev); });
+            ended = true;
+        }
+        it = ended ? fingers_.erase(it) : it + 1;
+    }
+}
+
+void Ui::gui() {
+    registerControls();
+    deliverTouches();
+    rebuildDrawList();
+}
+
+void Ui::sceneUnloading() {
+    fingers_.clear();
+    drawList_.clear();
+}
+
+void Ui::warnOnce(const std::string& message) {
+    if (warned_.insert(message).second) log::warn(message);
+}
+
+Ui& ui(Engine& e) {
+    if (Ui* u = e.findModule<Ui>()) return *u;
+    return e.addModule(std::make_unique<Ui>(e));
+}
+
+Ui& ui() { return ui(engine()); }
+
+void installUi(Engine& e) {
+    input(e);
+    gui(e);
+    ui(e);
+}
+
+}  // namespace kr
