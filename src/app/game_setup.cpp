@@ -9,6 +9,7 @@
 #include "platform/physics/physics_world.h"
 #include "platform/resources/resources.h"
 #include "platform/store/progress_store.h"
+#include "platform/ui/ui.h"
 #include "scenes/catalogue.h"
 
 namespace kr::app {
@@ -42,6 +43,7 @@ std::unique_ptr<Engine> makeGame(const GameSetup& setup) {
     engine->device().language = setup.language;
     // Module order is hook order: input first (it is polled at the start of a frame),
     // then what answers between frames, then the simulation, then what draws.
+    installUi(*engine);  // input, immediate GUI, retained UI
     engine->addModule(std::make_unique<Ads>());
     if (setup.store == StoreKind::File) engine->addModule(openProgressStore(setup.dataDir));
     else engine->addModule(std::make_unique<ProgressStore>());
