@@ -88,7 +88,11 @@ public:
     // ---- for the renderer ----
     // The blended pose of the playing states (rest pose, i.e. empty, when none plays).
     Pose sample() const;
-    const Pose& currentPose() const { return pose_; }  // sampled at the last advance
+    // Sampled at the last advance. Joint names are the names of objects below the
+    // player's object (nearest player up the chain owns a joint); the renderer adds a
+    // joint's pose to its local transform when drawing (platform/render/render_frame.h)
+    // and never writes the transforms.
+    const Pose& currentPose() const { return pose_; }
     const std::vector<AnimationState>& states() const { return states_; }
 
     void onEnable() override;

@@ -23,6 +23,8 @@ class AudioSource : public Component {
     KR_COMPONENT(AudioSource)
 public:
     AudioSource() = default;
+    // For builders: the clip and whether it starts when the source wakes.
+    explicit AudioSource(AudioClipPtr c, bool playOnAwake_ = true) : clip(std::move(c)), playOnAwake(playOnAwake_) {}
     AudioSource(const AudioSource& o);
     ~AudioSource() override;
 
