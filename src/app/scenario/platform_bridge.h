@@ -19,8 +19,9 @@ namespace kr::app::bridge {
 // One touch event for the next frame; y is measured from the top of the screen.
 void queueTouch(Engine& engine, int id, ScenarioPhase phase, double x, double yFromTop);
 void setTilt(Engine& engine, Vec3 tilt);
-// Down for the next frame only.
+// Goes down before the next frame; the runner releases it after that frame.
 void pressKey(Engine& engine, const std::string& key);
+void releaseKey(Engine& engine, const std::string& key);
 
 struct Point {
     double x = 0, y = 0;
@@ -29,7 +30,8 @@ struct Point {
 std::optional<Point> uiElementCentre(Engine& engine, const std::string& objectName);
 std::optional<Point> guiButtonCentre(Engine& engine, const std::string& textOrTexture);
 
-// Some GUI label, GUI button text or retained-UI text of the last repaint matches.
+// Some GUI label, GUI button text or retained-UI text of the last repaint matches
+// (regex_search: the pattern may match part of the text).
 bool anyTextMatches(Engine& engine, const std::regex& re);
 
 // [{"kind", "rect": [x, y, w, h], "texture", "text"}, ...] in draw order.

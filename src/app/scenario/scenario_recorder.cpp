@@ -1,11 +1,13 @@
 #include "app/scenario/scenario_recorder.h"
 
+#include <cctype>
 #include <cstdio>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/core/log.h"
+#include "platform/input/input.h"
 
 namespace kr::app {
 
@@ -69,6 +71,44 @@ void ScenarioRecorder::recordFrame(const RecordedFrame& f) {
     }
     for (const std::string& k : f.keys) steps_.push_back(dumpExact({{"key", k}}));
     idle_ = 1;
+}
+
+namespace {
+
+ScenarioPhase scenarioPhase(TouchPhase p) {
+    switch (p) {
+        case TouchPhase::Began: return ScenarioPhase::Began;
+        case TouchPhase::Moved: return ScenarioPhase::Moved;
+        case TouchPhase::Stationary: return ScenarioPhase::Stationary;
+        case TouchPhase::Ended: return ScenarioPhase::Ended;
+        case TouchPhase::Cancelled: return ScenarioPhase::Cancelled;
+    }
+    return ScenarioPhase::Cancelled;
+}
+
+// The keys a scenario file can press: letters, digits, "space", "escape" (the back
+// key). Arrow keys and the gamepad act through the tilt and the on-screen controls'
+// touches, which are recorded as such.
+bool scenarioKey(const std::string& canonical) {
+    if (canonical.size() == 1) return std::isalnum(static_cast<unsigned char>(canonical[0])) != 0;
+    return canonical == "space" || canonical == "escape";
+}
+
+}  // namespace
+
+void ScenarioRecorder::recordFrame(const Input& input) {
+    if (!begun_) return;
+    RecordedFrame f;
+    for (const Touch& t : input.touches()) {
+        // A finger held still reports Stationary by itself on replay: leaving it out
+        // keeps a long hold one line instead of one a frame.
+        if (t.phase == TouchPhase::Stationary) continue;
+        f.touches.push_back({t.fingerId, scenarioPhase(t.phase), t.position.x, t.position.y});
+    }
+    f.tilt = input.acceleration();
+    for (const std::string& k : input.keysDownThisFrame())
+        if (scenarioKey(k)) f.keys.push_back(k);
+    recordFrame(f);
 }
 
 std::string ScenarioRecorder::text() const {

@@ -8,6 +8,8 @@
 // frame's input is polled, and write() when the session ends.
 #include <cstdint>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "app/scenario/scenario.h"
@@ -36,6 +38,14 @@ class ScenarioRecorder {
 public:
     void begin(const StoreEntries& store, const std::string& scene, uint64_t seed, int screenWidth = 1280,
                int screenHeight = 720, const std::string& language = "en");
+    // The same with the store as ProgressStore::entries() lists it. (A template, so that
+    // a braced list still picks the map form above.)
+    template <class Entries>
+        requires std::is_same_v<Entries, std::vector<std::pair<std::string, StoreValue>>>
+    void begin(const Entries& store, const std::string& scene, uint64_t seed, int screenWidth = 1280,
+               int screenHeight = 720, const std::string& language = "en") {
+        begin(StoreEntries(store.begin(), store.end()), scene, seed, screenWidth, screenHeight, language);
+    }
     void recordFrame(const Input& input);
     void recordFrame(const RecordedFrame& frame);
     // The scenario file's text (JSON, one step a line).

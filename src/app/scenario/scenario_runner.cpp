@@ -12,6 +12,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/store/progress_store.h"
+#include "platform/ui/ui.h"
 
 namespace kr::app {
 
@@ -55,7 +56,8 @@ bool sameValue(const Value& field, const Value& wanted) {
 
 class Runner {
 public:
-    Runner(Engine& engine, const Scenario& s, std::ostream& out) : engine_(engine), s_(s), out_(out) {}
+    Runner(Engine& engine, const Scenario& s, std::ostream& out, ScreenshotFn screenshot)
+        : engine_(engine), s_(s), out_(out), screenshot_(std::move(screenshot)) {}
 
     // Returns the exit code; the error line is written by the caller.
     int run(std::string& error) {
@@ -88,6 +90,8 @@ private:
     void frame() {
         engine_.runFrame();
         ++frames_;
+        for (const std::string& k : keysDown_) bridge::releaseKey(engine_, k);
+        keysDown_.clear();
     }
 
     ProgressStore& store() {
@@ -125,7 +129,10 @@ private:
     }
     void exec(const HoldStep& h) { press(h.x, h.y, h.frames); }
     void exec(const TiltStep& t) { bridge::setTilt(engine_, t.tilt); }
-    void exec(const KeyStep& k) { bridge::pressKey(engine_, k.key); }
+    void exec(const KeyStep& k) {
+        bridge::pressKey(engine_, k.key);
+        keysDown_.push_back(k.key);
+    }
 
     void exec(const CallStep& c) {
         GameObject* go = findScenarioObject(engine_, c.object);
@@ -183,9 +190,10 @@ private:
     }
 
     void exec(const UntilStep& u) {
-        for (int i = 0; i < u.maxFrames; ++i) {
-            frame();
+        for (int i = 0;; ++i) {
             if (holds(u.cond)) return;
+            if (i == u.maxFrames) break;
+            frame();
         }
         failStep("until: the condition did not hold within " + std::to_string(u.maxFrames) + " frames",
                  kScenarioUntilTimedOut);
@@ -220,16 +228,30 @@ private:
     }
 
     void exec(const ScreenshotStep& s) {
-        // Headless runs have no offscreen renderer; the step is noted, not failed.
+        ScreenshotResult r;
+        r.detail = "no offscreen rendering in this run";
+        if (screenshot_) r = screenshot_(engine_, s.file);
         OrderedJson j;
         j["frame"] = frames_;
-        j["note"] = "screenshot \"" + s.file + "\" skipped: no offscreen rendering in this run";
+        switch (r.kind) {
+            case ScreenshotResult::Kind::Written:
+                j["screenshot"] = s.file;
+                break;
+            case ScreenshotResult::Kind::Unavailable:
+                // Headless builds and machines without a GL driver: noted, not failed.
+                j["note"] = "screenshot \"" + s.file + "\" skipped: " + r.detail;
+                break;
+            case ScreenshotResult::Kind::Failed:
+                failStep("screenshot \"" + s.file + "\": " + r.detail);
+        }
         line(j);
     }
 
     Engine& engine_;
     const Scenario& s_;
     std::ostream& out_;
+    ScreenshotFn screenshot_;
+    std::vector<std::string> keysDown_;  // released after the next frame
     size_t index_ = 0;
     int frames_ = 0;
 };
@@ -264,6 +286,9 @@ int runScenarioText(const std::string& text, const ScenarioOptions& opts, std::o
         errorLine(out, "scenario file: the game could not be set up");
         return kScenarioFailed;
     }
+    // The input, GUI and retained UI the steps drive, also when the factory left them to
+    // be installed on first use (no-op when they are there).
+    installUi(*engine);
     SceneManager& scenes = engine->scenes();
     if (auto bad = checkScenes(s, [&](const std::string& n) { return scenes.indexOf(n) >= 0; })) {
         errorLine(out, bad->message());
@@ -289,7 +314,7 @@ int runScenarioText(const std::string& text, const ScenarioOptions& opts, std::o
     }
     scenes.loadNow(s.scene.empty() ? 0 : scenes.indexOf(s.scene));
 
-    Runner runner(*engine, s, out);
+    Runner runner(*engine, s, out, opts.screenshot);
     std::string error;
     int code = runner.run(error);
     if (code != kScenarioOk) errorLine(out, error);

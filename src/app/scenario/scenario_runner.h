@@ -4,6 +4,10 @@
 //   {"done": true, "frames": F, "scene": "NAME", "hash": "HEX"}
 // Failures print {"error": "step N: ..."} on the output and on stderr instead.
 //
+// Touches, taps and keys are input for the next frame, as a player's finger would be: a
+// key step presses the key for exactly the next frame. An `until` step looks at its
+// condition before each frame, so it runs no frame when the condition already holds.
+//
 // Exit codes: 0 success; 2 malformed file (nothing has run); 3 an `until` step ran out
 // of frames; 4 any other failure (no such object or element, a value a field refuses,
 // a store flush that failed, no game to run).
@@ -35,9 +39,21 @@ struct ScenarioSetup {
 // (the runner writes the file's store first, then loads the start scene). Null: no game.
 using EngineFactory = std::function<std::unique_ptr<Engine>(const ScenarioSetup&)>;
 
+// A picture of what the engine shows now, written to `file` as PNG. Builds with
+// offscreen rendering fill this in; the runner itself knows no renderer.
+struct ScreenshotResult {
+    enum class Kind { Written, Unavailable, Failed };
+    Kind kind = Kind::Unavailable;
+    std::string detail;  // Unavailable, Failed: why
+};
+using ScreenshotFn = std::function<ScreenshotResult(Engine&, const std::string& file)>;
+
 struct ScenarioOptions {
     std::string dataDir;       // --data-dir: where a flush writes progress.json
     EngineFactory makeEngine;  // the game's set-up (the executable passes makeGame)
+    // Empty, or Unavailable: a screenshot step prints a note and the run goes on.
+    // Failed (a renderer that could not write the file) fails the step.
+    ScreenshotFn screenshot;
 };
 
 // Reads and runs the file at `path`; returns the exit code.
