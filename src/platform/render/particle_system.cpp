@@ -57,17 +57,20 @@ uint64_t mixName(uint64_t seed, const std::string& name) {
 }
 }  // namespace
 
+ParticleSystem::ParticleSystem(const ParticleSystem& o)
+    : Component(o), kind(o.kind), params(o.params), playOnAwake(o.playOnAwake), seed(o.seed) {}
+
 void ParticleSystem::reseed(uint64_t s) {
     seed = s;
     random_.reseed(s);
     seeded_ = true;
 }
 
-void ParticleSystem::awake() {
-    if (!seeded_) {
-        random_.reseed(mixName(seed, gameObject().name));
-        seeded_ = true;
-    }
+// Seeded at the first particle rather than on wake: a spawned copy wakes before it
+// gets its "(Clone)" name.
+void ParticleSystem::seedFromName() {
+    random_.reseed(mixName(seed, gameObject().name));
+    seeded_ = true;
 }
 
 void ParticleSystem::onEnable() {
@@ -97,7 +100,7 @@ void ParticleSystem::emit(int n) {
 
 void ParticleSystem::spawnOne() {
     if (static_cast<int>(particles_.size()) >= std::max(0, params.maxParticles)) return;
-    if (!seeded_) awake();
+    if (!seeded_) seedFromName();
     // A direction in the cone around the object's up axis.
     float spread = std::clamp(params.spread, 0.0f, 180.0f) * kDeg2Rad;
     float a = spread * std::sqrt(random_.value());

@@ -54,12 +54,15 @@ class ParticleSystem : public Component {
 public:
     ParticleSystem() = default;
     explicit ParticleSystem(ParticleKind kind) : kind(kind), params(ParticleParams::preset(kind)) {}
+    // A copy (template spawning) takes the settings and starts empty, seeded afresh
+    // from its own name when it wakes.
+    ParticleSystem(const ParticleSystem& o);
 
     ParticleKind kind = ParticleKind::Custom;
     ParticleParams params;
     bool playOnAwake = true;
-    // Seed of the system's own random. The object's name is mixed in when the system
-    // wakes, so systems sharing a seed still differ.
+    // Seed of the system's own random. The object's name is mixed in at the first
+    // particle, so systems sharing a seed still differ; reseed() uses the seed as is.
     uint64_t seed = 1;
 
     void play();   // emits at `rate` from now on
@@ -80,13 +83,13 @@ public:
     // Moves everything on by dt seconds of game time and emits what the rate owes.
     void simulate(float dt);
 
-    void awake() override;
     void onEnable() override;
     void onDisable() override;
     void lateFrameStep() override;
 
 private:
     void spawnOne();
+    void seedFromName();
     Random random_;
     std::vector<Particle> particles_;
     float owed_ = 0;  // fractional particles carried between frames

@@ -50,6 +50,20 @@ TEST_F(ParticlesTest, SameSeedSameParticles) {
     EXPECT_FALSE(samePositions(*e, *f));
 }
 
+TEST_F(ParticlesTest, CopiesStartEmptyAndSeedFromTheirOwnName) {
+    ParticleSystem* live = system("exhaust", ParticleKind::Flames, 9);
+    frames(10);
+    ASSERT_GT(live->particleCount(), 0);
+    GameObject* copy = world().instantiate(live->gameObject());
+    auto* c = copy->getComponent<ParticleSystem>();
+    EXPECT_EQ(c->particleCount(), 0);
+    EXPECT_TRUE(c->isEmitting());
+    EXPECT_EQ(c->params.blend, BlendMode::Additive);
+    ParticleSystem* twin = system("exhaust(Clone)", ParticleKind::Flames, 9);
+    frames(10);
+    EXPECT_TRUE(samePositions(*c, *twin));
+}
+
 TEST_F(ParticlesTest, ParticlesDieAfterTheirLifetime) {
     for (ParticleKind kind : {ParticleKind::Smoke, ParticleKind::Sparks, ParticleKind::Flames, ParticleKind::Debris}) {
         SCOPED_TRACE(static_cast<int>(kind));
