@@ -19,7 +19,11 @@ const std::set<std::string>& known() {
                                 "gamepad dpad down"};
         for (char c = 'a'; c <= 'z'; ++c) s.insert(std::string(1, c));
         for (char c = '0'; c <= '9'; ++c) s.insert(std::string(1, c));
-        for (int i = 1; i <= 12; ++i) s.insert("f" + std::to_string(i));
+        for (int i = 1; i <= 12; ++i) {
+            std::string f = "f";  // appended, not "f" + ...: GCC 12 warns falsely on that form
+            f += std::to_string(i);
+            s.insert(f);
+        }
         return s;
     }();
     return names;
