@@ -38,7 +38,7 @@ void Audio::playClipAtPoint(AudioClipPtr clip, Vec3 position, float volume) {
         return;
     }
     atPoint_.push_back({nextVoiceId(), clip, position, std::clamp(volume, 0.0f, 1.0f), 0.0f, true});
-    record(clip->name(), "", PlayKind::AtPoint);
+    record(clip->name(), nullptr, PlayKind::AtPoint);
 }
 
 void Audio::registerClip(AudioClipPtr clip) {
@@ -106,6 +106,7 @@ std::vector<Voice> Audio::activeVoices() const {
 }
 
 int Audio::playCount(const std::string& clip) const {
+    resolveNames();
     return static_cast<int>(std::count_if(events_.begin(), events_.end(), [&](const PlayEvent& e) { return e.clip == clip; }));
 }
 
@@ -118,6 +119,7 @@ void Audio::advance(float dt) {
 }
 
 void Audio::frameEnd() {
+    resolveNames();
     std::erase_if(sources_, [](const Ref<AudioSource>& r) { return !r; });
     submitted_.clear();
     collect(submitted_);
@@ -141,13 +143,32 @@ void Audio::remove(AudioSource& s) {
     std::erase_if(sources_, [&](const Ref<AudioSource>& r) { return r.get() == &s || !r; });
 }
 
-void Audio::record(const std::string& clip, const std::string& object, PlayKind kind) {
+void Audio::record(const std::string& clip, GameObject* object, PlayKind kind) {
     if (events_.size() >= kMaxEvents) {
+        resolveNames();
         events_.erase(events_.begin(), events_.begin() + kMaxEvents / 4);
         dropped_ += kMaxEvents / 4;
     }
     int64_t frame = Engine::hasCurrent() ? engine().clock().frameCount() : 0;
-    events_.push_back({clip, object, kind, frame});
+    events_.push_back({clip, object ? object->name : std::string(), kind, frame});
+    if (object) unnamed_.push_back({events_.size() - 1, Ref<GameObject>(object)});
+}
+
+void Audio::resolveNames() const {
+    for (auto& [i, go] : unnamed_)
+        if (GameObject* g = go.get(); g && i < events_.size()) events_[i].object = g->name;
+    unnamed_.clear();
+}
+
+const std::vector<PlayEvent>& Audio::events() const {
+    resolveNames();
+    return events_;
+}
+
+void Audio::clearEvents() {
+    events_.clear();
+    unnamed_.clear();
+    dropped_ = 0;
 }
 
 Audio& audio(Engine& e) {

@@ -71,8 +71,8 @@ public:
     const std::vector<Voice>& lastSubmitted() const { return submitted_; }
     int atPointCount() const { return static_cast<int>(atPoint_.size()); }
 
-    const std::vector<PlayEvent>& events() const { return events_; }
-    void clearEvents() { events_.clear(); dropped_ = 0; }
+    const std::vector<PlayEvent>& events() const;
+    void clearEvents();
     // Entries beyond kMaxEvents push out the oldest; this counts them.
     size_t droppedEvents() const { return dropped_; }
     static constexpr size_t kMaxEvents = 8192;
@@ -86,7 +86,8 @@ public:
     // ---- used by AudioSource ----
     void add(AudioSource& s);
     void remove(AudioSource& s);
-    void record(const std::string& clip, const std::string& object, PlayKind kind);
+    // `object` null for a sound at a point.
+    void record(const std::string& clip, GameObject* object, PlayKind kind);
     static uint64_t nextVoiceId();
 
 private:
@@ -110,7 +111,11 @@ private:
     mutable std::set<std::string> reportedMissing_;
     std::unique_ptr<AudioOutput> output_;
     std::vector<Voice> submitted_;
-    std::vector<PlayEvent> events_;
+    mutable std::vector<PlayEvent> events_;
+    // Entries of this frame whose object may still be renamed: a spawned copy plays on
+    // wake before it gets its "(Clone)" name. Resolved when read and at the frame's end.
+    mutable std::vector<std::pair<size_t, Ref<GameObject>>> unnamed_;
+    void resolveNames() const;
     size_t dropped_ = 0;
 };
 

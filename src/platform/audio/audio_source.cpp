@@ -90,7 +90,7 @@ void AudioSource::play() {
     voiceId_ = Audio::nextVoiceId();
     fresh_ = true;
     enlist();
-    audio().record(clip->name(), gameObject().name, PlayKind::Play);
+    audio().record(clip->name(), &gameObject(), PlayKind::Play);
 }
 
 void AudioSource::pause() {
@@ -119,7 +119,7 @@ void AudioSource::playOneShot(AudioClipPtr c, float volumeScale) {
     if (!usable("one-shot")) return;
     oneShots_.push_back({Audio::nextVoiceId(), c, std::max(0.0f, volumeScale), 0.0f, false, true});
     enlist();
-    audio().record(c->name(), gameObject().name, PlayKind::OneShot);
+    audio().record(c->name(), &gameObject(), PlayKind::OneShot);
 }
 
 void AudioSource::setTime(float seconds) {

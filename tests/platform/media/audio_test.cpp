@@ -207,7 +207,7 @@ TEST_F(AudioTest, PlayOnWakeStartsCopiesAndReactivatedObjects) {
     a->setActive(true);
     EXPECT_TRUE(a->getComponent<AudioSource>()->isPlaying());
     ASSERT_EQ(audio().events().size(), 2u);
-    EXPECT_EQ(audio().events()[1].object, "horn(Clone)");
+    for (const PlayEvent& e : audio().events()) EXPECT_EQ(e.object, "horn(Clone)");
 }
 
 TEST_F(AudioTest, EventLogRecordsWhatPlayedWhere) {
