@@ -40,6 +40,10 @@ void Collider::onDisable() {
     if (PhysicsWorld* p = findPhysics()) p->remove(*this);
 }
 
+void Collider::onDestroy() {
+    if (PhysicsWorld* p = findPhysics()) p->colliderDestroyed(*this);
+}
+
 void Collider::changed() {
     if (!rec_) return;
     if (PhysicsWorld* p = findPhysics()) p->changed(*this);

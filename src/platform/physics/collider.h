@@ -12,7 +12,9 @@
 //     (solid or trigger) when at least one of the two belongs to a body, kinematic or
 //     not. Two colliders without a body never report.
 // Events go to every component of the collider's object and, when the body sits on
-// another object, of the body's object too (disabled components included).
+// another object, of the body's object too (disabled components included). An end or
+// exit goes where the begin or enter went. Destroying an object mid-contact gives the
+// other side its end or exit in that frame's destroy pass (see physics_world.h).
 #include "platform/core/component.h"
 #include "platform/physics/physics_types.h"
 
@@ -50,6 +52,7 @@ public:
 
     void onEnable() override;
     void onDisable() override;
+    void onDestroy() override;
 
 protected:
     void changed();  // shape or flags changed: rebuilt before the next step

@@ -51,8 +51,8 @@ struct ContactPoint {
 };
 
 // What a contact callback receives. The pointers are valid during the callback only;
-// keep Ref<> handles to hold on to anything. `collider` may be null in an end event
-// when the other collider was destroyed before the contact could end.
+// keep Ref<> handles to hold on to anything. End events carry no contact points;
+// `collider` is null in the rare end whose other collider was freed outside a frame.
 struct Collision {
     Collider* collider = nullptr;         // the other side's collider
     GameObject* gameObject = nullptr;     // the other collider's object

@@ -107,6 +107,9 @@ void PhysicsWorld::physicsStep(float dt) {
     deliver(events);
 }
 
+void PhysicsWorld::frameBegin() { inFrame_ = true; }
+void PhysicsWorld::frameEnd() { inFrame_ = false; }
+
 void PhysicsWorld::sceneUnloading() {
     // The old scene's objects leave next (their colliders unregister); what remains is
     // rebuilt into a fresh world once the new scene is in place.
@@ -130,16 +133,25 @@ std::vector<Ref<Component>> receiversOn(GameObject& go) {
 
 }  // namespace
 
-void PhysicsWorld::deliver(std::vector<PhysicsEvent>& events) {
+void PhysicsWorld::colliderDestroyed(Collider& c) {
+    // Outside a frame (the engine shutting down) nobody is owed anything.
+    if (!scene_ || !inFrame_) return;
+    std::vector<PhysicsEvent> ends = scene_->takePendingEndsOf(c);
+    if (!ends.empty()) deliver(ends, &c);
+}
+
+void PhysicsWorld::deliver(std::vector<PhysicsEvent>& events, const Collider* leaving) {
     for (PhysicsEvent& e : events) {
         for (int side = 0; side < 2; ++side) {
             Collider* self = (side == 0 ? e.a : e.b).get();
             Collider* other = (side == 0 ? e.b : e.a).get();
             if (!self) continue;
             if (e.trigger && !other) continue;  // a trigger callback needs the other collider
+            // A collider that is being destroyed with its object hears nothing more.
+            if (self == leaving && self->gameObject().isDestroyed()) continue;
             std::vector<Ref<GameObject>> targets{Ref<GameObject>(&self->gameObject())};
-            if (Rigidbody* rb = self->attachedRigidbody(); rb && &rb->gameObject() != &self->gameObject())
-                targets.emplace_back(&rb->gameObject());
+            if (const Ref<GameObject>& owner = side == 0 ? e.bodyA : e.bodyB; owner && owner.get() != &self->gameObject())
+                targets.push_back(owner);
             Collision col;
             if (!e.trigger) {
                 col.collider = other;

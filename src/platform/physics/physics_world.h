@@ -10,6 +10,12 @@
 // enters, each ordered by the colliders' registration order). Nothing calls gameplay
 // code from inside the simulation.
 //
+// A collider that is disabled (or loses its object's activity) ends its contacts and
+// triggers at the next step. One that is destroyed ends them at once, in the end-of-frame
+// destroy pass: the other side's onContactEnd / onTriggerExit still names it; its own
+// object, being destroyed, hears nothing. A scene load ends nothing: the world is rebuilt.
+// On engine shutdown no events are delivered.
+//
 // Casts see colliders where the last step (or the first cast of the frame) left them.
 #include <array>
 #include <cstdint>
@@ -62,7 +68,9 @@ public:
     int colliderCount() const;  // simulated colliders
 
     // ---- engine hooks ----
+    void frameBegin() override;
     void physicsStep(float dt) override;
+    void frameEnd() override;
     void sceneUnloading() override;
     void sceneLoaded() override;
 
@@ -75,6 +83,9 @@ public:
     void remove(WheelCollider& w);
     void changed(Rigidbody& rb);
     void changed(Collider& c);
+    // A collider is about to be freed: the other sides of the pairs it left get their
+    // ends and exits now, while it can still be named.
+    void colliderDestroyed(Collider& c);
     // Brings bodies and colliders up to date with the scene graph now (casts and
     // velocity writes do it on demand).
     void syncNow();
@@ -82,7 +93,7 @@ public:
 private:
     PhysicsScene& scene();
     void syncForCast();
-    void deliver(std::vector<PhysicsEvent>& events);
+    void deliver(std::vector<PhysicsEvent>& events, const Collider* leaving = nullptr);
 
     std::unique_ptr<PhysicsScene> scene_;
     std::vector<Ref<WheelCollider>> wheels_;
@@ -90,6 +101,7 @@ private:
     Vec3 gravity_{0, -9.81f, 0};
     int64_t castSyncFrame_ = -1;
     bool delivering_ = false;
+    bool inFrame_ = false;  // between frameBegin and frameEnd of the engine's frame
 };
 
 // The engine's physics world (a programmer error if none was added).

@@ -138,18 +138,98 @@ INSTANTIATE_TEST_SUITE_P(
                       TriggerCase{"StaticTriggerThroughStaticTrigger", false, false, true, true, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ContactsTest, DestroyedObjectEndsItsContactForTheSurvivor) {
+// Destroying the other side mid-contact: the survivor hears the end (or exit) once, in
+// the frame of the destroy, naming what left; nothing reads the freed objects (ASan).
+struct DestroyCase {
+    const char* name;
+    bool trigger;          // the survivor is a trigger volume
+    enum { Object, ColliderOnly, BodyParent } what;
+};
+
+class DestroyMidContact : public ContactsTest, public ::testing::WithParamInterface<DestroyCase> {};
+
+TEST_P(DestroyMidContact, SurvivorHearsTheEndOnceNamingWhatLeft) {
+    const DestroyCase& dc = GetParam();
     GameObject* ground = box("ground", {0, -0.5f, 0}, {10, 1, 10});
+    ground->getComponent<BoxCollider>()->setTrigger(dc.trigger);
     auto* groundLog = ground->addComponent<EventLog>();
-    GameObject* crate = box("crate", {0, 0.5f, 0});
-    body(crate, false, true);
-    steps(5);
-    EXPECT_EQ(groundLog->count("begin:crate"), 1);
-    world().destroy(crate);
+    GameObject* top = world().create("bike");
+    GameObject* part = dc.what == DestroyCase::BodyParent ? box("tail", {0, 0.45f, 0}, {1, 1, 1}, top) : nullptr;
+    if (!part) {
+        top->transform().setPosition({0, 0.45f, 0});
+        top->addComponent<BoxCollider>();
+        part = top;
+    }
+    body(top)->setConstraints(kFreezeAll);
+    auto* partLog = part->addComponent<EventLog>();
     steps(3);
-    EXPECT_EQ(groundLog->count("end:?"), 1);  // the other side is gone: no collider to name
-    EXPECT_EQ(groundLog->events.size(), 2u);
+    const std::string begin = std::string(dc.trigger ? "enter:" : "begin:") + part->name;
+    const std::string end = std::string(dc.trigger ? "exit:" : "end:") + part->name;
+    ASSERT_EQ(groundLog->events, (std::vector<std::string>{begin})) << dc.name;
+
+    if (dc.what == DestroyCase::ColliderOnly) world().destroy(part->getComponent<BoxCollider>());
+    else world().destroy(top);
+    frames(1);
+    EXPECT_EQ(groundLog->events, (std::vector<std::string>{begin, end})) << dc.name;
+    if (dc.what == DestroyCase::ColliderOnly) {  // the object stays and hears its side too
+        EXPECT_EQ(partLog->count(dc.trigger ? "exit:ground" : "end:ground"), 1) << dc.name;
+    }
+    steps(3);
+    EXPECT_EQ(groundLog->events.size(), 2u) << dc.name;
+    EXPECT_EQ(phys().colliderCount(), 1) << dc.name;
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, DestroyMidContact,
+                         ::testing::Values(DestroyCase{"ContactObject", false, DestroyCase::Object},
+                                           DestroyCase{"ContactCollider", false, DestroyCase::ColliderOnly},
+                                           DestroyCase{"ContactBodyParent", false, DestroyCase::BodyParent},
+                                           DestroyCase{"TriggerObject", true, DestroyCase::Object},
+                                           DestroyCase{"TriggerCollider", true, DestroyCase::ColliderOnly},
+                                           DestroyCase{"TriggerBodyParent", true, DestroyCase::BodyParent}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// An end goes where the begin went: to the body's object as well as the collider's, also
+// when the pair ends because the collider or the body left.
+struct EndCase {
+    const char* name;
+    enum { LayersApart, ColliderDisabled, BodyRemoved } how;
+};
+
+class EndReachesBothSides : public ContactsTest, public ::testing::WithParamInterface<EndCase> {};
+
+TEST_P(EndReachesBothSides, BodyObjectAndColliderObjectHearTheEnd) {
+    const EndCase& ec = GetParam();
+    GameObject* bike = world().create("bike");
+    Rigidbody* rb = body(bike);
+    rb->setConstraints(kFreezeAll);
+    auto* bikeLog = bike->addComponent<EventLog>();
+    GameObject* tail = box("backPoint", {0, 0, -1}, {1, 1, 1}, bike);
+    auto* tailLog = tail->addComponent<EventLog>();
+    GameObject* wall = box("wall", {0, 0, -1.9f});
+    wall->layer = 5;
+    auto* wallLog = wall->addComponent<EventLog>();
+    steps(2);
+    EXPECT_EQ(tailLog->events, (std::vector<std::string>{"begin:wall"})) << ec.name;
+    EXPECT_EQ(bikeLog->events, (std::vector<std::string>{"begin:wall"})) << ec.name;
+    ASSERT_EQ(bikeLog->begins.size(), 1u);
+
+    switch (ec.how) {
+        case EndCase::LayersApart: phys().setLayerCollision(0, 5, false); break;
+        case EndCase::ColliderDisabled: tail->getComponent<BoxCollider>()->setEnabled(false); break;
+        case EndCase::BodyRemoved: world().destroy(rb); break;
+    }
+    steps(3);
+    const std::vector<std::string> both{"begin:wall", "end:wall"};
+    EXPECT_EQ(tailLog->events, both) << ec.name;
+    EXPECT_EQ(bikeLog->events, both) << ec.name;
+    EXPECT_EQ(wallLog->events, (std::vector<std::string>{"begin:backPoint", "end:backPoint"})) << ec.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EndReachesBothSides,
+                         ::testing::Values(EndCase{"LayersApart", EndCase::LayersApart},
+                                           EndCase{"ColliderDisabled", EndCase::ColliderDisabled},
+                                           EndCase{"BodyRemoved", EndCase::BodyRemoved}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace kr::test

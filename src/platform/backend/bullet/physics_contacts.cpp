@@ -63,9 +63,21 @@ void PhysicsScene::endPairsOf(uint64_t serial) {
         e.trigger = p.trigger;
         e.a = p.a;
         e.b = p.b;
+        e.bodyA = p.bodyA;
+        e.bodyB = p.bodyB;
         pendingEnds_.push_back(std::move(e));
         return true;
     });
+}
+
+std::vector<PhysicsEvent> PhysicsScene::takePendingEndsOf(const Collider& c) {
+    std::vector<PhysicsEvent> out;
+    std::erase_if(pendingEnds_, [&](PhysicsEvent& e) {
+        if (e.a.get() != &c && e.b.get() != &c) return false;
+        out.push_back(std::move(e));
+        return true;
+    });
+    return out;
 }
 
 PhysicsScene::PointPair PhysicsScene::pointPair(const btPersistentManifold& m, const btManifoldPoint& p) const {
@@ -129,7 +141,13 @@ void PhysicsScene::collectPairs(std::vector<PhysicsEvent>& events) {
         e.trigger = s.trigger;
         e.a = s.a;
         e.b = s.b;
+        e.bodyA = s.bodyA;
+        e.bodyB = s.bodyB;
         return e;
+    };
+    auto bodyObject = [](const ColliderRec* c) {
+        if (!c->owner || &c->owner->raw->gameObject() == &c->raw->gameObject()) return Ref<GameObject>();
+        return Ref<GameObject>(&c->owner->raw->gameObject());
     };
     auto beginOf = [&](const Touch* first, const Touch* last, bool trigger) {
         PhysicsEvent e;
@@ -137,6 +155,8 @@ void PhysicsScene::collectPairs(std::vector<PhysicsEvent>& events) {
         e.trigger = trigger;
         e.a = first->a->col;
         e.b = first->b->col;
+        e.bodyA = bodyObject(first->a);
+        e.bodyB = bodyObject(first->b);
         if (!trigger) gatherPoints(first, last, e.points);
         e.relativeVelocity = velocityOf(first->b) - velocityOf(first->a);
         return e;
@@ -156,7 +176,8 @@ void PhysicsScene::collectPairs(std::vector<PhysicsEvent>& events) {
         while (cur != end && cur->key == group->key) ++cur;
         bool trigger = group->a->trigger || group->b->trigger;
         if (old == pairs_.end() || group->key < old->key) {
-            nextPairs_.push_back(PairState{group->key, group->a->col, group->b->col, trigger});
+            nextPairs_.push_back(
+                PairState{group->key, group->a->col, group->b->col, bodyObject(group->a), bodyObject(group->b), trigger});
             begins.push_back(beginOf(group, cur, trigger));
             continue;
         }
@@ -164,6 +185,8 @@ void PhysicsScene::collectPairs(std::vector<PhysicsEvent>& events) {
         if (nextPairs_.back().trigger != trigger) {  // the trigger flag flipped while touching
             ends.push_back(endOf(nextPairs_.back()));
             nextPairs_.back().trigger = trigger;
+            nextPairs_.back().bodyA = bodyObject(group->a);
+            nextPairs_.back().bodyB = bodyObject(group->b);
             begins.push_back(beginOf(group, cur, trigger));
         }
         ++old;

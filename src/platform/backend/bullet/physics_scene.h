@@ -73,6 +73,9 @@ struct PhysicsEvent {
     bool begin = false;
     bool trigger = false;
     Ref<Collider> a, b;
+    // The objects of the sides' bodies when not the colliders' own (they hear the event
+    // too); for an end, the bodies the pair began with.
+    Ref<GameObject> bodyA, bodyB;
     std::vector<ContactPoint> points;  // a's view; pointers filled at delivery
     Vec3 relativeVelocity;             // b's body minus a's body
 };
@@ -101,6 +104,8 @@ public:
         pendingEnds_.clear();
     }
     bool needsStructure() const { return structureDirty_; }
+    // Takes out the ends still waiting for delivery that involve `c`.
+    std::vector<PhysicsEvent> takePendingEndsOf(const Collider& c);
     // Structure and poses up to date with the scene graph.
     void sync();
     // One Bullet step, pose write-back, then the contact diff appended to `events`.
@@ -136,6 +141,7 @@ private:
     struct PairState {
         PairKey key;
         Ref<Collider> a, b;
+        Ref<GameObject> bodyA, bodyB;
         bool trigger = false;
     };
     // The colliders of a manifold point, lower serial first; null when it does not count.
