@@ -125,9 +125,17 @@ TEST_F(AudioTest, PauseHoldsAndUnPauseResumes) {
     s->unPause();
     frames(6);
     EXPECT_NEAR(s->time(), t + 6.0f / 60.0f, 1e-4f);
-    // Play restarts from the beginning.
+    // Play restarts from the beginning, as a new voice for the output.
+    frames(1);
+    uint64_t id = out->lastVoices()[0].id;
+    EXPECT_FALSE(out->lastVoices()[0].started);
     s->play();
     EXPECT_FLOAT_EQ(s->time(), 0.0f);
+    frames(1);
+    EXPECT_NE(out->lastVoices()[0].id, id);
+    EXPECT_TRUE(out->lastVoices()[0].started);
+    frames(1);
+    EXPECT_FALSE(out->lastVoices()[0].started);
 }
 
 TEST_F(AudioTest, SoundRunsOnRealTimeAndTheListenerPauseHoldsEverything) {
