@@ -41,6 +41,31 @@ INSTANTIATE_TEST_SUITE_P(Modes, ForceModes,
                                            ForceCase{"Acceleration", ForceMode::Acceleration, {10, 0, 0}, false, {0.2f, 0, 0}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A unit cube of 2 kg has the inertia 2 * (1 + 1) / 12 = 1/3 about every axis.
+TEST_F(BodiesTest, TorqueSpinsByTheInertiaUnlessItIsAVelocityChange) {
+    struct Case {
+        ForceMode mode;
+        bool relative;
+        Vec3 expected;
+    };
+    for (const Case& tc : {Case{ForceMode::Impulse, false, {9, 0, 0}}, Case{ForceMode::VelocityChange, false, {3, 0, 0}},
+                           Case{ForceMode::Impulse, true, {0, 0, -9}}}) {
+        GameObject* go = box("crate", {0, 10, 0});
+        go->transform().setEulerAngles({0, 90, 0});  // own +x is world -z
+        Rigidbody* rb = body(go);
+        rb->setMass(2);
+        rb->setAngularDrag(0);
+        if (tc.relative) rb->addRelativeTorque({3, 0, 0}, tc.mode);
+        else rb->addTorque({3, 0, 0}, tc.mode);
+        Vec3 w = rb->angularVelocity();
+        EXPECT_NEAR(w.x, tc.expected.x, 1e-3f) << static_cast<int>(tc.mode) << tc.relative;
+        EXPECT_NEAR(w.y, tc.expected.y, 1e-3f) << static_cast<int>(tc.mode) << tc.relative;
+        EXPECT_NEAR(w.z, tc.expected.z, 1e-3f) << static_cast<int>(tc.mode) << tc.relative;
+        world().destroy(go);
+        frames(1);
+    }
+}
+
 TEST_F(BodiesTest, RelativeForceUsesTheBodysOwnAxes) {
     GameObject* go = box("crate", {0, 10, 0});
     go->transform().setEulerAngles({0, 90, 0});  // own +z is world +x
@@ -75,6 +100,64 @@ TEST_F(BodiesTest, DragFollowsTheEngineRule) {
     EXPECT_NEAR(rb->velocity().x, expected, 1e-3f);
     EXPECT_LT(rb->velocity().x, 10.0f * std::pow(1.0f / (1.0f + 2 * 0.02f), 9.0f));
 }
+
+TEST_F(BodiesTest, AngularDragFollowsTheSameRule) {
+    Rigidbody* rb = body(box("crate", {0, 10, 0}));
+    rb->setAngularDrag(3);
+    rb->setAngularVelocity({0, 4, 0});  // about a principal axis: no gyroscopic change
+    steps(10);
+    EXPECT_NEAR(rb->angularVelocity().y, 4.0f * std::pow(1.0f / (1.0f + 3 * 0.02f), 10.0f), 1e-3f);
+}
+
+// Every way game code moves an object reaches the simulation before the next step: the
+// collider is found where the object went, whatever holds it.
+struct MoveCase {
+    const char* name;
+    enum { Static, Kinematic, Dynamic } holder;
+    enum { SetPosition, TranslatePerFrame, ParentMoves } how;
+};
+
+class MovesReachTheSimulation : public BodiesTest, public ::testing::WithParamInterface<MoveCase> {};
+
+TEST_P(MovesReachTheSimulation, ColliderIsFoundWhereTheObjectWent) {
+    const MoveCase& mc = GetParam();
+    GameObject* parent = world().create("carrier");
+    GameObject* go = box("crate", {0, 0, 0}, {1, 1, 1}, mc.how == MoveCase::ParentMoves ? parent : nullptr);
+    Rigidbody* rb = mc.holder == MoveCase::Static ? nullptr : body(go, mc.holder == MoveCase::Kinematic);
+    steps(2);
+    const Vec3 target{7, 0, -4};
+    switch (mc.how) {
+        case MoveCase::SetPosition: go->transform().setPosition(target); break;
+        case MoveCase::TranslatePerFrame:
+            for (int i = 0; i < 10; ++i) {
+                go->transform().translate(target * 0.1f);
+                frames(1);
+            }
+            break;
+        case MoveCase::ParentMoves: parent->transform().setPosition(target); break;
+    }
+    steps(1);
+    EXPECT_NEAR((go->transform().position() - target).magnitude(), 0, 1e-3f) << mc.name;  // and not moved back
+    RaycastHit hit;
+    ASSERT_TRUE(phys().raycast(target + Vec3{0, 5, 0}, Vec3::down(), hit, 10)) << mc.name;
+    EXPECT_EQ(hit.collider, go->getComponent<BoxCollider>()) << mc.name;
+    EXPECT_NEAR(hit.distance, 4.5f, 1e-3f) << mc.name;
+    EXPECT_EQ(hit.rigidbody, rb) << mc.name;
+    EXPECT_FALSE(phys().raycast({0, 5, 0}, Vec3::down(), hit, 10)) << mc.name;  // nothing left behind
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MovesReachTheSimulation,
+    ::testing::Values(MoveCase{"StaticSetPosition", MoveCase::Static, MoveCase::SetPosition},
+                      MoveCase{"StaticTranslated", MoveCase::Static, MoveCase::TranslatePerFrame},
+                      MoveCase{"StaticParentMoves", MoveCase::Static, MoveCase::ParentMoves},
+                      MoveCase{"KinematicSetPosition", MoveCase::Kinematic, MoveCase::SetPosition},
+                      MoveCase{"KinematicTranslated", MoveCase::Kinematic, MoveCase::TranslatePerFrame},
+                      MoveCase{"KinematicParentMoves", MoveCase::Kinematic, MoveCase::ParentMoves},
+                      MoveCase{"DynamicSetPosition", MoveCase::Dynamic, MoveCase::SetPosition},
+                      MoveCase{"DynamicTranslated", MoveCase::Dynamic, MoveCase::TranslatePerFrame},
+                      MoveCase{"DynamicParentMoves", MoveCase::Dynamic, MoveCase::ParentMoves}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BodiesTest, GravityPullsOnlyBodiesThatUseIt) {
     Rigidbody* falling = body(box("a", {0, 10, 0}), false, true);
