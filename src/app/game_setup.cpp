@@ -7,7 +7,7 @@
 #include "platform/core/class_registry.h"
 #include "platform/core/log.h"
 #include "platform/physics/physics_world.h"
-#include "platform/resources/resources.h"
+#include "platform/render/media_modules.h"
 #include "platform/store/progress_store.h"
 #include "platform/ui/ui.h"
 #include "scenes/catalogue.h"
@@ -47,8 +47,8 @@ std::unique_ptr<Engine> makeGame(const GameSetup& setup) {
     engine->addModule(std::make_unique<Ads>());
     if (setup.store == StoreKind::File) engine->addModule(openProgressStore(setup.dataDir));
     else engine->addModule(std::make_unique<ProgressStore>());
-    engine->addModule(std::make_unique<Resources>());
     engine->addModule(std::make_unique<PhysicsWorld>());
+    installMediaModules(*engine);  // resources, audio, meshes, scene look
     scenes::installSceneCatalogue(*engine);
     return engine;
 }

@@ -32,7 +32,7 @@ bool Engine::hasCurrent() { return gCurrent != nullptr; }
 void Engine::runFrame() {
     int steps = clock_.beginFrame();
     lastSteps_ = steps;
-    for (auto& m : modules_) m.second->frameBegin();                                // 1
+    forEachModule([&](EngineModule& m) { m.frameBegin(); });  // 1
     scenes_.activateFinishedAsync();                                                  // 2
     world_->startPending();
     for (int i = 0; i < steps; ++i) {                                                 // 3
@@ -45,21 +45,21 @@ void Engine::runFrame() {
     timers_.run(clock_.time());                                                       // 5
     routines_.run();
     world_->forEachActive([](Component& c) { c.lateFrameStep(); });                  // 6
-    for (auto& m : modules_) m.second->gui();                                         // 7
-    for (auto& m : modules_) m.second->render();                                      // 8
+    forEachModule([&](EngineModule& m) { m.gui(); });  // 7
+    forEachModule([&](EngineModule& m) { m.render(); });  // 8
     world_->tickDelayedDestroys(clock_.time());                                       // 9
     world_->flushDestroys();
-    for (auto& m : modules_) m.second->frameEnd();
+    forEachModule([&](EngineModule& m) { m.frameEnd(); });
     scenes_.applyPendingLoad();
 }
 
 void Engine::unloadScene() {
-    for (auto& m : modules_) m.second->sceneUnloading();
+    forEachModule([&](EngineModule& m) { m.sceneUnloading(); });
     world_->unloadScene();
 }
 
 void Engine::sceneLoaded() {
-    for (auto& m : modules_) m.second->sceneLoaded();
+    forEachModule([&](EngineModule& m) { m.sceneLoaded(); });
 }
 
 }  // namespace kr

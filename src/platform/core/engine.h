@@ -94,6 +94,14 @@ public:
     void sceneLoaded();
 
 private:
+    // By index: a module first reached from inside another module's hook (the media
+    // modules install themselves on first use) is appended without invalidating the
+    // walk, and takes part from the next hook on.
+    template <class F>
+    void forEachModule(F&& f) {
+        for (size_t i = 0, n = modules_.size(); i < n; ++i) f(*modules_[i].second);
+    }
+
     std::unique_ptr<World> world_;
     Clock clock_;
     Timers timers_;

@@ -1,5 +1,7 @@
 #include "platform/core/world.h"
 
+#include <functional>
+
 #include <algorithm>
 #include <unordered_map>
 
@@ -38,7 +40,10 @@ GameObject* World::createTemplate(const std::string& name) {
 
 class Cloner {
 public:
-    static GameObject* copy(World& w, GameObject& original, GameObject* parent) {
+    // `beforeWake` poses and names the copy while it is still being built, so that its
+    // components wake up already seeing where they are and what they are called.
+    static GameObject* copy(World& w, GameObject& original, GameObject* parent,
+                            const std::function<void(GameObject&)>& beforeWake = {}) {
         std::vector<GameObject*> src;
         collect(original, src);
         std::unordered_map<uint64_t, HandleId> remap;
@@ -90,6 +95,7 @@ public:
                 g->attach(std::move(copy));
             }
         }
+        if (beforeWake) beforeWake(*root);
         w.endBuild();
         return root;
     }
@@ -102,14 +108,13 @@ private:
 };
 
 GameObject* World::instantiate(GameObject& original, Vec3 position, Quat rotation, GameObject* parent) {
-    GameObject* root = Cloner::copy(*this, original, nullptr);
-    // Pose first, then parent keeping the world pose, then awake (already delivered);
-    // the name marks it as a copy.
-    root->name = original.name + "(Clone)";
-    root->transform_.setPosition(position);
-    root->transform_.setRotation(rotation);
-    if (parent) root->transform_.setParent(&parent->transform_, true);
-    return root;
+    // Name, pose, then parent keeping the world pose, all before awake.
+    return Cloner::copy(*this, original, nullptr, [&](GameObject& root) {
+        root.name = original.name + "(Clone)";
+        root.transform_.setPosition(position);
+        root.transform_.setRotation(rotation);
+        if (parent) root.transform_.setParent(&parent->transform_, true);
+    });
 }
 
 GameObject* World::instantiate(GameObject& original) {

@@ -176,6 +176,10 @@ TEST_F(LifecycleTest, TemplateCopiesAreNamedRemappedAndFollowTemplateChanges) {
     EXPECT_EQ(pa->buddyProbe.get(), a->transform().find("text")->gameObject().getComponent<Probe>());
     EXPECT_EQ(pa->buddyProbe->buddy.get(), shared);
     EXPECT_EQ(a->transform().position(), (Vec3{1, 2, 3}));
+    // A copy wakes already named and placed: wake hooks that seed from their name or
+    // read their position must see the copy's.
+    EXPECT_EQ(pa->awakeName, "scorePop(Clone)");
+    EXPECT_EQ(pa->awakePosition, (Vec3{1, 2, 3}));
     EXPECT_EQ(world().find("scorePop(Clone)"), a);
     frames(1);
     EXPECT_EQ(pa->frames, 1);

@@ -20,7 +20,13 @@ public:
     Ref<Probe> buddyProbe;
     int fixedSteps = 0, frames = 0, calls = 0;
     float lastFixedDelta = 0, lastFrameDelta = 0;
-    void awake() override { hookLog().push_back(label + ".awake"); }
+    std::string awakeName;  // what the object was called and where it stood at awake
+    Vec3 awakePosition;
+    void awake() override {
+        hookLog().push_back(label + ".awake");
+        awakeName = gameObject().name;
+        awakePosition = transform().position();
+    }
     void onEnable() override { hookLog().push_back(label + ".enable"); }
     void start() override { hookLog().push_back(label + ".start"); }
     void fixedStep() override {
