@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "game/fixtures/endless_scene_run.h"
+#include "platform/ads/fake_ad_service.h"
 #include "platform/audio/audio.h"
+#include "platform/gui/gui.h"
 #include "world/MotorCamera.h"
 
 namespace kr::test {

@@ -7,6 +7,7 @@
 #include "endless/endlessmodeGraphics.h"
 #include "endless/trackEndless.h"
 #include "game/fixtures/endless_scene_run.h"
+#include "platform/gui/gui.h"
 
 namespace kr::test {
 namespace {

@@ -5,6 +5,7 @@
 #include "endless/endlessmodeGraphics.h"
 #include "endless/trackEndless.h"
 #include "game/fixtures/endless_scene_run.h"
+#include "platform/audio/audio.h"
 
 namespace kr::test {
 namespace {

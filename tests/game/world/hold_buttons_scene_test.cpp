@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/fixtures/endless_scene_run.h"
+#include "platform/input/input.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_rect.h"
 #include "world/GamePanel.h"
