@@ -29,6 +29,8 @@ const BadCase kBad[] = {
     {"frames_negative", R"({"steps": [{"frames": -2}]})", 0, "frames must be an integer"},
     {"touch_missing_phase", R"({"steps": [{"touch": {"x": 1, "y": 2}}]})", 0, "missing \"phase\""},
     {"touch_bad_phase", R"({"steps": [{"touch": {"phase": "lifted", "x": 1, "y": 2}}]})", 0, "\"lifted\""},
+    {"touch_id_too_high", R"({"steps": [{"touch": {"id": 1000, "phase": "began", "x": 1, "y": 2}}]})", 0,
+     "touch \"id\" must be an integer in 0..999"},
     {"touch_off_screen", R"({"steps": [{"touch": {"phase": "began", "x": 1300, "y": 2}}]})", 0, "off the 1280x720"},
     {"tap_two_targets", R"({"steps": [{"tap": {"ui": "a", "gui": "b"}}]})", 0, "exactly one of"},
     {"tap_zero_frames", R"({"steps": [{"tap": {"x": 1, "y": 1, "frames": 0}}]})", 0, "tap \"frames\""},

@@ -56,7 +56,7 @@ Played playSession() {
     app::ScenarioRecorder rec;
     rec.begin(store.entries(), "panel", setup.seed, kScreenW, kScreenH, "en");
     Input& in = input(*engine);
-    int observer = in.addFrameObserver([&rec](const Input& i) { rec.recordFrame(i); });
+    rec.attach(in);
 
     std::map<int, std::function<void()>> feed = {
         // Fire: down, wiggle inside, up.
@@ -90,7 +90,7 @@ Played playSession() {
         if (auto it = feed.find(f); it != feed.end()) it->second();
         engine->runFrame();
     }
-    in.removeFrameObserver(observer);
+    rec.detach();
     p.recording = rec.text();
     p.hash = app::stateHash(*engine);
     p.frames = rec.frames();

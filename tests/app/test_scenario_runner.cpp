@@ -46,6 +46,11 @@ TEST_F(ScenarioRunnerTest, SecondRunIsByteIdenticalAndTheHashFollowsTheState) {
     ScenarioRun b = runScenarioFileNamed("probe_walk.json");
     ASSERT_EQ(a.code, 0);
     EXPECT_EQ(a.out, b.out);
+    // Every input verb, GUI and UI dumps and a label wait: the same bytes again.
+    ScenarioRun play = runScenarioFileNamed("panel_play.json");
+    ASSERT_EQ(play.code, 0) << play.out;
+    EXPECT_NE(play.out.find("\"ScenarioProbe.hits\": 14"), std::string::npos) << play.out;
+    EXPECT_EQ(runScenarioFileNamed("panel_play.json").out, play.out);
 
     const char* base = R"({"steps": [{"frames": 3}, {"set": {"ScenarioProbe.hits": 1}}]})";
     const char* other = R"({"steps": [{"frames": 3}, {"set": {"ScenarioProbe.hits": 2}}]})";

@@ -176,6 +176,8 @@ TEST_F(ScenarioVerbs, ScreenshotsUseTheRenderWhenThereIsOne) {
          R"({"frame": 1, "note": "screenshot \"shot.png\" skipped: no GL context"})"},
         {"written", true, {K::Written, ""}, 0, R"({"frame": 1, "screenshot": "shot.png"})"},
         {"failed", true, {K::Failed, "disk full"}, 4, R"({"error": "step 1: screenshot \"shot.png\": disk full"})"},
+        // A renderer that has to step the game to draw: its frames count from then on.
+        {"drawn_by_running_a_frame", true, {K::Written, "", 1}, 0, R"({"frame": 2, "screenshot": "shot.png"})"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -186,13 +188,19 @@ TEST_F(ScenarioVerbs, ScreenshotsUseTheRenderWhenThereIsOne) {
             opts.screenshot = [&](Engine& e, const std::string& file) {
                 asked.push_back(file);
                 frameSeen = static_cast<int>(e.clock().frameCount());
+                e.runFrames(c.result.framesRun);
                 return c.result;
             };
-        ScenarioRun r = runScenario(R"({"scene": "panel", "steps": [{"frames": 1}, {"screenshot": "shot.png"}]})", opts);
+        ScenarioRun r = runScenario(
+            R"({"scene": "panel", "steps": [{"frames": 1}, {"screenshot": "shot.png"}, {"dump": ["time"]}]})", opts);
         EXPECT_EQ(r.code, c.code);
         auto l = outputLines(r.out);
         ASSERT_FALSE(l.empty());
         EXPECT_EQ(l[0], c.output);
+        if (c.code == 0) {
+            ASSERT_EQ(l.size(), 3u);
+            EXPECT_EQ(l[1].substr(0, 12), l[0].substr(0, 12)) << "the next line counts the renderer's frames";
+        }
         EXPECT_EQ(asked, c.haveRenderer ? std::vector<std::string>{"shot.png"} : std::vector<std::string>{});
         if (c.haveRenderer) EXPECT_EQ(frameSeen, 1);
     }

@@ -34,7 +34,10 @@ std::string dumpExact(const ordered_json& j) { return j.dump(-1, ' ', false, ord
 
 void ScenarioRecorder::begin(const StoreEntries& store, const std::string& scene, uint64_t seed, int screenWidth,
                              int screenHeight, const std::string& language) {
-    *this = ScenarioRecorder{};
+    steps_.clear();
+    tilt_ = Vec3();
+    idle_ = 0;
+    frames_ = 0;
     begun_ = true;
     store_ = store;
     scene_ = scene;
@@ -95,6 +98,18 @@ bool scenarioKey(const std::string& canonical) {
 }
 
 }  // namespace
+
+void ScenarioRecorder::attach(Input& input) {
+    detach();
+    attached_ = &input;
+    observer_ = input.addFrameObserver([this](const Input& in) { recordFrame(in); });
+}
+
+void ScenarioRecorder::detach() {
+    if (attached_) attached_->removeFrameObserver(observer_);
+    attached_ = nullptr;
+    observer_ = 0;
+}
 
 void ScenarioRecorder::recordFrame(const Input& input) {
     if (!begun_) return;

@@ -4,8 +4,11 @@
 // the tilt (when it changes), every touch and every key pressed. Frames without input
 // are merged into one {"frames": N} step.
 //
-// The desktop loop calls begin() once before the first frame, recordFrame() after each
-// frame's input is polled, and write() when the session ends.
+// Call begin() once before the first frame, then attach() to the engine's input model:
+// the recorder then sees each frame's input as the frame sees it (at the end of input
+// polling, step 1 of the frame). write() when the session ends. A hook that runs before
+// the frame's polling must not call recordFrame(const Input&): it would see the previous
+// frame's touches and keys, and the replay would run one frame late.
 #include <cstdint>
 #include <string>
 #include <type_traits>
@@ -36,6 +39,11 @@ struct RecordedFrame {
 
 class ScenarioRecorder {
 public:
+    ScenarioRecorder() = default;
+    ScenarioRecorder(const ScenarioRecorder&) = delete;
+    ScenarioRecorder& operator=(const ScenarioRecorder&) = delete;
+    ~ScenarioRecorder() { detach(); }
+
     void begin(const StoreEntries& store, const std::string& scene, uint64_t seed, int screenWidth = 1280,
                int screenHeight = 720, const std::string& language = "en");
     // The same with the store as ProgressStore::entries() lists it. (A template, so that
@@ -46,6 +54,10 @@ public:
                int screenHeight = 720, const std::string& language = "en") {
         begin(StoreEntries(store.begin(), store.end()), scene, seed, screenWidth, screenHeight, language);
     }
+    // Records every frame of `input` from now on (one recorder, one input model). The
+    // input model must outlive the recorder, or detach() first.
+    void attach(Input& input);
+    void detach();
     void recordFrame(const Input& input);
     void recordFrame(const RecordedFrame& frame);
     // The scenario file's text (JSON, one step a line).
@@ -59,6 +71,8 @@ public:
 private:
     void flushIdle();
 
+    Input* attached_ = nullptr;
+    int observer_ = 0;
     bool begun_ = false;
     StoreEntries store_;
     std::string scene_;

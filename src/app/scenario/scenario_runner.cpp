@@ -90,6 +90,10 @@ private:
     void frame() {
         engine_.runFrame();
         ++frames_;
+        releaseKeys();
+    }
+
+    void releaseKeys() {
         for (const std::string& k : keysDown_) bridge::releaseKey(engine_, k);
         keysDown_.clear();
     }
@@ -231,6 +235,10 @@ private:
         ScreenshotResult r;
         r.detail = "no offscreen rendering in this run";
         if (screenshot_) r = screenshot_(engine_, s.file);
+        if (r.framesRun > 0) {
+            frames_ += r.framesRun;
+            releaseKeys();
+        }
         OrderedJson j;
         j["frame"] = frames_;
         switch (r.kind) {

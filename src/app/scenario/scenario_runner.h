@@ -40,11 +40,14 @@ struct ScenarioSetup {
 using EngineFactory = std::function<std::unique_ptr<Engine>(const ScenarioSetup&)>;
 
 // A picture of what the engine shows now, written to `file` as PNG. Builds with
-// offscreen rendering fill this in; the runner itself knows no renderer.
+// offscreen rendering fill this in; the runner itself knows no renderer. A renderer
+// that can only draw by running frames says how many it ran: they count in the
+// frame numbers of the lines that follow.
 struct ScreenshotResult {
     enum class Kind { Written, Unavailable, Failed };
     Kind kind = Kind::Unavailable;
     std::string detail;  // Unavailable, Failed: why
+    int framesRun = 0;
 };
 using ScreenshotFn = std::function<ScreenshotResult(Engine&, const std::string& file)>;
 
