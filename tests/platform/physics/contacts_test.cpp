@@ -134,6 +134,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TriggerCase{"KinematicBodyThroughStaticTrigger", true, true, false, true, true},
                       TriggerCase{"FrozenBodyThroughStaticTrigger", true, false, false, true, true},
                       TriggerCase{"TriggerOnBodyPastStaticCollider", true, true, true, false, true},
+                      TriggerCase{"TriggerOnBodyThroughStaticTrigger", true, true, true, true, true},
+                      TriggerCase{"FrozenTriggerOnBodyThroughStaticTrigger", true, false, true, true, true},
                       TriggerCase{"StaticColliderThroughStaticTrigger", false, false, false, true, false},
                       TriggerCase{"StaticTriggerThroughStaticTrigger", false, false, true, true, false}),
     [](const auto& info) { return std::string(info.param.name); });
