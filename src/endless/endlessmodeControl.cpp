@@ -6,6 +6,11 @@
 #include "frontend/AdShow.h"
 #include "platform/ads/ads.h"
 #include "platform/anim/animation.h"
+#include "platform/audio/audio.h"
+#include "platform/audio/audio_source.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/text_mesh.h"
+#include "platform/resources/resources.h"
 #include "platform/core/log.h"
 #include "platform/math/mathf.h"
 #include "platform/physics/collider.h"
@@ -329,9 +334,10 @@ void endlessmodeControl::gunBurst() {
                                                         : kind == GunHit::GreyCar  ? greydamageCar
                                                         : kind == GunHit::BlackCar ? blackdamageCar
                                                                                    : kr::Ref<kr::GameObject>{};
-                        if (wreck) kr::instantiate(*wreck, p, kr::Quat::identity());
+                        if (wreck) kr::destroy(kr::instantiate(*wreck, p, kr::Quat::identity()), kWreckLife);
                         kr::Vec3 fx = kind == GunHit::WhiteCar ? p + kr::Vec3{0, 0.5f, 0} : p;
-                        if (explosionEffect) kr::instantiate(*explosionEffect, fx, transform().rotation());
+                        if (explosionEffect)
+                            kr::destroy(kr::instantiate(*explosionEffect, fx, transform().rotation()), kEffectLife);
                         playOneShot(expoSound);
                         kr::time::setTimeScale(0.5f);
                     }
@@ -782,19 +788,78 @@ float endlessmodeControl::clipLength(const std::string& clip) const {
 
 // ---- sound ----
 
-void endlessmodeControl::soundOn() {}
+kr::AudioSource* endlessmodeControl::ownAudio() const { return gameObject().getComponent<kr::AudioSource>(); }
+
+kr::AudioClipPtr endlessmodeControl::soundClip(const std::string& name) {
+    if (name.empty()) return nullptr;
+    kr::Audio* a = kr::findAudio();
+    return a ? a->clip(name) : nullptr;  // the audio model logs an unknown name once
+}
+
+void endlessmodeControl::soundOn() {
+    kr::AudioSource* src = ownAudio();
+    if (kr::store().getInt("SoundOff") != 0) {
+        if (src) src->pause();
+        return;
+    }
+    if (kr::Audio* a = kr::findAudio()) a->setVolume(1.0f);
+    if (!src) return;
+    src->playOnAwake = true;
+    src->play();
+}
+
 void endlessmodeControl::driveSound() {
     pauseOwnAudio();
     show(raceSound, true);
 }
-void endlessmodeControl::playOneShot(const std::string&) {}
-void endlessmodeControl::pauseOwnAudio() {}
-void endlessmodeControl::setRaceSoundPitch(float) {}
-void endlessmodeControl::playSoundAtCamera(const std::string&) {}
+
+void endlessmodeControl::playOneShot(const std::string& sound) {
+    kr::AudioSource* src = ownAudio();
+    kr::AudioClipPtr clip = soundClip(sound);
+    if (src && clip) src->playOneShot(clip);
+}
+
+void endlessmodeControl::pauseOwnAudio() {
+    if (kr::AudioSource* src = ownAudio()) src->pause();
+}
+
+void endlessmodeControl::setRaceSoundPitch(float pitch) {
+    if (!raceSound) return;
+    if (auto* src = raceSound->getComponent<kr::AudioSource>()) src->pitch = pitch;
+}
+
+void endlessmodeControl::playSoundAtCamera(const std::string& sound) {
+    kr::AudioClipPtr clip = soundClip(sound);
+    if (!clip) return;
+    kr::Vec3 at = cam ? cam->transform().position() : transform().position();
+    kr::audio().playClipAtPoint(clip, at);
+}
 
 // ---- renderers, skins, pop-ups ----
 
-void endlessmodeControl::setRenderersVisible(bool) {}
-void endlessmodeControl::applySkin(const std::string&, const std::string&) {}
-void endlessmodeControl::applyTexture(kr::GameObject&, const std::string&) {}
-void endlessmodeControl::popText(const std::string&, kr::Vec3) {}
+void endlessmodeControl::setRenderersVisible(bool visible) {
+    for (const char* part : {"biker_fat-01", "bike_body"}) {
+        kr::Transform* t = transform().find(part);
+        if (!t) continue;
+        for (kr::MeshRenderer* r : t->gameObject().getComponentsInChildren<kr::MeshRenderer>(true)) r->setEnabled(visible);
+    }
+}
+
+void endlessmodeControl::applySkin(const std::string& child, const std::string& texture) {
+    if (kr::Transform* t = transform().find(child)) applyTexture(t->gameObject(), texture);
+}
+
+void endlessmodeControl::applyTexture(kr::GameObject& go, const std::string& texture) {
+    auto* r = go.getComponent<kr::MeshRenderer>();
+    if (!r) return;
+    // A name no built-in texture answers to leaves the material bare, not with the old skin.
+    bool known = !texture.empty() && kr::resources().texture(texture) != nullptr;
+    r->setTexture(known ? texture : "");
+}
+
+void endlessmodeControl::popText(const std::string& text, kr::Vec3 at) {
+    if (!scorePop) return;
+    if (auto* t = scorePop->getComponentInChildren<kr::TextMesh>(true)) t->text = text;
+    // Pop-ups only float up and fade; gone after kPopLife so a long run does not pile them up.
+    kr::destroy(kr::instantiate(*scorePop, at, kr::Quat::identity()), kPopLife);
+}

@@ -16,8 +16,11 @@
 #include "platform/core/engine.h"
 #include "platform/time/routine.h"
 
+#include "platform/audio/audio_clip.h"
+
 namespace kr {
 class Animation;
+class AudioSource;
 }
 
 class endlessmodeControl : public kr::Component {
@@ -152,6 +155,10 @@ public:
     static constexpr float kGunViewTime = 1.5f;
     static constexpr float kDistanceOrigin = 1018.0f;  // endless distance reads 0 at z = -1018
     static constexpr float kGroundHeight = 0.0294692f;
+    // Lifetimes of what the controller spawns: pop-ups, explosions, wrecks left behind.
+    static constexpr float kPopLife = 1.5f;
+    static constexpr float kEffectLife = 3.0f;
+    static constexpr float kWreckLife = 12.0f;
 
 private:
     // ---- helpers over the platform (each tolerates a missing scene reference) ----
@@ -205,4 +212,6 @@ private:
     void requestSkipVideo();
     void showSkipPanel(bool on);
     kr::Animation* riderAnimation() const;
+    kr::AudioSource* ownAudio() const;
+    static kr::AudioClipPtr soundClip(const std::string& name);
 };

@@ -5,7 +5,19 @@
 #include "endless/endlessmodeControl.h"
 #include "endless/endlessmodeGraphics.h"
 #include "endless/trackEndless.h"
+#include "platform/audio/audio.h"
+#include "platform/audio/audio_source.h"
 #include "platform/physics/physics_world.h"
+#include "platform/render/camera.h"
+#include "platform/render/light.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/render_settings.h"
+#include "platform/render/text_mesh.h"
+#include "platform/resources/resources.h"
+#include "scenes/assets/endless_meshes.h"
+#include "scenes/assets/endless_sounds.h"
+#include "scenes/assets/endless_textures.h"
+#include "scenes/prefabs/endless_panels.h"
 #include "scenes/prefabs/endless_layout.h"
 #include "scenes/prefabs/endless_road.h"
 #include "scenes/prefabs/player_bike.h"
@@ -16,8 +28,6 @@ namespace kr::scenes {
 namespace {
 
 using namespace endless;
-
-GameObject* sceneTemplate(World& w, const std::string& name) { return w.createTemplate(name); }
 
 // Rival anchor points beside the rider, one lane out each side (the rivals' movers
 // carry them forward; a knock-down pulls them back level with the rider).
@@ -30,25 +40,76 @@ void anchors(World& w, endlessmodeControl& ctl) {
     ctl.rightTarget = right;
 }
 
+// The floating "+50" and checkpoint texts: yellow, bold, big enough to read at speed.
+GameObject* scorePopTemplate(World& w) {
+    GameObject* t = w.createTemplate("scorePop");
+    auto* text = t->addComponent<TextMesh>();
+    text->text = "+50";
+    text->fontSize = 14;
+    text->color = {1, 0.85f, 0.1f, 1};
+    text->bold = true;
+    t->transform().setRotation(Quat::identity());  // faces down the road, toward the chase camera
+    return t;
+}
+
+GameObject* meshTemplate(World& w, const std::string& name, MeshPtr mesh, Color color, BlendMode blend = BlendMode::Opaque) {
+    GameObject* t = w.createTemplate(name);
+    auto* r = t->addComponent<MeshRenderer>(std::move(mesh));
+    r->material.color = color;
+    r->material.blend = blend;
+    r->material.unlit = blend != BlendMode::Opaque;
+    return t;
+}
+
+// Sky, sun and fog. The fog closes in well before a piece's far end, so the road seems
+// endless and pieces laid 1240 ahead appear out of the haze.
+void sceneLook(World& w) {
+    SceneLook look;
+    look.fog = true;
+    look.fogColor = {0.72f, 0.8f, 0.9f, 1};
+    look.sky = look.fogColor;
+    look.fogStart = 60;
+    look.fogEnd = 420;
+    look.ambient = {0.42f, 0.44f, 0.5f, 1};
+    renderSettings().set(look);
+    GameObject* sun = w.create("Directional Light");
+    sun->transform().setRotation(Quat::euler(50, -30, 0));
+    sun->addComponent<Light>()->intensity = 1.1f;
+}
+
+// The chase view behind and above the rider, riding with the root until the cameras'
+// own component takes the camera over; its home is the rider's "backTraget".
+void mainCamera(GameObject& camera, const PlayerBike& bike) {
+    auto* c = camera.addComponent<Camera>();
+    c->fieldOfView = 60;
+    c->farClip = 500;  // beyond the fog's end
+    c->clear = ClearMode::Sky;
+    Transform* home = bike.bike->transform().find("backTraget");
+    camera.transform().setParent(&bike.root->transform(), false);
+    camera.transform().setPosition(home->position());
+    camera.transform().lookAt(bike.bike->transform().position() + Vec3{0, 1.2f, 6});
+}
+
 void build(Engine& e, bool objective) {
     World& w = e.world();
     if (PhysicsWorld* ph = findPhysics()) ph->setLayerCollision(kPlayerLayer, kPlayerAttackLayer, false);
+    if (Audio* a = findAudio()) sounds::registerEndlessSounds(*a);
+    textures::registerEndlessTextures(resources());
+    sceneLook(w);
 
     GameObject* camera = w.create("Main Camera");
     camera->tag = "MainCamera";
-    camera->transform().setPosition({kRiderStartX, 3.0f, kRiderStartZ - 8.0f});
 
     PlayerBike bike = buildPlayerBike(w, camera);
+    mainCamera(*camera, bike);
     endlessmodeControl& ctl = *bike.control;
     anchors(w, ctl);
-    ctl.scorePop = sceneTemplate(w, "scorePop");
-    ctl.explosionEffect = sceneTemplate(w, "explosionEffect");
-    ctl.bluedamageCar = sceneTemplate(w, "bluedamageCar");
-    ctl.greydamageCar = sceneTemplate(w, "greydamageCar");
-    ctl.blackdamageCar = sceneTemplate(w, "blackdamageCar");
-    GameObject* skip = w.create("skipPanel");
-    skip->setActive(false);
-    ctl.skipPanel = skip;
+    ctl.scorePop = scorePopTemplate(w);
+    ctl.explosionEffect = meshTemplate(w, "explosionEffect", meshes::fireball(), Color::white(), BlendMode::Additive);
+    ctl.bluedamageCar = meshTemplate(w, "bluedamageCar", meshes::car(), {0.12f, 0.16f, 0.3f, 1});
+    ctl.greydamageCar = meshTemplate(w, "greydamageCar", meshes::car(), {0.25f, 0.25f, 0.26f, 1});
+    ctl.blackdamageCar = meshTemplate(w, "blackdamageCar", meshes::car(), {0.06f, 0.06f, 0.06f, 1});
+    ctl.skipPanel = buildSkipPanel(w, bike.bike->name);
 
     EndlessRoad road = buildEndlessRoad(w);
     auto* track = bike.bike->getComponent<trackEndless>();
@@ -60,21 +121,19 @@ void build(Engine& e, bool objective) {
     track->lapclear = "lapclear";
     track->timeupSound = "timeupSound";
 
-    // The hold-button panel shows when the countdown ends.
-    GameObject* panel = w.create("GamePanel");
-    auto* gp = panel->addComponent<GamePanel>();
-    gp->turn = bike.bike->getComponent<turn>();
-    panel->setActive(false);
+    // The hold-button and attack panel shows when the countdown ends.
+    GamePanel* gp = buildGamePanel(w, bike.bike->getComponent<turn>(), bike.bike->name);
 
     GameObject* countdown = w.create("arrow");
     auto* arrow = countdown->addComponent<handleArrow>();
-    arrow->threetex = "countdown3";
-    arrow->twoTex = "countdown2";
-    arrow->oneTex = "countdown1";
-    arrow->goTex = "countdownGo";
-    arrow->goTexCh = "countdownGoCh";
+    arrow->threetex = textures::kCountdown3;
+    arrow->twoTex = textures::kCountdown2;
+    arrow->oneTex = textures::kCountdown1;
+    arrow->goTex = textures::kCountdownGo;
+    arrow->goTexCh = textures::kCountdownGoCh;
     arrow->startSound = "startSound";
     arrow->gamePanel = gp;
+    countdown->addComponent<AudioSource>()->playOnAwake = false;  // the countdown beeps play on it
 
     GameObject* graphics = w.create("graphics");
     graphics->addComponent<endlessmodeGraphics>();

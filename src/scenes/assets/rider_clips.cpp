@@ -55,14 +55,16 @@ void survive(AnimationClip& c) {
     c.key(kJointBike, L - 1.0f, {0, 0, 70}, {0, -0.2f, 0}).key(kJointBike, L, {0, 0, 0});
 }
 
-// A hook to both sides (the rivals ride on either side) and back.
+// Arms rest reaching for the bars (own -z); a positive y angle swings the right arm out
+// to the rider's right (own -x). A hook to both sides, since rivals ride on either side.
 void punch(AnimationClip& c) {
     const float L = c.length();
-    c.key(kJointRightArm, 0, {0, 0, 0}).key(kJointRightArm, L * 0.3f, {-20, 0, -85}).key(kJointRightArm, L * 0.55f, {0, 0, 0});
-    c.key(kJointLeftArm, L * 0.45f, {0, 0, 0}).key(kJointLeftArm, L * 0.7f, {-20, 0, 85}).key(kJointLeftArm, L, {0, 0, 0});
+    c.key(kJointRightArm, 0, {0, 0, 0}).key(kJointRightArm, L * 0.3f, {-15, 80, 0}).key(kJointRightArm, L * 0.55f, {0, 0, 0});
+    c.key(kJointLeftArm, L * 0.45f, {0, 0, 0}).key(kJointLeftArm, L * 0.7f, {-15, -80, 0}).key(kJointLeftArm, L, {0, 0, 0});
     c.key(kJointRider, 0, {0, 0, 0}).key(kJointRider, L * 0.3f, {0, -25, 0}).key(kJointRider, L * 0.7f, {0, 25, 0}).key(kJointRider, L, {0, 0, 0});
 }
 
+// The leg hangs down; a negative z angle swings the boot out to the rider's right.
 void kick(AnimationClip& c) {
     const float L = c.length();
     c.key(kJointRightLeg, 0, {0, 0, 0}).key(kJointRightLeg, L * 0.35f, {0, 0, -80}).key(kJointRightLeg, L * 0.8f, {0, 0, 0});
@@ -84,8 +86,8 @@ void stunt(AnimationClip& c) {
     wheelie(c, c.length(), 35);
     const float L = c.length();
     for (const char* arm : {kJointRightArm, kJointLeftArm}) {  // both fists up at the finish
-        float side = arm == kJointRightArm ? -1.0f : 1.0f;
-        c.key(arm, 0, {0, 0, 0}).key(arm, 0.8f, {0, 0, side * 150}).key(arm, L - 0.5f, {0, 0, side * 150}).key(arm, L, {0, 0, 0});
+        float side = arm == kJointRightArm ? 1.0f : -1.0f;
+        c.key(arm, 0, {0, 0, 0}).key(arm, 0.8f, {100, side * 20, 0}).key(arm, L - 0.5f, {100, side * 20, 0}).key(arm, L, {0, 0, 0});
     }
 }
 

@@ -1,6 +1,8 @@
 #include "scenes/prefabs/endless_road.h"
 
 #include "platform/physics/box_collider.h"
+#include "platform/render/mesh_renderer.h"
+#include "scenes/assets/endless_meshes.h"
 #include "scenes/prefabs/endless_layout.h"
 
 namespace kr::scenes {
@@ -23,6 +25,10 @@ void surface(World& w, GameObject* frame) {
     auto* box = s->addComponent<BoxCollider>();
     box->setSize({kRoadRight - kRoadLeft, 0.2f, kPieceLength});
     box->setCenter({(kRoadLeft + kRoadRight) / 2, -0.1f, kPieceLength / 2});
+    // Vertex-coloured and unlit: the road is the largest surface on screen and must stay cheap.
+    auto* r = s->addComponent<MeshRenderer>(meshes::roadPiece());
+    r->material.unlit = true;
+    r->castShadows = false;
 }
 
 // The piece's road frame.
@@ -45,8 +51,8 @@ EndlessRoad buildEndlessRoad(World& w) {
 
     r.tunnel = w.createTemplate("tunnelPiece");
     GameObject* frame = piece(w, r.tunnel, 0);
-    GameObject* roof = w.create("tunnelRoof", frame);
-    roof->transform().setLocalPosition({(kRoadLeft + kRoadRight) / 2, 6.0f, kPieceLength / 2});
+    GameObject* shell = w.create("tunnelShell", frame);
+    shell->addComponent<MeshRenderer>(meshes::tunnel());
 
     // The gate copy stands at x 2.46643, y -0.51 turned 90 degrees: its own x runs along
     // world -z and its own z along world +x. The trigger spans the road at rider height.
@@ -55,6 +61,8 @@ EndlessRoad buildEndlessRoad(World& w) {
     trigger->setTrigger(true);
     trigger->setSize({kGateDepth, 4.0f, kRoadRight - kRoadLeft});
     trigger->setCenter({0, 2.5f, (kRoadLeft + kRoadRight) / 2 - 2.46643f});
+    // Shown only in time mode: the streamer switches this renderer per copy.
+    r.gate->addComponent<MeshRenderer>(meshes::timeGate());
     return r;
 }
 

@@ -2,18 +2,26 @@
 
 #include "endless/endlessmodeControl.h"
 #include "endless/trackEndless.h"
+#include "platform/anim/animation.h"
+#include "platform/audio/audio.h"
+#include "platform/audio/audio_source.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/capsule_collider.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
-#include "platform/anim/animation.h"
+#include "platform/render/mesh_renderer.h"
 #include "scenes/assets/clip_lengths.h"
+#include "scenes/assets/endless_meshes.h"
+#include "scenes/assets/endless_sounds.h"
 #include "scenes/assets/rider_clips.h"
 #include "scenes/prefabs/endless_layout.h"
 #include "world/turn.h"
 
 namespace kr::scenes {
 namespace {
+
+const Color kBikePaint{0.75f, 0.08f, 0.08f, 1};  // the stock cruiser; a garage skin textures it
+const Color kRiderShirt{0.95f, 0.95f, 0.95f, 1};  // white so the rider's skin texture shows true
 
 GameObject* child(World& w, GameObject* parent, const std::string& name, Vec3 local, bool active = true) {
     GameObject* go = w.create(name, parent);
@@ -32,6 +40,50 @@ GameObject* probe(World& w, GameObject* bike, const std::string& name, Vec3 loca
     box->setSize(size);
     box->setEnabled(false);
     return p;
+}
+
+// Each visible part has its own material, so a skin on one rider changes that rider only.
+MeshRenderer* draw(GameObject* go, MeshPtr mesh, Color color = Color::white(), BlendMode blend = BlendMode::Opaque,
+                   bool unlit = false) {
+    auto* r = go->addComponent<MeshRenderer>(std::move(mesh));
+    r->material.color = color;
+    r->material.blend = blend;
+    r->material.unlit = unlit;
+    return r;
+}
+
+// The rider and the limbs its clips swing: fists for the punch, the right boot for the kick.
+GameObject* riderModel(World& w, GameObject* parent, Vec3 at) {
+    GameObject* rider = child(w, parent, "biker_fat-01", at);
+    rider->layer = parent->layer;
+    draw(rider, meshes::riderBody(), kRiderShirt);
+    draw(child(w, rider, clips::kJointRightArm, {-0.34f, 0.62f, -0.05f}), meshes::riderArm(), kRiderShirt);
+    draw(child(w, rider, clips::kJointLeftArm, {0.34f, 0.62f, -0.05f}), meshes::riderArm(), kRiderShirt);
+    draw(child(w, rider, clips::kJointRightLeg, {-0.22f, 0.05f, -0.05f}), meshes::riderLeg());
+    draw(child(w, rider, "rider_leg_L", {0.22f, 0.05f, -0.05f}), meshes::riderLeg());
+    return rider;
+}
+
+AudioClipPtr clipNamed(const char* name) {
+    Audio* a = findAudio();
+    return a ? a->clip(name) : nullptr;
+}
+
+// The rider's own source: the start-up sound that soundOn plays 0.8 s in.
+void startUpSound(GameObject& bike) {
+    auto* src = bike.addComponent<AudioSource>();
+    src->clip = clipNamed(sounds::kStartUp);
+    src->playOnAwake = false;
+    src->volume = 0.8f;
+}
+
+// The engine loop: plays as soon as driveSound activates its object.
+void engineSound(GameObject& go) {
+    auto* src = go.addComponent<AudioSource>();
+    src->clip = clipNamed(sounds::kEngineLoop);
+    src->loop = true;
+    src->playOnAwake = true;
+    src->volume = 0.6f;
 }
 
 }  // namespace
@@ -58,12 +110,9 @@ PlayerBike buildPlayerBike(World& w, GameObject* camera) {
     body->setSize({0.8f, 1.5f, 2.2f});  // a heavy cruiser with its rider
     body->setCenter({0, 0.75f, 0});
 
-    GameObject* rider = child(w, bike, "biker_fat-01", {0, 0.6f, -0.1f});
+    GameObject* rider = riderModel(w, bike, {0, 0.6f, -0.1f});
     GameObject* bikeBody = child(w, bike, "bike_body", {0, 0.45f, 0});
-    // Limbs the clips swing: fists for the punch, the right boot for the kick.
-    child(w, rider, clips::kJointRightArm, {-0.3f, 0.55f, -0.1f});
-    child(w, rider, clips::kJointLeftArm, {0.3f, 0.55f, -0.1f});
-    child(w, rider, clips::kJointRightLeg, {-0.2f, -0.1f, -0.1f});
+    draw(bikeBody, meshes::bike(), kBikePaint);
 
     // Nothing plays until the controller starts: it sets layers and speeds, then plays
     // "startBike" while the countdown runs.
@@ -76,6 +125,8 @@ PlayerBike buildPlayerBike(World& w, GameObject* camera) {
     GameObject* kickProbe = probe(w, bike, "raycastkick", {0, 0.5f, -0.1f}, {2.8f, 0.6f, 1.4f});
     GameObject* pistol = child(w, bike, "pistol", {0.35f, 1.25f, -0.7f});
     GameObject* pistol2 = child(w, bike, "pistol2", {-0.35f, 1.25f, -0.7f});
+    draw(pistol, meshes::pistol());
+    draw(pistol2, meshes::pistol());
     GameObject* muzzle = child(w, bike, "bullet_point", {0, 1.3f, -1.2f});
     GameObject* aim = child(w, bike, "target_rotation", {0, 1.3f, -0.9f});
     // Gun view over the shoulder; the boost view further up (the bike is faster then).
@@ -84,20 +135,25 @@ PlayerBike buildPlayerBike(World& w, GameObject* camera) {
     GameObject* backTarget = child(w, bike, "backTraget", {0, 3.0f, 8.0f});
     GameObject* leftNitro = child(w, bike, "leftNitro", {0.25f, 0.4f, 1.2f}, false);
     GameObject* rightNitro = child(w, bike, "rightNitro", {-0.25f, 0.4f, 1.2f}, false);
+    for (GameObject* flame : {leftNitro, rightNitro}) draw(flame, meshes::flame(), Color::white(), BlendMode::Additive, true);
     GameObject* shadow = child(w, bike, "bikerShadow", {0, 0.01f, 0}, false);
+    draw(shadow, meshes::shadowDisc(), Color::white(), BlendMode::Alpha, true);
     GameObject* engine = child(w, bike, "raceSound", {0, 0.5f, 0}, false);
+    engineSound(*engine);
+    startUpSound(*bike);
 
-    // The rag doll rides hidden with the bike; the hurdle crash frees and throws it.
+    // The rag doll rides hidden with the bike; the hurdle crash frees it and throws its
+    // body (the root itself) down the road.
     GameObject* ragdoll = child(w, bike, "ragdoll", {0, 0.6f, 0}, false);
-    child(w, ragdoll, "biker_fat-01", {0, 0, 0});
-    GameObject* pelvis = child(w, ragdoll, "ragdoll_pelvis", {0, 0.4f, 0});
-    auto* dollBody = pelvis->addComponent<Rigidbody>();
+    ragdoll->layer = kPlayerAttackLayer;  // the doll never collides with the bike it left
+    riderModel(w, ragdoll, {0, 0, 0});
+    auto* dollBody = ragdoll->addComponent<Rigidbody>();
     dollBody->setMass(80);
     dollBody->setDrag(0.3f);  // it tumbles a few seconds down the road, not for ever
-    auto* dollShape = pelvis->addComponent<CapsuleCollider>();
-    dollShape->setRadius(0.3f);
+    auto* dollShape = ragdoll->addComponent<CapsuleCollider>();
+    dollShape->setRadius(0.35f);
     dollShape->setHeight(1.7f);
-    pelvis->layer = kPlayerAttackLayer;  // the doll never collides with the bike it left
+    dollShape->setCenter({0, 0.6f, 0});
 
     auto* tr = bike->addComponent<turn>();
     tr->player = bike;  // the whole bike leans into the turn
@@ -123,7 +179,7 @@ PlayerBike buildPlayerBike(World& w, GameObject* camera) {
     ctl->leftNitro = leftNitro;
     ctl->rightNitro = rightNitro;
     ctl->ragdoll = ragdoll;
-    ctl->rg_doll_rigid = pelvis;
+    ctl->rg_doll_rigid = ragdoll;
     ctl->idle = clips::kIdle;
     ctl->race = clips::kRace;
     ctl->oneWheeling = clips::kOneWheeling;

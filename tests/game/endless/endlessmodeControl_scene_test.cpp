@@ -403,7 +403,7 @@ TEST_F(EndlessRiderTest, HurdleThrowsTheRagDollAndEndsTheRunThreeSecondsLater) {
     EXPECT_EQ(doll->transform().parent(), nullptr) << "freed from the bike";
     EXPECT_FALSE(named("biker_fat-01")->activeSelf());
     EXPECT_FLOAT_EQ(time::timeScale(), 0.8f);
-    EXPECT_GT(named("ragdoll_pelvis")->transform().position().z, bike()->transform().position().z + 1.0f)
+    EXPECT_GT(doll->transform().position().z, bike()->transform().position().z + 1.0f)
         << "thrown forward along the road";
     seconds(3.0f / 0.8f - 0.1f);  // 3 s of game time, slowed to 0.8
     EXPECT_EQ(endlessmodeGraphics::gameMode, "Idle");

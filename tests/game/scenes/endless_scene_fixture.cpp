@@ -2,16 +2,22 @@
 
 #include "displays/handleArrow.h"
 #include "platform/ads/ads.h"
+#include "platform/input/input.h"
 #include "platform/anim/animation.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/render/media_modules.h"
+#include "platform/ui/ui.h"
 #include "scenes/catalogue.h"
 
 namespace kr::test {
 
 void EndlessSceneTest::SetUp() {
     EngineTest::SetUp();
+    // As the game sets itself up: input first, the media models, then the rest.
+    installUi(eng());
+    installMediaModules(eng());
     ads_ = &Ads::install(eng()).setService(std::make_unique<FakeAdService>());
     eng().addModule(std::make_unique<ProgressStore>());
     eng().addModule(std::make_unique<PhysicsWorld>());
@@ -31,11 +37,21 @@ void EndlessSceneTest::waitOutCountdown() {
     ASSERT_TRUE(endlessmodeControl::startGame);
 }
 
-void EndlessSceneTest::beginRun() {
-    frames(1);  // the components start
-    handleArrow::start = true;
-    for (int i = 0; i < 10 && !endlessmodeControl::startGame; ++i) frames(1);
-    ASSERT_TRUE(endlessmodeControl::startGame);
+void EndlessSceneTest::beginRun() { waitOutCountdown(); }
+
+void EndlessSceneTest::press(int finger, const std::string& control) {
+    std::optional<Vec2> c = ui(eng()).elementCentre(control);
+    ASSERT_TRUE(c.has_value()) << control << " is not on screen";
+    input(eng()).pressFinger(finger, {c->x, static_cast<float>(eng().screen().height()) - c->y});
+}
+
+void EndlessSceneTest::release(int finger) { input(eng()).releaseFinger(finger); }
+
+void EndlessSceneTest::tap(const std::string& control) {
+    press(7, control);
+    frames(2);
+    release(7);
+    frames(2);  // the click lands in the release frame's UI step; the next frame acts on it
 }
 
 GameObject* EndlessSceneTest::bike() { return world().findAny("Fatguy-on-harley_animated-FBX 1"); }

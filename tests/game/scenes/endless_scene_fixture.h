@@ -22,9 +22,12 @@ protected:
     void load(const std::string& scene);
     // Runs frames until the start countdown has started the run (at most 10 s).
     void waitOutCountdown();
-    // Starts the run the way the countdown's end does (its class-wide `start`), for the
-    // rider's own behaviour, then lets the controller see it.
+    // The countdown runs out and the controller has seen it.
     void beginRun();
+    // A finger on the centre of an on-screen control (by object name), held until release.
+    void press(int finger, const std::string& control);
+    void release(int finger);
+    void tap(const std::string& control);
     void seconds(float s) { frames(static_cast<int>(s * 60.0f + 0.5f)); }
     GameObject* bike();
     endlessmodeControl& rider();

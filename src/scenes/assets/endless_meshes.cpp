@@ -1,0 +1,198 @@
+#include "scenes/assets/endless_meshes.h"
+
+#include "platform/render/primitives.h"
+
+namespace kr::scenes::meshes {
+namespace {
+
+const Color kAsphalt{0.22f, 0.23f, 0.25f, 1};
+const Color kShoulder{0.45f, 0.42f, 0.36f, 1};
+const Color kGrass{0.28f, 0.52f, 0.24f, 1};
+const Color kPaint{0.95f, 0.93f, 0.85f, 1};
+const Color kChrome{0.8f, 0.82f, 0.86f, 1};
+const Color kTyre{0.08f, 0.08f, 0.09f, 1};
+const Color kSkin{0.93f, 0.72f, 0.58f, 1};
+const Color kJeans{0.2f, 0.28f, 0.5f, 1};
+
+Quat deg(float x, float y, float z) { return Quat::euler(x, y, z); }
+
+// A flat quad on y = h spanning x0..x1, z0..z1, facing up (clockwise seen from above).
+void ground(MeshBuilder& b, float x0, float x1, float z0, float z1, float h, Color c) {
+    b.quad({x0, h, z0}, {x0, h, z1}, {x1, h, z1}, {x1, h, z0}, c);
+}
+
+MeshPtr once(MeshPtr& slot, MeshPtr (*make)()) {
+    if (!slot) slot = make();
+    return slot;
+}
+
+MeshPtr makeRiderBody() {
+    MeshBuilder b("riderBody");
+    Mesh sphere = primitives::sphere(14, 9);
+    b.add(sphere, {0, 0.45f, 0.05f}, {}, {0.78f, 0.85f, 0.7f});              // belly and chest
+    b.add(primitives::cylinder(10), {0, 0.05f, 0.1f}, {}, {0.6f, 0.12f, 0.55f}, kJeans);  // hips on the seat
+    b.add(sphere, {0, 1.02f, 0}, {}, {0.36f, 0.38f, 0.38f}, kSkin);          // head
+    b.add(sphere, {0, 1.1f, 0.02f}, {}, {0.4f, 0.3f, 0.42f}, Color{0.12f, 0.12f, 0.14f, 1});  // helmet
+    b.add(primitives::cube(), {0, 1.02f, -0.17f}, {}, {0.26f, 0.08f, 0.04f}, Color{0.1f, 0.1f, 0.1f, 1});  // visor
+    return b.build();
+}
+
+MeshPtr makeRiderArm() {
+    MeshBuilder b("riderArm");
+    b.add(primitives::capsule(8, 5), {0, 0, -0.28f}, deg(90, 0, 0), {0.16f, 0.3f, 0.16f});
+    b.add(primitives::sphere(8, 6), {0, 0, -0.6f}, {}, {0.15f, 0.15f, 0.15f}, Color{0.1f, 0.1f, 0.1f, 1});  // glove
+    return b.build();
+}
+
+MeshPtr makeRiderLeg() {
+    MeshBuilder b("riderLeg");
+    b.add(primitives::capsule(8, 5), {0, -0.3f, -0.1f}, deg(-20, 0, 0), {0.2f, 0.3f, 0.2f}, kJeans);
+    b.add(primitives::cube(), {0, -0.6f, -0.25f}, {}, {0.16f, 0.14f, 0.3f}, Color{0.15f, 0.1f, 0.06f, 1});  // boot
+    return b.build();
+}
+
+MeshPtr makeBike() {
+    MeshBuilder b("harley");
+    Mesh wheel = primitives::cylinder(16);
+    for (float z : {-0.78f, 0.72f}) {
+        b.add(wheel, {0, -0.12f, z}, deg(0, 0, 90), {0.66f, 0.07f, 0.66f}, kTyre);
+        b.add(wheel, {0, -0.12f, z}, deg(0, 0, 90), {0.3f, 0.08f, 0.3f}, kChrome);  // hubs
+    }
+    b.add(primitives::cube(), {0, 0.05f, 0}, {}, {0.28f, 0.22f, 1.2f});                      // frame (skin colour)
+    b.add(primitives::sphere(12, 8), {0, 0.25f, -0.3f}, {}, {0.38f, 0.28f, 0.62f});          // tank
+    b.add(primitives::cube(), {0, 0.2f, 0.35f}, {}, {0.36f, 0.1f, 0.5f}, Color{0.12f, 0.08f, 0.06f, 1});  // seat
+    b.add(primitives::cylinder(8), {0, 0.2f, -0.7f}, deg(25, 0, 0), {0.06f, 0.3f, 0.06f}, kChrome);      // forks
+    b.add(primitives::cylinder(8), {0, 0.55f, -0.72f}, deg(0, 0, 90), {0.05f, 0.42f, 0.05f}, kChrome);   // bars
+    b.add(primitives::sphere(8, 6), {0, 0.45f, -0.86f}, {}, {0.18f, 0.18f, 0.1f}, Color{1, 0.95f, 0.7f, 1});  // lamp
+    for (float x : {-0.2f, 0.2f})
+        b.add(primitives::cylinder(8), {x, -0.12f, 0.45f}, deg(90, 0, 0), {0.08f, 0.4f, 0.08f}, kChrome);  // pipes
+    b.add(primitives::cube(), {0, -0.05f, -0.15f}, {}, {0.32f, 0.26f, 0.3f}, kChrome);       // engine block
+    return b.build();
+}
+
+MeshPtr makePistol() {
+    MeshBuilder b("pistol");
+    Color gun{0.12f, 0.12f, 0.13f, 1};
+    b.add(primitives::cube(), {0, 0, -0.08f}, {}, {0.05f, 0.07f, 0.25f}, gun);
+    b.add(primitives::cube(), {0, -0.07f, 0.02f}, deg(15, 0, 0), {0.045f, 0.12f, 0.06f}, gun);
+    return b.build();
+}
+
+MeshPtr makeFlame() {
+    MeshBuilder b("flame");
+    b.add(primitives::capsule(8, 4), {0, 0, 0.3f}, deg(90, 0, 0), {0.12f, 0.25f, 0.12f}, Color{1, 0.55f, 0.1f, 1});
+    b.add(primitives::capsule(8, 4), {0, 0, 0.2f}, deg(90, 0, 0), {0.07f, 0.15f, 0.07f}, Color{0.4f, 0.7f, 1, 1});
+    return b.build();
+}
+
+MeshPtr makeShadow() {
+    MeshBuilder b("shadowDisc");
+    b.add(primitives::cylinder(16), {0, 0, 0}, {}, {0.9f, 0.005f, 2.4f}, Color{0, 0, 0, 0.45f});
+    return b.build();
+}
+
+constexpr float kLength = 1240.0f, kLeft = -0.6f, kRight = 6.4f;
+
+MeshPtr makeRoadPiece() {
+    MeshBuilder b("roadPiece");
+    ground(b, kLeft, kRight, 0, kLength, 0, kAsphalt);
+    ground(b, kLeft - 1.2f, kLeft, 0, kLength, -0.02f, kShoulder);
+    ground(b, kRight, kRight + 1.2f, 0, kLength, -0.02f, kShoulder);
+    ground(b, -60, kLeft - 1.2f, 0, kLength, -0.05f, kGrass);
+    ground(b, kRight + 1.2f, 66, 0, kLength, -0.05f, kGrass);
+    // Edge lines, and dashed lane marks between the three lanes.
+    ground(b, kLeft + 0.1f, kLeft + 0.22f, 0, kLength, 0.005f, kPaint);
+    ground(b, kRight - 0.22f, kRight - 0.1f, 0, kLength, 0.005f, kPaint);
+    const float laneW = (kRight - kLeft) / 3;
+    for (float z = 2; z < kLength; z += 12)
+        for (int lane = 1; lane <= 2; ++lane) {
+            float x = kLeft + laneW * static_cast<float>(lane);
+            ground(b, x - 0.07f, x + 0.07f, z, z + 5, 0.005f, kPaint);
+        }
+    // Roadside: reflector posts every 25 m, trees every 40 m on both sides.
+    Mesh cube = primitives::cube();
+    Mesh cone = primitives::sphere(7, 5);
+    for (float z = 10; z < kLength; z += 25)
+        for (float x : {kLeft - 1.6f, kRight + 1.6f}) b.add(cube, {x, 0.5f, z}, {}, {0.1f, 1.0f, 0.1f}, kPaint);
+    for (float z = 20; z < kLength; z += 40) {
+        float sway = static_cast<float>(static_cast<int>(z) % 7);
+        for (float x : {kLeft - 7.0f - sway, kRight + 6.0f + sway}) {
+            b.add(cube, {x, 1.0f, z}, {}, {0.3f, 2.0f, 0.3f}, Color{0.35f, 0.24f, 0.14f, 1});
+            b.add(cone, {x, 3.2f, z}, {}, {2.4f, 3.0f, 2.4f}, Color{0.18f, 0.42f, 0.2f, 1});
+        }
+    }
+    return b.build();
+}
+
+MeshPtr makeTunnel() {
+    MeshBuilder b("tunnel");
+    Color wall{0.55f, 0.55f, 0.58f, 1}, roof{0.38f, 0.38f, 0.4f, 1};
+    Mesh cube = primitives::cube();
+    const float mid = kLength / 2;
+    b.add(cube, {kLeft - 1.6f, 3, mid}, {}, {0.6f, 6, kLength}, wall);
+    b.add(cube, {kRight + 1.6f, 3, mid}, {}, {0.6f, 6, kLength}, wall);
+    b.add(cube, {(kLeft + kRight) / 2, 6.2f, mid}, {}, {kRight - kLeft + 4, 0.4f, kLength}, roof);
+    for (float z = 15; z < kLength; z += 30)  // ceiling lamps
+        b.add(cube, {(kLeft + kRight) / 2, 5.95f, z}, {}, {1.5f, 0.1f, 0.4f}, Color{1, 0.95f, 0.75f, 1});
+    return b.build();
+}
+
+// Built in the gate's own frame: own z across the road (world +x once turned), own x along it.
+MeshPtr makeTimeGate() {
+    MeshBuilder b("timeGate");
+    const float across0 = kLeft - 0.6f - 2.46643f, across1 = kRight + 0.6f - 2.46643f;
+    Mesh cube = primitives::cube();
+    Color post{0.85f, 0.1f, 0.1f, 1};
+    b.add(cube, {0, 2.6f, across0}, {}, {0.35f, 5.2f, 0.35f}, post);
+    b.add(cube, {0, 2.6f, across1}, {}, {0.35f, 5.2f, 0.35f}, post);
+    const int squares = 16;
+    const float step = (across1 - across0) / squares;
+    for (int i = 0; i < squares; ++i)
+        for (int row = 0; row < 2; ++row) {
+            Color c = (i + row) % 2 ? Color::black() : Color::white();
+            b.add(cube, {0, 4.7f + 0.4f * static_cast<float>(row), across0 + step * (static_cast<float>(i) + 0.5f)}, {},
+                  {0.12f, 0.4f, step}, c);
+        }
+    return b.build();
+}
+
+MeshPtr makeCar() {
+    MeshBuilder b("car");
+    Mesh cube = primitives::cube();
+    b.add(cube, {0, 0.55f, 0}, {}, {1.7f, 0.6f, 4.0f});
+    b.add(cube, {0, 1.05f, -0.2f}, {}, {1.5f, 0.5f, 2.0f}, Color{0.6f, 0.75f, 0.85f, 1});
+    for (float x : {-0.8f, 0.8f})
+        for (float z : {-1.3f, 1.3f})
+            b.add(primitives::cylinder(12), {x, 0.33f, z}, deg(0, 0, 90), {0.66f, 0.12f, 0.66f}, kTyre);
+    return b.build();
+}
+
+MeshPtr makeFireball() {
+    MeshBuilder b("fireball");
+    b.add(primitives::sphere(10, 7), {0, 0.8f, 0}, {}, {2.2f, 1.8f, 2.2f}, Color{1, 0.5f, 0.1f, 0.85f});
+    b.add(primitives::sphere(8, 6), {0, 1.0f, 0}, {}, {1.2f, 1.1f, 1.2f}, Color{1, 0.9f, 0.4f, 0.9f});
+    return b.build();
+}
+
+}  // namespace
+
+#define KR_SHARED_MESH(fn, make) \
+    MeshPtr fn() {               \
+        static MeshPtr slot;     \
+        return once(slot, make); \
+    }
+KR_SHARED_MESH(riderBody, makeRiderBody)
+KR_SHARED_MESH(riderArm, makeRiderArm)
+KR_SHARED_MESH(riderLeg, makeRiderLeg)
+KR_SHARED_MESH(bike, makeBike)
+KR_SHARED_MESH(pistol, makePistol)
+KR_SHARED_MESH(flame, makeFlame)
+KR_SHARED_MESH(shadowDisc, makeShadow)
+KR_SHARED_MESH(roadPiece, makeRoadPiece)
+KR_SHARED_MESH(tunnel, makeTunnel)
+KR_SHARED_MESH(timeGate, makeTimeGate)
+KR_SHARED_MESH(car, makeCar)
+KR_SHARED_MESH(fireball, makeFireball)
+#undef KR_SHARED_MESH
+
+}  // namespace kr::scenes::meshes

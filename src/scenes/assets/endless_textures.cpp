@@ -1,0 +1,101 @@
+#include "scenes/assets/endless_textures.h"
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/resources/resources.h"
+#include "platform/resources/texture_painter.h"
+
+namespace kr::scenes::textures {
+namespace {
+
+const Color kInk{1, 0.85f, 0.1f, 1};
+const Color kRim{0.1f, 0.1f, 0.1f, 1};
+
+// Seven-segment glyphs on a 64 x 96 cell: segments a (top) to g (middle), clockwise.
+void segments(Texture& t, int ox, const char* on, const Color& c) {
+    const int w = 64, h = 96, s = 12;
+    for (const char* p = on; *p; ++p) {
+        switch (*p) {
+            case 'a': paint::rect(t, ox + s, 0, w - 2 * s, s, c); break;
+            case 'b': paint::rect(t, ox + w - s, s, s, h / 2 - s, c); break;
+            case 'c': paint::rect(t, ox + w - s, h / 2, s, h / 2 - s, c); break;
+            case 'd': paint::rect(t, ox + s, h - s, w - 2 * s, s, c); break;
+            case 'e': paint::rect(t, ox, h / 2, s, h / 2 - s, c); break;
+            case 'f': paint::rect(t, ox, s, s, h / 2 - s, c); break;
+            case 'g': paint::rect(t, ox + s, h / 2 - s / 2, w - 2 * s, s, c); break;
+            default: break;
+        }
+    }
+}
+
+TextureGenerator glyphs(std::vector<const char*> parts, const Color& c) {
+    return [parts, c](Texture& t) {
+        const int cell = 72;
+        paint::solid(t, cell * static_cast<int>(parts.size()), 96, Color::clear());
+        for (size_t i = 0; i < parts.size(); ++i) segments(t, static_cast<int>(i) * cell + 4, parts[i], c);
+    };
+}
+
+// A round button with a pictogram drawn by `icon` on a 128 x 128 canvas.
+TextureGenerator roundButton(Color face, std::function<void(Texture&)> icon) {
+    return [face, icon](Texture& t) {
+        paint::solid(t, 128, 128, Color::clear());
+        paint::disc(t, 64, 64, 62, kRim);
+        paint::disc(t, 64, 64, 56, face);
+        icon(t);
+    };
+}
+
+void arrow(Texture& t, bool left) {
+    for (int i = 0; i < 36; ++i) {  // a triangle, one column at a time
+        int x = left ? 30 + i : 98 - i;
+        paint::rect(t, x, 64 - i, 1, 2 * i, Color::white());
+    }
+    paint::rect(t, left ? 66 : 38, 54, 24, 20, Color::white());
+}
+
+}  // namespace
+
+void registerEndlessTextures(Resources& r) {
+    const std::vector<std::pair<std::string, TextureGenerator>> table = {
+        {kCountdown3, glyphs({"abgcd"}, kInk)},
+        {kCountdown2, glyphs({"abged"}, kInk)},
+        {kCountdown1, glyphs({"bc"}, kInk)},
+        {kCountdownGo, glyphs({"afedc", "abcdef"}, Color{0.3f, 1, 0.3f, 1})},  // "G" without its bar, "O"
+        {kCountdownGoCh, glyphs({"abcdefg"}, Color{0.3f, 1, 0.3f, 1})},
+        {kButtonGun, roundButton({0.8f, 0.2f, 0.2f, 0.85f}, [](Texture& t) {
+             paint::rect(t, 30, 48, 66, 16, Color::white());  // barrel
+             paint::rect(t, 30, 48, 20, 44, Color::white());  // grip
+         })},
+        {kButtonKick, roundButton({0.2f, 0.45f, 0.85f, 0.85f}, [](Texture& t) {
+             paint::rect(t, 56, 24, 16, 56, Color::white());  // leg
+             paint::rect(t, 56, 76, 40, 18, Color::white());  // boot
+         })},
+        {kButtonPunch, roundButton({0.9f, 0.55f, 0.1f, 0.85f}, [](Texture& t) {
+             paint::disc(t, 64, 60, 26, Color::white());  // fist
+             paint::rect(t, 52, 80, 24, 26, Color::white());
+         })},
+        {kButtonStunt, roundButton({0.25f, 0.7f, 0.3f, 0.85f}, [](Texture& t) {
+             paint::disc(t, 44, 86, 14, Color::white());  // rear wheel down, front wheel up
+             paint::disc(t, 86, 46, 14, Color::white());
+             for (int i = 0; i < 40; ++i) paint::rect(t, 46 + i, 82 - i, 6, 6, Color::white());
+         })},
+        {kButtonLeft, roundButton({0.15f, 0.15f, 0.18f, 0.6f}, [](Texture& t) { arrow(t, true); })},
+        {kButtonRight, roundButton({0.15f, 0.15f, 0.18f, 0.6f}, [](Texture& t) { arrow(t, false); })},
+        {kPanel, [](Texture& t) {
+             paint::verticalGradient(t, 64, 64, {0.1f, 0.12f, 0.2f, 0.92f}, {0.04f, 0.05f, 0.1f, 0.92f});
+             paint::border(t, 3, {0.9f, 0.75f, 0.2f, 1});
+         }},
+        {kButtonPlain, [](Texture& t) {
+             paint::verticalGradient(t, 64, 32, {0.95f, 0.7f, 0.15f, 1}, {0.8f, 0.45f, 0.05f, 1});
+             paint::border(t, 2, kRim);
+         }},
+    };
+    for (const auto& [name, gen] : table)
+        if (!r.hasTexture(name)) r.registerTexture(name, gen);
+}
+
+}  // namespace kr::scenes::textures

@@ -1,0 +1,101 @@
+#include "scenes/prefabs/endless_panels.h"
+
+#include "platform/ui/ui_button.h"
+#include "platform/ui/ui_image.h"
+#include "platform/ui/ui_rect.h"
+#include "platform/ui/ui_text.h"
+#include "scenes/assets/endless_textures.h"
+#include "world/GamePanel.h"
+#include "world/MoveButton.h"
+#include "world/turn.h"
+
+namespace kr::scenes {
+namespace {
+
+// Thumb-sized round controls in the bottom corners, where the hands hold a phone in landscape.
+constexpr float kButton = 130, kMargin = 36, kGap = 18;
+
+UiRect* element(World& w, const std::string& name, GameObject* parent) {
+    GameObject* go = w.create(name, parent);
+    return go->addComponent<UiRect>();
+}
+
+// Anchored to a bottom corner: `fromRight` counts columns from the right edge.
+UiRect* cornerButton(World& w, GameObject* panel, const std::string& name, const char* texture, int column, int row,
+                     bool fromRight) {
+    UiRect* r = element(w, name, panel);
+    float ax = fromRight ? 1.0f : 0.0f;
+    r->anchorMin = r->anchorMax = {ax, 1};
+    r->pivot = {ax, 1};
+    float x = kMargin + static_cast<float>(column) * (kButton + kGap);
+    float y = kMargin + static_cast<float>(row) * (kButton + kGap);
+    r->anchoredPosition = {fromRight ? -x : x, -y};
+    r->sizeDelta = {kButton, kButton};
+    r->controlName = name;
+    r->gameObject().addComponent<UiImage>()->texture = texture;
+    return r;
+}
+
+MoveButton* holdButton(World& w, GameObject* panel, const std::string& name, const char* texture, int column,
+                       const char* action) {
+    UiRect* r = cornerButton(w, panel, name, texture, column, 0, false);
+    auto* b = r->gameObject().addComponent<MoveButton>();
+    b->onLongPress = {std::string("GamePanel / GamePanel . ") + action};
+    b->onUpPress = {"GamePanel / GamePanel . MoveStop"};
+    return b;
+}
+
+void attackButton(World& w, GameObject* panel, const std::string& name, const char* texture, int column, int row,
+                  int atk, const std::string& rider) {
+    UiRect* r = cornerButton(w, panel, name, texture, column, row, true);
+    auto* b = r->gameObject().addComponent<UiButton>();
+    b->onClick = {rider + " / endlessmodeControl . MotouAtk(" + std::to_string(atk) + ")"};
+}
+
+}  // namespace
+
+GamePanel* buildGamePanel(World& w, ::turn* steering, const std::string& rider) {
+    UiRect* root = element(w, "GamePanel", nullptr);
+    root->stretch();
+    root->sortOrder = 10;
+    auto* panel = root->gameObject().addComponent<GamePanel>();
+    panel->turn = steering;
+    holdButton(w, &root->gameObject(), kMoveLeftButton, textures::kButtonLeft, 0, "MoveLeft");
+    holdButton(w, &root->gameObject(), kMoveRightButton, textures::kButtonRight, 1, "MoveRight");
+    // Punch, the most used, sits nearest the right thumb; the gun farthest.
+    attackButton(w, &root->gameObject(), kPunchButton, textures::kButtonPunch, 0, 0, 3, rider);
+    attackButton(w, &root->gameObject(), kKickButton, textures::kButtonKick, 1, 0, 2, rider);
+    attackButton(w, &root->gameObject(), kStuntButton, textures::kButtonStunt, 0, 1, 4, rider);
+    attackButton(w, &root->gameObject(), kGunButton, textures::kButtonGun, 1, 1, 1, rider);
+    root->gameObject().setActive(false);  // the countdown shows it
+    return panel;
+}
+
+GameObject* buildSkipPanel(World& w, const std::string& rider) {
+    UiRect* root = element(w, "skipPanel", nullptr);
+    root->setRelative({0.3f, 0.3f, 0.4f, 0.4f});
+    root->sortOrder = 20;
+    root->gameObject().addComponent<UiImage>()->texture = textures::kPanel;
+    UiRect* title = element(w, "skipTitle", &root->gameObject());
+    title->setRelative({0.05f, 0.08f, 0.9f, 0.45f});
+    auto* text = title->gameObject().addComponent<UiText>();
+    text->text = "Knocked down!\nWatch a video to ride on at once";
+    text->fontSize = 26;
+    text->bold = true;
+    text->color = Color::white();
+    text->raycastTarget = false;
+    UiRect* button = element(w, kSkipButton, &root->gameObject());
+    button->setRelative({0.25f, 0.6f, 0.5f, 0.28f});
+    button->controlName = kSkipButton;
+    button->gameObject().addComponent<UiImage>()->texture = textures::kButtonPlain;
+    auto* label = button->gameObject().addComponent<UiText>();
+    label->text = "Skip";
+    label->fontSize = 28;
+    label->bold = true;
+    label->raycastTarget = false;
+    button->gameObject().addComponent<UiButton>()->onClick = {rider + " / endlessmodeControl . SikpDown"};
+    root->gameObject().setActive(false);
+    return &root->gameObject();
+}
+
+}  // namespace kr::scenes

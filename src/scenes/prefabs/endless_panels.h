@@ -1,0 +1,27 @@
+#pragma once
+// Retained-UI panels of the light-bike endless scenes:
+//   "GamePanel" (GamePanel): the two hold buttons that steer, bottom left, and the four
+//     attack controls calling the rider's MotouAtk, bottom right (gun 1, kick 2, punch 3,
+//     stunt 4). Hidden until the countdown ends.
+//   "skipPanel": shown by a knock-down; its button asks for the rewarded video (SikpDown).
+#include "platform/core/engine.h"
+
+class GamePanel;
+class turn;
+
+namespace kr::scenes {
+
+// Names of the on-screen controls (also their key-binding names).
+inline constexpr const char* kMoveLeftButton = "MoveLeftButton";
+inline constexpr const char* kMoveRightButton = "MoveRightButton";
+inline constexpr const char* kGunButton = "GunButton";
+inline constexpr const char* kKickButton = "KickButton";
+inline constexpr const char* kPunchButton = "PunchButton";
+inline constexpr const char* kStuntButton = "StuntButton";
+inline constexpr const char* kSkipButton = "SkipButton";
+
+// `rider` is the name of the object carrying endlessmodeControl.
+GamePanel* buildGamePanel(World& world, ::turn* steering, const std::string& rider);
+GameObject* buildSkipPanel(World& world, const std::string& rider);
+
+}  // namespace kr::scenes
