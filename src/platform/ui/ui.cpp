@@ -80,12 +80,16 @@ std::vector<UiRect*> Ui::elementsInDrawOrder() const {
     return out;
 }
 
-UiRect* Ui::hitTest(Vec2 p) const {
-    auto elems = elementsInDrawOrder();
-    for (auto it = elems.rbegin(); it != elems.rend(); ++it)
+UiRect* Ui::hitTestIn(const std::vector<UiRect*>& order, Vec2 p) {
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        GameObject& go = (*it)->gameObject();
+        if (go.isDestroyed() || !go.activeInHierarchy()) continue;
         if (isHitTarget(**it) && (*it)->rect().contains(p)) return *it;
+    }
     return nullptr;
 }
+
+UiRect* Ui::hitTest(Vec2 p) const { return hitTestIn(elementsInDrawOrder(), p); }
 
 std::vector<UiElementInfo> Ui::visibleElements() const {
     std::vector<UiElementInfo> out;
@@ -128,7 +132,7 @@ void Ui::rebuildDrawList() {
             e.texture = img->texture;
             e.color = img->color;
             if (button) {
-                e.pressed = button->held();
+                e.pressed = button->pressedLook();
                 if (!button->interactable) e.color = e.color * button->disabledColor;
                 else if (e.pressed) e.color = e.color * button->pressedColor;
             }
@@ -155,10 +159,10 @@ void Ui::rebuildDrawList() {
 
 // ---- frame ----
 
-void Ui::registerControls() {
+void Ui::registerControls(const std::vector<UiRect*>& order) {
     Input& in = input(engine_);
     std::set<std::string> now;
-    for (UiRect* r : elementsInDrawOrder()) {
+    for (UiRect* r : order) {
         if (r->controlName.empty()) continue;
         if (!now.insert(r->controlName).second) {
             warnOnce("ui: two visible elements register the control \"" + r->controlName + "\"; the first one wins");
@@ -171,7 +175,7 @@ void Ui::registerControls() {
     registered_ = std::move(now);
 }
 
-void Ui::deliverTouches() {
+void Ui::deliverTouches(const std::vector<UiRect*>& order) {
     Input& in = input(engine_);
     for (FingerState& f : fingers_) f.seen = false;
     for (const Touch& t : in.touches()) {
@@ -190,14 +194,14 @@ void Ui::deliverTouches() {
             // hovering: a lifted finger is over nothing.
             GameObject* pressed = it->pressed.get();
             deliver(pressed, [&ev](PointerHandler& h) { h.onPointerUp(ev); });
-            if (t.phase == TouchPhase::Ended && pressed && pressed == handlerObject(hitTest(ev.position)))
+            if (t.phase == TouchPhase::Ended && pressed && pressed == handlerObject(hitTestIn(order, ev.position)))
                 deliver(pressed, [&ev](PointerHandler& h) { h.onPointerClick(ev); });
             deliver(was, [&ev](PointerHandler& h) { h.onPointerExit(ev); });
             it->pressed.reset();
             it->hovered.reset();
             continue;
         }
-        GameObject* over = handlerObject(hitTest(ev.position));
+        GameObject* over = handlerObject(hitTestIn(order, ev.position));
         if (over != was) {
             deliver(was, [&ev](PointerHandler& h) { h.onPointerExit(ev); });
             deliver(over, [&ev](PointerHandler& h) { h.onPointerEnter(ev); });
@@ -225,8 +229,11 @@ void Ui::deliverTouches() {
 }
 
 void Ui::gui() {
-    registerControls();
-    deliverTouches();
+    // One walk of the scene for the controls and the touches; the draw list walks again
+    // because handlers may have shown or hidden elements.
+    std::vector<UiRect*> order = elementsInDrawOrder();
+    registerControls(order);
+    deliverTouches(order);
     rebuildDrawList();
 }
 

@@ -63,8 +63,10 @@ private:
         bool seen = false;
     };
     std::vector<UiRect*> elementsInDrawOrder() const;
-    void deliverTouches();
-    void registerControls();
+    // Front to back over `order`, skipping elements hidden since it was taken.
+    static UiRect* hitTestIn(const std::vector<UiRect*>& order, Vec2 p);
+    void deliverTouches(const std::vector<UiRect*>& order);
+    void registerControls(const std::vector<UiRect*>& order);
 
     Engine& engine_;
     DrawList drawList_;

@@ -1,7 +1,8 @@
 #pragma once
 // A clickable retained-UI element: when a finger that went down on it is released over
 // it, every binding of `onClick` is called in order (ui_action.h), then every listener.
-// While held it draws in its pressed look (the image tinted by `pressedColor`).
+// While held with the finger still over it, it draws in its pressed look (the image
+// tinted by `pressedColor`).
 #include <functional>
 #include <string>
 #include <vector>
@@ -22,16 +23,22 @@ public:
     Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
 
     bool held() const { return holds_ > 0; }
+    bool pressedLook() const { return holds_ > 0 && hovers_ > 0; }
     // Clicks as if released over it (scenario files, the bot); nothing when not interactable.
     void click();
 
     void onPointerDown(const PointerEvent&) override;
     void onPointerUp(const PointerEvent&) override;
     void onPointerClick(const PointerEvent&) override;
-    void onDisable() override { holds_ = 0; }
+    void onPointerEnter(const PointerEvent&) override { ++hovers_; }
+    void onPointerExit(const PointerEvent&) override {
+        if (hovers_ > 0) --hovers_;
+    }
+    void onDisable() override { holds_ = hovers_ = 0; }
 
 private:
-    int holds_ = 0;  // fingers down on it
+    int holds_ = 0;   // fingers down on it
+    int hovers_ = 0;  // fingers over it
 };
 
 }  // namespace kr

@@ -295,6 +295,22 @@ TEST_F(RetainedUiTest, AKeyBindingPressesANamedElement) {
     EXPECT_EQ(in().controlRect("punch"), nullptr);
 }
 
+TEST_F(RetainedUiTest, RootsInFrontByOrderThenCreation) {
+    struct Case {
+        int orderA, orderB;
+        const char* front;
+    };
+    GameObject* a = element("a", {0, 0, 100, 100}, nullptr);
+    GameObject* b = element("b", {0, 0, 100, 100}, nullptr);
+    a->transform().setParent(nullptr);
+    b->transform().setParent(nullptr);
+    for (Case c : {Case{0, 0, "b"}, Case{1, 0, "a"}, Case{0, -1, "a"}, Case{-5, 3, "b"}}) {
+        a->getComponent<UiRect>()->sortOrder = c.orderA;
+        b->getComponent<UiRect>()->sortOrder = c.orderB;
+        EXPECT_EQ(ui(eng()).hitTest({50, 50})->gameObject().name, c.front) << c.orderA << " vs " << c.orderB;
+    }
+}
+
 TEST_F(RetainedUiTest, AHeldButtonDrawsPressed) {
     GameObject* b = element("ok", {0, 0, 100, 100});
     b->addComponent<UiButton>();
@@ -304,6 +320,13 @@ TEST_F(RetainedUiTest, AHeldButtonDrawsPressed) {
     EXPECT_EQ(e.kind, DrawKind::Button);
     EXPECT_TRUE(e.pressed);
     EXPECT_EQ(e.texture, "ok image");
+    EXPECT_EQ(e.color, Color(0.78f, 0.78f, 0.78f, 1));
+    in().moveFinger(1, {500, 300});  // held, but off the button
+    frames(1);
+    EXPECT_FALSE(ui(eng()).drawList().back().pressed);
+    in().moveFinger(1, {50, 670});
+    frames(1);
+    EXPECT_TRUE(ui(eng()).drawList().back().pressed);
     in().releaseFinger(1);
     frames(1);
     EXPECT_FALSE(ui(eng()).drawList().back().pressed);
