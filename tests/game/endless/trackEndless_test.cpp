@@ -5,6 +5,7 @@
 
 #include "endless/endlessmodeControl.h"
 #include "endless/endlessmodeGraphics.h"
+#include "frontend/LanguageManager.h"
 #include "game/fixtures/endless_track_fixture.h"
 #include "platform/ads/ads.h"
 #include "platform/ads/fake_ad_service.h"
@@ -279,6 +280,88 @@ TEST_F(GateExitTest, OnlyGatesCountAndOtherLevelsOnlyMarkThePassage) {
     EXPECT_TRUE(track->triggered);
     EXPECT_EQ(trackEndless::checkPoints, 0);
     EXPECT_FLOAT_EQ(track->endPoint, end0);
+}
+
+}  // namespace
+}  // namespace kr::test
+
+// ---- what the rider sees and hears ----
+
+namespace kr::test {
+namespace {
+
+class TrackLookTest : public EndlessTrackTest {
+protected:
+    // The gate in place, and the one after a gate exit, are drawn exactly when `shown`.
+    void expectGatesShown(bool shown) {
+        ASSERT_NE(gateInPlace(), nullptr);
+        EXPECT_EQ(gateInPlace()->getComponent<MeshRenderer>()->enabled(), shown);
+        leaveGate();
+        ASSERT_NE(gateInPlace(), nullptr);
+        EXPECT_EQ(gateInPlace()->getComponent<MeshRenderer>()->enabled(), shown);
+        EXPECT_TRUE(gate->getComponent<MeshRenderer>()->enabled());  // the template is left alone
+    }
+};
+
+TEST_F(TrackLookTest, CheckpointTextInTheRunLanguageOverTheRider) {
+    for (bool chinese : {false, true}) {
+        SCOPED_TRACE(chinese ? "Chinese" : "English");
+        LanguageManager::mLanguage = chinese ? Language::Chinese : Language::English;
+        if (!track) build(1);
+        endlessmodeControl::startGame = true;
+        bike->transform().setPosition({2, 0, 100});
+        endlessmodeControl::distance = -2;
+        frames(1);
+        GameObject* copy = nullptr;
+        for (GameObject* go : world().objects())
+            if (go->name == "scorePop(Clone)" && !go->isDestroyed()) copy = go;
+        ASSERT_NE(copy, nullptr);
+        const int n = trackEndless::checkPoints;
+        EXPECT_EQ(copy->getComponent<TextMesh>()->text, trackEndless::checkpointText(n, chinese));
+        EXPECT_TRUE(copy->transform().position() == Vec3(-3, 0, 117));
+        destroy(copy);
+        endlessmodeControl::distance = 500;
+        frames(301);  // re-armed
+    }
+    EXPECT_EQ(trackEndless::checkPoints, 2);
+}
+
+TEST_F(TrackLookTest, TheGateShowsInTimeMode) {
+    build(1);
+    expectGatesShown(true);
+}
+
+TEST_F(TrackLookTest, TheGateIsHiddenInEndlessRuns) {
+    build(0);
+    expectGatesShown(false);
+}
+
+TEST_F(TrackLookTest, LastSecondWarningAndGateExitSoundOnTheBike) {
+    build(1);
+    endlessmodeControl::startGame = true;
+    track->timer = 1.5f;
+    frames(60);
+    track->timer = 0.5f;  // back into the last second: the warning does not repeat
+    frames(10);
+    EXPECT_EQ(audio(eng()).playCount("timeupSound"), 1);
+    track->timer = 20;
+    leaveGate();
+    EXPECT_EQ(audio(eng()).playCount("lapclear"), 1);
+    EXPECT_EQ(sound->clipName(), "lapclear");
+    EXPECT_FALSE(sound->loop);
+    int onBike = 0;
+    for (const PlayEvent& e : audio(eng()).events())
+        onBike += e.object == bike->name && e.kind == PlayKind::OneShot;
+    EXPECT_EQ(onBike, 2);
+}
+
+TEST_F(TrackLookTest, ABikeWithoutSoundSourceStillSoundsFromWhereItIs) {
+    build(1);
+    world().destroy(sound);
+    frames(1);
+    leaveGate();
+    EXPECT_EQ(audio(eng()).playCount("lapclear"), 1);
+    EXPECT_EQ(logCount("no audio source of its own"), 1);
 }
 
 }  // namespace
