@@ -153,19 +153,24 @@ bool capsuleEntry(const btVector3& o, const btVector3& d, int axis, btScalar r, 
     return got;
 }
 
-// The collider's pose in world space, as Bullet has it now.
-btTransform worldPose(const ColliderRec& c) {
+// The collider's pose in world space, as Bullet has it now; false while it has none.
+bool worldPose(const ColliderRec& c, btTransform& pose) {
     if (c.owner && !c.trigger) {
         const btRigidBody* b = c.owner->body.get();
-        return b->getWorldTransform() * btTransform(btQuaternion::getIdentity(), -c.owner->com) * c.local;
+        if (!b) return false;
+        pose = b->getWorldTransform() * btTransform(btQuaternion::getIdentity(), -c.owner->com) * c.local;
+        return true;
     }
-    return c.obj->getWorldTransform();
+    if (!c.obj) return false;
+    pose = c.obj->getWorldTransform();
+    return true;
 }
 
 // Exact hit of a world ray (unit direction) on one collider.
 bool rayHit(const ColliderRec& c, const btVector3& from, const btVector3& dir, btScalar length, btScalar& t,
             btVector3& normal) {
-    btTransform pose = worldPose(c);
+    btTransform pose;
+    if (!worldPose(c, pose)) return false;
     btVector3 o = pose.invXform(from);
     btVector3 d = pose.getBasis().transpose() * dir;
     btVector3 n;
