@@ -3,9 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/fixtures/endless_scene_run.h"
-#include "platform/input/input.h"
-#include "platform/ui/ui_image.h"
-#include "platform/ui/ui_rect.h"
+#include "platform/ui/ui.h"
 #include "world/GamePanel.h"
 #include "world/MoveButton.h"
 
@@ -17,22 +15,23 @@ protected:
     void SetUp() override {
         EndlessRunTest::SetUp();
         load(0);
+        ASSERT_TRUE(runCountdown());
         GameObject* panel = world().findAny("GamePanel");
         ASSERT_NE(panel, nullptr);
-        // Bottom corners of the screen, bound as the steering expects.
-        left = button(panel, "leftButton", {40, 560, 160, 120}, "MoveLeft");
-        right = button(panel, "rightButton", {1080, 560, 160, 120}, "MoveRight");
-        ASSERT_TRUE(runCountdown());
         ASSERT_TRUE(panel->activeSelf());
+        left = buttonOf("MoveLeftButton");
+        right = buttonOf("MoveRightButton");
+        ASSERT_TRUE(left && right);
+        frames(1);  // the panel's first UI pass
+        auto l = ui(eng()).elementCentre("MoveLeftButton");
+        auto r = ui(eng()).elementCentre("MoveRightButton");
+        ASSERT_TRUE(l && r);
+        leftAt = *l;
+        rightAt = *r;
     }
-    MoveButton* button(GameObject* panel, const std::string& name, Rect r, const std::string& move) {
-        GameObject* b = world().create(name, panel);
-        b->addComponent<UiRect>()->setFixed(r);
-        b->addComponent<UiImage>()->texture = name;
-        auto* mb = b->addComponent<MoveButton>();
-        mb->onLongPress = {"GamePanel / GamePanel . " + move};
-        mb->onUpPress = {"GamePanel / GamePanel . MoveStop"};
-        return mb;
+    MoveButton* buttonOf(const std::string& name) {
+        GameObject* go = world().findAny(name);
+        return go ? go->getComponent<MoveButton>() : nullptr;
     }
     float x() { return bike()->transform().position().x; }
     // Runs n frames; the physics steps they ran.
@@ -46,11 +45,12 @@ protected:
     }
     MoveButton* left = nullptr;
     MoveButton* right = nullptr;
+    Vec2 leftAt, rightAt;
 };
 
 TEST_F(HoldButtonsTest, HoldingAButtonSteersUntilTheFingerLifts) {
     float x0 = x();
-    press(1, {1160, 620});  // right button
+    press(1, rightAt);
     // The press lands in the UI pass of this frame; the next frame step renews the
     // input, and the physics steps after it move the bike.
     frames(2);
@@ -68,7 +68,7 @@ TEST_F(HoldButtonsTest, HoldingAButtonSteersUntilTheFingerLifts) {
     frames(6);
     EXPECT_FLOAT_EQ(x(), x1);  // MoveStop: no drift after the release
 
-    press(2, {120, 620});  // left button
+    press(2, leftAt);
     frames(2);
     EXPECT_TRUE(left->isDown);
     steps = stepsOver(6);
@@ -79,10 +79,10 @@ TEST_F(HoldButtonsTest, HoldingAButtonSteersUntilTheFingerLifts) {
 }
 
 TEST_F(HoldButtonsTest, SlidingOffTheButtonStops) {
-    press(1, {1160, 620});
+    press(1, rightAt);
     frames(3);
     ASSERT_TRUE(right->isDown);
-    input(eng()).moveFinger(1, {640, 360});  // the middle of the screen
+    moveTo(1, {640, 360});  // the middle of the screen
     frames(1);
     EXPECT_FALSE(right->isDown);
     float x1 = x();
@@ -92,14 +92,14 @@ TEST_F(HoldButtonsTest, SlidingOffTheButtonStops) {
 }
 
 TEST_F(HoldButtonsTest, TheRoadEdgeHoldsAgainstAHeldButton) {
-    press(1, {1160, 620});
+    press(1, rightAt);
     frames(60 * 3);  // far longer than the road is wide
     EXPECT_TRUE(right->isDown);
     EXPECT_GE(x(), 5.5f);
     EXPECT_LT(x(), 5.5f + 0.2f);  // one step at most past the edge
     release(1);
     frames(1);
-    press(2, {120, 620});  // the way back is open
+    press(2, leftAt);  // the way back is open
     frames(6);
     EXPECT_LT(x(), 5.5f);
     release(2);
@@ -107,7 +107,7 @@ TEST_F(HoldButtonsTest, TheRoadEdgeHoldsAgainstAHeldButton) {
 
 TEST_F(HoldButtonsTest, NoFingerNoSteeringAndAMissDoesNothing) {
     float x0 = x();
-    press(1, {640, 100});  // not on a button
+    press(1, {640, 100});  // on no control
     frames(6);
     EXPECT_FALSE(left->isDown);
     EXPECT_FALSE(right->isDown);
