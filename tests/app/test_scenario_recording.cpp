@@ -84,6 +84,12 @@ Played playSession() {
         // Focus lost with a finger down.
         {80, [&] { in.pressFinger(2, atGui(10, 10)); }},
         {83, [&] { in.releaseAll(); }},
+        // An arrow key (it tilts on the desktop; no scenario key) and the space bar.
+        {85, [&] { in.pressKey("left"), in.pressKey("space"); }},
+        {86, [&] { in.releaseKey("left"), in.releaseKey("space"); }},
+        // A key binding presses Fire through its on-screen control: a synthesised finger.
+        {88, [&] { in.registerControl("fire", Rect(100, 100, 200, 80)), in.pressControl("fire"); }},
+        {91, [&] { in.releaseControl("fire"); }},
     };
     Played p;
     for (int f = 0; f < 100; ++f) {
@@ -107,9 +113,13 @@ std::string writeTemp(const std::string& text) {
 
 TEST(RecordedSession, ReplaysHeadlessToTheSameEndState) {
     Played p = playSession();
-    // The session did what it meant to: Fire (10), PlayButton (2), pause (100); the
-    // dragged-off press and the cancelled finger count nothing.
-    ASSERT_EQ(p.hits, 112) << p.recording;
+    // The session did what it meant to: Fire (10) twice, by finger and by its control,
+    // PlayButton (2), pause (100); the dragged-off press and the cancelled finger count
+    // nothing.
+    ASSERT_EQ(p.hits, 122) << p.recording;
+    EXPECT_NE(p.recording.find("{\"key\":\"space\"}"), std::string::npos) << p.recording;
+    EXPECT_EQ(p.recording.find("left"), std::string::npos) << p.recording;
+    EXPECT_NE(p.recording.find("{\"touch\":{\"id\":100,"), std::string::npos) << p.recording;
     EXPECT_EQ(p.frames, 100);
     EXPECT_GT(p.riderAt.x, 0.5f);
     EXPECT_EQ(p.riderAt.y, 1.0f);

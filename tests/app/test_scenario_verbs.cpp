@@ -202,7 +202,9 @@ TEST_F(ScenarioVerbs, ScreenshotsUseTheRenderWhenThereIsOne) {
             EXPECT_EQ(l[1].substr(0, 12), l[0].substr(0, 12)) << "the next line counts the renderer's frames";
         }
         EXPECT_EQ(asked, c.haveRenderer ? std::vector<std::string>{"shot.png"} : std::vector<std::string>{});
-        if (c.haveRenderer) EXPECT_EQ(frameSeen, 1);
+        if (c.haveRenderer) {
+            EXPECT_EQ(frameSeen, 1);
+        }
     }
 }
 

@@ -1,6 +1,27 @@
 #pragma once
 // A scenario file, read and checked: the set-up and the steps, each with its index in
 // the file's "steps" array (the index error messages name).
+//
+// The file, in short (pixels are screen pixels with the origin top-left):
+//   {"seed": 1, "screen": [1280, 720], "language": "en" | "zh",
+//    "store": {"cash": 40, "bikeMesh": "red"},      written to the empty store first
+//    "scene": "endlessMode",                          default: the start-up scene
+//    "steps": [
+//      {"frames": N}
+//      {"touch": {"id": 0, "phase": "began"|"moved"|"stationary"|"ended"|"cancelled", "x": X, "y": Y}}
+//      {"tap": {"x": X, "y": Y, "frames": 2}}  {"tap": {"ui": "OBJECT"}}  {"tap": {"gui": "TEXT or TEXTURE"}}
+//      {"hold": {"x": X, "y": Y, "frames": K}}
+//      {"tilt": [x, y, z]}                            from now on
+//      {"key": "back"}                                also "space", "escape", letters, digits
+//      {"call": {"object": "NAME", "component": "Class", "action": "Method", "args": [..]}}
+//      {"set": {"Class.field": v, "object:NAME/Class.field": v, "object:NAME.position": [x, y, z]}}
+//      {"store": {"key": v}, "flush": true}
+//      {"until": {"scene": "NAME"} | {"value": {"Class.field": v, ..}} | {"label": "REGEX"}
+//                | {"store": {"key": v}}, "max_frames": N}
+//      {"dump": ["scene", "store", "gui", "ui", "time", "Class.field", "object:NAME/Class.field",
+//                "object:NAME.position"]}
+//      {"screenshot": "FILE.png"}
+//    ]}
 #include <cstdint>
 #include <memory>
 #include <regex>
