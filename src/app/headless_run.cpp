@@ -96,7 +96,7 @@ int runHeadless(const Options& o, std::ostream& out) {
         whole = run(*engine, o.screenshotAt);
         RenderReport report;
         if (whole && renderOffscreen(*engine, o.windowWidth, o.windowHeight, 1, o.screenshot, &report))
-            out << "  screenshot of frame " << engine.clock().frameCount() << " written to " << o.screenshot << "\n";
+            out << "  screenshot of frame " << engine->clock().frameCount() << " written to " << o.screenshot << "\n";
         else if (whole)
             out << "  no screenshot: offscreen rendering is not available here\n";
     }
