@@ -86,6 +86,19 @@ TEST_F(ScenarioVerbs, TapsAndHoldsPressWhereTheyAreAimed) {
     }
 }
 
+TEST_F(ScenarioVerbs, ATapWhileAFingerIsHeldIsASecondFinger) {
+    // Finger 0 rests on the banner; the tap on PlayButton must not drag it there.
+    auto l = run(R"({"touch": {"id": 0, "phase": "began", "x": 50, "y": 620}}, {"frames": 1},
+                    {"tap": {"ui": "PlayButton"}},
+                    {"touch": {"id": 0, "phase": "stationary", "x": 50, "y": 620}}, {"frames": 1},)" +
+                 dumpProbe({"touchesBegan", "touchesMoved", "touchesEnded"}) + R"(, {"dump": ["ScenarioProbe.hits"]})");
+    ASSERT_EQ(l.size(), 3u);
+    EXPECT_EQ(l[0],
+              R"({"frame": 5, "object:probe/ScenarioProbe.touchesBegan": 2, "object:probe/ScenarioProbe.touchesMoved": 0, )"
+              R"("object:probe/ScenarioProbe.touchesEnded": 1})");
+    EXPECT_EQ(l[1], R"({"frame": 5, "ScenarioProbe.hits": 2})");
+}
+
 TEST_F(ScenarioVerbs, TapOnSomethingNotShownFailsTheStep) {
     struct Case {
         const char* step;

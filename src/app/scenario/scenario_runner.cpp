@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iostream>
+#include <set>
 #include <sstream>
 
 #include "app/scenario/json_text.h"
@@ -104,20 +105,30 @@ private:
         return *st;
     }
 
-    // Finger `id` down at (x, y) for `frames` frames, lifted in the frame after.
+    // A finger down at (x, y) for `frames` frames, lifted in the frame after. It is a
+    // finger the file's own touch steps do not hold down, so that a tap during a held
+    // touch is a second finger, not a jump of the first.
     void press(double x, double y, int frames) {
+        int id = 0;
+        while (fingersDown_.count(id)) ++id;
         for (int i = 0; i < frames; ++i) {
-            bridge::queueTouch(engine_, 0, i == 0 ? ScenarioPhase::Began : ScenarioPhase::Stationary, x, y);
+            bridge::queueTouch(engine_, id, i == 0 ? ScenarioPhase::Began : ScenarioPhase::Stationary, x, y);
             frame();
         }
-        bridge::queueTouch(engine_, 0, ScenarioPhase::Ended, x, y);
+        bridge::queueTouch(engine_, id, ScenarioPhase::Ended, x, y);
         frame();
     }
 
     void exec(const FramesStep& f) {
         for (int i = 0; i < f.count; ++i) frame();
     }
-    void exec(const TouchStep& t) { bridge::queueTouch(engine_, t.id, t.phase, t.x, t.y); }
+    void exec(const TouchStep& t) {
+        bridge::queueTouch(engine_, t.id, t.phase, t.x, t.y);
+        if (t.phase == ScenarioPhase::Ended || t.phase == ScenarioPhase::Cancelled)
+            fingersDown_.erase(t.id);
+        else
+            fingersDown_.insert(t.id);
+    }
     void exec(const TapStep& t) {
         bridge::Point at{t.x, t.y};
         if (t.target == TapStep::Target::Ui) {
@@ -260,6 +271,7 @@ private:
     std::ostream& out_;
     ScreenshotFn screenshot_;
     std::vector<std::string> keysDown_;  // released after the next frame
+    std::set<int> fingersDown_;          // by the file's touch steps
     size_t index_ = 0;
     int frames_ = 0;
 };
