@@ -3,6 +3,7 @@
 
 #include "endless/trackEndless.h"
 
+#include "endless/endlessTallguyControl.h"
 #include "endless/endlessmodeControl.h"
 #include "endless/endlessmodeGraphics.h"
 #include "frontend/LanguageManager.h"
@@ -362,6 +363,50 @@ TEST_F(TrackLookTest, ABikeWithoutSoundSourceStillSoundsFromWhereItIs) {
     leaveGate();
     EXPECT_EQ(audio(eng()).playCount("lapclear"), 1);
     EXPECT_EQ(logCount("no audio source of its own"), 1);
+}
+
+}  // namespace
+}  // namespace kr::test
+
+// ---- the heavy bike's scenes feed it from their own rider ----
+
+namespace kr::test {
+namespace {
+
+class HeavyTrackTest : public EndlessTrackTest {
+protected:
+    void buildIn(const std::string& scene, int levels) {
+        eng().scenes().setBuildList({{scene, [](Engine&) {}, {}}});
+        eng().scenes().loadNow(0);
+        build(levels);
+    }
+};
+
+TEST_F(HeavyTrackTest, TimeModeClockAndCheckpointsFollowTheHeavyRider) {
+    buildIn("heavybikeGame", 1);
+    endlessmodeControl::startGame = true;  // the light rider's values are not read here
+    endlessmodeControl::distance = -5;
+    frames(60);
+    EXPECT_FLOAT_EQ(track->timer, 50);
+    EXPECT_EQ(trackEndless::checkPoints, 0);
+    endlessTallguyControl::startGame = true;
+    frames(60);
+    EXPECT_NEAR(track->timer, 49, 1e-3f);
+    endlessTallguyControl::distance = -1.5f;  // exactly 1.5 past counts
+    frames(1);
+    EXPECT_EQ(trackEndless::checkPoints, 1);
+}
+
+TEST_F(HeavyTrackTest, EndlessPassagesFollowTheHeavyRidersGateDistance) {
+    buildIn("heavybikeGameNew", 0);
+    float end0 = track->endPoint;
+    endlessmodeControl::triggerDistance = -5;
+    frames(1);
+    EXPECT_FLOAT_EQ(track->endPoint, end0);
+    endlessTallguyControl::triggerDistance = -1.6f;
+    frames(1);
+    EXPECT_NEAR(track->endPoint, end0 + 1240, 1e-3f);
+    EXPECT_NEAR(gateInPlace()->transform().position().z, end0 + 1240 + 100, 1e-2f);
 }
 
 }  // namespace
