@@ -1,0 +1,54 @@
+#pragma once
+// Draws the GUI draw lists (retained UI first, the immediate GUI on top of it) and the
+// renderer's own overlays through one quad batch, text from the glyph atlas.
+#include <epoxy/gl.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/backend/freetype/font_atlas.h"
+#include "platform/backend/gl/gl_quad_batch.h"
+#include "platform/backend/gl/gl_texture_cache.h"
+#include "platform/gui/draw_list.h"
+
+namespace kr::backend {
+
+// Splits text into lines no wider than `maxWidth` (pixels at `pixelSize`): at spaces,
+// and between Chinese characters, which need none. Existing '\n' breaks are kept. A
+// single word wider than the width gets a line of its own rather than being cut.
+std::vector<std::string> wrapText(FontAtlas& atlas, const std::string& utf8, int pixelSize, bool bold,
+                                  float maxWidth);
+
+class GlGuiPainter {
+public:
+    static constexpr int kDefaultFontSize = 16;
+
+    GlGuiPainter(FontAtlas& atlas, GlTextureCache& textures) : atlas_(atlas), textures_(textures) {}
+    ~GlGuiPainter();
+    bool init(std::string* error);
+
+    void begin(int width, int height, Resources* resources);
+    // Returns how many entries put something on the screen (an entry cut away entirely
+    // by its clip, or a label with no text, draws nothing).
+    int paint(const DrawList& list);
+    // Overlay helpers (frame-time display).
+    void fill(const Rect& r, const Color& c);
+    void text(float x, float y, const std::string& utf8, int pixelSize, const Color& c);
+    // Uploads what the atlas gained and draws; returns the draw calls.
+    int end();
+
+private:
+    bool paintEntry(const DrawEntry& e);
+    bool paintText(const DrawEntry& e, const ScreenRect& clip);
+    void uploadAtlas();
+
+    FontAtlas& atlas_;
+    GlTextureCache& textures_;
+    GlQuadBatch batch_;
+    GLuint atlasTexture_ = 0;
+    Resources* resources_ = nullptr;
+    int width_ = 1, height_ = 1;
+    std::vector<GlyphQuad> glyphs_;
+};
+
+}  // namespace kr::backend

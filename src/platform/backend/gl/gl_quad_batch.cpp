@@ -1,0 +1,131 @@
+#include "platform/backend/gl/gl_quad_batch.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace kr::backend {
+
+namespace {
+
+const char* kVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPos;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in float aMode;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+flat out int vMode;
+void main() {
+    gl_Position = vec4(aPos.x / uScreen.x * 2.0 - 1.0, 1.0 - aPos.y / uScreen.y * 2.0, 0.0, 1.0);
+    vUv = aUv;
+    vColor = aColor;
+    vMode = int(aMode + 0.5);
+}
+)";
+
+const char* kFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+flat in int vMode;
+uniform sampler2D uImage;
+uniform sampler2D uGlyphs;
+out vec4 fragColor;
+void main() {
+    if (vMode == 0) fragColor = texture(uImage, vUv) * vColor;
+    else if (vMode == 1) fragColor = vec4(vColor.rgb, vColor.a * texture(uGlyphs, vUv).r);
+    else fragColor = vColor;
+}
+)";
+
+}  // namespace
+
+bool GlQuadBatch::init(std::string* error) {
+    if (!program_.build(kVertex, kFragment, error)) return false;
+    uScreen_ = program_.uniform("uScreen");
+    uImage_ = program_.uniform("uImage");
+    uGlyphs_ = program_.uniform("uGlyphs");
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(1, &vbo_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, x)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, r)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, mode)));
+    glBindVertexArray(0);
+    return true;
+}
+
+GlQuadBatch::~GlQuadBatch() {
+    if (vbo_) glDeleteBuffers(1, &vbo_);
+    if (vao_) glDeleteVertexArrays(1, &vao_);
+}
+
+void GlQuadBatch::begin(int w, int h, GLuint glyphAtlas) {
+    width_ = std::max(1, w);
+    height_ = std::max(1, h);
+    glyphs_ = glyphAtlas;
+    vertices_.clear();
+    runs_.clear();
+    quads_ = 0;
+}
+
+void GlQuadBatch::quad(const ScreenRect& r, const ScreenRect& uv, const Color& c, Mode mode, GLuint texture,
+                       const ScreenRect& clip) {
+    if (c.a <= 0.0f) return;
+    float x0 = std::max(r.x0, clip.x0), y0 = std::max(r.y0, clip.y0);
+    float x1 = std::min(r.x1, clip.x1), y1 = std::min(r.y1, clip.y1);
+    if (x1 <= x0 || y1 <= y0) return;
+    // The uvs follow the cut, linearly across the original quad.
+    float w = r.x1 - r.x0, h = r.y1 - r.y0;
+    auto u = [&](float x) { return uv.x0 + (uv.x1 - uv.x0) * (w != 0 ? (x - r.x0) / w : 0); };
+    auto v = [&](float y) { return uv.y0 + (uv.y1 - uv.y0) * (h != 0 ? (y - r.y0) / h : 0); };
+    // Solid quads and glyphs draw with whatever image is bound, so they join any run.
+    bool needsImage = mode == Image;
+    if (runs_.empty() || (needsImage && runs_.back().texture != texture && runs_.back().texture != 0)) {
+        runs_.push_back({needsImage ? texture : 0, vertices_.size(), 0});
+    } else if (needsImage && runs_.back().texture == 0) {
+        runs_.back().texture = texture;
+    }
+    float m = static_cast<float>(mode);
+    Vertex a{x0, y0, u(x0), v(y0), c.r, c.g, c.b, c.a, m};
+    Vertex b{x1, y0, u(x1), v(y0), c.r, c.g, c.b, c.a, m};
+    Vertex d{x1, y1, u(x1), v(y1), c.r, c.g, c.b, c.a, m};
+    Vertex e{x0, y1, u(x0), v(y1), c.r, c.g, c.b, c.a, m};
+    vertices_.insert(vertices_.end(), {a, b, d, a, d, e});
+    runs_.back().count += 6;
+    ++quads_;
+}
+
+int GlQuadBatch::end() {
+    if (vertices_.empty()) return 0;
+    program_.use();
+    glUniform2f(uScreen_, static_cast<float>(width_), static_cast<float>(height_));
+    glUniform1i(uImage_, 0);
+    glUniform1i(uGlyphs_, 1);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, glyphs_);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
+                 GL_STREAM_DRAW);
+    int calls = 0;
+    for (const Run& run : runs_) {
+        if (run.count == 0) continue;
+        glBindTexture(GL_TEXTURE_2D, run.texture);
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(run.first), static_cast<GLsizei>(run.count));
+        ++calls;
+    }
+    glBindVertexArray(0);
+    vertices_.clear();
+    runs_.clear();
+    return calls;
+}
+
+}  // namespace kr::backend

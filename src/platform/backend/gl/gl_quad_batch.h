@@ -1,0 +1,59 @@
+#pragma once
+// Screen-space quads in as few draw calls as possible: one vertex buffer a frame, a new
+// draw call only when the image texture changes. Text samples the glyph atlas on its own
+// texture unit, so glyphs never break a batch. Clipping is done on the CPU by cutting
+// each quad (and its uvs) to the clip rectangle, so clip changes cost nothing either.
+#include <epoxy/gl.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/backend/gl/gl_program.h"
+#include "platform/resources/color.h"
+
+namespace kr::backend {
+
+struct ScreenRect {
+    float x0, y0, x1, y1;  // pixels, y downwards
+};
+
+class GlQuadBatch {
+public:
+    enum Mode { Image = 0, Glyph = 1, Solid = 2 };
+
+    bool init(std::string* error);
+    ~GlQuadBatch();
+
+    void begin(int screenWidth, int screenHeight, GLuint glyphAtlas);
+    // uv: u0, v0 at (x0, y0). Quads entirely outside `clip` are dropped.
+    void quad(const ScreenRect& r, const ScreenRect& uv, const Color& c, Mode mode, GLuint texture,
+              const ScreenRect& clip);
+    void solid(const ScreenRect& r, const Color& c, const ScreenRect& clip) {
+        quad(r, {0, 0, 1, 1}, c, Solid, 0, clip);
+    }
+    // Draws what is queued; returns the draw calls it took.
+    int end();
+
+    int quadCount() const { return quads_; }
+
+private:
+    struct Vertex {
+        float x, y, u, v;
+        float r, g, b, a;
+        float mode;
+    };
+    struct Run {
+        GLuint texture;
+        size_t first, count;  // vertices
+    };
+    GlProgram program_;
+    GLuint vao_ = 0, vbo_ = 0;
+    GLint uScreen_ = -1, uImage_ = -1, uGlyphs_ = -1;
+    std::vector<Vertex> vertices_;
+    std::vector<Run> runs_;
+    int width_ = 1, height_ = 1;
+    GLuint glyphs_ = 0;
+    int quads_ = 0;
+};
+
+}  // namespace kr::backend

@@ -1,0 +1,69 @@
+#pragma once
+// The frame's picture: the 3D scene, the retained-UI and immediate-GUI draw lists on
+// top, and the optional frame-time overlay. Needs a current GL 3.3 core context for its
+// whole life.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace kr {
+class Engine;
+}
+
+namespace kr::backend {
+
+class FontAtlas;
+class GlTextureCache;
+class GlScenePainter;
+class GlGuiPainter;
+
+struct FrameStats {
+    int drawCalls = 0;     // scene + GUI + overlay
+    int sceneDrawCalls = 0;
+    int guiDrawCalls = 0;
+    int meshesDrawn = 0;
+    int uiEntriesDrawn = 0;   // retained-UI entries that reached the screen
+    int guiEntriesDrawn = 0;  // immediate-GUI entries that reached the screen
+};
+
+// The lines of the frame-time overlay (F3).
+struct OverlayInfo {
+    bool show = false;
+    float frameMs = 0;       // wall time of the last displayed frame
+    float averageMs = 0;
+    int simulationSteps = 0;  // fixed frames run for this displayed frame
+    int physicsSteps = 0;
+    std::string renderer;
+};
+
+class GlRenderer {
+public:
+    GlRenderer();
+    ~GlRenderer();
+    // Builds shaders and loads fonts; false (with the reason) when GL is unusable.
+    bool init(std::string* error);
+    FrameStats draw(Engine& engine, int width, int height, const OverlayInfo& overlay = {});
+    const FrameStats& lastStats() const { return last_; }
+    const std::string& rendererName() const { return renderer_; }
+    bool softwareRasterizer() const { return software_; }
+
+    // The bound framebuffer (the window's back buffer or an offscreen target) as RGBA
+    // rows, top row first.
+    static std::vector<uint8_t> readPixels(int width, int height);
+    // Fraction of pixels that differ from the top-left corner's colour by more than a little.
+    static float nonBackgroundFraction(const std::vector<uint8_t>& rgba, int width, int height);
+    static bool writePng(const std::string& path, const std::vector<uint8_t>& rgba, int width, int height,
+                         std::string* error);
+
+private:
+    std::unique_ptr<FontAtlas> atlas_;
+    std::unique_ptr<GlTextureCache> textures_;
+    std::unique_ptr<GlScenePainter> scene_;
+    std::unique_ptr<GlGuiPainter> gui_;
+    FrameStats last_;
+    std::string renderer_;
+    bool software_ = false;
+};
+
+}  // namespace kr::backend

@@ -1,0 +1,485 @@
+#include "platform/backend/gl/gl_scene_painter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "platform/backend/freetype/font_atlas.h"
+#include "platform/backend/gl/gl_texture_cache.h"
+#include "platform/core/engine.h"
+#include "platform/core/game_object.h"
+#include "platform/core/log.h"
+#include "platform/render/render_frame.h"
+#include "platform/resources/resources.h"
+
+namespace kr::backend {
+
+// ---- shaders ----
+
+namespace {
+
+const char* kMeshVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+uniform mat4 uViewProj;
+uniform mat4 uModel;
+uniform mat3 uNormalMat;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform float uUnlit;
+uniform vec4 uColor;
+uniform vec2 uTiling;
+uniform vec3 uCamPos;
+out vec4 vColor;
+out vec2 vUv;
+out vec3 vFromCam;
+void main() {
+    vec4 world = uModel * vec4(aPos, 1.0);
+    gl_Position = uViewProj * world;
+    vec3 n = normalize(uNormalMat * aNormal);
+    vec3 light = uAmbient + uLightColor * max(dot(n, -uLightDir), 0.0);
+    vec3 lit = mix(light, vec3(1.0), uUnlit);
+    vColor = vec4(aColor.rgb * lit, aColor.a) * uColor;
+    vUv = aUv * uTiling;
+    vFromCam = world.xyz - uCamPos;
+}
+)";
+
+const char* kMeshFragment = R"(#version 330 core
+in vec4 vColor;
+in vec2 vUv;
+in vec3 vFromCam;
+uniform sampler2D uTex;
+uniform float uUseTex;
+uniform vec3 uFogColor;
+uniform vec2 uFog;
+uniform float uFogOn;
+out vec4 fragColor;
+void main() {
+    vec4 c = vColor;
+    if (uUseTex > 0.5) c *= texture(uTex, vUv);
+    // Distance per pixel, not per vertex: a road piece's corners can all be far away
+    // while its middle is under the camera.
+    float f = uFogOn > 0.5 ? clamp((uFog.y - length(vFromCam)) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0) : 1.0;
+    fragColor = vec4(mix(uFogColor, c.rgb, f), c.a);
+}
+)";
+
+// World-space quads built on the CPU: 3D text (glyph coverage) and particles.
+const char* kQuadVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProj;
+uniform vec3 uCamPos;
+out vec2 vUv;
+out vec4 vColor;
+out vec3 vFromCam;
+void main() {
+    gl_Position = uViewProj * vec4(aPos, 1.0);
+    vUv = aUv;
+    vColor = aColor;
+    vFromCam = aPos - uCamPos;
+}
+)";
+
+const char* kQuadFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+in vec3 vFromCam;
+uniform sampler2D uTex;
+uniform int uMode;  // 0 image, 1 glyph coverage, 2 soft round dot
+uniform vec3 uFogColor;
+uniform vec2 uFog;
+uniform float uFogOn;
+out vec4 fragColor;
+void main() {
+    vec4 c;
+    if (uMode == 0) c = texture(uTex, vUv) * vColor;
+    else if (uMode == 1) c = vec4(vColor.rgb, vColor.a * texture(uTex, vUv).r);
+    else {
+        float d = length(vUv * 2.0 - 1.0);
+        c = vec4(vColor.rgb, vColor.a * clamp(1.0 - d, 0.0, 1.0));
+    }
+    float f = uFogOn > 0.5 ? clamp((uFog.y - length(vFromCam)) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0) : 1.0;
+    fragColor = vec4(mix(uFogColor, c.rgb, f), c.a);
+}
+)";
+
+struct MeshVertex {
+    float px, py, pz, nx, ny, nz, u, v, r, g, b, a;
+};
+
+struct QuadVertex {
+    float x, y, z, u, v, r, g, b, a;
+};
+
+// Inverse transpose of the upper 3x3 (normals under non-uniform scale), column-major.
+void normalMatrix(const Mat4& m, float out[9]) {
+    float a = m.at(0, 0), b = m.at(0, 1), c = m.at(0, 2);
+    float d = m.at(1, 0), e = m.at(1, 1), f = m.at(1, 2);
+    float g = m.at(2, 0), h = m.at(2, 1), i = m.at(2, 2);
+    float A = e * i - f * h, B = -(d * i - f * g), C = d * h - e * g;
+    float det = a * A + b * B + c * C;
+    if (std::fabs(det) < 1e-12f) {
+        for (int k = 0; k < 9; ++k) out[k] = (k % 4 == 0) ? 1.0f : 0.0f;
+        return;
+    }
+    float inv = 1.0f / det;
+    // inverse(M)^T = cofactor(M) / det; stored column-major: out[col * 3 + row].
+    float cof[3][3] = {{A, B, C},
+                       {-(b * i - c * h), a * i - c * g, -(a * h - b * g)},
+                       {b * f - c * e, -(a * f - c * d), a * e - b * d}};
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) out[col * 3 + row] = cof[row][col] * inv;
+}
+
+void setBlend(BlendMode mode) {
+    switch (mode) {
+        case BlendMode::Opaque:
+            glDisable(GL_BLEND);
+            break;
+        case BlendMode::Alpha:
+            glEnable(GL_BLEND);
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            break;
+        case BlendMode::Additive:
+            glEnable(GL_BLEND);
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+            break;
+    }
+}
+
+}  // namespace
+
+struct GlScenePainter::GpuMesh {
+    std::weak_ptr<const Mesh> owner;
+    bool owned = false;
+    GLuint vao = 0, vbo = 0, ebo = 0;
+    GLsizei indexCount = 0;
+    int lastUsed = 0;
+    ~GpuMesh() {
+        if (ebo) glDeleteBuffers(1, &ebo);
+        if (vbo) glDeleteBuffers(1, &vbo);
+        if (vao) glDeleteVertexArrays(1, &vao);
+    }
+};
+
+GlScenePainter::GlScenePainter(FontAtlas& atlas, GlTextureCache& textures) : atlas_(atlas), textures_(textures) {}
+
+GlScenePainter::~GlScenePainter() {
+    meshes_.clear();
+    if (quadVbo_) glDeleteBuffers(1, &quadVbo_);
+    if (quadVao_) glDeleteVertexArrays(1, &quadVao_);
+}
+
+bool GlScenePainter::init(std::string* error) {
+    if (!meshProgram_.build(kMeshVertex, kMeshFragment, error)) return false;
+    if (!quadProgram_.build(kQuadVertex, kQuadFragment, error)) return false;
+    GlProgram& m = meshProgram_;
+    um_ = {m.uniform("uViewProj"), m.uniform("uModel"),   m.uniform("uNormalMat"), m.uniform("uLightDir"),
+           m.uniform("uLightColor"), m.uniform("uAmbient"), m.uniform("uUnlit"),    m.uniform("uColor"),
+           m.uniform("uTiling"),  m.uniform("uCamPos"),  m.uniform("uTex"),       m.uniform("uUseTex"),
+           m.uniform("uFogColor"), m.uniform("uFog"),     m.uniform("uFogOn")};
+    GlProgram& q = quadProgram_;
+    uq_ = {q.uniform("uViewProj"), q.uniform("uCamPos"), q.uniform("uTex"),  q.uniform("uMode"),
+           q.uniform("uFogColor"), q.uniform("uFog"),    q.uniform("uFogOn")};
+    glGenVertexArrays(1, &quadVao_);
+    glGenBuffers(1, &quadVbo_);
+    glBindVertexArray(quadVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), reinterpret_cast<void*>(offsetof(QuadVertex, x)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), reinterpret_cast<void*>(offsetof(QuadVertex, u)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), reinterpret_cast<void*>(offsetof(QuadVertex, r)));
+    glBindVertexArray(0);
+    return true;
+}
+
+// ---- mesh upload (once per mesh; meshes are immutable once built) ----
+
+GlScenePainter::GpuMesh* GlScenePainter::upload(const Mesh* mesh, const std::shared_ptr<const Mesh>* owner) {
+    auto it = meshes_.find(mesh);
+    if (it != meshes_.end()) {
+        GpuMesh& g = *it->second;
+        // Same address but the old mesh is gone: a new mesh took its place.
+        bool stale = g.owned && (!owner || g.owner.expired() || g.owner.lock().get() != mesh);
+        if (!stale) {
+            g.lastUsed = frame_;
+            return &g;
+        }
+        meshes_.erase(it);
+    }
+    if (!mesh->valid() || mesh->indices.empty()) return nullptr;
+    auto g = std::make_unique<GpuMesh>();
+    if (owner) {
+        g->owner = *owner;
+        g->owned = true;
+    }
+    std::vector<MeshVertex> v(mesh->vertexCount());
+    for (size_t i = 0; i < v.size(); ++i) {
+        const Vec3& p = mesh->positions[i];
+        const Vec3& n = mesh->normals[i];
+        const Vec2& uv = mesh->uvs[i];
+        const Color& c = mesh->colors[i];
+        v[i] = {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y, c.r, c.g, c.b, c.a};
+    }
+    glGenVertexArrays(1, &g->vao);
+    glGenBuffers(1, &g->vbo);
+    glGenBuffers(1, &g->ebo);
+    glBindVertexArray(g->vao);
+    glBindBuffer(GL_ARRAY_BUFFER, g->vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(MeshVertex)), v.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g->ebo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->indices.size() * sizeof(uint32_t)),
+                 mesh->indices.data(), GL_STATIC_DRAW);
+    const GLsizei stride = sizeof(MeshVertex);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, px)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, nx)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, u)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, r)));
+    glBindVertexArray(0);
+    g->indexCount = static_cast<GLsizei>(mesh->indices.size());
+    g->lastUsed = frame_;
+    GpuMesh* raw = g.get();
+    meshes_[mesh] = std::move(g);
+    return raw;
+}
+
+// Meshes not drawn for a while whose owner is gone (an unloaded scene's) free their buffers.
+void GlScenePainter::collectGarbage() {
+    for (auto it = meshes_.begin(); it != meshes_.end();) {
+        if (it->second->owned && it->second->owner.expired() && frame_ - it->second->lastUsed > 120)
+            it = meshes_.erase(it);
+        else
+            ++it;
+    }
+}
+
+// ---- one frame ----
+
+SceneStats GlScenePainter::paint(Engine& engine, int width, int height, GLuint glyphAtlas) {
+    ++frame_;
+    if (frame_ % 300 == 0) collectGarbage();
+    SceneStats stats;
+    Resources* resources = engine.findModule<Resources>();
+    RenderFrame rf = gatherRenderFrame(engine);
+    const SceneLook& look = rf.look;
+
+    Vec3 lightDir{0.3f, -1.0f, 0.4f};
+    Color lightColor{0, 0, 0, 1};
+    if (rf.sun) {
+        lightDir = rf.sun->direction();
+        lightColor = rf.sun->color * rf.sun->intensity;
+    }
+    lightDir = lightDir.normalized();
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glViewport(0, 0, width, height);
+    if (rf.cameras.empty()) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        return stats;
+    }
+
+    std::vector<QuadVertex> quads;
+    for (const CameraItem& cam : rf.cameras) {
+        ++stats.cameras;
+        const Camera& c = *cam.camera;
+        int vx = static_cast<int>(std::lround(c.viewportX * width)), vy = static_cast<int>(std::lround(c.viewportY * height));
+        int vw = static_cast<int>(std::lround(c.viewportWidth * width)), vh = static_cast<int>(std::lround(c.viewportHeight * height));
+        if (vw <= 0 || vh <= 0) continue;
+        glViewport(vx, vy, vw, vh);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(vx, vy, vw, vh);
+        glDepthMask(GL_TRUE);
+        if (c.clear == ClearMode::DepthOnly) {
+            glClear(GL_DEPTH_BUFFER_BIT);
+        } else {
+            glClearColor(cam.clearColor.r, cam.clearColor.g, cam.clearColor.b, 1.0f);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        }
+        glDisable(GL_SCISSOR_TEST);
+        Mat4 viewProj = cam.projection * cam.view;
+        Vec3 camPos = c.transform().position();
+
+        // ---- meshes ----
+        meshProgram_.use();
+        glUniformMatrix4fv(um_.viewProj, 1, GL_FALSE, viewProj.m);
+        glUniform3f(um_.lightDir, lightDir.x, lightDir.y, lightDir.z);
+        glUniform3f(um_.lightColor, lightColor.r, lightColor.g, lightColor.b);
+        glUniform3f(um_.ambient, look.ambient.r, look.ambient.g, look.ambient.b);
+        glUniform3f(um_.camPos, camPos.x, camPos.y, camPos.z);
+        glUniform3f(um_.fogColor, look.fogColor.r, look.fogColor.g, look.fogColor.b);
+        glUniform2f(um_.fog, look.fogStart, look.fogEnd);
+        glUniform1f(um_.fogOn, look.fog ? 1.0f : 0.0f);
+        glUniform1i(um_.tex, 0);
+        glActiveTexture(GL_TEXTURE0);
+
+        auto drawItem = [&](const DrawItem& item) {
+            const std::shared_ptr<const Mesh>* owner =
+                (item.renderer && item.renderer->mesh.get() == item.mesh) ? &item.renderer->mesh : nullptr;
+            GpuMesh* g = upload(item.mesh, owner);
+            if (!g) return;
+            const Material& mat = *item.material;
+            bool known = false;
+            GLuint tex = textures_.get(resources, mat.texture, &known);
+            glBindTexture(GL_TEXTURE_2D, tex);
+            glUniform1f(um_.useTex, known ? 1.0f : 0.0f);
+            glUniformMatrix4fv(um_.model, 1, GL_FALSE, item.model.m);
+            float nm[9];
+            normalMatrix(item.model, nm);
+            glUniformMatrix3fv(um_.normalMat, 1, GL_FALSE, nm);
+            glUniform1f(um_.unlit, mat.unlit ? 1.0f : 0.0f);
+            glUniform4f(um_.color, mat.color.r, mat.color.g, mat.color.b, mat.color.a);
+            glUniform2f(um_.tiling, mat.tiling.x, mat.tiling.y);
+            glFrontFace(item.mirrored ? GL_CCW : GL_CW);
+            glBindVertexArray(g->vao);
+            glDrawElements(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr);
+            ++stats.drawCalls;
+            ++stats.meshesDrawn;
+        };
+
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
+        for (const DrawItem& item : rf.opaque) drawItem(item);
+
+        std::vector<const DrawItem*> blended;
+        for (const DrawItem& item : rf.blended) blended.push_back(&item);
+        auto dist = [&](const DrawItem* d) {
+            Vec3 p{d->model.m[12], d->model.m[13], d->model.m[14]};
+            return (p - camPos).sqrMagnitude();
+        };
+        std::stable_sort(blended.begin(), blended.end(), [&](auto* a, auto* b) { return dist(a) > dist(b); });
+        glDepthMask(GL_FALSE);
+        for (const DrawItem* item : blended) {
+            setBlend(item->material->blend);
+            drawItem(*item);
+        }
+        glBindVertexArray(0);
+        glFrontFace(GL_CW);
+
+        // ---- world quads: 3D text, then particles ----
+        glDisable(GL_CULL_FACE);
+        quadProgram_.use();
+        glUniformMatrix4fv(uq_.viewProj, 1, GL_FALSE, viewProj.m);
+        glUniform3f(uq_.camPos, camPos.x, camPos.y, camPos.z);
+        glUniform3f(uq_.fogColor, look.fogColor.r, look.fogColor.g, look.fogColor.b);
+        glUniform2f(uq_.fog, look.fogStart, look.fogEnd);
+        glUniform1f(uq_.fogOn, look.fog ? 1.0f : 0.0f);
+        glUniform1i(uq_.tex, 0);
+        glBindVertexArray(quadVao_);
+        glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
+        auto flushQuads = [&](int mode, GLuint tex) {
+            if (quads.empty()) return;
+            glUniform1i(uq_.mode, mode);
+            glBindTexture(GL_TEXTURE_2D, tex);
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads.size() * sizeof(QuadVertex)), quads.data(),
+                         GL_STREAM_DRAW);
+            glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(quads.size()));
+            ++stats.drawCalls;
+            quads.clear();
+        };
+        auto pushQuad = [&](Vec3 a, Vec3 b, Vec3 cc, Vec3 d, float u0, float v0, float u1, float v1, const Color& col) {
+            // a top-left, b top-right, cc bottom-right, d bottom-left
+            QuadVertex qa{a.x, a.y, a.z, u0, v0, col.r, col.g, col.b, col.a};
+            QuadVertex qb{b.x, b.y, b.z, u1, v0, col.r, col.g, col.b, col.a};
+            QuadVertex qc{cc.x, cc.y, cc.z, u1, v1, col.r, col.g, col.b, col.a};
+            QuadVertex qd{d.x, d.y, d.z, u0, v1, col.r, col.g, col.b, col.a};
+            quads.insert(quads.end(), {qa, qb, qc, qa, qc, qd});
+        };
+
+        setBlend(BlendMode::Alpha);
+        std::vector<GlyphQuad> glyphs;
+        for (const TextItem& ti : rf.texts) {
+            const TextMesh& t = *ti.text;
+            if (t.text.empty() || t.color.a <= 0) continue;
+            // Rasterise at a size that stays sharp on screen; scale to the world line height.
+            const int px = 48;
+            float lh = atlas_.lineHeight(px);
+            float s = t.lineHeight() / lh;
+            std::vector<std::string> lines;
+            size_t start = 0;
+            while (true) {
+                size_t nl = t.text.find('\n', start);
+                lines.push_back(t.text.substr(start, nl == std::string::npos ? std::string::npos : nl - start));
+                if (nl == std::string::npos) break;
+                start = nl + 1;
+            }
+            float step = lh * t.lineSpacing;
+            float blockH = step * static_cast<float>(lines.size() - 1) + lh;
+            std::vector<float> widths;
+            float blockW = 0;
+            for (auto& l : lines) {
+                widths.push_back(atlas_.measure(l, px, t.bold).width);
+                blockW = std::max(blockW, widths.back());
+            }
+            int a = static_cast<int>(t.anchor);
+            float ax = (a % 3) * 0.5f * blockW, ay = (a / 3) * 0.5f * blockH;
+            for (size_t i = 0; i < lines.size(); ++i) {
+                float lx = t.alignment == TextAlignment::Left ? 0
+                           : t.alignment == TextAlignment::Center ? (blockW - widths[i]) * 0.5f
+                                                                  : blockW - widths[i];
+                glyphs.clear();
+                atlas_.layout(lines[i], px, t.bold, lx, step * static_cast<float>(i), glyphs);
+                for (const GlyphQuad& g : glyphs) {
+                    auto w = [&](float x, float y) { return ti.model.transformPoint({(x - ax) * s, -(y - ay) * s, 0}); };
+                    pushQuad(w(g.x0, g.y0), w(g.x1, g.y0), w(g.x1, g.y1), w(g.x0, g.y1), g.u0, g.v0, g.u1, g.v1,
+                             t.color);
+                }
+            }
+            ++stats.textsDrawn;
+        }
+        // Glyphs rasterised just now must reach the atlas texture before this draw.
+        if (!quads.empty() && atlas_.dirtyBottom() > atlas_.dirtyTop()) {
+            glBindTexture(GL_TEXTURE_2D, glyphAtlas);
+            glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+            int top = atlas_.dirtyTop(), bottom = atlas_.dirtyBottom();
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, atlas_.size(), bottom - top, GL_RED, GL_UNSIGNED_BYTE,
+                            atlas_.pixels() + static_cast<size_t>(top) * atlas_.size());
+            atlas_.clearDirty();
+        }
+        flushQuads(1, glyphAtlas);
+
+        Vec3 right{cam.view.at(0, 0), cam.view.at(0, 1), cam.view.at(0, 2)};
+        Vec3 up{cam.view.at(1, 0), cam.view.at(1, 1), cam.view.at(1, 2)};
+        for (const ParticleItem& pi : rf.particles) {
+            const ParticleSystem& ps = *pi.system;
+            if (ps.particles().empty()) continue;
+            bool known = false;
+            GLuint tex = textures_.get(resources, ps.params.texture, &known);
+            for (const Particle& p : ps.particles()) {
+                float half = ps.sizeAt(p) * 0.5f;
+                float rad = p.rotation * kDeg2Rad;
+                float cs = std::cos(rad) * half, sn = std::sin(rad) * half;
+                Vec3 rx = right * cs + up * sn, ry = up * cs - right * sn;
+                Color col = ps.colorAt(p);
+                pushQuad(p.position - rx + ry, p.position + rx + ry, p.position + rx - ry, p.position - rx - ry, 0, 0,
+                         1, 1, col);
+            }
+            stats.particlesDrawn += ps.particleCount();
+            setBlend(ps.params.blend == BlendMode::Opaque ? BlendMode::Alpha : ps.params.blend);
+            flushQuads(known ? 0 : 2, tex);
+        }
+        glBindVertexArray(0);
+        glDepthMask(GL_TRUE);
+        glEnable(GL_CULL_FACE);
+        glDisable(GL_BLEND);
+    }
+    glViewport(0, 0, width, height);
+    return stats;
+}
+
+}  // namespace kr::backend

@@ -1,0 +1,66 @@
+#pragma once
+// Draws the 3D scene of one frame: every camera by depth, the opaque meshes, then the
+// blended ones back to front, 3D text and particles. Lighting is per vertex (one sun
+// plus the scene's ambient) and fog linear by distance, which keeps large surfaces cheap
+// on software rasterisers. The left-handed scene goes to GL unchanged: the projection
+// looks down +z and front faces wind clockwise, so only the winding state changes.
+#include <epoxy/gl.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/backend/gl/gl_program.h"
+
+namespace kr {
+class Engine;
+class Mesh;
+class Resources;
+}  // namespace kr
+
+namespace kr::backend {
+
+class FontAtlas;
+class GlTextureCache;
+
+struct SceneStats {
+    int drawCalls = 0;
+    int meshesDrawn = 0;
+    int textsDrawn = 0;
+    int particlesDrawn = 0;
+    int cameras = 0;
+};
+
+class GlScenePainter {
+public:
+    GlScenePainter(FontAtlas& atlas, GlTextureCache& textures);
+    ~GlScenePainter();
+    bool init(std::string* error);
+    // Clears to the background and draws the scene; with no camera, clears to
+    // `fallbackClear` only.
+    SceneStats paint(Engine& engine, int width, int height, GLuint glyphAtlas);
+    size_t cachedMeshes() const { return meshes_.size(); }
+
+private:
+    struct GpuMesh;
+    struct Impl;
+    GpuMesh* upload(const Mesh* mesh, const std::shared_ptr<const Mesh>* owner);
+    void collectGarbage();
+
+    FontAtlas& atlas_;
+    GlTextureCache& textures_;
+    GlProgram meshProgram_, quadProgram_;
+    std::map<const Mesh*, std::unique_ptr<GpuMesh>> meshes_;
+    GLuint quadVao_ = 0, quadVbo_ = 0;
+    int frame_ = 0;
+    struct Uniforms {
+        GLint viewProj, model, normalMat, lightDir, lightColor, ambient, unlit, color, tiling, camPos, tex, useTex,
+            fogColor, fog, fogOn;
+    } um_{};
+    struct QuadUniforms {
+        GLint viewProj, camPos, tex, mode, fogColor, fog, fogOn;
+    } uq_{};
+};
+
+}  // namespace kr::backend

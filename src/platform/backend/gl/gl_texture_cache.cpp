@@ -1,0 +1,55 @@
+#include "platform/backend/gl/gl_texture_cache.h"
+
+#include "platform/resources/resources.h"
+
+namespace kr::backend {
+
+GlTextureCache::~GlTextureCache() {
+    for (auto& [name, e] : textures_)
+        if (e.id && e.id != white_) glDeleteTextures(1, &e.id);
+    if (white_) glDeleteTextures(1, &white_);
+}
+
+void GlTextureCache::init(bool anisotropic) {
+    anisotropic_ = anisotropic;
+    const unsigned char px[4] = {255, 255, 255, 255};
+    glGenTextures(1, &white_);
+    glBindTexture(GL_TEXTURE_2D, white_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, px);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+}
+
+GLuint GlTextureCache::get(Resources* resources, const std::string& name, bool* known) {
+    if (known) *known = false;
+    if (name.empty() || !resources) return white_;
+    auto it = textures_.find(name);
+    if (it != textures_.end() && !it->second.real) return white_;  // unknown, asked before
+    const Texture* t = resources->texture(name);
+    if (!t || !t->valid()) {
+        textures_[name] = Entry{white_, 0, false};
+        return white_;
+    }
+    if (known) *known = true;
+    if (it != textures_.end() && it->second.revision == t->revision()) return it->second.id;
+    Entry& e = textures_[name];
+    if (!e.id || e.id == white_) glGenTextures(1, &e.id);
+    glBindTexture(GL_TEXTURE_2D, e.id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t->width(), t->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 t->pixels().data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    // Anisotropic filtering makes a textured ground several times slower on llvmpipe,
+    // so the caller turns it on only for real GPUs.
+    if (anisotropic_) glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, 4.0f);
+    e.revision = t->revision();
+    e.real = true;
+    ++uploads_;
+    return e.id;
+}
+
+}  // namespace kr::backend

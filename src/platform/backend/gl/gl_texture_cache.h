@@ -1,0 +1,43 @@
+#pragma once
+// GL textures for Resources textures, uploaded once per name (again only when the
+// texture's pixels were regenerated). Empty and unknown names give a white 1x1 texture,
+// so an untextured surface and a missing one draw alike (Resources logs the name).
+#include <epoxy/gl.h>
+
+#include <map>
+#include <string>
+
+namespace kr {
+class Resources;
+}
+
+namespace kr::backend {
+
+class GlTextureCache {
+public:
+    GlTextureCache() = default;
+    ~GlTextureCache();
+    GlTextureCache(const GlTextureCache&) = delete;
+    GlTextureCache& operator=(const GlTextureCache&) = delete;
+
+    // Must be called with the GL context current, before the first get.
+    void init(bool anisotropic);
+    // `known` (optional) is set to whether the name gave a real texture.
+    GLuint get(Resources* resources, const std::string& name, bool* known = nullptr);
+    GLuint white() const { return white_; }
+    int uploads() const { return uploads_; }
+    size_t size() const { return textures_.size(); }
+
+private:
+    struct Entry {
+        GLuint id = 0;
+        uint32_t revision = 0;
+        bool real = false;
+    };
+    std::map<std::string, Entry> textures_;
+    GLuint white_ = 0;
+    bool anisotropic_ = false;
+    int uploads_ = 0;
+};
+
+}  // namespace kr::backend

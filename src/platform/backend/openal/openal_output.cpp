@@ -1,0 +1,147 @@
+#include "platform/backend/openal/openal_output.h"
+
+#include <AL/al.h>
+#include <AL/alc.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <vector>
+
+#include "platform/core/log.h"
+
+namespace kr::backend {
+
+OpenAlOutput::OpenAlOutput() {
+    ALCdevice* dev = alcOpenDevice(nullptr);
+    if (!dev) {
+        log::info("no sound device: the game runs silent");
+        return;
+    }
+    ALCcontext* ctx = alcCreateContext(dev, nullptr);
+    if (!ctx || !alcMakeContextCurrent(ctx)) {
+        log::info("the sound device gives no context: the game runs silent");
+        if (ctx) alcDestroyContext(ctx);
+        alcCloseDevice(dev);
+        return;
+    }
+    device_ = dev;
+    context_ = ctx;
+    const ALCchar* n = alcGetString(dev, ALC_DEVICE_SPECIFIER);
+    deviceName_ = n ? n : "default";
+    alDistanceModel(AL_INVERSE_DISTANCE_CLAMPED);
+    alListenerf(AL_GAIN, 1.0f);
+    log::info("sound: " + deviceName_);
+}
+
+OpenAlOutput::~OpenAlOutput() {
+    if (!context_) return;
+    for (auto& [id, s] : sources_) {
+        alSourceStop(s.id);
+        alDeleteSources(1, &s.id);
+    }
+    for (auto& [clip, b] : buffers_) alDeleteBuffers(1, &b.second);
+    alcMakeContextCurrent(nullptr);
+    alcDestroyContext(static_cast<ALCcontext*>(context_));
+    alcCloseDevice(static_cast<ALCdevice*>(device_));
+}
+
+unsigned OpenAlOutput::bufferFor(const AudioClipPtr& clip) {
+    auto it = buffers_.find(clip.get());
+    if (it != buffers_.end()) return it->second.second;
+    std::vector<int16_t> pcm(clip->sampleCount());
+    const auto& s = clip->samples();
+    for (size_t i = 0; i < pcm.size(); ++i)
+        pcm[i] = static_cast<int16_t>(std::lround(std::clamp(s[i], -1.0f, 1.0f) * 32767.0f));
+    if (pcm.empty()) pcm.push_back(0);  // OpenAL refuses empty buffers
+    ALuint b = 0;
+    alGenBuffers(1, &b);
+    alBufferData(b, AL_FORMAT_MONO16, pcm.data(), static_cast<ALsizei>(pcm.size() * sizeof(int16_t)),
+                 clip->sampleRate());
+    // The clip pointer is kept alive with its buffer so its address cannot be reused.
+    buffers_[clip.get()] = {clip, b};
+    return b;
+}
+
+// Buffers whose clip nobody else holds any more (an unloaded scene's sounds).
+void OpenAlOutput::dropUnusedBuffers() {
+    for (auto it = buffers_.begin(); it != buffers_.end();) {
+        if (it->second.first.use_count() == 1) {
+            alDeleteBuffers(1, &it->second.second);
+            it = buffers_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void OpenAlOutput::setHeld(bool held) {
+    if (!context_ || held == held_) return;
+    held_ = held;
+    alListenerf(AL_GAIN, held ? 0.0f : 1.0f);
+    for (auto& [id, s] : sources_) {
+        if (held) alSourcePause(s.id);
+        else if (!s.paused) alSourcePlay(s.id);
+    }
+}
+
+void OpenAlOutput::submit(const ListenerState& listener, const std::vector<Voice>& voices) {
+    if (!context_) return;
+    Vec3 p = listener.position;
+    Vec3 f = listener.rotation * Vec3::forward();
+    Vec3 u = listener.rotation * Vec3::up();
+    alListener3f(AL_POSITION, p.x, p.y, -p.z);
+    ALfloat orientation[6] = {f.x, f.y, -f.z, u.x, u.y, -u.z};
+    alListenerfv(AL_ORIENTATION, orientation);
+
+    std::set<uint64_t> live;
+    for (const Voice& v : voices) {
+        if (!v.clip) continue;
+        live.insert(v.id);
+        auto it = sources_.find(v.id);
+        if (it == sources_.end()) {
+            if (sources_.size() >= kMaxSources) continue;
+            Source s;
+            alGenSources(1, &s.id);
+            if (alGetError() != AL_NO_ERROR) continue;
+            alSourcei(s.id, AL_BUFFER, static_cast<ALint>(bufferFor(v.clip)));
+            it = sources_.emplace(v.id, s).first;
+            it->second.paused = true;  // started below
+            float offset = std::clamp(v.playhead, 0.0f, std::max(0.0f, v.clip->length()));
+            alSourcef(s.id, AL_SEC_OFFSET, offset);
+        }
+        Source& s = it->second;
+        alSourcef(s.id, AL_GAIN, std::max(0.0f, v.gain));
+        alSourcef(s.id, AL_PITCH, std::clamp(v.pitch, 0.01f, 3.0f));
+        alSourcei(s.id, AL_LOOPING, v.loop ? AL_TRUE : AL_FALSE);
+        if (v.spatial) {
+            alSourcei(s.id, AL_SOURCE_RELATIVE, AL_FALSE);
+            alSource3f(s.id, AL_POSITION, v.position.x, v.position.y, -v.position.z);
+            alSourcef(s.id, AL_REFERENCE_DISTANCE, std::max(0.01f, v.minDistance));
+            alSourcef(s.id, AL_MAX_DISTANCE, std::max(v.minDistance, v.maxDistance));
+        } else {
+            alSourcei(s.id, AL_SOURCE_RELATIVE, AL_TRUE);
+            alSource3f(s.id, AL_POSITION, 0, 0, 0);
+        }
+        // Pitch 0 holds the playhead: OpenAL cannot play at rate 0, so it pauses.
+        bool pause = v.paused || listener.paused || v.pitch <= 0.0f;
+        if (pause != s.paused) {
+            s.paused = pause;
+            if (held_) continue;
+            if (pause) alSourcePause(s.id);
+            else alSourcePlay(s.id);
+        }
+    }
+    for (auto it = sources_.begin(); it != sources_.end();) {
+        if (!live.count(it->first)) {
+            alSourceStop(it->second.id);
+            alDeleteSources(1, &it->second.id);
+            it = sources_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    if (++submits_ % 600 == 0) dropUnusedBuffers();
+}
+
+}  // namespace kr::backend

@@ -1,0 +1,332 @@
+#include "platform/backend/sdl/desktop_runtime.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <deque>
+#include <numeric>
+
+#include "platform/audio/audio.h"
+#include "platform/backend/gl/gl_framebuffer.h"
+#include "platform/backend/gl/gl_renderer.h"
+#include "platform/backend/openal/openal_output.h"
+#include "platform/backend/sdl/bindings_file.h"
+#include "platform/backend/sdl/frame_pacer.h"
+#include "platform/backend/sdl/render_module.h"
+#include "platform/backend/sdl/sdl_input.h"
+#include "platform/backend/sdl/sdl_window.h"
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/input/input.h"
+#include "platform/store/data_dir.h"
+
+namespace kr::backend {
+
+namespace {
+
+// SDL's subsystems for the life of one front end (window, events, gamepads).
+struct SdlSession {
+    bool ok = false;
+    explicit SdlSession(Uint32 flags) : flags_(flags) {
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        ok = SDL_Init(flags) == 0;
+        if (!ok) log::warn(std::string("SDL did not start: ") + SDL_GetError());
+    }
+    Uint32 flags_;
+    ~SdlSession() {
+        if (ok) SDL_QuitSubSystem(flags_);
+    }
+};
+
+// The hidden window behind every offscreen picture of this process. Made once and never
+// closed: closing unloads Mesa's driver, whose allocations then read as leaks, and a new
+// context per picture costs more than the picture.
+SdlWindow* offscreenWindow(std::string* error) {
+    static SdlWindow* window = nullptr;
+    static std::string failure;
+    static bool tried = false;
+    if (!tried) {
+        tried = true;
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) {
+            failure = std::string("SDL did not start: ") + SDL_GetError();
+        } else {
+            WindowConfig wc;
+            wc.width = wc.height = 64;
+            wc.hidden = true;
+            window = SdlWindow::open(wc, &failure).release();
+        }
+    }
+    if (!window) {
+        if (error) *error = failure;
+        return nullptr;
+    }
+    window->makeCurrent();
+    return window;
+}
+
+Input& inputOf(Engine& e) {
+    if (Input* in = e.findModule<Input>()) return *in;
+    return input(e);  // before any frame runs, so adding it is safe
+}
+
+void fillReport(RenderReport& r, const DesktopRenderModule& m, const GlRenderer& g, const SdlWindow& w) {
+    r.glRenderer = g.rendererName();
+    r.videoDriver = w.videoDriver();
+    r.drawCalls = m.stats().drawCalls;
+    r.guiEntries = m.stats().guiEntriesDrawn;
+    r.uiEntries = m.stats().uiEntriesDrawn;
+    r.meshesDrawn = m.stats().meshesDrawn;
+}
+
+}  // namespace
+
+// ---- the windowed game ----
+
+int runDesktop(Engine& engine, const DesktopOptions& o) {
+    // One frame of the loop, in order: SDL events into Input (touch, keys, tilt), the
+    // session recorder, Engine::runFrame (which polls Input first and draws at its
+    // render step), swap. Real time is paced to the fixed 1/60 s frames.
+    SdlSession sdl(SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER);
+    if (!sdl.ok) return 1;
+    WindowConfig wc;
+    wc.width = o.width > 0 ? o.width : 1280;
+    wc.height = o.height > 0 ? o.height : 720;
+    wc.fullscreen = o.fullscreen;
+    std::string error;
+    auto window = SdlWindow::open(wc, &error);
+    if (!window) {
+        log::error(error);
+        return 1;
+    }
+    GlRenderer renderer;
+    if (!renderer.init(&error)) {
+        log::error("the renderer does not start: " + error);
+        return 1;
+    }
+    log::info("OpenGL: " + renderer.rendererName() + " (" + window->glVersion() + ", " + window->videoDriver() +
+              (window->vsync() ? ", vsync)" : ", no vsync)"));
+
+    Input& input = inputOf(engine);
+    DesktopRenderModule& draw = DesktopRenderModule::of(engine);
+    auto sizes = [&] {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window->sdl(), &w, &h);
+        engine.screen().setSize(window->drawableWidth(), window->drawableHeight());
+        draw.setDrawableSize(window->drawableWidth(), window->drawableHeight());
+        return std::make_pair(w, h);
+    };
+    draw.attach(&renderer, window->drawableWidth(), window->drawableHeight());
+    draw.overlay().renderer = renderer.rendererName();
+    SdlInput sdlInput(engine, input);
+    auto [ww, wh] = sizes();
+    sdlInput.setWindowSize(ww, wh);
+
+    std::string dataDir = o.dataDir;
+    if (dataDir.empty()) dataDir = resolveDataDir("").path;
+    applyBindings(loadBindings(dataDir).table, input);
+
+    Audio* audioModel = engine.findModule<Audio>();
+    OpenAlOutput* sound = nullptr;
+    if (o.mute) {
+        log::info("sound off (--mute)");
+    } else if (audioModel) {
+        auto out = std::make_unique<OpenAlOutput>();
+        if (out->available()) {
+            sound = out.get();
+            audioModel->setOutput(std::move(out));
+        }
+    }
+
+    FramePacer pacer;
+    Uint64 freq = SDL_GetPerformanceFrequency();
+    Uint64 last = SDL_GetPerformanceCounter();
+    std::deque<float> recent;
+    int frameCount = 0;
+    bool running = true, held = false;
+    // A scripted run (--frames) never holds, or an unfocused window would never finish.
+    const bool holdOnFocusLoss = o.frames <= 0;
+    int exitCode = 0;
+
+    while (running) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            if (e.type == SDL_QUIT) {
+                running = false;
+            } else if (e.type == SDL_WINDOWEVENT) {
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        if (!holdOnFocusLoss || held) break;
+                        held = true;
+                        sdlInput.releaseAll();
+                        if (audioModel) audioModel->setPaused(true);
+                        if (sound) sound->setHeld(true);
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        if (!held) break;
+                        held = false;
+                        if (audioModel) audioModel->setPaused(false);
+                        if (sound) sound->setHeld(false);
+                        pacer.reset();
+                        last = SDL_GetPerformanceCounter();
+                        break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED: {
+                        auto [w, h] = sizes();
+                        sdlInput.setWindowSize(w, h);
+                        break;
+                    }
+                    default:
+                        break;
+                }
+            } else if (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.sym == SDLK_F11) {
+                window->toggleFullscreen();
+            } else if (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.sym == SDLK_F3) {
+                draw.overlay().show = !draw.overlay().show;
+            } else if (!held) {
+                sdlInput.handle(e);
+            }
+        }
+        if (!running) break;
+        if (held) {
+            SDL_WaitEventTimeout(nullptr, 100);
+            continue;
+        }
+
+        Uint64 now = SDL_GetPerformanceCounter();
+        double elapsed = double(now - last) / double(freq);
+        last = now;
+        int steps = pacer.advance(elapsed);
+        if (steps == 0) {
+            // Vsync would have waited in the swap; without it, sleep until the next frame.
+            SDL_Delay(static_cast<Uint32>(std::max(0.0, pacer.untilNext() * 1000.0 - 0.5)));
+            continue;
+        }
+        int physics = 0;
+        for (int i = 0; i < steps && running; ++i) {
+            sdlInput.frame(static_cast<float>(FramePacer::kStep));
+            if (o.afterInput) o.afterInput(engine);
+            int next = frameCount + 1;
+            bool shot = !o.screenshot.empty() && next == std::max(1, o.screenshotAt);
+            draw.setDrawNext(i == steps - 1 || shot);
+            draw.overlay().simulationSteps = steps;
+            engine.runFrame();
+            physics += engine.lastPhysicsSteps();
+            frameCount = next;
+            if (shot && draw.drewLastFrame()) {
+                int w = window->drawableWidth(), h = window->drawableHeight();
+                std::string err;
+                if (GlRenderer::writePng(o.screenshot, GlRenderer::readPixels(w, h), w, h, &err))
+                    log::info("screenshot of frame " + std::to_string(frameCount) + " written to " + o.screenshot);
+                else
+                    log::error("screenshot: " + err);
+            }
+            if (o.frames > 0 && frameCount >= o.frames) running = false;
+        }
+        window->swap();
+        float ms = static_cast<float>(elapsed * 1000.0);
+        recent.push_back(ms);
+        if (recent.size() > 60) recent.pop_front();
+        draw.overlay().frameMs = ms;
+        draw.overlay().averageMs = std::accumulate(recent.begin(), recent.end(), 0.0f) / float(recent.size());
+        draw.overlay().physicsSteps = physics;
+    }
+
+    draw.attach(nullptr, 1, 1);
+    if (audioModel && sound) audioModel->setOutput(nullptr);
+    input.releaseAll();
+    return exitCode;
+}
+
+// ---- headless rendering ----
+
+struct OffscreenSession::State {
+    Engine* engine = nullptr;
+    SdlWindow* window = nullptr;  // the process's hidden window, never owned
+    std::unique_ptr<GlRenderer> renderer;
+    std::unique_ptr<GlFramebuffer> target;
+    DesktopRenderModule* module = nullptr;
+    int width = 0, height = 0, frames = 0;
+    std::vector<uint8_t> image;
+    ~State() {
+        if (module) module->attach(nullptr, 1, 1);
+        if (window) window->makeCurrent();
+        renderer.reset();
+        target.reset();
+        GlFramebuffer::bindWindow();
+    }
+};
+
+OffscreenSession::OffscreenSession(std::unique_ptr<State> s) : s_(std::move(s)) {}
+OffscreenSession::~OffscreenSession() = default;
+
+std::unique_ptr<OffscreenSession> OffscreenSession::open(Engine& engine, int width, int height, std::string* error) {
+    auto s = std::make_unique<State>();
+    s->engine = &engine;
+    s->window = offscreenWindow(error);
+    if (!s->window) return nullptr;
+    s->width = std::max(1, width);
+    s->height = std::max(1, height);
+    s->target = std::make_unique<GlFramebuffer>();
+    if (!s->target->create(s->width, s->height, error)) return nullptr;
+    s->renderer = std::make_unique<GlRenderer>();
+    if (!s->renderer->init(error)) return nullptr;
+    engine.screen().setSize(s->width, s->height);
+    inputOf(engine);
+    s->module = &DesktopRenderModule::of(engine);
+    s->module->attach(s->renderer.get(), s->width, s->height);
+    return std::unique_ptr<OffscreenSession>(new OffscreenSession(std::move(s)));
+}
+
+void OffscreenSession::frame(bool draw) {
+    s_->window->makeCurrent();
+    s_->target->bind();
+    s_->module->setDrawNext(draw);
+    s_->engine->runFrame();
+    ++s_->frames;
+    if (draw) glFinish();
+}
+
+RenderReport OffscreenSession::report(bool readImage) {
+    RenderReport r;
+    fillReport(r, *s_->module, *s_->renderer, *s_->window);
+    r.frames = s_->frames;
+    if (readImage) {
+        s_->target->bind();
+        s_->image = GlRenderer::readPixels(s_->width, s_->height);
+        r.nonBackground = GlRenderer::nonBackgroundFraction(s_->image, s_->width, s_->height);
+    }
+    return r;
+}
+
+bool OffscreenSession::writePng(const std::string& path, std::string* error) {
+    s_->target->bind();
+    if (s_->image.empty()) s_->image = GlRenderer::readPixels(s_->width, s_->height);
+    return GlRenderer::writePng(path, s_->image, s_->width, s_->height, error);
+}
+
+bool renderOffscreen(Engine& engine, int width, int height, int frames, const std::string& pngPath,
+                     RenderReport* report) {
+    std::string error;
+    auto session = OffscreenSession::open(engine, width, height, &error);
+    if (!session) {
+        if (report) report->error = error;
+        log::error("offscreen rendering: " + error);
+        return false;
+    }
+    int n = std::max(1, frames);
+    for (int i = 0; i < n; ++i) session->frame(i == n - 1);
+    RenderReport r = session->report(true);
+    bool ok = true;
+    if (!pngPath.empty() && !session->writePng(pngPath, &error)) {
+        r.error = error;
+        log::error("offscreen image: " + error);
+        ok = false;
+    }
+    if (report) *report = r;
+    return ok;
+}
+
+bool offscreenAvailable(std::string* why) { return offscreenWindow(why) != nullptr; }
+
+}  // namespace kr::backend

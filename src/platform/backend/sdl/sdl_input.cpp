@@ -1,0 +1,207 @@
+#include "platform/backend/sdl/sdl_input.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cctype>
+
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/input/input.h"
+#include "platform/input/key_names.h"
+
+namespace kr::backend {
+
+SdlInput::SdlInput(Engine& engine, Input& input) : engine_(engine), input_(input) {
+    for (int i = 0; i < SDL_NumJoysticks(); ++i)
+        if (SDL_IsGameController(i)) openController(i);
+}
+
+SdlInput::~SdlInput() {
+    for (auto& [id, c] : controllers_) SDL_GameControllerClose(c);
+}
+
+void SdlInput::setWindowSize(int w, int h) {
+    windowW_ = std::max(1, w);
+    windowH_ = std::max(1, h);
+}
+
+Vec2 SdlInput::toTouch(float wx, float wy) const {
+    float sw = static_cast<float>(engine_.screen().width()), sh = static_cast<float>(engine_.screen().height());
+    float x = wx * sw / static_cast<float>(windowW_);
+    float y = wy * sh / static_cast<float>(windowH_);
+    return {std::clamp(x, 0.0f, sw), std::clamp(sh - y, 0.0f, sh)};
+}
+
+std::string SdlInput::keyName(const char* sdlName) {
+    if (!sdlName || !*sdlName) return "";
+    std::string n = sdlName;
+    std::transform(n.begin(), n.end(), n.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    if (n == "pageup") n = "page up";
+    else if (n == "pagedown") n = "page down";
+    else if (n == "application") n = "menu";
+    return keys::canonical(n);
+}
+
+void SdlInput::setTiltKey(const std::string& name, bool down) {
+    if (name == "left") tiltLeft_ = down;
+    else if (name == "right") tiltRight_ = down;
+    else if (name == "a") tiltA_ = down;
+    else if (name == "d") tiltD_ = down;
+    else return;
+    tilt_.setKeys((tiltRight_ || tiltD_ ? 1 : 0) - (tiltLeft_ || tiltA_ ? 1 : 0));
+}
+
+namespace {
+
+const char* gamepadKey(int button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_A: return "gamepad a";
+        case SDL_CONTROLLER_BUTTON_B: return "gamepad b";
+        case SDL_CONTROLLER_BUTTON_X: return "gamepad x";
+        case SDL_CONTROLLER_BUTTON_Y: return "gamepad y";
+        case SDL_CONTROLLER_BUTTON_START: return "gamepad start";
+        case SDL_CONTROLLER_BUTTON_BACK: return "gamepad back";
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return "gamepad lb";
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return "gamepad rb";
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return "gamepad dpad left";
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return "gamepad dpad right";
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: return "gamepad dpad up";
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return "gamepad dpad down";
+        default: return nullptr;
+    }
+}
+
+}  // namespace
+
+void SdlInput::gamepadButton(int button, bool down) {
+    const char* k = gamepadKey(button);
+    if (!k) return;
+    input_.setKey(k, down);
+    // Back on a gamepad is the phone's back key, like Esc.
+    if (button == SDL_CONTROLLER_BUTTON_BACK) input_.setKey("escape", down);
+}
+
+void SdlInput::gamepadTrigger(bool left, int value) {
+    bool& held = triggerHeld_[left ? 0 : 1];
+    // Hysteresis, so a trigger resting near the threshold does not chatter.
+    bool now = held ? value > 8000 : value > 16000;
+    if (now == held) return;
+    held = now;
+    input_.setKey(left ? "gamepad lt" : "gamepad rt", now);
+}
+
+void SdlInput::openController(int index) {
+    SDL_GameController* c = SDL_GameControllerOpen(index);
+    if (!c) {
+        log::warn(std::string("gamepad ") + std::to_string(index) + " does not open: " + SDL_GetError());
+        return;
+    }
+    SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c));
+    if (controllers_.count(id)) {
+        SDL_GameControllerClose(c);
+        return;
+    }
+    controllers_[id] = c;
+    const char* name = SDL_GameControllerName(c);
+    log::info(std::string("gamepad connected: ") + (name ? name : "unnamed"));
+}
+
+void SdlInput::closeController(int32_t id) {
+    auto it = controllers_.find(id);
+    if (it == controllers_.end()) return;
+    SDL_GameControllerClose(it->second);
+    controllers_.erase(it);
+    tilt_.setStick(0);
+    log::info("gamepad disconnected");
+}
+
+int SdlInput::fingerFor(int64_t touchId, int64_t fingerId, bool create) {
+    auto key = std::make_pair(touchId, fingerId);
+    auto it = fingers_.find(key);
+    if (it != fingers_.end()) return it->second;
+    if (!create) return -1;
+    // Ids below the on-screen controls' range; the mouse keeps 0.
+    if (nextFinger_ >= Input::kControlFingerBase) nextFinger_ = 1;
+    int id = nextFinger_++;
+    fingers_[key] = id;
+    return id;
+}
+
+bool SdlInput::handle(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return false;
+            mouseDown_ = true;
+            input_.pressFinger(kMouseFinger, toTouch(float(e.button.x), float(e.button.y)));
+            return true;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) return false;
+            input_.moveFinger(kMouseFinger, toTouch(float(e.motion.x), float(e.motion.y)));
+            return true;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseDown_) return false;
+            mouseDown_ = false;
+            input_.moveFinger(kMouseFinger, toTouch(float(e.button.x), float(e.button.y)));
+            input_.releaseFinger(kMouseFinger);
+            return true;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            int id = fingerFor(e.tfinger.touchId, e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
+            if (id < 0) return false;
+            Vec2 p = toTouch(e.tfinger.x * float(windowW_), e.tfinger.y * float(windowH_));
+            if (e.type == SDL_FINGERDOWN) {
+                input_.pressFinger(id, p);
+            } else if (e.type == SDL_FINGERMOTION) {
+                input_.moveFinger(id, p);
+            } else {
+                input_.moveFinger(id, p);
+                input_.releaseFinger(id);
+                fingers_.erase({e.tfinger.touchId, e.tfinger.fingerId});
+            }
+            return true;
+        }
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            if (e.key.repeat) return true;
+            std::string name = keyName(SDL_GetKeyName(e.key.keysym.sym));
+            if (name.empty()) return false;
+            bool down = e.type == SDL_KEYDOWN;
+            setTiltKey(name, down);
+            input_.setKey(name, down);
+            return true;
+        }
+        case SDL_CONTROLLERDEVICEADDED:
+            openController(e.cdevice.which);
+            return true;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            closeController(e.cdevice.which);
+            return true;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            gamepadButton(e.cbutton.button, e.type == SDL_CONTROLLERBUTTONDOWN);
+            return true;
+        case SDL_CONTROLLERAXISMOTION:
+            if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) tilt_.setStick(float(e.caxis.value) / 32767.0f);
+            else if (e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT) gamepadTrigger(true, e.caxis.value);
+            else if (e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT) gamepadTrigger(false, e.caxis.value);
+            return true;
+        default:
+            return false;
+    }
+}
+
+void SdlInput::frame(float dt) { input_.setAcceleration(tilt_.step(dt)); }
+
+void SdlInput::releaseAll() {
+    input_.releaseAll();
+    mouseDown_ = false;
+    tiltLeft_ = tiltRight_ = tiltA_ = tiltD_ = false;
+    triggerHeld_[0] = triggerHeld_[1] = false;
+    fingers_.clear();
+    tilt_.reset();
+    input_.setAcceleration(tilt_.step(0));
+}
+
+}  // namespace kr::backend

@@ -1,0 +1,119 @@
+#include "platform/backend/sdl/sdl_window.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "platform/core/log.h"
+
+namespace kr::backend {
+
+namespace {
+
+// Opens video with one driver; true when a window with a 3.3 core context came up.
+bool tryDriver(const char* driver, const WindowConfig& c, SDL_Window** window, SDL_GLContext* context,
+               std::string* why) {
+    if (driver) SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
+    else SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        *why += std::string(driver ? driver : "default") + ": " + SDL_GetError() + "; ";
+        return false;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    Uint32 flags = SDL_WINDOW_OPENGL;
+    if (c.hidden) flags |= SDL_WINDOW_HIDDEN;
+    else flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (c.fullscreen && !c.hidden) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_Window* w = SDL_CreateWindow(c.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                     c.width, c.height, flags);
+    if (!w) {
+        *why += std::string(SDL_GetCurrentVideoDriver()) + " window: " + SDL_GetError() + "; ";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
+    SDL_GLContext ctx = SDL_GL_CreateContext(w);
+    if (!ctx) {
+        *why += std::string(SDL_GetCurrentVideoDriver()) + " OpenGL 3.3 context: " + SDL_GetError() + "; ";
+        SDL_DestroyWindow(w);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
+    *window = w;
+    *context = ctx;
+    return true;
+}
+
+}  // namespace
+
+std::unique_ptr<SdlWindow> SdlWindow::open(const WindowConfig& config, std::string* error) {
+    std::string why;
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // the store installs its own quit-signal save
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    std::vector<const char*> drivers;
+    if (config.hidden) {
+        drivers.push_back("offscreen");
+        if (std::getenv("DISPLAY")) drivers.push_back("x11");
+    } else {
+        drivers.push_back(nullptr);  // SDL's choice (SDL_VIDEODRIVER is honoured)
+    }
+    SDL_Window* w = nullptr;
+    SDL_GLContext ctx = nullptr;
+    for (const char* d : drivers)
+        if (tryDriver(d, config, &w, &ctx, &why)) break;
+    if (!w) {
+        if (error) *error = "no OpenGL 3.3 window: " + why;
+        return nullptr;
+    }
+    std::unique_ptr<SdlWindow> win(new SdlWindow());
+    win->window_ = w;
+    win->context_ = ctx;
+    win->fullscreen_ = config.fullscreen && !config.hidden;
+    win->driver_ = SDL_GetCurrentVideoDriver();
+    win->renderer_ = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    win->version_ = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    // Hidden windows never present, so they never wait for a vertical blank.
+    if (!config.hidden) win->vsync_ = SDL_GL_SetSwapInterval(1) == 0;
+    else SDL_GL_SetSwapInterval(0);
+    return win;
+}
+
+SdlWindow::~SdlWindow() {
+    if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+int SdlWindow::drawableWidth() const {
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(window_, &w, &h);
+    return w;
+}
+
+int SdlWindow::drawableHeight() const {
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(window_, &w, &h);
+    return h;
+}
+
+void SdlWindow::swap() { SDL_GL_SwapWindow(window_); }
+
+void SdlWindow::makeCurrent() { SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_)); }
+
+void SdlWindow::toggleFullscreen() {
+    fullscreen_ = !fullscreen_;
+    if (SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        log::warn(std::string("fullscreen switch failed: ") + SDL_GetError());
+        fullscreen_ = !fullscreen_;
+    }
+}
+
+}  // namespace kr::backend

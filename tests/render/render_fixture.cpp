@@ -1,0 +1,39 @@
+#include "render/render_fixture.h"
+
+#include "platform/ads/ads.h"
+#include "platform/core/class_registry.h"
+#include "platform/core/log.h"
+#include "platform/physics/physics_world.h"
+#include "platform/render/media_modules.h"
+#include "platform/store/progress_store.h"
+#include "platform/ui/ui.h"
+#include "scenes/catalogue.h"
+
+namespace kr::test {
+
+std::unique_ptr<Engine> makeRenderGame(uint64_t seed, int width, int height) {
+    ClassRegistry::instance().resetAll();
+    auto engine = std::make_unique<Engine>(seed);
+    engine->screen().setSize(width, height);
+    installUi(*engine);
+    engine->addModule(std::make_unique<Ads>());
+    engine->addModule(std::make_unique<ProgressStore>());
+    engine->addModule(std::make_unique<PhysicsWorld>());
+    installMediaModules(*engine);
+    scenes::installSceneCatalogue(*engine);
+    return engine;
+}
+
+void RenderTest::SetUp() {
+    ClassRegistry::instance().resetAll();
+    log::setQuiet(true);
+    log::setSink([this](LogLevel, const std::string& line) { log_.push_back(line); });
+}
+
+void RenderTest::TearDown() {
+    log::setSink(nullptr);
+    log::setQuiet(false);
+    ClassRegistry::instance().resetAll();
+}
+
+}  // namespace kr::test
