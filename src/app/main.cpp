@@ -38,6 +38,22 @@ ScenarioOptions scenarioOptions(const Options& o) {
     ScenarioOptions so;
     so.dataDir = o.dataDir;
     so.makeEngine = [](const ScenarioSetup& s) { return makeGame(setupForScenario(s)); };
+#ifdef KR_WITH_WINDOW
+    so.screenshot = [](kr::Engine& e, const std::string& file) {
+        ScreenshotResult r;
+        std::string why;
+        if (!offscreenAvailable(&why)) {
+            r.detail = why;  // a note line, and the run goes on
+            return r;
+        }
+        RenderReport report;
+        bool ok = renderOffscreen(e, e.screen().width(), e.screen().height(), 1, file, &report);
+        r.kind = ok ? ScreenshotResult::Kind::Written : ScreenshotResult::Kind::Failed;
+        r.detail = report.error;
+        r.framesRun = report.frames;
+        return r;
+    };
+#endif
     return so;
 }
 
@@ -73,7 +89,8 @@ int runWindowed(const Options& o) {
     if (!o.record.empty()) {
         recorder.begin(kr::store().entries(), o.scene.empty() ? engine->scenes().nameAt(0) : o.scene, o.seed,
                        o.windowWidth, o.windowHeight, engine->device().language);
-        d.afterInput = [&recorder](kr::Engine& e) { recorder.recordFrame(e.module<kr::Input>()); };
+        // The recorder sees each frame's input as that frame sees it.
+        recorder.attach(kr::input(*engine));
     }
     int code = runDesktop(*engine, d);
     if (!o.record.empty()) {
