@@ -5,6 +5,7 @@
 #include "endless/endlessmodeGraphics.h"
 #include "endless/trackEndless.h"
 #include "game/fixtures/endless_scene_run.h"
+#include "platform/store/progress_store.h"
 #include "platform/audio/audio.h"
 
 namespace kr::test {
@@ -63,6 +64,26 @@ TEST_F(TrackSceneTest, TimeModeGateExitAddsTimeAndPutsTheNextGate640On) {
     EXPECT_EQ(audio(eng()).playCount("lapclear"), 1);
     EXPECT_NE(world().find("scorePop(Clone)"), nullptr);
     EXPECT_EQ(endlessmodeGraphics::gameMode, "Idle");
+}
+
+TEST_F(TrackSceneTest, FiveGatesInTimeModeWinTheRun) {
+    start(1);
+    for (int gateNo = 1; gateNo <= 5; ++gateNo) {
+        SCOPED_TRACE(gateNo);
+        float end = track->endPoint;
+        rideThroughGate();
+        EXPECT_EQ(trackEndless::checkPoints, gateNo);
+        EXPECT_NEAR(gate()->transform().position().z, end + 640, 1e-2f);
+        if (gateNo < 5) {
+            EXPECT_EQ(endlessmodeGraphics::gameMode, "Idle");
+            frames(301);  // re-armed
+        }
+    }
+    frames(2);
+    EXPECT_GT(track->timer, 0);
+    EXPECT_TRUE(endlessmodeControl::startGame);
+    EXPECT_TRUE(bike()->getComponent<endlessmodeControl>()->lapcompleted);  // the rider takes the win
+    EXPECT_EQ(store().getString("knockoutunlock"), "True");
 }
 
 TEST_F(TrackSceneTest, EndlessGateExitCountsAndLaysTheRoadOn) {
