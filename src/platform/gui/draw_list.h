@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/text_anchor.h"
 #include "platform/gui/rect.h"
 #include "platform/resources/color.h"
 
@@ -15,11 +16,6 @@ enum class DrawKind { Box, Button, Label, Texture };
 const char* toString(DrawKind k);
 
 // Where text sits inside its rectangle.
-enum class TextAnchor {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight,
-};
 const char* toString(TextAnchor a);
 
 // How a texture fills a rectangle whose shape differs from the texture's.

@@ -6,16 +6,12 @@
 // defaults give a 1-unit line); the object's scale applies on top. '\n' breaks lines.
 #include <string>
 
+#include "platform/render/text_anchor.h"
 #include "platform/core/component.h"
 #include "platform/resources/color.h"
 
 namespace kr {
 
-enum class TextAnchor {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight,
-};
 enum class TextAlignment { Left, Center, Right };
 
 class TextMesh : public Component {
