@@ -3,8 +3,13 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <set>
 #include <vector>
 
@@ -12,8 +17,30 @@
 
 namespace kr::backend {
 
-OpenAlOutput::OpenAlOutput() {
+namespace {
+
+// Opening the default device probes every sound system; on a machine without one each
+// probe prints to stderr. The game says it once, in its own log, instead.
+ALCdevice* openQuietly() {
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+    std::fflush(stderr);
+    int saved = dup(STDERR_FILENO);
+    int devNull = open("/dev/null", O_WRONLY);
+    if (saved >= 0 && devNull >= 0) dup2(devNull, STDERR_FILENO);
     ALCdevice* dev = alcOpenDevice(nullptr);
+    std::fflush(stderr);
+    if (saved >= 0) {
+        dup2(saved, STDERR_FILENO);
+        close(saved);
+    }
+    if (devNull >= 0) close(devNull);
+    return dev;
+}
+
+}  // namespace
+
+OpenAlOutput::OpenAlOutput() {
+    ALCdevice* dev = openQuietly();
     if (!dev) {
         log::info("no sound device: the game runs silent");
         return;

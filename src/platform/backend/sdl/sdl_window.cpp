@@ -3,7 +3,11 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "platform/core/log.h"
@@ -52,6 +56,21 @@ bool tryDriver(const char* driver, const WindowConfig& c, SDL_Window** window, S
     return true;
 }
 
+// Keeps the GL driver's libraries loaded until the process ends. Closing the video
+// subsystem would otherwise unload Mesa's driver, and what the driver still holds then
+// shows up as unattributable leaks in sanitizer builds; reopening a window also gets
+// cheaper.
+void pinGlDriver() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) -> int {
+            const char* n = info->dlpi_name;
+            if (n && (std::strstr(n, "/dri/") || std::strstr(n, "_mesa.so") || std::strstr(n, "libgallium")))
+                dlopen(n, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
+
 }  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::open(const WindowConfig& config, std::string* error) {
@@ -73,6 +92,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowConfig& config, std::stri
         if (error) *error = "no OpenGL 3.3 window: " + why;
         return nullptr;
     }
+    pinGlDriver();
     std::unique_ptr<SdlWindow> win(new SdlWindow());
     win->window_ = w;
     win->context_ = ctx;
