@@ -249,7 +249,8 @@ struct OffscreenSession::State {
     int width = 0, height = 0, frames = 0;
     std::vector<uint8_t> image;
     ~State() {
-        if (module) module->attach(nullptr, 1, 1);
+        // A newer session on the same engine may have taken the module over.
+        if (module && module->renderer() == renderer.get()) module->attach(nullptr, 1, 1);
         if (window) window->makeCurrent();
         renderer.reset();
         target.reset();
@@ -298,6 +299,15 @@ RenderReport OffscreenSession::report(bool readImage) {
     }
     return r;
 }
+
+OffscreenSession::Rgba OffscreenSession::pixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= s_->width || y >= s_->height || s_->image.empty()) return {};
+    const uint8_t* p = s_->image.data() + (static_cast<size_t>(y) * s_->width + x) * 4;
+    return {p[0], p[1], p[2], p[3]};
+}
+
+int OffscreenSession::width() const { return s_->width; }
+int OffscreenSession::height() const { return s_->height; }
 
 bool OffscreenSession::writePng(const std::string& path, std::string* error) {
     s_->target->bind();

@@ -4,6 +4,7 @@
 //
 // The engine handed in is already built with its modules and its first scene queued;
 // these only drive frames, feed input, draw and play sound.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -58,6 +59,14 @@ public:
     // Runs one engine frame; drawn when `draw` (waits for the GPU to finish).
     void frame(bool draw = true);
     RenderReport report(bool readImage = true);
+    // RGBA of one pixel of the image the last report read (y from the top); zeros
+    // outside the image.
+    struct Rgba {
+        uint8_t r = 0, g = 0, b = 0, a = 0;
+    };
+    Rgba pixel(int x, int y) const;
+    int width() const;
+    int height() const;
     bool writePng(const std::string& path, std::string* error);
 
 private:

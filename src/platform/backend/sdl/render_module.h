@@ -22,6 +22,7 @@ public:
     }
     // Frames run to catch up with the clock are simulated but not drawn.
     void setDrawNext(bool draw) { drawNext_ = draw; }
+    GlRenderer* renderer() const { return renderer_; }
     OverlayInfo& overlay() { return overlay_; }
     bool drewLastFrame() const { return drew_; }
     const FrameStats& stats() const { return stats_; }

@@ -1,0 +1,217 @@
+// A small hand-built scene drawn offscreen, checked pixel by pixel: the left-handed
+// world lands on screen where the camera's own maths says, GUI rectangles (top-left
+// origin) land where they say, textures and text reach the picture.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+
+#include "platform/gui/gui.h"
+#include "platform/render/camera.h"
+#include "platform/render/light.h"
+#include "platform/render/mesh_library.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/ui/ui.h"
+#include "render/render_fixture.h"
+
+// Draws what the test tells it to on every GUI pass.
+class RenderGuiProbe : public kr::Component {
+    KR_COMPONENT(RenderGuiProbe)
+public:
+    std::function<void(kr::Gui&)> draw;
+    void onGui() override {
+        if (draw) draw(kr::gui());
+    }
+};
+KR_REGISTER_CLASS(RenderGuiProbe) {}
+
+namespace kr::test {
+namespace {
+
+constexpr int kW = 320, kH = 240;
+
+class FixtureRender : public RenderTest {
+protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        engine_ = makeRenderGame(3, kW, kH);
+    }
+    void TearDown() override {
+        session_.reset();
+        engine_.reset();
+        RenderTest::TearDown();
+    }
+    World& world() { return engine_->world(); }
+    Camera* camera(Vec3 at, Color sky) {
+        GameObject* go = world().create("Main Camera");
+        go->tag = "MainCamera";
+        go->transform().setPosition(at);
+        auto* c = go->addComponent<Camera>();
+        c->clear = ClearMode::Color;
+        c->clearColor = sky;
+        return c;
+    }
+    void cube(const std::string& name, Vec3 at, Color color, bool unlit = true) {
+        GameObject* go = world().create(name);
+        go->transform().setPosition(at);
+        auto* r = go->addComponent<MeshRenderer>();
+        r->setMesh("cube");
+        r->material.color = color;
+        r->material.unlit = unlit;
+    }
+    void gui(std::function<void(Gui&)> draw) { world().create("probe")->addComponent<RenderGuiProbe>()->draw = std::move(draw); }
+    backend::RenderReport render() {
+        session_ = backend::OffscreenSession::open(*engine_, kW, kH, nullptr);
+        EXPECT_TRUE(session_);
+        if (!session_) return {};
+        session_->frame(false);
+        session_->frame(true);
+        return session_->report();
+    }
+    // Where the camera's maths puts a world point, as an image pixel (y from the top).
+    std::pair<int, int> imagePoint(const Camera& c, Vec3 world) {
+        Vec3 s = c.worldToScreenPoint(world);
+        return {static_cast<int>(s.x), kH - 1 - static_cast<int>(s.y)};
+    }
+    backend::OffscreenSession::Rgba at(std::pair<int, int> p) { return session_->pixel(p.first, p.second); }
+
+    std::unique_ptr<Engine> engine_;
+    std::unique_ptr<backend::OffscreenSession> session_;
+};
+
+TEST_F(FixtureRender, WorldAxesLandWhereTheCameraMathsPutsThem) {
+    KR_REQUIRE_GL();
+    Camera* cam = camera({0, 0, -10}, {0, 0, 0, 1});
+    // Left (-x) red, right (+x) blue, up (+y) green, all in front (+z) of the camera.
+    cube("left", {-3, 0, 0}, Color::red());
+    cube("right", {3, 0, 0}, Color::blue());
+    cube("up", {0, 2.5f, 0}, Color::green());
+    backend::RenderReport r = render();
+    ASSERT_TRUE(session_);
+    EXPECT_EQ(r.meshesDrawn, 3);
+
+    auto left = imagePoint(*cam, {-3, 0, 0}), right = imagePoint(*cam, {3, 0, 0}), up = imagePoint(*cam, {0, 2.5f, 0});
+    EXPECT_LT(left.first, kW / 2);
+    EXPECT_GT(right.first, kW / 2);
+    EXPECT_LT(up.second, kH / 2);  // above the middle of the image
+    auto l = at(left), rt = at(right), u = at(up);
+    EXPECT_GT(l.r, 200);
+    EXPECT_LT(l.b, 50);
+    EXPECT_GT(rt.b, 200);
+    EXPECT_LT(rt.r, 50);
+    EXPECT_GT(u.g, 200);
+    EXPECT_LT(u.r, 50);
+    auto corner = session_->pixel(2, 2);
+    EXPECT_LT(corner.r + corner.g + corner.b, 10) << "the clear colour is black";
+}
+
+TEST_F(FixtureRender, ObjectsBehindTheCameraAndPastTheFarClipAreNotDrawn) {
+    KR_REQUIRE_GL();
+    Camera* cam = camera({0, 0, 0}, {0, 0, 0, 1});
+    cam->farClip = 50;
+    cube("behind", {0, 0, -5}, Color::red());
+    cube("far", {0, 0, 80}, Color::red());
+    backend::RenderReport r = render();
+    ASSERT_TRUE(session_);
+    EXPECT_EQ(r.nonBackground, 0.0f);
+}
+
+TEST_F(FixtureRender, SunLightsOnlyFacesTurnedTowardsIt) {
+    KR_REQUIRE_GL();
+    Camera* cam = camera({0, 0, -6}, {0, 0, 0, 1});
+    GameObject* sun = world().create("sun");
+    sun->addComponent<Light>();  // shines along its forward axis: +z, onto the face we see
+    cube("lit", {0, 0, 0}, Color::white(), false);
+    render();
+    ASSERT_TRUE(session_);
+    auto facing = at(imagePoint(*cam, {0, 0, -0.5f}));
+    // Turned round, the sun lights the far side; the near face keeps the ambient only.
+    sun->transform().setRotation(Quat::euler(0, 180, 0));
+    render();
+    ASSERT_TRUE(session_);
+    auto away = at(imagePoint(*cam, {0, 0, -0.5f}));
+    EXPECT_GT(facing.r, 230);
+    EXPECT_GT(away.r, 40) << "ambient light still shows the face";
+    EXPECT_GT(facing.r, away.r + 80);
+}
+
+TEST_F(FixtureRender, GuiBoxesTexturesAndTextReachTheirRectangles) {
+    KR_REQUIRE_GL();
+    camera({0, 0, -10}, {0.2f, 0.4f, 0.8f, 1});
+    gui([](Gui& g) {
+        g.setColor({1, 0, 1, 1});
+        g.drawTexture({10, 10, 40, 30}, "white");  // magenta patch near the top-left corner
+        g.setColor(Color::white());
+        GuiStyle big;
+        big.fontSize = 40;
+        big.normal.textColor = Color::white();
+        g.label({100, 150, 200, 60}, "Knuckle", big);
+    });
+    backend::RenderReport r = render();
+    ASSERT_TRUE(session_);
+    EXPECT_EQ(r.guiEntries, 2);
+    auto patch = session_->pixel(30, 25);
+    EXPECT_GT(patch.r, 240);
+    EXPECT_LT(patch.g, 15);
+    EXPECT_GT(patch.b, 240);
+    // Just outside the patch: sky.
+    auto sky = session_->pixel(30, 45);
+    EXPECT_LT(sky.r, 80);
+    // The label's rectangle holds white glyph pixels; the same area higher up has none.
+    auto whiteIn = [&](int x0, int y0, int x1, int y1) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                auto p = session_->pixel(x, y);
+                if (p.r > 200 && p.g > 200 && p.b > 200) ++n;
+            }
+        return n;
+    };
+    EXPECT_GT(whiteIn(100, 150, 300, 210), 150);
+    EXPECT_EQ(whiteIn(100, 60, 300, 120), 0);
+}
+
+TEST_F(FixtureRender, ClippedAndEmptyEntriesDoNotCountAsDrawn) {
+    KR_REQUIRE_GL();
+    camera({0, 0, -10}, {0, 0, 0, 1});
+    gui([](Gui& g) {
+        g.beginGroup({0, 0, 50, 50});
+        g.drawTexture({60, 60, 20, 20}, "white");  // wholly outside its group
+        g.endGroup();
+        g.label({0, 100, 100, 20}, "");  // nothing to show
+        g.drawTexture({200, 100, 20, 20}, "white");
+    });
+    backend::RenderReport r = render();
+    ASSERT_TRUE(session_);
+    EXPECT_GE(engine_->module<Gui>().drawList().size(), 2u) << "the clipped entry is listed";
+    EXPECT_EQ(r.guiEntries, 1);
+    EXPECT_GT(session_->pixel(210, 110).r, 240);
+    EXPECT_LT(session_->pixel(70, 70).r, 10);
+}
+
+TEST_F(FixtureRender, ChineseTextDrawsGlyphsFromTheChineseFont) {
+    KR_REQUIRE_GL();
+    if (!std::filesystem::exists("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"))
+        GTEST_SKIP() << "fonts-wqy-microhei is not installed";
+    camera({0, 0, -10}, {0, 0, 0, 1});
+    gui([](Gui& g) {
+        GuiStyle s;
+        s.fontSize = 48;
+        g.label({20, 20, 280, 80}, "骑车", s);
+    });
+    backend::RenderReport r = render();
+    ASSERT_TRUE(session_);
+    EXPECT_EQ(r.guiEntries, 1);
+    // A missing glyph would be a hollow box: its middle stays dark. Real glyphs of these
+    // two characters are dense; count lit pixels over the text's area.
+    int lit = 0;
+    for (int y = 20; y < 100; ++y)
+        for (int x = 20; x < 140; ++x)
+            if (session_->pixel(x, y).r > 128) ++lit;
+    EXPECT_GT(lit, 600);
+    for (auto& line : log_) EXPECT_EQ(line.find("WenQuanYi Micro Hei not found"), std::string::npos) << line;
+}
+
+}  // namespace
+}  // namespace kr::test

@@ -1,0 +1,173 @@
+// The desktop's input plumbing that needs no window: tilt easing, frame pacing, key
+// names, window-to-touch coordinates and the key-binding file.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/backend/sdl/bindings_file.h"
+#include "platform/backend/sdl/frame_pacer.h"
+#include "platform/backend/sdl/sdl_input.h"
+#include "platform/backend/sdl/tilt.h"
+#include "platform/core/log.h"
+#include "platform/input/input.h"
+#include "platform/ui/ui.h"
+
+namespace kr::backend {
+namespace {
+
+TEST(Tilt, KeysEaseTowardsAFullTiltAndBackLikeAHand) {
+    TiltEaser t;
+    t.setKeys(1);
+    Vec3 a = t.step(TiltEaser::kTimeConstant);
+    EXPECT_NEAR(a.x, TiltEaser::kKeyTilt * (1 - std::exp(-1.0f)), 1e-4f) << "one time constant: about two thirds";
+    EXPECT_NEAR(a.magnitude(), 1.0f, 1e-5f) << "gravity stays one g";
+    float prev = a.x;
+    for (int i = 0; i < 60; ++i) {
+        float x = t.step(1.0f / 60).x;
+        EXPECT_GE(x, prev);
+        prev = x;
+    }
+    EXPECT_FLOAT_EQ(prev, TiltEaser::kKeyTilt);
+    t.setKeys(-1);
+    for (int i = 0; i < 120; ++i) t.step(1.0f / 60);
+    EXPECT_FLOAT_EQ(t.x(), -TiltEaser::kKeyTilt);
+    t.setKeys(0);
+    for (int i = 0; i < 120; ++i) t.step(1.0f / 60);
+    EXPECT_FLOAT_EQ(t.x(), 0.0f);
+}
+
+TEST(Tilt, StickHasADeadZoneStillReachesFullTiltAndKeysWin) {
+    TiltEaser t;
+    struct Case {
+        float stick, target;
+    } cases[] = {{0.1f, 0}, {-0.14f, 0}, {1.0f, TiltEaser::kKeyTilt}, {-1.0f, -TiltEaser::kKeyTilt},
+                 {2.0f, TiltEaser::kKeyTilt}, {0.575f, 0.5f * TiltEaser::kKeyTilt}};
+    for (auto& c : cases) {
+        t.setStick(c.stick);
+        EXPECT_NEAR(t.target(), c.target, 1e-5f) << "stick " << c.stick;
+    }
+    t.setStick(1.0f);
+    t.setKeys(-1);
+    EXPECT_FLOAT_EQ(t.target(), -TiltEaser::kKeyTilt);
+}
+
+TEST(Pacer, RunsTheFramesRealTimeOwesAndDropsALongStall) {
+    FramePacer p;
+    EXPECT_EQ(p.advance(0.008), 0);
+    EXPECT_EQ(p.advance(0.009), 1);  // 17 ms together
+    // A 60 Hz display's slightly uneven frames each run exactly one.
+    for (double dt : {0.0166, 0.0168, 0.0165, 0.0169, 0.0166}) EXPECT_EQ(p.advance(dt), 1) << dt;
+    EXPECT_EQ(p.advance(0.034), 2);
+    EXPECT_EQ(p.advance(2.0), FramePacer::kMaxCatchUp);
+    EXPECT_EQ(p.advance(0.0), 0) << "the stall's rest is forgotten";
+    EXPECT_EQ(p.advance(-1.0), 0) << "a clock going backwards owes nothing";
+    p.reset();
+    EXPECT_GT(p.untilNext(), 0.0);
+}
+
+TEST(KeyNames, SdlNamesBecomeTheGamesNames) {
+    struct Case {
+        const char* sdl;
+        const char* ours;
+    } cases[] = {{"A", "a"},       {"Escape", "escape"},         {"Left", "left"},   {"Left Shift", "left shift"},
+                 {"Return", "return"}, {"Space", "space"},      {"F11", "f11"},     {"PageUp", "page up"},
+                 {"7", "7"},       {"Keypad 7", ""},             {"", ""},           {nullptr, ""}};
+    for (auto& c : cases) EXPECT_EQ(SdlInput::keyName(c.sdl), c.ours) << (c.sdl ? c.sdl : "null");
+}
+
+TEST(TouchCoordinates, WindowPointsMapOntoTheScreenWithYUp) {
+    Engine e(1);
+    e.screen().setSize(1280, 720);
+    installUi(e);
+    SdlInput in(e, input(e));
+    in.setWindowSize(640, 360);  // a high-density window: 2 pixels a point
+    struct Case {
+        float wx, wy, tx, ty;
+    } cases[] = {{0, 0, 0, 720}, {640, 360, 1280, 0}, {320, 90, 640, 540}, {-5, 400, 0, 0}};
+    for (auto& c : cases) {
+        Vec2 t = in.toTouch(c.wx, c.wy);
+        EXPECT_FLOAT_EQ(t.x, c.tx) << c.wx << "," << c.wy;
+        EXPECT_FLOAT_EQ(t.y, c.ty) << c.wx << "," << c.wy;
+    }
+}
+
+class Bindings : public ::testing::Test {
+protected:
+    void SetUp() override { log::setQuiet(true); }
+    void TearDown() override {
+        log::setQuiet(false);
+        if (!dir.empty()) std::filesystem::remove_all(dir);
+    }
+    std::string tempDir() {
+        dir = std::filesystem::temp_directory_path() / ("kr_bindings_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir);
+        return dir.string();
+    }
+    std::filesystem::path dir;
+};
+
+TEST_F(Bindings, FileReplacesTheListsItNamesAndBadContentFallsBackToDefaults) {
+    const BindingTable& d = defaultBindings();
+    struct Case {
+        const char* name;
+        std::string json;
+        size_t problems;
+        bool fromFile;
+        std::string control;
+        std::vector<std::string> keys;
+    } cases[] = {
+        {"no file", "", 0, false, "boost", d.at("boost")},
+        {"not JSON", "{bindings:", 1, false, "boost", d.at("boost")},
+        {"wrong shape", "[1,2]", 1, false, "boost", d.at("boost")},
+        {"bindings not an object", R"({"bindings": 3})", 1, false, "boost", d.at("boost")},
+        {"override", R"({"bindings": {"boost": ["B", "gamepad rb"]}})", 0, true, "boost", {"b", "gamepad rb"}},
+        {"others keep defaults", R"({"bindings": {"boost": ["b"]}})", 0, true, "kick", d.at("kick")},
+        {"empty list unbinds", R"({"bindings": {"pause": []}})", 0, true, "pause", {}},
+        {"bad key skipped", R"({"bindings": {"fire": ["nokey", 5, "f"]}})", 2, true, "fire", {"f"}},
+        {"not a list keeps defaults", R"({"bindings": {"fire": "f"}})", 1, true, "fire", d.at("fire")},
+        {"new control", R"({"bindings": {"horn": ["h"]}})", 0, true, "horn", {"h"}},
+    };
+    for (auto& c : cases) {
+        BindingsLoad b = parseBindings(c.json, "bindings.json");
+        EXPECT_EQ(b.problems.size(), c.problems) << c.name;
+        EXPECT_EQ(b.fromFile, c.fromFile) << c.name;
+        ASSERT_TRUE(b.table.count(c.control)) << c.name;
+        EXPECT_EQ(b.table.at(c.control), c.keys) << c.name;
+    }
+}
+
+TEST_F(Bindings, ReadFromTheDataFolderAndAppliedToInput) {
+    std::string d = tempDir();
+    {
+        std::ofstream(std::filesystem::path(d) / "bindings.json") << R"({"bindings": {"boost": ["b"]}})";
+    }
+    BindingsLoad b = loadBindings(d);
+    EXPECT_TRUE(b.fromFile);
+    EXPECT_EQ(b.table.at("boost"), std::vector<std::string>{"b"});
+
+    Engine e(1);
+    installUi(e);
+    Input& in = input(e);
+    in.registerControl("boost", {10, 10, 50, 50});
+    applyBindings(b.table, in);
+    in.pressKey("b");
+    e.runFrame();
+    EXPECT_TRUE(in.controlHeld("boost"));
+    in.releaseKey("b");
+    in.pressKey("space");  // the default key was replaced by the file
+    e.runFrame();
+    EXPECT_FALSE(in.controlHeld("boost"));
+
+    {
+        std::ofstream(std::filesystem::path(d) / "bindings.json") << "   \n";
+    }
+    BindingsLoad empty = loadBindings(d);
+    EXPECT_FALSE(empty.fromFile);
+    EXPECT_EQ(empty.problems.size(), 1u);
+    EXPECT_EQ(empty.table, defaultBindings());
+}
+
+}  // namespace
+}  // namespace kr::backend
