@@ -13,12 +13,18 @@ const Color kChrome{0.8f, 0.82f, 0.86f, 1};
 const Color kTyre{0.08f, 0.08f, 0.09f, 1};
 const Color kSkin{0.93f, 0.72f, 0.58f, 1};
 const Color kJeans{0.2f, 0.28f, 0.5f, 1};
+const Color kShirt{0.92f, 0.86f, 0.74f, 1};  // light, so a garage skin texture still reads true
 
 Quat deg(float x, float y, float z) { return Quat::euler(x, y, z); }
 
-// A flat quad on y = h spanning x0..x1, z0..z1, facing up (clockwise seen from above).
+// A flat strip on y = h spanning x0..x1, z0..z1, facing up (clockwise seen from above).
+// Cut into 20 m tiles: fog is worked out per vertex, so a quad whose corners all lie far
+// away would be fogged right under the camera.
 void ground(MeshBuilder& b, float x0, float x1, float z0, float z1, float h, Color c) {
-    b.quad({x0, h, z0}, {x0, h, z1}, {x1, h, z1}, {x1, h, z0}, c);
+    for (float z = z0; z < z1; z += 20) {
+        float e = z + 20 < z1 ? z + 20 : z1;
+        b.quad({x0, h, z}, {x0, h, e}, {x1, h, e}, {x1, h, z}, c);
+    }
 }
 
 MeshPtr once(MeshPtr& slot, MeshPtr (*make)()) {
@@ -29,7 +35,7 @@ MeshPtr once(MeshPtr& slot, MeshPtr (*make)()) {
 MeshPtr makeRiderBody() {
     MeshBuilder b("riderBody");
     Mesh sphere = primitives::sphere(14, 9);
-    b.add(sphere, {0, 0.45f, 0.05f}, {}, {0.78f, 0.85f, 0.7f});              // belly and chest
+    b.add(sphere, {0, 0.45f, 0.05f}, {}, {0.78f, 0.85f, 0.7f}, kShirt);      // belly and chest
     b.add(primitives::cylinder(10), {0, 0.05f, 0.1f}, {}, {0.6f, 0.12f, 0.55f}, kJeans);  // hips on the seat
     b.add(sphere, {0, 1.02f, 0}, {}, {0.36f, 0.38f, 0.38f}, kSkin);          // head
     b.add(sphere, {0, 1.1f, 0.02f}, {}, {0.4f, 0.3f, 0.42f}, Color{0.12f, 0.12f, 0.14f, 1});  // helmet
@@ -128,10 +134,11 @@ MeshPtr makeTunnel() {
     MeshBuilder b("tunnel");
     Color wall{0.55f, 0.55f, 0.58f, 1}, roof{0.38f, 0.38f, 0.4f, 1};
     Mesh cube = primitives::cube();
-    const float mid = kLength / 2;
-    b.add(cube, {kLeft - 1.6f, 3, mid}, {}, {0.6f, 6, kLength}, wall);
-    b.add(cube, {kRight + 1.6f, 3, mid}, {}, {0.6f, 6, kLength}, wall);
-    b.add(cube, {(kLeft + kRight) / 2, 6.2f, mid}, {}, {kRight - kLeft + 4, 0.4f, kLength}, roof);
+    for (float z = 10; z < kLength; z += 20) {  // in 20 m sections, for the per-vertex fog
+        b.add(cube, {kLeft - 1.6f, 3, z}, {}, {0.6f, 6, 20}, wall);
+        b.add(cube, {kRight + 1.6f, 3, z}, {}, {0.6f, 6, 20}, wall);
+        b.add(cube, {(kLeft + kRight) / 2, 6.2f, z}, {}, {kRight - kLeft + 4, 0.4f, 20}, roof);
+    }
     for (float z = 15; z < kLength; z += 30)  // ceiling lamps
         b.add(cube, {(kLeft + kRight) / 2, 5.95f, z}, {}, {1.5f, 0.1f, 0.4f}, Color{1, 0.95f, 0.75f, 1});
     return b.build();
