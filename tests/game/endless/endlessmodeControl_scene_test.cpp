@@ -213,6 +213,19 @@ TEST_F(EndlessRiderTest, GunViewStopsSteeringForOnePointFiveSecondsThenTheCamera
     EXPECT_FALSE(E::moveBackwords);
 }
 
+TEST_F(EndlessRiderTest, GunViewDuringABoostSnapsToTheHighViewWithTheSecondPistol) {
+    startIn("endlessMode");
+    seconds(3.0f);
+    rider().boostbool = true;
+    frames(2);
+    rider().MotouAtk(1);
+    frames(1);
+    EXPECT_LT(distance(named("Main Camera")->transform().position(), named("camTarget2")->transform().position()), 1e-3f);
+    seconds(0.3f);
+    EXPECT_TRUE(named("pistol2")->activeSelf());
+    EXPECT_FALSE(named("pistol")->activeSelf());
+}
+
 TEST_F(EndlessRiderTest, GunDestroysTheNearestCarAheadScoresAndSlowsTime) {
     startIn("endlessMode");
     seconds(3.0f);
@@ -329,6 +342,7 @@ TEST_F(EndlessRiderTest, KnockDownStopsTheRunForTheFallTimeThenRidesOn) {
     EXPECT_TRUE(named("bikerShadow")->activeSelf());
     seconds(3.2f);
     EXPECT_FALSE(named("bikerShadow")->activeSelf());
+    EXPECT_FALSE(named("raceSound")->activeSelf()) << "the engine calls pending from riding were cancelled";
     seconds(17.5f - 4.4f - 0.2f);
     EXPECT_TRUE(rider().crash) << "the fall time is 17.5 s";
     seconds(0.4f);
