@@ -94,6 +94,19 @@ GameObject* buildSkipPanel(World& w, const std::string& rider) {
     label->bold = true;
     label->raycastTarget = false;
     button->gameObject().addComponent<UiButton>()->onClick = {rider + " / endlessmodeControl . SikpDown"};
+    // Closing without a video keeps the fall time; the panel's own component restores time.
+    UiRect* close = element(w, kSkipCloseButton, &root->gameObject());
+    close->anchorMin = close->anchorMax = close->pivot = {1, 0};
+    close->anchoredPosition = {-8, 8};
+    close->sizeDelta = {44, 44};
+    close->controlName = kSkipCloseButton;
+    close->gameObject().addComponent<UiImage>()->texture = textures::kButtonPlain;
+    auto* x = close->gameObject().addComponent<UiText>();
+    x->text = "X";
+    x->fontSize = 24;
+    x->bold = true;
+    x->raycastTarget = false;
+    close->gameObject().addComponent<UiButton>()->onClick = {"skipPanel / SkipPanel . HidePanel"};
     root->gameObject().setActive(false);
     return &root->gameObject();
 }

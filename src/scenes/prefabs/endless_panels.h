@@ -3,7 +3,8 @@
 //   "GamePanel" (GamePanel): the two hold buttons that steer, bottom left, and the four
 //     attack controls calling the rider's MotouAtk, bottom right (gun 1, kick 2, punch 3,
 //     stunt 4). Hidden until the countdown ends.
-//   "skipPanel": shown by a knock-down; its button asks for the rewarded video (SikpDown).
+//   "skipPanel": shown by a knock-down; its button asks for the rewarded video (SikpDown),
+//     its close button calls the panel's own HidePanel.
 #include "platform/core/engine.h"
 
 class GamePanel;
@@ -19,6 +20,7 @@ inline constexpr const char* kKickButton = "KickButton";
 inline constexpr const char* kPunchButton = "PunchButton";
 inline constexpr const char* kStuntButton = "StuntButton";
 inline constexpr const char* kSkipButton = "SkipButton";
+inline constexpr const char* kSkipCloseButton = "SkipCloseButton";
 
 // `rider` is the name of the object carrying endlessmodeControl.
 GamePanel* buildGamePanel(World& world, ::turn* steering, const std::string& rider);

@@ -123,15 +123,16 @@ PlayerBike buildPlayerBike(World& w, GameObject* camera) {
     // Rivals ride alongside about 1.5 m out, so each probe reaches 1.3-1.4 m to both sides.
     GameObject* punchProbe = probe(w, bike, "raycastpunch", {0, 1.3f, -0.3f}, {2.6f, 0.5f, 1.0f});
     GameObject* kickProbe = probe(w, bike, "raycastkick", {0, 0.5f, -0.1f}, {2.8f, 0.6f, 1.4f});
-    GameObject* pistol = child(w, bike, "pistol", {0.35f, 1.25f, -0.7f});
-    GameObject* pistol2 = child(w, bike, "pistol2", {-0.35f, 1.25f, -0.7f});
+    GameObject* pistol = child(w, bike, "pistol", {0.45f, 1.3f, -0.9f});
+    GameObject* pistol2 = child(w, bike, "pistol2", {-0.45f, 1.3f, -0.9f});
     draw(pistol, meshes::pistol());
     draw(pistol2, meshes::pistol());
     GameObject* muzzle = child(w, bike, "bullet_point", {0, 1.3f, -1.2f});
     GameObject* aim = child(w, bike, "target_rotation", {0, 1.3f, -0.9f});
     // Gun view over the shoulder; the boost view further up (the bike is faster then).
-    GameObject* camTarget = child(w, bike, "camTarget", {0, 1.9f, 1.6f});
-    GameObject* camTarget2 = child(w, bike, "camTarget2", {0, 2.4f, 2.4f});
+    // Over the helmet (it is 1.7 m up) so the road ahead and the pistols show.
+    GameObject* camTarget = child(w, bike, "camTarget", {0, 2.4f, 2.2f});
+    GameObject* camTarget2 = child(w, bike, "camTarget2", {0, 2.8f, 3.0f});
     GameObject* backTarget = child(w, bike, "backTraget", {0, 3.0f, 8.0f});
     GameObject* leftNitro = child(w, bike, "leftNitro", {0.25f, 0.4f, 1.2f}, false);
     GameObject* rightNitro = child(w, bike, "rightNitro", {-0.25f, 0.4f, 1.2f}, false);
