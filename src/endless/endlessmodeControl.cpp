@@ -443,10 +443,21 @@ void endlessmodeControl::onContactBegin(const kr::Collision& c) {
     kr::GameObject* other = c.gameObject;
     if (!other) return;
     const std::string& name = other->name;
-    if (name.find("Fatguy") != std::string::npos || name.find("Tallguys") != std::string::npos) {
-        if (auto flag = rivalAttacking(*other, name.find("Fatguy") != std::string::npos)) oppoattack = *flag;
+    bool rivalKnown = true;
+    const bool fat = name.find("Fatguy") != std::string::npos;
+    if (fat || name.find("Tallguys") != std::string::npos) {
+        if (auto flag = rivalAttacking(*other, fat)) {
+            oppoattack = *flag;
+        } else {
+            // Without the rival's rider we cannot tell whether it struck: no hit is counted.
+            rivalKnown = false;
+            if (!warnedNoRival_)
+                kr::log::warn("endlessmodeControl: '" + name + "' belongs to no rival rider with an attack flag");
+            warnedNoRival_ = true;
+        }
     }
-    if ((other->tag == "attack" || other->tag == "Opponent") && !isAttacking && oppoattack && !crash && !isdead)
+    if (rivalKnown && (other->tag == "attack" || other->tag == "Opponent") && !isAttacking && oppoattack && !crash &&
+        !isdead)
         takeHit();
     if (other->tag == "hurdle") hurdleCrash();
 }

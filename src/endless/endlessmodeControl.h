@@ -210,6 +210,7 @@ private:
     void adWin();
     void adAlert(const std::string& chinese, const std::string& english);
     void requestSkipVideo();
+    bool warnedNoRival_ = false;
     void showSkipPanel(bool on);
     kr::Animation* riderAnimation() const;
     kr::AudioSource* ownAudio() const;

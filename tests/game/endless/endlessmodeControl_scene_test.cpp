@@ -317,6 +317,11 @@ TEST_F(EndlessRiderTest, HitsCountOnlyFromAttackingRivalsWhileThePlayerIsNotAtta
     EXPECT_EQ(rider().attackCount, 1) << "an attacking rival's body counts too";
     touchBike(*block("car", "Untagged", bike()->transform().position() + Vec3{0, 0, 35}));
     EXPECT_EQ(rider().attackCount, 1);
+    // A fist named for a rival whose rider component cannot be found: whether it struck
+    // is unknown, so it does not count, whatever the last rival did.
+    touchBike(*block("opponentFatguy_fist", "attack", bike()->transform().position() + Vec3{0, 0, 45}));
+    EXPECT_EQ(rider().attackCount, 1);
+    EXPECT_EQ(logCount("belongs to no rival rider"), 1);
 }
 
 TEST_F(EndlessRiderTest, KnockDownStopsTheRunForTheFallTimeThenRidesOn) {
