@@ -45,6 +45,14 @@ bool GlQuadBatch::init(std::string* error) {
     uScreen_ = program_.uniform("uScreen");
     uImage_ = program_.uniform("uImage");
     uGlyphs_ = program_.uniform("uGlyphs");
+    // GUI images are drawn near their own size: plain bilinear, no mipmaps (a quarter of
+    // trilinear's texel reads on a software rasteriser), clamped so edges do not pick up
+    // the opposite border.
+    glGenSamplers(1, &sampler_);
+    glSamplerParameteri(sampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glSamplerParameteri(sampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glSamplerParameteri(sampler_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(sampler_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glBindVertexArray(vao_);
@@ -62,6 +70,7 @@ bool GlQuadBatch::init(std::string* error) {
 }
 
 GlQuadBatch::~GlQuadBatch() {
+    if (sampler_) glDeleteSamplers(1, &sampler_);
     if (vbo_) glDeleteBuffers(1, &vbo_);
     if (vao_) glDeleteVertexArrays(1, &vao_);
 }
@@ -111,6 +120,7 @@ int GlQuadBatch::end() {
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, glyphs_);
     glActiveTexture(GL_TEXTURE0);
+    glBindSampler(0, sampler_);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
@@ -123,6 +133,7 @@ int GlQuadBatch::end() {
         ++calls;
     }
     glBindVertexArray(0);
+    glBindSampler(0, 0);
     vertices_.clear();
     runs_.clear();
     return calls;

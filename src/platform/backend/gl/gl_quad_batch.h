@@ -47,7 +47,7 @@ private:
         size_t first, count;  // vertices
     };
     GlProgram program_;
-    GLuint vao_ = 0, vbo_ = 0;
+    GLuint vao_ = 0, vbo_ = 0, sampler_ = 0;
     GLint uScreen_ = -1, uImage_ = -1, uGlyphs_ = -1;
     std::vector<Vertex> vertices_;
     std::vector<Run> runs_;

@@ -34,7 +34,7 @@ bool GlRenderer::init(std::string* error) {
     atlas_ = std::make_unique<FontAtlas>(1024);
     atlas_->loadSystemFonts();
     textures_ = std::make_unique<GlTextureCache>();
-    textures_->init(!software_ && epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic"));
+    textures_->init(!software_ && epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic"), software_);
     scene_ = std::make_unique<GlScenePainter>(*atlas_, *textures_);
     gui_ = std::make_unique<GlGuiPainter>(*atlas_, *textures_);
     std::string why;

@@ -18,7 +18,12 @@ namespace kr::backend {
 
 namespace {
 
-const char* kMeshVertex = R"(#version 330 core
+// One source, two programs: with TEXTURED defined for textured materials, without it
+// for the rest (most of the scene: vertex colours only), which spares the rasteriser a
+// varying and a texture fetch per pixel. Fog goes by depth along the view axis, linear
+// in position, so its factor interpolates exactly from the vertices even across a road
+// piece whose corners are far away.
+const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -31,11 +36,15 @@ uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform float uUnlit;
 uniform vec4 uColor;
-uniform vec2 uTiling;
 uniform vec3 uCamPos;
+uniform vec3 uCamForward;
+uniform vec3 uFog;  // start, end, on
 out vec4 vColor;
+out float vFog;
+#ifdef TEXTURED
+uniform vec2 uTiling;
 out vec2 vUv;
-out vec3 vFromCam;
+#endif
 void main() {
     vec4 world = uModel * vec4(aPos, 1.0);
     gl_Position = uViewProj * world;
@@ -43,28 +52,29 @@ void main() {
     vec3 light = uAmbient + uLightColor * max(dot(n, -uLightDir), 0.0);
     vec3 lit = mix(light, vec3(1.0), uUnlit);
     vColor = vec4(aColor.rgb * lit, aColor.a) * uColor;
+    float depth = dot(world.xyz - uCamPos, uCamForward);
+    vFog = uFog.z > 0.5 ? (uFog.y - depth) / max(uFog.y - uFog.x, 0.001) : 1.0;
+#ifdef TEXTURED
     vUv = aUv * uTiling;
-    vFromCam = world.xyz - uCamPos;
+#endif
 }
 )";
 
-const char* kMeshFragment = R"(#version 330 core
+const char* kMeshFragment = R"(
 in vec4 vColor;
-in vec2 vUv;
-in vec3 vFromCam;
-uniform sampler2D uTex;
-uniform float uUseTex;
+in float vFog;
 uniform vec3 uFogColor;
-uniform vec2 uFog;
-uniform float uFogOn;
+#ifdef TEXTURED
+in vec2 vUv;
+uniform sampler2D uTex;
+#endif
 out vec4 fragColor;
 void main() {
     vec4 c = vColor;
-    if (uUseTex > 0.5) c *= texture(uTex, vUv);
-    // Distance per pixel, not per vertex: a road piece's corners can all be far away
-    // while its middle is under the camera.
-    float f = uFogOn > 0.5 ? clamp((uFog.y - length(vFromCam)) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0) : 1.0;
-    fragColor = vec4(mix(uFogColor, c.rgb, f), c.a);
+#ifdef TEXTURED
+    c *= texture(uTex, vUv);
+#endif
+    fragColor = vec4(mix(uFogColor, c.rgb, clamp(vFog, 0.0, 1.0)), c.a);
 }
 )";
 
@@ -75,26 +85,27 @@ layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 uniform mat4 uViewProj;
 uniform vec3 uCamPos;
+uniform vec3 uCamForward;
+uniform vec3 uFog;  // start, end, on
 out vec2 vUv;
 out vec4 vColor;
-out vec3 vFromCam;
+out float vFog;
 void main() {
     gl_Position = uViewProj * vec4(aPos, 1.0);
     vUv = aUv;
     vColor = aColor;
-    vFromCam = aPos - uCamPos;
+    float depth = dot(aPos - uCamPos, uCamForward);
+    vFog = uFog.z > 0.5 ? (uFog.y - depth) / max(uFog.y - uFog.x, 0.001) : 1.0;
 }
 )";
 
 const char* kQuadFragment = R"(#version 330 core
 in vec2 vUv;
 in vec4 vColor;
-in vec3 vFromCam;
+in float vFog;
 uniform sampler2D uTex;
 uniform int uMode;  // 0 image, 1 glyph coverage, 2 soft round dot
 uniform vec3 uFogColor;
-uniform vec2 uFog;
-uniform float uFogOn;
 out vec4 fragColor;
 void main() {
     vec4 c;
@@ -104,8 +115,7 @@ void main() {
         float d = length(vUv * 2.0 - 1.0);
         c = vec4(vColor.rgb, vColor.a * clamp(1.0 - d, 0.0, 1.0));
     }
-    float f = uFogOn > 0.5 ? clamp((uFog.y - length(vFromCam)) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0) : 1.0;
-    fragColor = vec4(mix(uFogColor, c.rgb, f), c.a);
+    fragColor = vec4(mix(uFogColor, c.rgb, clamp(vFog, 0.0, 1.0)), c.a);
 }
 )";
 
@@ -137,6 +147,26 @@ void normalMatrix(const Mat4& m, float out[9]) {
         for (int col = 0; col < 3; ++col) out[col * 3 + row] = cof[row][col] * inv;
 }
 
+// True when the box (mesh bounds under `mvp`) lies wholly outside one clip plane: the
+// road piece behind the camera or past the far clip costs the rasteriser nothing then.
+bool outsideFrustum(const Bounds& b, const Mat4& mvp) {
+    int outside[6] = {0, 0, 0, 0, 0, 0};
+    for (int i = 0; i < 8; ++i) {
+        Vec3 p{(i & 1) ? b.max.x : b.min.x, (i & 2) ? b.max.y : b.min.y, (i & 4) ? b.max.z : b.min.z};
+        float c[4];
+        mvp.transform4(p, c);
+        if (c[0] < -c[3]) ++outside[0];
+        if (c[0] > c[3]) ++outside[1];
+        if (c[1] < -c[3]) ++outside[2];
+        if (c[1] > c[3]) ++outside[3];
+        if (c[2] < -c[3]) ++outside[4];
+        if (c[2] > c[3]) ++outside[5];
+    }
+    for (int k : outside)
+        if (k == 8) return true;
+    return false;
+}
+
 void setBlend(BlendMode mode) {
     switch (mode) {
         case BlendMode::Opaque:
@@ -161,6 +191,7 @@ struct GlScenePainter::GpuMesh {
     GLuint vao = 0, vbo = 0, ebo = 0;
     GLsizei indexCount = 0;
     int lastUsed = 0;
+    Bounds bounds;
     ~GpuMesh() {
         if (ebo) glDeleteBuffers(1, &ebo);
         if (vbo) glDeleteBuffers(1, &vbo);
@@ -177,16 +208,20 @@ GlScenePainter::~GlScenePainter() {
 }
 
 bool GlScenePainter::init(std::string* error) {
-    if (!meshProgram_.build(kMeshVertex, kMeshFragment, error)) return false;
+    for (int t = 0; t < 2; ++t) {
+        std::string head = t ? "#version 330 core\n#define TEXTURED 1\n" : "#version 330 core\n";
+        std::string vs = head + kMeshVertex, fs = head + kMeshFragment;
+        GlProgram& m = meshPrograms_[t];
+        if (!m.build(vs.c_str(), fs.c_str(), error)) return false;
+        um_[t] = {m.uniform("uViewProj"), m.uniform("uModel"),    m.uniform("uNormalMat"), m.uniform("uLightDir"),
+                  m.uniform("uLightColor"), m.uniform("uAmbient"), m.uniform("uUnlit"),     m.uniform("uColor"),
+                  m.uniform("uTiling"),   m.uniform("uCamPos"),   m.uniform("uCamForward"), m.uniform("uTex"),
+                  m.uniform("uFogColor"), m.uniform("uFog")};
+    }
     if (!quadProgram_.build(kQuadVertex, kQuadFragment, error)) return false;
-    GlProgram& m = meshProgram_;
-    um_ = {m.uniform("uViewProj"), m.uniform("uModel"),   m.uniform("uNormalMat"), m.uniform("uLightDir"),
-           m.uniform("uLightColor"), m.uniform("uAmbient"), m.uniform("uUnlit"),    m.uniform("uColor"),
-           m.uniform("uTiling"),  m.uniform("uCamPos"),  m.uniform("uTex"),       m.uniform("uUseTex"),
-           m.uniform("uFogColor"), m.uniform("uFog"),     m.uniform("uFogOn")};
     GlProgram& q = quadProgram_;
-    uq_ = {q.uniform("uViewProj"), q.uniform("uCamPos"), q.uniform("uTex"),  q.uniform("uMode"),
-           q.uniform("uFogColor"), q.uniform("uFog"),    q.uniform("uFogOn")};
+    uq_ = {q.uniform("uViewProj"), q.uniform("uCamPos"),   q.uniform("uCamForward"), q.uniform("uTex"),
+           q.uniform("uMode"),     q.uniform("uFogColor"), q.uniform("uFog")};
     glGenVertexArrays(1, &quadVao_);
     glGenBuffers(1, &quadVbo_);
     glBindVertexArray(quadVao_);
@@ -249,6 +284,7 @@ GlScenePainter::GpuMesh* GlScenePainter::upload(const Mesh* mesh, const std::sha
     glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, r)));
     glBindVertexArray(0);
     g->indexCount = static_cast<GLsizei>(mesh->indices.size());
+    g->bounds = mesh->bounds();
     g->lastUsed = frame_;
     GpuMesh* raw = g.get();
     meshes_[mesh] = std::move(g);
@@ -316,35 +352,51 @@ SceneStats GlScenePainter::paint(Engine& engine, int width, int height, GLuint g
         Vec3 camPos = c.transform().position();
 
         // ---- meshes ----
-        meshProgram_.use();
-        glUniformMatrix4fv(um_.viewProj, 1, GL_FALSE, viewProj.m);
-        glUniform3f(um_.lightDir, lightDir.x, lightDir.y, lightDir.z);
-        glUniform3f(um_.lightColor, lightColor.r, lightColor.g, lightColor.b);
-        glUniform3f(um_.ambient, look.ambient.r, look.ambient.g, look.ambient.b);
-        glUniform3f(um_.camPos, camPos.x, camPos.y, camPos.z);
-        glUniform3f(um_.fogColor, look.fogColor.r, look.fogColor.g, look.fogColor.b);
-        glUniform2f(um_.fog, look.fogStart, look.fogEnd);
-        glUniform1f(um_.fogOn, look.fog ? 1.0f : 0.0f);
-        glUniform1i(um_.tex, 0);
+        Vec3 camForward{cam.view.at(2, 0), cam.view.at(2, 1), cam.view.at(2, 2)};
+        for (int t = 0; t < 2; ++t) {
+            const MeshUniforms& u = um_[t];
+            meshPrograms_[t].use();
+            glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, viewProj.m);
+            glUniform3f(u.lightDir, lightDir.x, lightDir.y, lightDir.z);
+            glUniform3f(u.lightColor, lightColor.r, lightColor.g, lightColor.b);
+            glUniform3f(u.ambient, look.ambient.r, look.ambient.g, look.ambient.b);
+            glUniform3f(u.camPos, camPos.x, camPos.y, camPos.z);
+            glUniform3f(u.camForward, camForward.x, camForward.y, camForward.z);
+            glUniform3f(u.fogColor, look.fogColor.r, look.fogColor.g, look.fogColor.b);
+            glUniform3f(u.fog, look.fogStart, look.fogEnd, look.fog ? 1.0f : 0.0f);
+            glUniform1i(u.tex, 0);
+        }
         glActiveTexture(GL_TEXTURE0);
+        int current = -1;
 
         auto drawItem = [&](const DrawItem& item) {
             const std::shared_ptr<const Mesh>* owner =
                 (item.renderer && item.renderer->mesh.get() == item.mesh) ? &item.renderer->mesh : nullptr;
             GpuMesh* g = upload(item.mesh, owner);
             if (!g) return;
+            if (outsideFrustum(g->bounds, viewProj * item.model)) {
+                ++stats.culled;
+                return;
+            }
             const Material& mat = *item.material;
             bool known = false;
             GLuint tex = textures_.get(resources, mat.texture, &known);
-            glBindTexture(GL_TEXTURE_2D, tex);
-            glUniform1f(um_.useTex, known ? 1.0f : 0.0f);
-            glUniformMatrix4fv(um_.model, 1, GL_FALSE, item.model.m);
+            int t = known ? 1 : 0;
+            if (t != current) {
+                meshPrograms_[t].use();
+                current = t;
+            }
+            const MeshUniforms& u = um_[t];
+            if (known) {
+                glBindTexture(GL_TEXTURE_2D, tex);
+                glUniform2f(u.tiling, mat.tiling.x, mat.tiling.y);
+            }
+            glUniformMatrix4fv(u.model, 1, GL_FALSE, item.model.m);
             float nm[9];
             normalMatrix(item.model, nm);
-            glUniformMatrix3fv(um_.normalMat, 1, GL_FALSE, nm);
-            glUniform1f(um_.unlit, mat.unlit ? 1.0f : 0.0f);
-            glUniform4f(um_.color, mat.color.r, mat.color.g, mat.color.b, mat.color.a);
-            glUniform2f(um_.tiling, mat.tiling.x, mat.tiling.y);
+            glUniformMatrix3fv(u.normalMat, 1, GL_FALSE, nm);
+            glUniform1f(u.unlit, mat.unlit ? 1.0f : 0.0f);
+            glUniform4f(u.color, mat.color.r, mat.color.g, mat.color.b, mat.color.a);
             glFrontFace(item.mirrored ? GL_CCW : GL_CW);
             glBindVertexArray(g->vao);
             glDrawElements(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr);
@@ -376,9 +428,9 @@ SceneStats GlScenePainter::paint(Engine& engine, int width, int height, GLuint g
         quadProgram_.use();
         glUniformMatrix4fv(uq_.viewProj, 1, GL_FALSE, viewProj.m);
         glUniform3f(uq_.camPos, camPos.x, camPos.y, camPos.z);
+        glUniform3f(uq_.camForward, camForward.x, camForward.y, camForward.z);
         glUniform3f(uq_.fogColor, look.fogColor.r, look.fogColor.g, look.fogColor.b);
-        glUniform2f(uq_.fog, look.fogStart, look.fogEnd);
-        glUniform1f(uq_.fogOn, look.fog ? 1.0f : 0.0f);
+        glUniform3f(uq_.fog, look.fogStart, look.fogEnd, look.fog ? 1.0f : 0.0f);
         glUniform1i(uq_.tex, 0);
         glBindVertexArray(quadVao_);
         glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);

@@ -30,6 +30,7 @@ struct SceneStats {
     int textsDrawn = 0;
     int particlesDrawn = 0;
     int cameras = 0;
+    int culled = 0;  // meshes wholly outside the view
 };
 
 class GlScenePainter {
@@ -50,16 +51,17 @@ private:
 
     FontAtlas& atlas_;
     GlTextureCache& textures_;
-    GlProgram meshProgram_, quadProgram_;
+    GlProgram meshPrograms_[2];  // untextured, textured
+    GlProgram quadProgram_;
     std::map<const Mesh*, std::unique_ptr<GpuMesh>> meshes_;
     GLuint quadVao_ = 0, quadVbo_ = 0;
     int frame_ = 0;
-    struct Uniforms {
-        GLint viewProj, model, normalMat, lightDir, lightColor, ambient, unlit, color, tiling, camPos, tex, useTex,
-            fogColor, fog, fogOn;
-    } um_{};
+    struct MeshUniforms {
+        GLint viewProj, model, normalMat, lightDir, lightColor, ambient, unlit, color, tiling, camPos, camForward, tex,
+            fogColor, fog;
+    } um_[2]{};
     struct QuadUniforms {
-        GLint viewProj, camPos, tex, mode, fogColor, fog, fogOn;
+        GLint viewProj, camPos, camForward, tex, mode, fogColor, fog;
     } uq_{};
 };
 

@@ -10,8 +10,9 @@ GlTextureCache::~GlTextureCache() {
     if (white_) glDeleteTextures(1, &white_);
 }
 
-void GlTextureCache::init(bool anisotropic) {
+void GlTextureCache::init(bool anisotropic, bool software) {
     anisotropic_ = anisotropic;
+    software_ = software;
     const unsigned char px[4] = {255, 255, 255, 255};
     glGenTextures(1, &white_);
     glBindTexture(GL_TEXTURE_2D, white_);
@@ -39,7 +40,9 @@ GLuint GlTextureCache::get(Resources* resources, const std::string& name, bool* 
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t->width(), t->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  t->pixels().data());
     glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    // Software rasterisers get the cheaper nearest-mip filter (half the texel reads).
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, anisotropic_ || !software_ ? GL_LINEAR_MIPMAP_LINEAR
+                                                                                     : GL_LINEAR_MIPMAP_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);

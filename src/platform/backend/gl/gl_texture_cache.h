@@ -21,7 +21,7 @@ public:
     GlTextureCache& operator=(const GlTextureCache&) = delete;
 
     // Must be called with the GL context current, before the first get.
-    void init(bool anisotropic);
+    void init(bool anisotropic, bool software);
     // `known` (optional) is set to whether the name gave a real texture.
     GLuint get(Resources* resources, const std::string& name, bool* known = nullptr);
     GLuint white() const { return white_; }
@@ -37,6 +37,7 @@ private:
     std::map<std::string, Entry> textures_;
     GLuint white_ = 0;
     bool anisotropic_ = false;
+    bool software_ = false;
     int uploads_ = 0;
 };
 

@@ -1,0 +1,103 @@
+// Frame cost of the desktop renderer on the endless road with its HUD, offscreen at
+// 1280x720. Meant for Mesa's llvmpipe with two threads (LP_NUM_THREADS=2 unless set):
+// the machines the game must run well on. Goal: median frame at most 8 ms.
+//
+// Each frame is one fixed 1/60 s simulation frame plus its drawing, waited for with
+// glFinish so the software rasteriser's work is inside the measurement.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#ifdef KR_HAVE_DESKTOP
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "platform/ads/ads.h"
+#include "platform/backend/sdl/desktop_runtime.h"
+#include "platform/core/class_registry.h"
+#include "platform/core/log.h"
+#include "platform/physics/physics_world.h"
+#include "platform/render/media_modules.h"
+#include "platform/store/progress_store.h"
+#include "platform/ui/ui.h"
+#include "scenes/catalogue.h"
+
+namespace {
+
+using namespace kr;
+
+// The game's engine as the app builds it, with an in-memory store.
+std::unique_ptr<Engine> makeEngine() {
+    ClassRegistry::instance().resetAll();
+    auto e = std::make_unique<Engine>(1);
+    e->screen().setSize(1280, 720);
+    installUi(*e);
+    e->addModule(std::make_unique<Ads>());
+    e->addModule(std::make_unique<ProgressStore>());
+    e->addModule(std::make_unique<PhysicsWorld>());
+    installMediaModules(*e);
+    scenes::installSceneCatalogue(*e);
+    return e;
+}
+
+void endlessFrames(benchmark::State& state, bool draw) {
+    log::setQuiet(true);
+    auto engine = makeEngine();
+    engine->scenes().loadNow(engine->scenes().indexOf("endlessMode"));
+    std::string error;
+    auto session = backend::OffscreenSession::open(*engine, 1280, 720, &error);
+    if (!session) {
+        state.SkipWithError(("no GL context: " + error).c_str());
+        return;
+    }
+    // Past the countdown, so the ride, the traffic and the whole HUD are on screen.
+    for (int i = 0; i < 300; ++i) session->frame(i % 30 == 0);
+    std::vector<double> ms;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        session->frame(draw);
+        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    }
+    backend::RenderReport r = session->report(false);
+    std::sort(ms.begin(), ms.end());
+    state.counters["median_ms"] = ms.empty() ? 0 : ms[ms.size() / 2];
+    state.counters["p90_ms"] = ms.empty() ? 0 : ms[ms.size() * 9 / 10];
+    if (draw) {
+        state.counters["draw_calls"] = r.drawCalls;
+        state.counters["gui_entries"] = r.guiEntries + r.uiEntries;
+        state.counters["meshes"] = r.meshesDrawn;
+    }
+    state.SetLabel(r.glRenderer);
+    session.reset();
+    engine.reset();
+    log::setQuiet(false);
+}
+
+void BM_EndlessModeFrame(benchmark::State& state) { endlessFrames(state, true); }
+// The same frames simulated but not drawn: what the renderer adds is the difference.
+void BM_EndlessModeSimulationOnly(benchmark::State& state) { endlessFrames(state, false); }
+
+BENCHMARK(BM_EndlessModeFrame)->Unit(benchmark::kMillisecond)->Iterations(600)->UseRealTime();
+BENCHMARK(BM_EndlessModeSimulationOnly)->Unit(benchmark::kMillisecond)->Iterations(600)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("LP_NUM_THREADS", "2", 0);  // before Mesa starts
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
+
+#else
+
+int main() {
+    std::puts("bench_render: built without the desktop backends (SDL2, epoxy, OpenAL, FreeType)");
+    return 0;
+}
+
+#endif
