@@ -85,6 +85,18 @@ TEST_F(EndlessRiderTest, RidingPlaysRaceOnceTheStartClipIsOverAndTheBodyStaysFro
     EXPECT_FALSE(MotorCamera::reverse);
 }
 
+TEST_F(EndlessRiderTest, RiderSunkBelowTheRoadIsPutBackOnItWhileRiding) {
+    startIn("endlessMode");
+    Transform& t = bike()->transform();
+    Vec3 p = t.localPosition();
+    t.setLocalPosition({p.x, -0.04f, p.z});
+    frames(1);
+    EXPECT_NEAR(t.localPosition().y, -0.04f, 1e-4f) << "a little below is left alone";
+    t.setLocalPosition({p.x, -0.3f, p.z});
+    frames(1);
+    EXPECT_NEAR(t.position().y, E::kGroundHeight, 1e-5f);
+}
+
 // The distance the HUD shows: counting up from 0 in endless runs, down to the gate in
 // time runs. The gate copy the streamer spawns is the reference.
 TEST_F(EndlessRiderTest, DistanceFollowsTheGateByLevel) {
