@@ -8,6 +8,7 @@
 
 #include "platform/backend/sdl/bindings_file.h"
 #include "platform/backend/sdl/frame_pacer.h"
+#include "platform/backend/sdl/sdl_event_feed.h"
 #include "platform/backend/sdl/sdl_input.h"
 #include "platform/backend/sdl/tilt.h"
 #include "platform/core/log.h"
@@ -91,6 +92,113 @@ TEST(TouchCoordinates, WindowPointsMapOntoTheScreenWithYUp) {
         EXPECT_FLOAT_EQ(t.x, c.tx) << c.wx << "," << c.wy;
         EXPECT_FLOAT_EQ(t.y, c.ty) << c.wx << "," << c.wy;
     }
+}
+
+// SDL events through SdlInput into the Input model, read back after a frame.
+class SdlEvents : public ::testing::Test {
+protected:
+    void SetUp() override {
+        log::setQuiet(true);
+        e.screen().setSize(1280, 720);
+        installUi(e);
+        sdl = std::make_unique<SdlInput>(e, input(e));
+        sdl->setWindowSize(1280, 720);
+    }
+    void TearDown() override {
+        sdl.reset();
+        log::setQuiet(false);
+    }
+    Input& in() { return input(e); }
+    Engine e{1};
+    std::unique_ptr<SdlInput> sdl;
+};
+
+TEST_F(SdlEvents, LeftMouseButtonIsAFingerWithYUp) {
+    EXPECT_TRUE(feed::mouseButton(*sdl, true, 1, 100, 20));
+    e.runFrame();
+    ASSERT_EQ(in().touchCount(), 1);
+    EXPECT_EQ(in().touch(0).phase, TouchPhase::Began);
+    EXPECT_EQ(in().touch(0).fingerId, SdlInput::kMouseFinger);
+    EXPECT_FLOAT_EQ(in().touch(0).position.x, 100);
+    EXPECT_FLOAT_EQ(in().touch(0).position.y, 700);
+    feed::mouseMotion(*sdl, 150, 20);
+    e.runFrame();
+    EXPECT_EQ(in().touch(0).phase, TouchPhase::Moved);
+    feed::mouseButton(*sdl, false, 1, 150, 20);
+    e.runFrame();
+    EXPECT_EQ(in().touch(0).phase, TouchPhase::Ended);
+    e.runFrame();
+    EXPECT_EQ(in().touchCount(), 0);
+}
+
+TEST_F(SdlEvents, OtherButtonsHoverAndTouchEmulationAreNotFingers) {
+    EXPECT_FALSE(feed::mouseButton(*sdl, true, 3, 10, 10));  // right button
+    EXPECT_FALSE(feed::mouseMotion(*sdl, 20, 20));           // no button held
+    EXPECT_FALSE(feed::mouseButton(*sdl, true, 1, 10, 10, feed::MouseSource::TouchEmulation));
+    e.runFrame();
+    EXPECT_EQ(in().touchCount(), 0);
+}
+
+TEST_F(SdlEvents, TouchScreenFingersAreSeparateFingers) {
+    feed::finger(*sdl, 0, 7, 0.25f, 0.5f);
+    feed::finger(*sdl, 0, 9, 0.75f, 0.0f);
+    e.runFrame();
+    ASSERT_EQ(in().touchCount(), 2);
+    EXPECT_NE(in().touch(0).fingerId, in().touch(1).fingerId);
+    EXPECT_FLOAT_EQ(in().touch(0).position.x, 320);
+    EXPECT_FLOAT_EQ(in().touch(0).position.y, 360);
+    EXPECT_FLOAT_EQ(in().touch(1).position.y, 720);
+    feed::finger(*sdl, 2, 7, 0.25f, 0.5f);
+    e.runFrame();
+    EXPECT_EQ(in().touch(0).phase, TouchPhase::Ended);
+    EXPECT_NE(in().touch(1).phase, TouchPhase::Ended);
+    EXPECT_FALSE(feed::finger(*sdl, 1, 42, 0.5f, 0.5f)) << "motion of a finger never seen down";
+}
+
+TEST_F(SdlEvents, KeysByNameEscapeAndGamepadBackAreTheBackKeyRepeatsIgnored) {
+    feed::key(*sdl, "Escape", true);
+    e.runFrame();
+    EXPECT_TRUE(in().backKeyDown());
+    feed::key(*sdl, "Escape", true, /*repeat*/ true);
+    e.runFrame();
+    EXPECT_FALSE(in().backKeyDown()) << "a held key's repeats are not new presses";
+    EXPECT_TRUE(in().getKey("escape"));
+    feed::key(*sdl, "Escape", false);
+    feed::gamepadButton(*sdl, "back", true);
+    e.runFrame();
+    EXPECT_TRUE(in().backKeyDown());
+    EXPECT_TRUE(in().getKey("gamepad back"));
+    feed::gamepadButton(*sdl, "a", true);
+    feed::key(*sdl, "J", true);
+    e.runFrame();
+    EXPECT_TRUE(in().getKeyDown("gamepad a"));
+    EXPECT_TRUE(in().getKeyDown("j"));
+}
+
+TEST_F(SdlEvents, ArrowsAndStickTiltTriggersAreKeysFocusLossReleasesEverything) {
+    feed::key(*sdl, "Right", true);
+    for (int i = 0; i < 60; ++i) {
+        sdl->frame(1.0f / 60);
+        e.runFrame();
+    }
+    EXPECT_NEAR(in().acceleration().x, TiltEaser::kKeyTilt, 1e-3f);
+    EXPECT_TRUE(in().getKey("right"));
+    feed::key(*sdl, "Right", false);
+    feed::gamepadAxis(*sdl, "leftx", -32768);
+    for (int i = 0; i < 60; ++i) sdl->frame(1.0f / 60);
+    EXPECT_NEAR(sdl->tiltX(), -TiltEaser::kKeyTilt, 1e-3f);
+    feed::gamepadAxis(*sdl, "righttrigger", 30000);
+    feed::mouseButton(*sdl, true, 1, 5, 5);
+    e.runFrame();
+    EXPECT_TRUE(in().getKey("gamepad rt"));
+    ASSERT_EQ(in().touchCount(), 1);
+
+    sdl->releaseAll();
+    e.runFrame();
+    EXPECT_FALSE(in().getKey("gamepad rt"));
+    EXPECT_FLOAT_EQ(in().acceleration().x, 0.0f);
+    EXPECT_TRUE(in().touchCount() == 0 || in().touch(0).ending());
+    EXPECT_FALSE(feed::mouseMotion(*sdl, 50, 50)) << "the released mouse finger does not move on";
 }
 
 class Bindings : public ::testing::Test {

@@ -2,6 +2,7 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/alext.h>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -39,26 +40,61 @@ ALCdevice* openQuietly() {
 
 }  // namespace
 
+bool OpenAlOutput::makeContext(void* device, const int* attributes) {
+    auto* dev = static_cast<ALCdevice*>(device);
+    ALCcontext* ctx = alcCreateContext(dev, attributes);
+    if (!ctx || !alcMakeContextCurrent(ctx)) {
+        log::info("the sound device gives no context: the game runs silent");
+        if (ctx) alcDestroyContext(ctx);
+        alcCloseDevice(dev);
+        return false;
+    }
+    device_ = dev;
+    context_ = ctx;
+    alDistanceModel(AL_INVERSE_DISTANCE_CLAMPED);
+    alListenerf(AL_GAIN, 1.0f);
+    return true;
+}
+
 OpenAlOutput::OpenAlOutput() {
     ALCdevice* dev = openQuietly();
     if (!dev) {
         log::info("no sound device: the game runs silent");
         return;
     }
-    ALCcontext* ctx = alcCreateContext(dev, nullptr);
-    if (!ctx || !alcMakeContextCurrent(ctx)) {
-        log::info("the sound device gives no context: the game runs silent");
-        if (ctx) alcDestroyContext(ctx);
-        alcCloseDevice(dev);
-        return;
-    }
-    device_ = dev;
-    context_ = ctx;
+    if (!makeContext(dev, nullptr)) return;
     const ALCchar* n = alcGetString(dev, ALC_DEVICE_SPECIFIER);
     deviceName_ = n ? n : "default";
-    alDistanceModel(AL_INVERSE_DISTANCE_CLAMPED);
-    alListenerf(AL_GAIN, 1.0f);
     log::info("sound: " + deviceName_);
+}
+
+OpenAlOutput::OpenAlOutput(Loopback lb) {
+    if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) {
+        log::info("OpenAL has no loopback device: the game runs silent");
+        return;
+    }
+    auto open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+    ALCdevice* dev = open ? open(nullptr) : nullptr;
+    if (!dev) {
+        log::info("OpenAL loopback device does not open: the game runs silent");
+        return;
+    }
+    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
+                                 ALC_FREQUENCY, lb.sampleRate, 0};
+    if (!makeContext(dev, attributes)) return;
+    loopback_ = true;
+    deviceName_ = "loopback";
+}
+
+std::vector<float> OpenAlOutput::renderLoopback(int frames) {
+    std::vector<float> out;
+    if (!loopback_ || frames <= 0) return out;
+    auto render = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(static_cast<ALCdevice*>(device_),
+                                                                             "alcRenderSamplesSOFT"));
+    if (!render) return out;
+    out.resize(static_cast<size_t>(frames) * 2);
+    render(static_cast<ALCdevice*>(device_), out.data(), frames);
+    return out;
 }
 
 OpenAlOutput::~OpenAlOutput() {

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/audio/audio_output.h"
 
@@ -20,6 +21,12 @@ public:
 
     // Opens the default device; on failure available() is false and one line says so.
     OpenAlOutput();
+    // A loopback device: no sound card, the mix is pulled with renderLoopback (stereo
+    // floats, interleaved). Bit-identical on every machine, so tests can listen to it.
+    struct Loopback {
+        int sampleRate = 44100;
+    };
+    explicit OpenAlOutput(Loopback loopback);
     ~OpenAlOutput() override;
 
     std::string name() const override { return "openal"; }
@@ -30,6 +37,8 @@ public:
     void setHeld(bool held);
     bool held() const { return held_; }
     const std::string& deviceName() const { return deviceName_; }
+    // Loopback only: the next `frames` sample frames of the mix (empty otherwise).
+    std::vector<float> renderLoopback(int frames);
     size_t liveSources() const { return sources_.size(); }
     size_t buffers() const { return buffers_.size(); }
 
@@ -38,6 +47,7 @@ private:
         unsigned id = 0;
         bool paused = false;
     };
+    bool makeContext(void* device, const int* attributes);
     unsigned bufferFor(const AudioClipPtr& clip);
     void dropUnusedBuffers();
 
@@ -47,6 +57,7 @@ private:
     std::map<uint64_t, Source> sources_;
     std::map<const AudioClip*, std::pair<AudioClipPtr, unsigned>> buffers_;
     bool held_ = false;
+    bool loopback_ = false;
     int submits_ = 0;
 };
 
