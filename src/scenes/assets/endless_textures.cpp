@@ -65,7 +65,14 @@ void registerEndlessTextures(Resources& r) {
         {kCountdown2, glyphs({"abged"}, kInk)},
         {kCountdown1, glyphs({"bc"}, kInk)},
         {kCountdownGo, glyphs({"afedc", "abcdef"}, Color{0.3f, 1, 0.3f, 1})},  // "G" without its bar, "O"
-        {kCountdownGoCh, glyphs({"abcdefg"}, Color{0.3f, 1, 0.3f, 1})},
+        {kCountdownGoCh, [](Texture& t) {  // the character for "start", in four strokes
+             const Color green{0.3f, 1, 0.3f, 1};
+             paint::solid(t, 96, 96, Color::clear());
+             paint::rect(t, 12, 12, 72, 12, green);
+             paint::rect(t, 4, 44, 88, 12, green);
+             paint::rect(t, 30, 12, 12, 80, green);
+             paint::rect(t, 58, 12, 12, 80, green);
+         }},
         {kButtonGun, roundButton({0.8f, 0.2f, 0.2f, 0.85f}, [](Texture& t) {
              paint::rect(t, 30, 48, 66, 16, Color::white());  // barrel
              paint::rect(t, 30, 48, 20, 44, Color::white());  // grip
