@@ -12,6 +12,9 @@
 #include "platform/render/light.h"
 #include "platform/render/mesh_library.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/text_mesh.h"
+#include "platform/backend/sdl/render_module.h"
 #include "platform/ui/ui.h"
 #include "render/render_fixture.h"
 
@@ -211,6 +214,67 @@ TEST_F(FixtureRender, ChineseTextDrawsGlyphsFromTheChineseFont) {
             if (session_->pixel(x, y).r > 128) ++lit;
     EXPECT_GT(lit, 600);
     for (auto& line : log_) EXPECT_EQ(line.find("WenQuanYi Micro Hei not found"), std::string::npos) << line;
+}
+
+TEST_F(FixtureRender, TextInTheWorldFacesTheCameraReadingLeftToRight) {
+    KR_REQUIRE_GL();
+    Camera* cam = camera({0, 0, -10}, {0, 0, 0, 1});
+    GameObject* go = world().create("popup");
+    auto* t = go->addComponent<TextMesh>();
+    t->text = "1  ";  // the "1" ends up left of the centre: the block is centred on the object
+    t->fontSize = 30;  // 3 units a line
+    t->color = Color::yellow();
+    backend::RenderReport r = render();
+    ASSERT_TRUE(session_);
+    EXPECT_GT(r.drawCalls, 0);
+    auto centre = imagePoint(*cam, {0, 0, 0});
+    int leftLit = 0, rightLit = 0;
+    for (int y = centre.second - 30; y < centre.second + 30; ++y)
+        for (int x = 0; x < kW; ++x) {
+            auto p = session_->pixel(x, y);
+            if (p.r > 128 && p.g > 128) (x < centre.first ? leftLit : rightLit)++;
+        }
+    EXPECT_GT(leftLit, 40);
+    EXPECT_EQ(rightLit, 0) << "mirrored text would put the 1 on the right";
+}
+
+TEST_F(FixtureRender, ParticlesAreDrawnAsBillboards) {
+    KR_REQUIRE_GL();
+    camera({0, 0, -6}, {0, 0, 0, 1});
+    GameObject* go = world().create("sparks");
+    auto* ps = go->addComponent<ParticleSystem>();
+    ps->playOnAwake = false;
+    ps->params.speed = 0;
+    ps->params.sizeStart = ps->params.sizeEnd = 1.0f;
+    ps->params.colorStart = ps->params.colorEnd = Color::white();
+    ps->params.lifetime = 100;
+    backend::RenderReport before = render();
+    ASSERT_TRUE(session_);
+    EXPECT_EQ(before.nonBackground, 0.0f);
+    ps->emit(5);
+    render();
+    ASSERT_TRUE(session_);
+    auto mid = session_->pixel(kW / 2, kH / 2);
+    EXPECT_GT(mid.r, 150) << "the soft dot is brightest in its middle";
+}
+
+TEST_F(FixtureRender, FrameTimeOverlayDrawsInTheTopLeftCorner) {
+    KR_REQUIRE_GL();
+    camera({0, 0, -10}, {0.2f, 0.4f, 0.8f, 1});
+    auto litIn = [&](int x0, int y0, int x1, int y1) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                if (session_->pixel(x, y).g > 200) ++n;
+        return n;
+    };
+    render();
+    ASSERT_TRUE(session_);
+    EXPECT_EQ(litIn(4, 4, 300, 44), 0);
+    backend::DesktopRenderModule::of(*engine_).overlay().show = true;
+    render();
+    ASSERT_TRUE(session_);
+    EXPECT_GT(litIn(4, 4, 300, 44), 50);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "platform/core/log.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/media_modules.h"
+#include "platform/render/render_frame.h"
 #include "platform/store/progress_store.h"
 #include "platform/ui/ui.h"
 #include "scenes/catalogue.h"
@@ -22,6 +23,11 @@ std::unique_ptr<Engine> makeRenderGame(uint64_t seed, int width, int height) {
     installMediaModules(*engine);
     scenes::installSceneCatalogue(*engine);
     return engine;
+}
+
+int drawableMeshCount(Engine& engine) {
+    RenderFrame rf = gatherRenderFrame(engine);
+    return rf.cameras.empty() ? 0 : static_cast<int>(rf.opaque.size() + rf.blended.size());
 }
 
 void RenderTest::SetUp() {

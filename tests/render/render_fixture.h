@@ -16,8 +16,7 @@ namespace kr::test {
 // Mirrors app::makeGame with an in-memory store (that lives in the executable's sources).
 std::unique_ptr<Engine> makeRenderGame(uint64_t seed = 1, int width = 640, int height = 360);
 
-// Meshes the scene would draw now (cameras present), from the render model. Kept out of
-// the tests' own files: the 3D text and GUI headers both declare a TextAnchor.
+// Meshes the scene would draw now (cameras present), from the render model.
 int drawableMeshCount(Engine& engine);
 
 class RenderTest : public ::testing::Test {

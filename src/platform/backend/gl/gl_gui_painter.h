@@ -36,6 +36,7 @@ public:
     void text(float x, float y, const std::string& utf8, int pixelSize, const Color& c);
     // Uploads what the atlas gained and draws; returns the draw calls.
     int end();
+    GLuint atlasTexture() const { return atlasTexture_; }
 
 private:
     bool paintEntry(const DrawEntry& e);

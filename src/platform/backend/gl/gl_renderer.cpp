@@ -50,7 +50,7 @@ FrameStats GlRenderer::draw(Engine& engine, int width, int height, const Overlay
     atlas_->beginFrame();
     // Only modules the engine already has: adding one here would change it mid-frame.
     Resources* resources = engine.findModule<Resources>();
-    SceneStats sc = scene_->paint(engine, width, height, 0);
+    SceneStats sc = scene_->paint(engine, width, height, gui_->atlasTexture());
     s.sceneDrawCalls = sc.drawCalls;
     s.meshesDrawn = sc.meshesDrawn;
 
