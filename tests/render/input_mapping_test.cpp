@@ -14,6 +14,7 @@
 #include "platform/core/log.h"
 #include "platform/input/input.h"
 #include "platform/ui/ui.h"
+#include "render/render_fixture.h"
 
 namespace kr::backend {
 namespace {
@@ -226,15 +227,15 @@ TEST_F(Bindings, FileReplacesTheListsItNamesAndBadContentFallsBackToDefaults) {
         std::string control;
         std::vector<std::string> keys;
     } cases[] = {
-        {"no file", "", 0, false, "boost", d.at("boost")},
-        {"not JSON", "{bindings:", 1, false, "boost", d.at("boost")},
-        {"wrong shape", "[1,2]", 1, false, "boost", d.at("boost")},
-        {"bindings not an object", R"({"bindings": 3})", 1, false, "boost", d.at("boost")},
-        {"override", R"({"bindings": {"boost": ["B", "gamepad rb"]}})", 0, true, "boost", {"b", "gamepad rb"}},
-        {"others keep defaults", R"({"bindings": {"boost": ["b"]}})", 0, true, "kick", d.at("kick")},
-        {"empty list unbinds", R"({"bindings": {"pause": []}})", 0, true, "pause", {}},
-        {"bad key skipped", R"({"bindings": {"fire": ["nokey", 5, "f"]}})", 2, true, "fire", {"f"}},
-        {"not a list keeps defaults", R"({"bindings": {"fire": "f"}})", 1, true, "fire", d.at("fire")},
+        {"no file", "", 0, false, "StuntButton", d.at("StuntButton")},
+        {"not JSON", "{bindings:", 1, false, "StuntButton", d.at("StuntButton")},
+        {"wrong shape", "[1,2]", 1, false, "StuntButton", d.at("StuntButton")},
+        {"bindings not an object", R"({"bindings": 3})", 1, false, "StuntButton", d.at("StuntButton")},
+        {"override", R"({"bindings": {"StuntButton": ["B", "gamepad rb"]}})", 0, true, "StuntButton", {"b", "gamepad rb"}},
+        {"others keep defaults", R"({"bindings": {"StuntButton": ["b"]}})", 0, true, "KickButton", d.at("KickButton")},
+        {"empty list unbinds", R"({"bindings": {"GunButton": []}})", 0, true, "GunButton", {}},
+        {"bad key skipped", R"({"bindings": {"PunchButton": ["nokey", 5, "f"]}})", 2, true, "PunchButton", {"f"}},
+        {"not a list keeps defaults", R"({"bindings": {"PunchButton": "f"}})", 1, true, "PunchButton", d.at("PunchButton")},
         {"new control", R"({"bindings": {"horn": ["h"]}})", 0, true, "horn", {"h"}},
     };
     for (auto& c : cases) {
@@ -249,24 +250,24 @@ TEST_F(Bindings, FileReplacesTheListsItNamesAndBadContentFallsBackToDefaults) {
 TEST_F(Bindings, ReadFromTheDataFolderAndAppliedToInput) {
     std::string d = tempDir();
     {
-        std::ofstream(std::filesystem::path(d) / "bindings.json") << R"({"bindings": {"boost": ["b"]}})";
+        std::ofstream(std::filesystem::path(d) / "bindings.json") << R"({"bindings": {"StuntButton": ["b"]}})";
     }
     BindingsLoad b = loadBindings(d);
     EXPECT_TRUE(b.fromFile);
-    EXPECT_EQ(b.table.at("boost"), std::vector<std::string>{"b"});
+    EXPECT_EQ(b.table.at("StuntButton"), std::vector<std::string>{"b"});
 
     Engine e(1);
     installUi(e);
     Input& in = input(e);
-    in.registerControl("boost", {10, 10, 50, 50});
+    in.registerControl("StuntButton", {10, 10, 50, 50});
     applyBindings(b.table, in);
     in.pressKey("b");
     e.runFrame();
-    EXPECT_TRUE(in.controlHeld("boost"));
+    EXPECT_TRUE(in.controlHeld("StuntButton"));
     in.releaseKey("b");
     in.pressKey("space");  // the default key was replaced by the file
     e.runFrame();
-    EXPECT_FALSE(in.controlHeld("boost"));
+    EXPECT_FALSE(in.controlHeld("StuntButton"));
 
     {
         std::ofstream(std::filesystem::path(d) / "bindings.json") << "   \n";
@@ -275,6 +276,32 @@ TEST_F(Bindings, ReadFromTheDataFolderAndAppliedToInput) {
     EXPECT_FALSE(empty.fromFile);
     EXPECT_EQ(empty.problems.size(), 1u);
     EXPECT_EQ(empty.table, defaultBindings());
+}
+
+TEST(DefaultBindings, ArrowKeyHoldsTheEndlessSteeringButtonOnceThePanelShows) {
+    log::setQuiet(true);
+    auto e = test::makeRenderGame(5, 1280, 720);
+    e->scenes().loadNow(e->scenes().indexOf("endlessMode"));
+    Input& in = input(*e);
+    applyBindings(defaultBindings(), in);
+    SdlInput sdl(*e, in);
+    sdl.setWindowSize(1280, 720);
+    // The countdown first; the hold buttons register when their panel shows.
+    int frames = 0;
+    while (!in.controlRect("MoveRightButton") && frames < 600) {
+        e->runFrame();
+        ++frames;
+    }
+    ASSERT_TRUE(in.controlRect("MoveRightButton")) << "the hold-button panel never showed";
+    feed::key(sdl, "Right", true);
+    e->runFrame();
+    EXPECT_TRUE(in.controlHeld("MoveRightButton"));
+    EXPECT_FALSE(in.controlHeld("MoveLeftButton"));
+    feed::key(sdl, "Right", false);
+    e->runFrame();
+    EXPECT_FALSE(in.controlHeld("MoveRightButton"));
+    e.reset();
+    log::setQuiet(false);
 }
 
 }  // namespace

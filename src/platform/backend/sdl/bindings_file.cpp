@@ -15,14 +15,16 @@ namespace kr::backend {
 const BindingTable& defaultBindings() {
     // Arrows and A/D also tilt (see sdl_input); binding them to the hold buttons too lets
     // the same keys steer in the scenes that steer by buttons.
+    // Names are those the scenes give their on-screen controls (UiRect::controlName).
     static const BindingTable table = {
-        {"left", {"left", "a", "gamepad dpad left"}},
-        {"right", {"right", "d", "gamepad dpad right"}},
-        {"punch", {"j", "gamepad x"}},
-        {"kick", {"k", "gamepad b"}},
-        {"boost", {"space", "gamepad a"}},
-        {"fire", {"f", "gamepad y"}},
-        {"pause", {"p", "gamepad start"}},
+        {"MoveLeftButton", {"left", "a", "gamepad dpad left"}},
+        {"MoveRightButton", {"right", "d", "gamepad dpad right"}},
+        {"PunchButton", {"j", "gamepad x"}},
+        {"KickButton", {"k", "gamepad b"}},
+        {"StuntButton", {"space", "gamepad a"}},
+        {"GunButton", {"f", "gamepad y"}},
+        {"SkipButton", {"return", "gamepad start"}},
+        {"SkipCloseButton", {"x", "gamepad lb"}},
     };
     return table;
 }

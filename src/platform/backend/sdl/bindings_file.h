@@ -3,7 +3,7 @@
 // the table the README shows; `bindings.json` in the data folder can replace any
 // control's list:
 //
-//   { "bindings": { "boost": ["space", "gamepad a"], "pause": [] } }
+//   { "bindings": { "StuntButton": ["space", "gamepad a"], "GunButton": [] } }
 //
 // A control named in the file takes exactly the keys listed there (an empty list unbinds
 // it); controls the file does not name keep their defaults. Key names are those of
