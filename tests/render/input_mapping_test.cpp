@@ -7,6 +7,8 @@
 #include <fstream>
 
 #include "platform/backend/sdl/bindings_file.h"
+#include "platform/audio/audio.h"
+#include "platform/backend/sdl/focus_hold.h"
 #include "platform/backend/sdl/frame_pacer.h"
 #include "platform/backend/sdl/sdl_event_feed.h"
 #include "platform/backend/sdl/sdl_input.h"
@@ -200,6 +202,32 @@ TEST_F(SdlEvents, ArrowsAndStickTiltTriggersAreKeysFocusLossReleasesEverything) 
     EXPECT_FLOAT_EQ(in().acceleration().x, 0.0f);
     EXPECT_TRUE(in().touchCount() == 0 || in().touch(0).ending());
     EXPECT_FALSE(feed::mouseMotion(*sdl, 50, 50)) << "the released mouse finger does not move on";
+}
+
+TEST_F(SdlEvents, LosingFocusLetsGoOfEverythingAndPausesTheSoundUntilFocusReturns) {
+    Audio& sound = audio(e);
+    FocusHold hold(*sdl, &sound, nullptr, true);
+    feed::key(*sdl, "K", true);
+    feed::mouseButton(*sdl, true, 1, 10, 10);
+    e.runFrame();
+    ASSERT_TRUE(in().getKey("k"));
+    hold.lost();
+    EXPECT_TRUE(hold.held());
+    EXPECT_TRUE(sound.paused());
+    hold.lost();  // a second loss changes nothing
+    e.runFrame();  // what the game sees on the first frame back
+    EXPECT_FALSE(in().getKey("k"));
+    ASSERT_EQ(in().touchCount(), 1);
+    EXPECT_EQ(in().touch(0).phase, TouchPhase::Cancelled);
+    EXPECT_TRUE(hold.gained());
+    EXPECT_FALSE(hold.held());
+    EXPECT_FALSE(sound.paused());
+    EXPECT_FALSE(hold.gained()) << "focus gained without a loss ends no hold";
+
+    FocusHold scripted(*sdl, &sound, nullptr, false);
+    scripted.lost();
+    EXPECT_FALSE(scripted.held());
+    EXPECT_FALSE(sound.paused());
 }
 
 class Bindings : public ::testing::Test {

@@ -12,6 +12,7 @@
 #include "platform/backend/gl/gl_renderer.h"
 #include "platform/backend/openal/openal_output.h"
 #include "platform/backend/sdl/bindings_file.h"
+#include "platform/backend/sdl/focus_hold.h"
 #include "platform/backend/sdl/frame_pacer.h"
 #include "platform/backend/sdl/render_module.h"
 #include "platform/backend/sdl/sdl_input.h"
@@ -144,9 +145,9 @@ int runDesktop(Engine& engine, const DesktopOptions& o) {
     Uint64 last = SDL_GetPerformanceCounter();
     std::deque<float> recent;
     int frameCount = 0;
-    bool running = true, held = false;
+    bool running = true;
     // A scripted run (--frames) never holds, or an unfocused window would never finish.
-    const bool holdOnFocusLoss = o.frames <= 0;
+    FocusHold focus(sdlInput, audioModel, sound, o.frames <= 0);
     int exitCode = 0;
 
     while (running) {
@@ -157,19 +158,13 @@ int runDesktop(Engine& engine, const DesktopOptions& o) {
             } else if (e.type == SDL_WINDOWEVENT) {
                 switch (e.window.event) {
                     case SDL_WINDOWEVENT_FOCUS_LOST:
-                        if (!holdOnFocusLoss || held) break;
-                        held = true;
-                        sdlInput.releaseAll();
-                        if (audioModel) audioModel->setPaused(true);
-                        if (sound) sound->setHeld(true);
+                        focus.lost();
                         break;
                     case SDL_WINDOWEVENT_FOCUS_GAINED:
-                        if (!held) break;
-                        held = false;
-                        if (audioModel) audioModel->setPaused(false);
-                        if (sound) sound->setHeld(false);
-                        pacer.reset();
-                        last = SDL_GetPerformanceCounter();
+                        if (focus.gained()) {
+                            pacer.reset();
+                            last = SDL_GetPerformanceCounter();
+                        }
                         break;
                     case SDL_WINDOWEVENT_SIZE_CHANGED: {
                         auto [w, h] = sizes();
@@ -183,12 +178,12 @@ int runDesktop(Engine& engine, const DesktopOptions& o) {
                 window->toggleFullscreen();
             } else if (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.sym == SDLK_F3) {
                 draw.overlay().show = !draw.overlay().show;
-            } else if (!held) {
+            } else if (!focus.held()) {
                 sdlInput.handle(e);
             }
         }
         if (!running) break;
-        if (held) {
+        if (focus.held()) {
             SDL_WaitEventTimeout(nullptr, 100);
             continue;
         }

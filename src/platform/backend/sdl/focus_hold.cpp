@@ -1,0 +1,25 @@
+#include "platform/backend/sdl/focus_hold.h"
+
+#include "platform/audio/audio.h"
+#include "platform/backend/openal/openal_output.h"
+#include "platform/backend/sdl/sdl_input.h"
+
+namespace kr::backend {
+
+void FocusHold::lost() {
+    if (!enabled_ || held_) return;
+    held_ = true;
+    input_.releaseAll();
+    if (audio_) audio_->setPaused(true);
+    if (sound_) sound_->setHeld(true);
+}
+
+bool FocusHold::gained() {
+    if (!held_) return false;
+    held_ = false;
+    if (audio_) audio_->setPaused(false);
+    if (sound_) sound_->setHeld(false);
+    return true;
+}
+
+}  // namespace kr::backend

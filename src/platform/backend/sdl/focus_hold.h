@@ -1,0 +1,33 @@
+#pragma once
+// What the game does when its window loses focus: every finger and key is let go, the
+// sound stops, and the simulation stands still until focus comes back (the loop asks
+// held()). A scripted run (a fixed number of frames) can switch this off so an
+// unfocused window still finishes.
+namespace kr {
+class Audio;
+}
+
+namespace kr::backend {
+
+class SdlInput;
+class OpenAlOutput;
+
+class FocusHold {
+public:
+    FocusHold(SdlInput& input, Audio* audio, OpenAlOutput* sound, bool enabled)
+        : input_(input), audio_(audio), sound_(sound), enabled_(enabled) {}
+
+    void lost();
+    // True when this ends a hold (the loop then restarts its clock).
+    bool gained();
+    bool held() const { return held_; }
+
+private:
+    SdlInput& input_;
+    Audio* audio_;
+    OpenAlOutput* sound_;
+    bool enabled_;
+    bool held_ = false;
+};
+
+}  // namespace kr::backend
