@@ -19,7 +19,8 @@ namespace {
 // Opens video with one driver; true when a window with a 3.3 core context came up.
 bool tryDriver(const char* driver, const WindowConfig& c, SDL_Window** window, SDL_GLContext* context,
                std::string* why) {
-    if (driver) SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
+    // A named driver wins over SDL_VIDEODRIVER from the environment; none leaves SDL's choice.
+    if (driver) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
     else SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         *why += std::string(driver ? driver : "default") + ": " + SDL_GetError() + "; ";
