@@ -4,6 +4,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <deque>
 #include <numeric>
 
@@ -40,11 +41,18 @@ struct SdlSession {
     }
 };
 
-// The hidden window behind every offscreen picture of this process. Made once and never
-// closed: closing unloads Mesa's driver, whose allocations then read as leaks, and a new
-// context per picture costs more than the picture.
+// The hidden window behind every offscreen picture of this process, made once (a new
+// context per picture would cost more than the picture) and closed at exit, before the
+// sanitizers' exit checks run, so the rasteriser's threads are gone by then.
+SdlWindow* window = nullptr;
+
+void closeOffscreenWindow() {
+    delete window;
+    window = nullptr;
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+}
+
 SdlWindow* offscreenWindow(std::string* error) {
-    static SdlWindow* window = nullptr;
     static std::string failure;
     static bool tried = false;
     if (!tried) {
@@ -57,6 +65,7 @@ SdlWindow* offscreenWindow(std::string* error) {
             wc.width = wc.height = 64;
             wc.hidden = true;
             window = SdlWindow::open(wc, &failure).release();
+            std::atexit(closeOffscreenWindow);
         }
     }
     if (!window) {
