@@ -157,7 +157,6 @@ int runDesktop(Engine& engine, const DesktopOptions& o) {
     bool running = true;
     // A scripted run (--frames) never holds, or an unfocused window would never finish.
     FocusHold focus(sdlInput, audioModel, sound, o.frames <= 0);
-    int exitCode = 0;
 
     while (running) {
         SDL_Event e;
@@ -236,10 +235,13 @@ int runDesktop(Engine& engine, const DesktopOptions& o) {
         draw.overlay().physicsSteps = physics;
     }
 
+    if (!o.screenshot.empty() && frameCount < std::max(1, o.screenshotAt))
+        log::warn("no screenshot: the game stopped after frame " + std::to_string(frameCount) +
+                  ", before frame " + std::to_string(std::max(1, o.screenshotAt)));
     draw.attach(nullptr, 1, 1);
     if (audioModel && sound) audioModel->setOutput(nullptr);
     input.releaseAll();
-    return exitCode;
+    return 0;
 }
 
 // ---- headless rendering ----
