@@ -242,7 +242,9 @@ void trackEndless::respawnGate(float offset, bool visible) {
 void trackEndless::popCheckpointText() {
     if (!scorePop || !player) return;
     setText(*scorePop, checkpointText(checkPoints, LanguageManager::mLanguage == Language::Chinese));
-    kr::instantiate(*scorePop, player->transform().position() + kr::Vec3(-5, 0, 17), kr::Quat::identity());
+    // Gone after the rider's own pop-up life, so checkpoint texts of a long run do not pile up.
+    kr::destroy(kr::instantiate(*scorePop, player->transform().position() + kr::Vec3(-5, 0, 17), kr::Quat::identity()),
+                endlessmodeControl::kPopLife);
 }
 
 void trackEndless::setVisible(kr::GameObject& gate, bool visible) {

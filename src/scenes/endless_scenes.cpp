@@ -2,6 +2,7 @@
 
 #include "displays/MissionSet.h"
 #include "displays/handleArrow.h"
+#include "displays/statsDisplay.h"
 #include "endless/endlessmodeControl.h"
 #include "endless/endlessmodeGraphics.h"
 #include "endless/trackEndless.h"
@@ -147,6 +148,12 @@ void build(Engine& e, bool objective) {
     GameObject* graphics = w.create("graphics");
     graphics->addComponent<endlessmodeGraphics>();
     if (objective) graphics->addComponent<MissionSet>();
+
+    // Time-mode clock warnings and checkpoint badges; it draws only in a time run.
+    auto* stats = graphics->addComponent<statsDisplay>();
+    std::string* tex[5] = {&stats->tex1, &stats->tex2, &stats->tex3, &stats->tex4, &stats->tex5};
+    for (int i = 0; i < 5; ++i) *tex[i] = textures::kTimeBadges[i];
+    stats->player = bike.bike;
 }
 
 }  // namespace

@@ -15,17 +15,17 @@ const Color kInk{1, 0.85f, 0.1f, 1};
 const Color kRim{0.1f, 0.1f, 0.1f, 1};
 
 // Seven-segment glyphs on a 64 x 96 cell: segments a (top) to g (middle), clockwise.
-void segments(Texture& t, int ox, const char* on, const Color& c) {
+void segments(Texture& t, int ox, const char* on, const Color& c, int oy = 0) {
     const int w = 64, h = 96, s = 12;
     for (const char* p = on; *p; ++p) {
         switch (*p) {
-            case 'a': paint::rect(t, ox + s, 0, w - 2 * s, s, c); break;
-            case 'b': paint::rect(t, ox + w - s, s, s, h / 2 - s, c); break;
-            case 'c': paint::rect(t, ox + w - s, h / 2, s, h / 2 - s, c); break;
-            case 'd': paint::rect(t, ox + s, h - s, w - 2 * s, s, c); break;
-            case 'e': paint::rect(t, ox, h / 2, s, h / 2 - s, c); break;
-            case 'f': paint::rect(t, ox, s, s, h / 2 - s, c); break;
-            case 'g': paint::rect(t, ox + s, h / 2 - s / 2, w - 2 * s, s, c); break;
+            case 'a': paint::rect(t, ox + s, oy, w - 2 * s, s, c); break;
+            case 'b': paint::rect(t, ox + w - s, oy + s, s, h / 2 - s, c); break;
+            case 'c': paint::rect(t, ox + w - s, oy + h / 2, s, h / 2 - s, c); break;
+            case 'd': paint::rect(t, ox + s, oy + h - s, w - 2 * s, s, c); break;
+            case 'e': paint::rect(t, ox, oy + h / 2, s, h / 2 - s, c); break;
+            case 'f': paint::rect(t, ox, oy + s, s, h / 2 - s, c); break;
+            case 'g': paint::rect(t, ox + s, oy + h / 2 - s / 2, w - 2 * s, s, c); break;
             default: break;
         }
     }
@@ -49,6 +49,17 @@ TextureGenerator roundButton(Color face, std::function<void(Texture&)> icon) {
     };
 }
 
+// A red-rimmed round badge with a white digit: small at the screen's top corners yet
+// readable at a glance while riding.
+TextureGenerator timeBadge(const char* digit) {
+    return [digit](Texture& t) {
+        paint::solid(t, 128, 128, Color::clear());
+        paint::disc(t, 64, 64, 62, {0.85f, 0.1f, 0.1f, 1});
+        paint::disc(t, 64, 64, 52, {0.08f, 0.08f, 0.1f, 0.9f});
+        segments(t, 32, digit, Color::white(), 16);
+    };
+}
+
 void arrow(Texture& t, bool left) {
     for (int i = 0; i < 36; ++i) {  // a triangle, one column at a time
         int x = left ? 30 + i : 98 - i;
@@ -60,7 +71,7 @@ void arrow(Texture& t, bool left) {
 }  // namespace
 
 void registerEndlessTextures(Resources& r) {
-    const std::vector<std::pair<std::string, TextureGenerator>> table = {
+    std::vector<std::pair<std::string, TextureGenerator>> table = {
         {kCountdown3, glyphs({"abgcd"}, kInk)},
         {kCountdown2, glyphs({"abged"}, kInk)},
         {kCountdown1, glyphs({"bc"}, kInk)},
@@ -101,6 +112,8 @@ void registerEndlessTextures(Resources& r) {
              paint::border(t, 2, kRim);
          }},
     };
+    const char* digits[5] = {"bc", "abged", "abgcd", "fgbc", "afgcd"};
+    for (int i = 0; i < 5; ++i) table.emplace_back(kTimeBadges[i], timeBadge(digits[i]));
     for (const auto& [name, gen] : table)
         if (!r.hasTexture(name)) r.registerTexture(name, gen);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Procedural pictures of the light-bike endless scenes: the countdown's "3", "2", "1" and
-// "GO", the attack and hold buttons, the skip panel. Registered with Resources under the
+// "GO", the attack and hold buttons, the skip panel, the time-mode warning and checkpoint
+// badges. Registered with Resources under the
 // names the scene gives its components; names already registered are left alone.
 namespace kr {
 class Resources;
@@ -21,6 +22,9 @@ inline constexpr const char* kButtonLeft = "btnLeft";
 inline constexpr const char* kButtonRight = "btnRight";
 inline constexpr const char* kPanel = "skipPanelBg";
 inline constexpr const char* kButtonPlain = "btnPlain";
+// Numbered badges 1..5: the n-th clock warning and the n-th checkpoint cleared share one.
+inline constexpr const char* kTimeBadges[5] = {"timeBadge1", "timeBadge2", "timeBadge3", "timeBadge4",
+                                               "timeBadge5"};
 
 void registerEndlessTextures(Resources& resources);
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "displays/MissionSet.h"
+#include "displays/statsDisplay.h"
 #include "endless/endlessmodeGraphics.h"
 #include "endless/trackEndless.h"
 #include "game/scenes/endless_scene_fixture.h"
@@ -61,6 +62,9 @@ TEST_F(EndlessSceneBuildTest, BothScenesCarryTheRiderRigTheRoadAndTheirPanels) {
         EXPECT_NE(named("raceSound")->getComponent<AudioSource>(), nullptr);
         EXPECT_NE(b->getComponent<turn>(), nullptr);
         EXPECT_NE(b->getComponent<trackEndless>(), nullptr);
+        auto* stats = named("graphics")->getComponent<statsDisplay>();
+        ASSERT_NE(stats, nullptr);
+        EXPECT_EQ(stats->player.get(), b) << "the clock it shows is the streamer's on this bike";
         // What draws: the camera behind and above the rider, looking along the road, the sun, fog.
         Camera* cam = Camera::main();
         ASSERT_NE(cam, nullptr);
