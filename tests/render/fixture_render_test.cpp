@@ -15,6 +15,7 @@
 #include "platform/render/particle_system.h"
 #include "platform/render/text_mesh.h"
 #include "platform/backend/sdl/render_module.h"
+#include "platform/resources/resources.h"
 #include "platform/ui/ui.h"
 #include "render/render_fixture.h"
 
@@ -173,6 +174,30 @@ TEST_F(FixtureRender, GuiBoxesTexturesAndTextReachTheirRectangles) {
     };
     EXPECT_GT(whiteIn(100, 150, 300, 210), 150);
     EXPECT_EQ(whiteIn(100, 60, 300, 120), 0);
+}
+
+TEST_F(FixtureRender, UnknownTexturesDrawNothingUntilRegisteredThenUploadAgainWhenRepainted) {
+    KR_REQUIRE_GL();
+    camera({0, 0, -10}, {0, 0, 0, 1});
+    gui([](Gui& g) { g.drawTexture({20, 20, 40, 40}, "lateTexture"); });
+    backend::RenderReport r = render();
+    ASSERT_TRUE(session_);
+    EXPECT_EQ(r.guiEntries, 0) << "an unknown texture draws nothing";
+    auto paint = [](Color c) {
+        return [c](Texture& t) {
+            t.resize(4, 4);
+            t.fill(c);
+        };
+    };
+    resources(*engine_).registerTexture("lateTexture", paint(Color::green()));
+    session_->frame(true);
+    session_->report();
+    EXPECT_GT(session_->pixel(40, 40).g, 240);
+    resources(*engine_).registerTexture("lateTexture", paint(Color::red()));  // regenerated in place
+    session_->frame(true);
+    session_->report();
+    EXPECT_GT(session_->pixel(40, 40).r, 240);
+    EXPECT_LT(session_->pixel(40, 40).g, 15);
 }
 
 TEST_F(FixtureRender, ClippedAndEmptyEntriesDoNotCountAsDrawn) {

@@ -25,7 +25,8 @@ GLuint GlTextureCache::get(Resources* resources, const std::string& name, bool* 
     if (known) *known = false;
     if (name.empty() || !resources) return white_;
     auto it = textures_.find(name);
-    if (it != textures_.end() && !it->second.real) return white_;  // unknown, asked before
+    // Unknown when asked before: white until content registers the name.
+    if (it != textures_.end() && !it->second.real && !resources->hasTexture(name)) return white_;
     const Texture* t = resources->texture(name);
     if (!t || !t->valid()) {
         textures_[name] = Entry{white_, 0, false};
