@@ -4,6 +4,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <numeric>
@@ -136,6 +137,17 @@ int runDesktop(Engine& engine, const DesktopOptions& o) {
     std::string dataDir = o.dataDir;
     if (dataDir.empty()) dataDir = resolveDataDir("").path;
     applyBindings(loadBindings(dataDir).table, input);
+    // Extra gamepad mappings (the community's gamecontrollerdb.txt format), if the player
+    // put a file there; SDL's own database covers the common pads.
+    if (!dataDir.empty()) {
+        std::string db = dataDir + "/gamecontrollerdb.txt";
+        if (FILE* f = std::fopen(db.c_str(), "rb")) {
+            std::fclose(f);
+            int n = SDL_GameControllerAddMappingsFromFile(db.c_str());
+            if (n < 0) log::warn(db + ": not a gamepad mapping file (" + SDL_GetError() + ")");
+            else log::info(std::to_string(n) + " gamepad mappings from " + db);
+        }
+    }
 
     Audio* audioModel = engine.findModule<Audio>();
     OpenAlOutput* sound = nullptr;
