@@ -40,7 +40,10 @@ void hideit::frameStep() {
             (payer == 1 ? endlessmodeControl::score : endlessTallguyControl::score) += 50;
             if (scorePop) {
                 setPopText(*scorePop, "+50");
-                kr::instantiate(*scorePop, player->transform().position() + kr::Vec3(0, 2, 8), kr::Quat::identity());
+                // Gone after the rider's own pop-up life, or a long run piles them up.
+                kr::destroy(kr::instantiate(*scorePop, player->transform().position() + kr::Vec3(0, 2, 8),
+                                            kr::Quat::identity()),
+                            endlessmodeControl::kPopLife);
             }
             ++carCount;
         }

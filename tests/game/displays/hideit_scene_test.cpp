@@ -68,6 +68,8 @@ TEST_F(PassingTest, APassedCarPaysOnceSoundsInTheBandAndGoesOnceBehind) {
     frames(1);
     EXPECT_FALSE(c);  // removed at the end of that frame
     EXPECT_EQ(audio(eng()).playCount("carSound") - sounds0, 4);
+    frames(90);  // the pop-up lives as long as the rider's own
+    EXPECT_EQ(world().find("carPop(Clone)"), nullptr);
 }
 
 TEST_F(PassingTest, EachCarPaysForItselfAndCarsAheadPayNothing) {
