@@ -17,6 +17,9 @@
 #include "platform/backend/sdl/render_module.h"
 #include "platform/resources/resources.h"
 #include "platform/ui/ui.h"
+#include "platform/ui/ui_image.h"
+#include "platform/ui/ui_rect.h"
+#include "platform/ui/ui_text.h"
 #include "render/render_fixture.h"
 
 // Draws what the test tells it to on every GUI pass.
@@ -198,6 +201,46 @@ TEST_F(FixtureRender, UnknownTexturesDrawNothingUntilRegisteredThenUploadAgainWh
     session_->report();
     EXPECT_GT(session_->pixel(40, 40).r, 240);
     EXPECT_LT(session_->pixel(40, 40).g, 15);
+}
+
+TEST_F(FixtureRender, RetainedUiImagesWithoutTextureArePlainRectanglesOfTheirColourUnderTheGui) {
+    KR_REQUIRE_GL();
+    camera({0, 0, -10}, {0, 0, 0, 1});
+    // A UI panel at (40, 40) 100 x 60 (top-left origin), with a text, and a GUI box over its right part.
+    GameObject* panel = world().create("panel");
+    auto* rect = panel->addComponent<UiRect>();
+    rect->anchorMin = rect->anchorMax = rect->pivot = {0, 0};
+    rect->anchoredPosition = {40, 40};
+    rect->sizeDelta = {100, 60};
+    panel->addComponent<UiImage>()->color = {0, 0.5f, 1, 1};
+    GameObject* label = world().create("label", panel);
+    auto* lr = label->addComponent<UiRect>();
+    lr->anchorMin = {0, 0};
+    lr->anchorMax = {1, 1};
+    lr->sizeDelta = {0, 0};
+    auto* text = label->addComponent<UiText>();
+    text->text = "UI";
+    text->fontSize = 30;
+    text->color = Color::white();
+    gui([](Gui& g) {
+        g.setColor({1, 0, 0, 1});
+        g.drawTexture({120, 40, 40, 60}, "white");
+    });
+    backend::RenderReport r = render();
+    ASSERT_TRUE(session_);
+    ASSERT_EQ(engine_->module<Ui>().drawList().size(), 2u);
+    EXPECT_EQ(r.uiEntries, 2);
+    EXPECT_EQ(r.guiEntries, 1);
+    auto plain = session_->pixel(45, 45);
+    EXPECT_LT(plain.r, 10);
+    EXPECT_NEAR(plain.g, 128, 3);
+    EXPECT_GT(plain.b, 250);
+    EXPECT_GT(session_->pixel(130, 70).r, 250) << "the GUI draws over the retained UI";
+    int white = 0;
+    for (int y = 40; y < 100; ++y)
+        for (int x = 40; x < 120; ++x)
+            if (session_->pixel(x, y).r > 200 && session_->pixel(x, y).g > 200) ++white;
+    EXPECT_GT(white, 40) << "the UI text is drawn over its panel";
 }
 
 TEST_F(FixtureRender, ClippedAndEmptyEntriesDoNotCountAsDrawn) {

@@ -111,14 +111,14 @@ void GlGuiPainter::begin(int width, int height, Resources* resources) {
     batch_.begin(width_, height_, atlasTexture_);
 }
 
-int GlGuiPainter::paint(const DrawList& list) {
+int GlGuiPainter::paint(const DrawList& list, Source source) {
     int drawn = 0;
     for (const DrawEntry& e : list)
-        if (paintEntry(e)) ++drawn;
+        if (paintEntry(e, source)) ++drawn;
     return drawn;
 }
 
-bool GlGuiPainter::paintEntry(const DrawEntry& e) {
+bool GlGuiPainter::paintEntry(const DrawEntry& e, Source source) {
     ScreenRect screen{0, 0, static_cast<float>(width_), static_cast<float>(height_)};
     ScreenRect clip = screen;
     if (e.clip.width > 0 && e.clip.height > 0)
@@ -135,6 +135,8 @@ bool GlGuiPainter::paintEntry(const DrawEntry& e) {
             ScreenRect uv{e.uv.x, e.uv.y, e.uv.xMax(), e.uv.yMax()};
             batch_.quad(r, uv, e.color, GlQuadBatch::Image, tex, clip);
         }
+    } else if (source == Source::RetainedUi && (e.kind == DrawKind::Box || e.kind == DrawKind::Button)) {
+        batch_.solid(r, e.color, clip);
     } else if (e.kind == DrawKind::Box || e.kind == DrawKind::Button) {
         // The plain look of untextured boxes and buttons: a dark translucent panel with a
         // light rim, so they read over any scene.

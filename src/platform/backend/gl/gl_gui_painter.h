@@ -29,8 +29,11 @@ public:
 
     void begin(int width, int height, Resources* resources);
     // Returns how many entries put something on the screen (an entry cut away entirely
-    // by its clip, or a label with no text, draws nothing).
-    int paint(const DrawList& list);
+    // by its clip, or a label with no text, draws nothing). Untextured boxes and buttons
+    // of the retained UI are plain rectangles of their colour; the immediate GUI's get the
+    // renderer's own panel look.
+    enum class Source { Gui, RetainedUi };
+    int paint(const DrawList& list, Source source);
     // Overlay helpers (frame-time display).
     void fill(const Rect& r, const Color& c);
     void text(float x, float y, const std::string& utf8, int pixelSize, const Color& c);
@@ -39,7 +42,7 @@ public:
     GLuint atlasTexture() const { return atlasTexture_; }
 
 private:
-    bool paintEntry(const DrawEntry& e);
+    bool paintEntry(const DrawEntry& e, Source source);
     bool paintText(const DrawEntry& e, const ScreenRect& clip);
     void uploadAtlas();
 
