@@ -143,6 +143,34 @@ TEST_F(FixtureRender, SunLightsOnlyFacesTurnedTowardsIt) {
     EXPECT_GT(facing.r, away.r + 80);
 }
 
+TEST_F(FixtureRender, MirroredObjectsKeepTheirOutsideFacesAndBlendedOnesShowWhatIsBehind) {
+    KR_REQUIRE_GL();
+    Camera* cam = camera({0, 0, -6}, {0, 0, 0, 1});
+    world().create("sun")->addComponent<Light>();
+    GameObject* mirrored = world().create("mirrored");
+    mirrored->transform().setPosition({-1.5f, 0, 0});
+    mirrored->transform().setLocalScale({-1, 1, 1});  // a rider mirrored to ride on the other side
+    auto* mr = mirrored->addComponent<MeshRenderer>();
+    mr->setMesh("cube");
+    // Blue behind, a half-transparent red pane in front of it.
+    cube("blue", {1.5f, 0, 1}, Color::blue());
+    GameObject* pane = world().create("pane");
+    pane->transform().setPosition({1.5f, 0, -1});
+    pane->transform().setLocalScale({3, 3, 0.2f});
+    auto* pr = pane->addComponent<MeshRenderer>();
+    pr->setMesh("cube");
+    pr->material.color = {1, 0, 0, 0.5f};
+    pr->material.unlit = true;
+    pr->material.blend = BlendMode::Alpha;
+    render();
+    ASSERT_TRUE(session_);
+    auto m = at(imagePoint(*cam, {-1.5f, 0, -0.5f}));
+    EXPECT_GT(m.r, 230) << "the mirrored cube's face towards the sun and the camera is drawn and lit";
+    auto mix = at(imagePoint(*cam, {1.5f, 0, 1}));  // the blue cube's middle, seen through the pane
+    EXPECT_NEAR(mix.r, 128, 6);
+    EXPECT_NEAR(mix.b, 128, 6);
+}
+
 TEST_F(FixtureRender, GuiBoxesTexturesAndTextReachTheirRectangles) {
     KR_REQUIRE_GL();
     camera({0, 0, -10}, {0.2f, 0.4f, 0.8f, 1});
