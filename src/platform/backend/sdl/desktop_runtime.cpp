@@ -44,37 +44,49 @@ struct SdlSession {
 
 // The hidden window behind every offscreen picture of this process, made once (a new
 // context per picture would cost more than the picture) and closed at exit, before the
-// sanitizers' exit checks run, so the rasteriser's threads are gone by then.
-SdlWindow* window = nullptr;
+// sanitizers' exit checks run, so the rasteriser's threads are gone by then. A visible
+// window closes it first: SDL runs one video driver at a time.
+struct OffscreenWindow {
+    SdlWindow* window = nullptr;
+    bool tried = false;
+    bool exitHook = false;
+    std::string failure;
+};
+OffscreenWindow offscreen;
 
 void closeOffscreenWindow() {
-    delete window;
-    window = nullptr;
-    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+    if (offscreen.window) {
+        delete offscreen.window;
+        offscreen.window = nullptr;
+        SDL_QuitSubSystem(SDL_INIT_EVENTS);
+    }
+    offscreen.tried = false;
 }
 
 SdlWindow* offscreenWindow(std::string* error) {
-    static std::string failure;
-    static bool tried = false;
-    if (!tried) {
-        tried = true;
+    if (!offscreen.tried) {
+        offscreen.tried = true;
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) {
-            failure = std::string("SDL did not start: ") + SDL_GetError();
+            offscreen.failure = std::string("SDL did not start: ") + SDL_GetError();
         } else {
             WindowConfig wc;
             wc.width = wc.height = 64;
             wc.hidden = true;
-            window = SdlWindow::open(wc, &failure).release();
-            std::atexit(closeOffscreenWindow);
+            offscreen.window = SdlWindow::open(wc, &offscreen.failure).release();
+            if (!offscreen.window) SDL_QuitSubSystem(SDL_INIT_EVENTS);
+            if (!offscreen.exitHook) {
+                offscreen.exitHook = true;
+                std::atexit(closeOffscreenWindow);
+            }
         }
     }
-    if (!window) {
-        if (error) *error = failure;
+    if (!offscreen.window) {
+        if (error) *error = offscreen.failure;
         return nullptr;
     }
-    window->makeCurrent();
-    return window;
+    offscreen.window->makeCurrent();
+    return offscreen.window;
 }
 
 Input& inputOf(Engine& e) {
@@ -99,6 +111,7 @@ int runDesktop(Engine& engine, const DesktopOptions& o) {
     // One frame of the loop, in order: SDL events into Input (touch, keys, tilt), the
     // session recorder, Engine::runFrame (which polls Input first and draws at its
     // render step), swap. Real time is paced to the fixed 1/60 s frames.
+    closeOffscreenWindow();
     SdlSession sdl(SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER);
     if (!sdl.ok) return 1;
     WindowConfig wc;

@@ -39,7 +39,8 @@ struct RenderReport {
 };
 
 // Returns the exit code: 0 after the window closed or `frames` ran, 1 when no window
-// could be opened.
+// could be opened. End any OffscreenSession first (SDL runs one video driver at a time,
+// so the hidden window goes; later offscreen pictures make a new one).
 int runDesktop(kr::Engine& engine, const DesktopOptions& options);
 
 // Runs `frames` frames (at least 1) in a hidden window, draws the last one and writes it
