@@ -132,6 +132,7 @@ int runDesktop(Engine& engine, const DesktopOptions& o) {
     log::info("OpenGL: " + renderer.rendererName() + " (" + window->glVersion() + ", " + window->videoDriver() +
               (window->vsync() ? ", vsync)" : ", no vsync)"));
 
+    SDL_StopTextInput();  // the game reads keys, never typed text: no input-method pop-ups
     Input& input = inputOf(engine);
     DesktopRenderModule& draw = DesktopRenderModule::of(engine);
     auto sizes = [&] {
