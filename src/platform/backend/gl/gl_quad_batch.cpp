@@ -29,11 +29,12 @@ in vec2 vUv;
 in vec4 vColor;
 flat in int vMode;
 uniform sampler2D uImage;
-uniform sampler2D uGlyphs;
 out vec4 fragColor;
 void main() {
-    if (vMode == 0) fragColor = texture(uImage, vUv) * vColor;
-    else if (vMode == 1) fragColor = vec4(vColor.rgb, vColor.a * texture(uGlyphs, vUv).r);
+    // One texture read whatever the mode: a software rasteriser runs every branch.
+    vec4 t = texture(uImage, vUv);
+    if (vMode == 0) fragColor = t * vColor;
+    else if (vMode == 1) fragColor = vec4(vColor.rgb, vColor.a * t.r);
     else fragColor = vColor;
 }
 )";
@@ -44,7 +45,6 @@ bool GlQuadBatch::init(std::string* error) {
     if (!program_.build(kVertex, kFragment, error)) return false;
     uScreen_ = program_.uniform("uScreen");
     uImage_ = program_.uniform("uImage");
-    uGlyphs_ = program_.uniform("uGlyphs");
     // GUI images are drawn near their own size: plain bilinear, no mipmaps (a quarter of
     // trilinear's texel reads on a software rasteriser), clamped so edges do not pick up
     // the opposite border.
@@ -94,12 +94,13 @@ void GlQuadBatch::quad(const ScreenRect& r, const ScreenRect& uv, const Color& c
     float w = r.x1 - r.x0, h = r.y1 - r.y0;
     auto u = [&](float x) { return uv.x0 + (uv.x1 - uv.x0) * (w != 0 ? (x - r.x0) / w : 0); };
     auto v = [&](float y) { return uv.y0 + (uv.y1 - uv.y0) * (h != 0 ? (y - r.y0) / h : 0); };
-    // Solid quads and glyphs draw with whatever image is bound, so they join any run.
-    bool needsImage = mode == Image;
-    if (runs_.empty() || (needsImage && runs_.back().texture != texture && runs_.back().texture != 0)) {
-        runs_.push_back({needsImage ? texture : 0, vertices_.size(), 0});
-    } else if (needsImage && runs_.back().texture == 0) {
-        runs_.back().texture = texture;
+    // Glyphs read the atlas, images their texture; solid quads read nothing they use and
+    // join any run. A new draw call only when the texture changes.
+    GLuint needs = mode == Glyph ? glyphs_ : mode == Image ? texture : 0;
+    if (runs_.empty() || (needs && runs_.back().texture && runs_.back().texture != needs)) {
+        runs_.push_back({needs, vertices_.size(), 0});
+    } else if (needs && !runs_.back().texture) {
+        runs_.back().texture = needs;
     }
     float m = static_cast<float>(mode);
     Vertex a{x0, y0, u(x0), v(y0), c.r, c.g, c.b, c.a, m};
@@ -116,9 +117,6 @@ int GlQuadBatch::end() {
     program_.use();
     glUniform2f(uScreen_, static_cast<float>(width_), static_cast<float>(height_));
     glUniform1i(uImage_, 0);
-    glUniform1i(uGlyphs_, 1);
-    glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, glyphs_);
     glActiveTexture(GL_TEXTURE0);
     glBindSampler(0, sampler_);
     glBindVertexArray(vao_);
@@ -128,7 +126,7 @@ int GlQuadBatch::end() {
     int calls = 0;
     for (const Run& run : runs_) {
         if (run.count == 0) continue;
-        glBindTexture(GL_TEXTURE_2D, run.texture);
+        glBindTexture(GL_TEXTURE_2D, run.texture ? run.texture : glyphs_);
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(run.first), static_cast<GLsizei>(run.count));
         ++calls;
     }

@@ -1,8 +1,8 @@
 #pragma once
 // Screen-space quads in as few draw calls as possible: one vertex buffer a frame, a new
-// draw call only when the image texture changes. Text samples the glyph atlas on its own
-// texture unit, so glyphs never break a batch. Clipping is done on the CPU by cutting
-// each quad (and its uvs) to the clip rectangle, so clip changes cost nothing either.
+// draw call only when the texture changes (an image's, or the glyph atlas for text; solid
+// quads join any run). Clipping is done on the CPU by cutting each quad (and its uvs) to
+// the clip rectangle, so clip changes cost nothing.
 #include <epoxy/gl.h>
 
 #include <string>
@@ -48,7 +48,7 @@ private:
     };
     GlProgram program_;
     GLuint vao_ = 0, vbo_ = 0, sampler_ = 0;
-    GLint uScreen_ = -1, uImage_ = -1, uGlyphs_ = -1;
+    GLint uScreen_ = -1, uImage_ = -1;
     std::vector<Vertex> vertices_;
     std::vector<Run> runs_;
     int width_ = 1, height_ = 1;
