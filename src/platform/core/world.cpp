@@ -165,10 +165,10 @@ void World::refreshEnabled(Component& c) {
     }
 }
 
-void World::notifyActivation(GameObject& go) {
-    if (go.template_) return;
+// The object and everything below it, parents before children, siblings in order.
+std::vector<GameObject*> World::subtree(GameObject& root) {
     std::vector<GameObject*> sub;
-    std::vector<GameObject*> stack{&go};
+    std::vector<GameObject*> stack{&root};
     while (!stack.empty()) {
         GameObject* g = stack.back();
         stack.pop_back();
@@ -176,6 +176,12 @@ void World::notifyActivation(GameObject& go) {
         for (auto it = g->transform_.children().rbegin(); it != g->transform_.children().rend(); ++it)
             stack.push_back(&(*it)->gameObject());
     }
+    return sub;
+}
+
+void World::notifyActivation(GameObject& go) {
+    if (go.template_) return;
+    std::vector<GameObject*> sub = subtree(go);
     bool on = go.activeInHierarchy();
     if (!on && Engine::hasCurrent())
         for (GameObject* g : sub) engine().routines().stopAllOnObject(*g);
@@ -284,15 +290,7 @@ void World::destroyComponentNow(Component* c) {
 }
 
 void World::destroyNow(GameObject* go) {
-    std::vector<GameObject*> sub;
-    std::vector<GameObject*> stack{go};
-    while (!stack.empty()) {
-        GameObject* g = stack.back();
-        stack.pop_back();
-        sub.push_back(g);
-        for (auto it = g->transform_.children().rbegin(); it != g->transform_.children().rend(); ++it)
-            stack.push_back(&(*it)->gameObject());
-    }
+    std::vector<GameObject*> sub = subtree(*go);
     for (GameObject* g : sub) {
         g->destroyed_ = true;
         if (Engine::hasCurrent()) engine().routines().stopAllOnObject(*g);

@@ -72,6 +72,7 @@ public:
     void componentAttached(Component& c);
 
 private:
+    static std::vector<GameObject*> subtree(GameObject& root);
     friend class GameObject;
     friend class Cloner;
     void register_(std::unique_ptr<GameObject> go);

@@ -192,18 +192,27 @@ void PhysicsWorld::deliver(std::vector<PhysicsEvent>& events, const Collider* le
 
 // ---- casts ----
 
-bool PhysicsWorld::raycast(Vec3 origin, Vec3 dir, RaycastHit& hit, float maxDistance, uint32_t layerMask,
-                           TriggerInteraction triggers) {
-    PhysicsScene::CastQuery q;
+namespace {
+// False for a null direction or distance: such a cast hits nothing.
+bool makeCastQuery(Vec3 origin, Vec3 dir, float maxDistance, uint32_t layerMask, TriggerInteraction triggers,
+                   PhysicsScene::CastQuery& q) {
     Vec3 d = dir.normalized();
     if (d.sqrMagnitude() == 0 || !(maxDistance > 0)) return false;
     float len = std::min(maxDistance, kMaxCastDistance);
-    syncForCast();
     q.from = physics_detail::toBt(origin);
     q.to = physics_detail::toBt(origin + d * len);
     q.length = len;
     q.mask = layerMask;
     q.hitTriggers = triggers == TriggerInteraction::Collide;
+    return true;
+}
+}  // namespace
+
+bool PhysicsWorld::raycast(Vec3 origin, Vec3 dir, RaycastHit& hit, float maxDistance, uint32_t layerMask,
+                           TriggerInteraction triggers) {
+    PhysicsScene::CastQuery q;
+    if (!makeCastQuery(origin, dir, maxDistance, layerMask, triggers, q)) return false;
+    syncForCast();
     auto hits = scene().cast(q);
     if (hits.empty()) return false;
     hit = hits.front();
@@ -217,33 +226,19 @@ bool PhysicsWorld::raycast(Vec3 origin, Vec3 dir, float maxDistance, uint32_t la
 
 std::vector<RaycastHit> PhysicsWorld::raycastAll(Vec3 origin, Vec3 dir, float maxDistance, uint32_t layerMask,
                                                  TriggerInteraction triggers) {
-    Vec3 d = dir.normalized();
-    if (d.sqrMagnitude() == 0 || !(maxDistance > 0)) return {};
-    float len = std::min(maxDistance, kMaxCastDistance);
-    syncForCast();
     PhysicsScene::CastQuery q;
-    q.from = physics_detail::toBt(origin);
-    q.to = physics_detail::toBt(origin + d * len);
-    q.length = len;
-    q.mask = layerMask;
-    q.hitTriggers = triggers == TriggerInteraction::Collide;
+    if (!makeCastQuery(origin, dir, maxDistance, layerMask, triggers, q)) return {};
+    syncForCast();
     q.all = true;
     return scene().cast(q);
 }
 
 bool PhysicsWorld::sphereCast(Vec3 origin, float radius, Vec3 dir, RaycastHit& hit, float maxDistance,
                               uint32_t layerMask, TriggerInteraction triggers) {
-    Vec3 d = dir.normalized();
-    if (d.sqrMagnitude() == 0 || !(maxDistance > 0)) return false;
     if (!(radius > 0)) return raycast(origin, dir, hit, maxDistance, layerMask, triggers);
-    float len = std::min(maxDistance, kMaxCastDistance);
-    syncForCast();
     PhysicsScene::CastQuery q;
-    q.from = physics_detail::toBt(origin);
-    q.to = physics_detail::toBt(origin + d * len);
-    q.length = len;
-    q.mask = layerMask;
-    q.hitTriggers = triggers == TriggerInteraction::Collide;
+    if (!makeCastQuery(origin, dir, maxDistance, layerMask, triggers, q)) return false;
+    syncForCast();
     q.sphereRadius = radius;
     auto hits = scene().cast(q);
     if (hits.empty()) return false;
