@@ -54,6 +54,32 @@ TEST_P(SceneRender, DrawsTheSceneAndItsHud) {
         << err;
 }
 
+// One window across scene changes: the next scene's meshes and HUD are drawn, nothing
+// of the old one lingers in the picture.
+TEST_F(RenderTest, SceneChangesKeepDrawingTheNewScene) {
+    KR_REQUIRE_GL();
+    auto engine = makeRenderGame(9, 640, 360);
+    engine->scenes().loadNow(engine->scenes().indexOf("endlessMode"));
+    auto session = backend::OffscreenSession::open(*engine, 640, 360, nullptr);
+    ASSERT_TRUE(session);
+    for (int i = 0; i < 5; ++i) session->frame(true);
+    backend::RenderReport first = session->report();
+    EXPECT_GT(first.meshesDrawn, 0);
+    for (const std::string& next : {std::string("knockout"), engine->scenes().nameAt(0), std::string("endlessMode")}) {
+        SCOPED_TRACE(next);
+        engine->scenes().loadNow(engine->scenes().indexOf(next));
+        for (int i = 0; i < 5; ++i) session->frame(true);
+        backend::RenderReport r = session->report();
+        if (drawableMeshCount(*engine) > 0) {
+            EXPECT_GT(r.meshesDrawn, 0);
+            EXPECT_GT(r.nonBackground, 0.01f);
+        } else {
+            EXPECT_EQ(r.meshesDrawn, 0);
+            EXPECT_EQ(r.nonBackground, 0.0f) << "the old scene's picture is gone";
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(BuildList, SceneRender,
                          ::testing::Range(0, static_cast<int>(scenes::catalogue().size())),
                          [](const ::testing::TestParamInfo<int>& info) {
