@@ -277,16 +277,20 @@ TEST_F(FixtureRender, ClippedAndEmptyEntriesDoNotCountAsDrawn) {
     gui([](Gui& g) {
         g.beginGroup({0, 0, 50, 50});
         g.drawTexture({60, 60, 20, 20}, "white");  // wholly outside its group
+        g.beginGroup({100, 100, 30, 30});          // a group outside its parent: empty clip
+        g.drawTexture({0, 0, 30, 30}, "white");
+        g.endGroup();
         g.endGroup();
         g.label({0, 100, 100, 20}, "");  // nothing to show
         g.drawTexture({200, 100, 20, 20}, "white");
     });
     backend::RenderReport r = render();
     ASSERT_TRUE(session_);
-    EXPECT_GE(engine_->module<Gui>().drawList().size(), 2u) << "the clipped entry is listed";
+    EXPECT_GE(engine_->module<Gui>().drawList().size(), 2u) << "the clipped entries are listed";
     EXPECT_EQ(r.guiEntries, 1);
     EXPECT_GT(session_->pixel(210, 110).r, 240);
     EXPECT_LT(session_->pixel(70, 70).r, 10);
+    EXPECT_LT(session_->pixel(115, 115).r, 10);
 }
 
 TEST_F(FixtureRender, ChineseTextDrawsGlyphsFromTheChineseFont) {

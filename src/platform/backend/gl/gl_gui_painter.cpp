@@ -120,12 +120,11 @@ int GlGuiPainter::paint(const DrawList& list, Source source) {
 
 bool GlGuiPainter::paintEntry(const DrawEntry& e, Source source) {
     ScreenRect screen{0, 0, static_cast<float>(width_), static_cast<float>(height_)};
-    ScreenRect clip = screen;
-    if (e.clip.width > 0 && e.clip.height > 0)
-        clip = {std::max(0.0f, e.clip.x), std::max(0.0f, e.clip.y), std::min(screen.x1, e.clip.xMax()),
-                std::min(screen.y1, e.clip.yMax())};
-    else if (e.clip.width != 0 || e.clip.height != 0 || e.clip.x != 0 || e.clip.y != 0)
-        return false;  // a collapsed clip (an empty group) hides everything in it
+    // Both GUIs always give a clip (the screen at least); an empty one is a group that
+    // lies outside its parent, and hides everything in it.
+    if (e.clip.width <= 0 || e.clip.height <= 0) return false;
+    ScreenRect clip{std::max(0.0f, e.clip.x), std::max(0.0f, e.clip.y), std::min(screen.x1, e.clip.xMax()),
+                    std::min(screen.y1, e.clip.yMax())};
     ScreenRect r{e.rect.x, e.rect.y, e.rect.xMax(), e.rect.yMax()};
     int before = batch_.quadCount();
     if (!e.texture.empty()) {
