@@ -23,6 +23,7 @@
 #include "platform/core/log.h"
 #include "platform/input/input.h"
 #include "platform/store/data_dir.h"
+#include "platform/store/signal_save.h"
 
 namespace kr::backend {
 
@@ -216,6 +217,8 @@ int runDesktop(Engine& engine, const DesktopOptions& o) {
                 sdlInput.handle(e);
             }
         }
+        // SIGINT / SIGTERM: the store has saved; leave the loop normally.
+        if (quitSignalled()) running = false;
         if (!running) break;
         if (focus.held()) {
             SDL_WaitEventTimeout(nullptr, 100);
