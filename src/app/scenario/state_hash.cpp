@@ -54,7 +54,12 @@ std::string canonicalState(Engine& engine) {
         std::sort(fields.begin(), fields.end(), [](auto* a, auto* b) { return a->name < b->name; });
         for (const FieldInfo* f : fields) out += "c " + c->name + "." + f->name + "=" + valueToString(f->get(nullptr)) + "\n";
     }
-    auto fixed = [](float v) { return " " + formatFixed(v, kHashDecimals); };
+    // Appended in place: GCC 12 misreads `" " + std::string&&` at -O3 (-Wrestrict).
+    auto fixed = [](float v) {
+        std::string s = " ";
+        s += formatFixed(v, kHashDecimals);
+        return s;
+    };
     for (GameObject* go : engine.world().objects()) {
         Vec3 p = go->transform().position();
         Quat q = go->transform().rotation();

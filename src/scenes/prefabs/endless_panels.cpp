@@ -102,7 +102,7 @@ GameObject* buildSkipPanel(World& w, const std::string& rider) {
     close->controlName = kSkipCloseButton;
     close->gameObject().addComponent<UiImage>()->texture = textures::kButtonPlain;
     auto* x = close->gameObject().addComponent<UiText>();
-    x->text = "X";
+    x->text.assign(1, 'X');  // not = "X": GCC 12 warns falsely (-Wrestrict) at -O3
     x->fontSize = 24;
     x->bold = true;
     x->raycastTarget = false;
