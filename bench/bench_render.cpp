@@ -15,6 +15,7 @@
 #include <chrono>
 #include <vector>
 
+#include "app/game_setup.h"
 #include "platform/ads/ads.h"
 #include "platform/backend/sdl/desktop_runtime.h"
 #include "platform/core/class_registry.h"
@@ -31,16 +32,7 @@ using namespace kr;
 
 // The game's engine as the app builds it, with an in-memory store.
 std::unique_ptr<Engine> makeEngine() {
-    ClassRegistry::instance().resetAll();
-    auto e = std::make_unique<Engine>(1);
-    e->screen().setSize(1280, 720);
-    installUi(*e);
-    e->addModule(std::make_unique<Ads>());
-    e->addModule(std::make_unique<ProgressStore>());
-    e->addModule(std::make_unique<PhysicsWorld>());
-    installMediaModules(*e);
-    scenes::installSceneCatalogue(*e);
-    return e;
+    return app::makeGame(app::GameSetup{});  // the game's set-up, store in memory, 1280x720
 }
 
 void endlessFrames(benchmark::State& state, bool draw) {

@@ -8,21 +8,17 @@
 #include "platform/render/render_frame.h"
 #include "platform/store/progress_store.h"
 #include "platform/ui/ui.h"
+#include "app/game_setup.h"
 #include "scenes/catalogue.h"
 
 namespace kr::test {
 
 std::unique_ptr<Engine> makeRenderGame(uint64_t seed, int width, int height) {
-    ClassRegistry::instance().resetAll();
-    auto engine = std::make_unique<Engine>(seed);
-    engine->screen().setSize(width, height);
-    installUi(*engine);
-    engine->addModule(std::make_unique<Ads>());
-    engine->addModule(std::make_unique<ProgressStore>());
-    engine->addModule(std::make_unique<PhysicsWorld>());
-    installMediaModules(*engine);
-    scenes::installSceneCatalogue(*engine);
-    return engine;
+    app::GameSetup setup;  // the game's own set-up, with its store in memory
+    setup.seed = seed;
+    setup.screenWidth = width;
+    setup.screenHeight = height;
+    return app::makeGame(setup);
 }
 
 int drawableMeshCount(Engine& engine) {
