@@ -1,5 +1,6 @@
-// Sanitizer builds of the game: allocations that system libraries keep for the life of
-// the process (D-Bus, used by SDL for the screen saver) are not leaks of ours.
+// Sanitizer builds of programs that open a window: allocations that system libraries
+// keep for the life of the process (D-Bus, used by SDL for the screen saver and touched
+// by its video start-up) are not leaks of ours.
 #if defined(__SANITIZE_ADDRESS__)
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libdbus-1.so\n";
