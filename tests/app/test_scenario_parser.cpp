@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "app/scenario/scenario_parser.h"
 #include "app/scenario_probe.h"
 
@@ -12,6 +14,8 @@ struct BadCase {
     size_t step;           // ScenarioError::kNoStep for the file's own fields
     const char* mentions;  // part of the message
 };
+// Test names and failure messages show the case's name, not its bytes.
+void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
 
 const BadCase kBad[] = {
     {"not_json", "{\"steps\": [", ScenarioError::kNoStep, "not valid JSON"},
