@@ -2,8 +2,8 @@
 
 namespace kr::scenes::clips {
 
-const std::vector<ClipSpec>& lightRiderClips() {
-    static const std::vector<ClipSpec> table = {
+const std::vector<ClipDef>& lightRiderClips() {
+    static const std::vector<ClipDef> table = {
         {kStartBike, 2.5f, false},   // kick-start and rev while the countdown runs
         {kIdle, 2.0f, true},
         {kRace, 1.0f, true},         // one lean-and-tuck cycle of riding

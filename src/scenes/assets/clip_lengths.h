@@ -19,14 +19,14 @@ inline constexpr const char* kAttack = "attack";
 inline constexpr const char* kUnstable = "unstable";
 inline constexpr const char* kStunt1 = "stunt1";
 
-struct ClipSpec {
+struct ClipDef {
     std::string name;
     float length;  // seconds at speed 1
     bool loop;
 };
 
 // Every clip of the light rider, with the reason for its length.
-const std::vector<ClipSpec>& lightRiderClips();
+const std::vector<ClipDef>& lightRiderClips();
 float lengthOf(const std::string& clip);  // 0 for a name not in the table
 
 }  // namespace kr::scenes::clips

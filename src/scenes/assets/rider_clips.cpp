@@ -110,8 +110,8 @@ void fill(AnimationClip& c) {
 
 std::vector<ClipPtr> makeLightRiderClips() {
     std::vector<ClipPtr> out;
-    for (const ClipSpec& spec : lightRiderClips()) {
-        auto clip = makeClip(spec.name, spec.length, spec.loop ? WrapMode::Loop : WrapMode::Once);
+    for (const ClipDef& def : lightRiderClips()) {
+        auto clip = makeClip(def.name, def.length, def.loop ? WrapMode::Loop : WrapMode::Once);
         fill(*clip);
         out.push_back(clip);
     }

@@ -23,7 +23,7 @@ TEST(RiderClips, LengthsFitTheCallsTimedAroundThem) {
     // Getting up takes less than the fall time, so the rider is up when it ends.
     EXPECT_LT(clips::lengthOf(clips::kSurvive), endlessmodeControl::kKnockDownTime);
     EXPECT_EQ(clips::lengthOf("noSuchClip"), 0.0f);
-    for (const auto& spec : clips::lightRiderClips()) EXPECT_GT(spec.length, 0.0f) << spec.name;
+    for (const auto& def : clips::lightRiderClips()) EXPECT_GT(def.length, 0.0f) << def.name;
 }
 
 class RiderRigTest : public EndlessSceneTest {};
@@ -44,12 +44,12 @@ TEST_F(RiderRigTest, EveryClipTheControllerNamesIsOnTheRiderAndMovesOnlyRigParts
             if (c->gameObject().name == name || inRig(*c, name)) return true;
         return false;
     };
-    for (const auto& spec : clips::lightRiderClips()) {
-        ClipPtr clip = anim.clip(spec.name);
-        ASSERT_NE(clip, nullptr) << spec.name;
-        EXPECT_FALSE(clip->tracks().empty()) << spec.name << " poses nothing";
+    for (const auto& def : clips::lightRiderClips()) {
+        ClipPtr clip = anim.clip(def.name);
+        ASSERT_NE(clip, nullptr) << def.name;
+        EXPECT_FALSE(clip->tracks().empty()) << def.name << " poses nothing";
         for (const auto& [joint, keys] : clip->tracks())
-            EXPECT_TRUE(inRig(bike()->transform(), joint)) << spec.name << " moves unknown joint " << joint;
+            EXPECT_TRUE(inRig(bike()->transform(), joint)) << def.name << " moves unknown joint " << joint;
     }
 }
 
