@@ -15,38 +15,53 @@ namespace kr::backend {
 
 // ---- text decoding ----
 
+namespace {
+
+// The code point at `i`, moving `i` past it; malformed bytes give U+FFFD and one byte.
+char32_t nextCodepoint(const std::string& text, size_t& i) {
+    const auto* s = reinterpret_cast<const unsigned char*>(text.data());
+    size_t n = text.size();
+    unsigned char b = s[i];
+    int extra = b < 0x80 ? 0 : (b >> 5) == 6 ? 1 : (b >> 4) == 14 ? 2 : (b >> 3) == 30 ? 3 : -1;
+    if (extra < 0) {
+        ++i;
+        return 0xFFFD;
+    }
+    char32_t c = extra == 0 ? b : b & (0x3F >> extra);
+    for (int k = 1; k <= extra; ++k) {
+        if (i + k >= n || (s[i + k] & 0xC0) != 0x80) {
+            ++i;
+            return 0xFFFD;
+        }
+        c = (c << 6) | (s[i + k] & 0x3F);
+    }
+    static constexpr char32_t kMin[] = {0, 0x80, 0x800, 0x10000};
+    if (c < kMin[extra] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+        ++i;
+        return 0xFFFD;
+    }
+    i += extra + 1;
+    return c;
+}
+
+}  // namespace
+
 std::vector<char32_t> decodeUtf8(const std::string& text) {
     std::vector<char32_t> out;
     out.reserve(text.size());
-    const auto* s = reinterpret_cast<const unsigned char*>(text.data());
-    size_t n = text.size(), i = 0;
-    while (i < n) {
-        unsigned char b = s[i];
-        int extra = b < 0x80 ? 0 : (b >> 5) == 6 ? 1 : (b >> 4) == 14 ? 2 : (b >> 3) == 30 ? 3 : -1;
-        if (extra < 0) {
-            out.push_back(0xFFFD);
-            ++i;
-            continue;
-        }
-        char32_t c = extra == 0 ? b : b & (0x3F >> extra);
-        bool ok = true;
-        for (int k = 1; k <= extra; ++k) {
-            if (i + k >= n || (s[i + k] & 0xC0) != 0x80) {
-                ok = false;
-                break;
-            }
-            c = (c << 6) | (s[i + k] & 0x3F);
-        }
-        static constexpr char32_t kMin[] = {0, 0x80, 0x800, 0x10000};
-        if (!ok || c < kMin[extra] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
-            out.push_back(0xFFFD);
-            ++i;
-            continue;
-        }
-        out.push_back(c);
-        i += extra + 1;
-    }
+    for (size_t i = 0; i < text.size();) out.push_back(nextCodepoint(text, i));
     return out;
+}
+
+void splitLines(const std::string& text, std::vector<std::string>& out) {
+    out.clear();
+    size_t start = 0;
+    while (true) {
+        size_t nl = text.find('\n', start);
+        out.push_back(text.substr(start, nl == std::string::npos ? std::string::npos : nl - start));
+        if (nl == std::string::npos) break;
+        start = nl + 1;
+    }
 }
 
 // ---- fonts ----
@@ -250,7 +265,8 @@ FontAtlas::Extent FontAtlas::measure(const std::string& utf8, int px, bool bold)
     Extent e;
     float line = 0;
     int lines = 1;
-    for (char32_t c : decodeUtf8(utf8)) {
+    for (size_t i = 0; i < utf8.size();) {
+        char32_t c = nextCodepoint(utf8, i);
         if (c == U'\n') {
             e.width = std::max(e.width, line);
             line = 0;
@@ -268,7 +284,8 @@ void FontAtlas::layout(const std::string& utf8, int px, bool bold, float x, floa
     px = std::clamp(px, 4, 256);
     float penX = std::round(x);
     float baseline = std::round(y) + ascenderOf(px);
-    for (char32_t c : decodeUtf8(utf8)) {
+    for (size_t i = 0; i < utf8.size();) {
+        char32_t c = nextCodepoint(utf8, i);
         if (c == U'\n') {
             penX = std::round(x);
             baseline += lineHeight(px);

@@ -21,6 +21,9 @@ struct GlyphQuad {
 
 // UTF-8 to code points; malformed bytes become U+FFFD.
 std::vector<char32_t> decodeUtf8(const std::string& text);
+// The text's lines, split at '\n' (empty lines kept), into `out` (cleared first, so a
+// caller can reuse its buffer frame after frame).
+void splitLines(const std::string& text, std::vector<std::string>& out);
 
 class FontAtlas {
 public:

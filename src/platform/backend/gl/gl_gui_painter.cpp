@@ -158,18 +158,9 @@ bool GlGuiPainter::paintText(const DrawEntry& e, const ScreenRect& clip) {
     int px = e.fontSize > 0 ? e.fontSize : kDefaultFontSize;
     float pad = (e.kind == DrawKind::Label) ? 0.0f : 4.0f;
     float innerW = std::max(1.0f, e.rect.width - 2 * pad);
-    std::vector<std::string> lines;
-    if (e.wordWrap) {
-        lines = wrapText(atlas_, e.text, px, e.bold, innerW);
-    } else {
-        size_t start = 0;
-        while (true) {
-            size_t nl = e.text.find('\n', start);
-            lines.push_back(e.text.substr(start, nl == std::string::npos ? std::string::npos : nl - start));
-            if (nl == std::string::npos) break;
-            start = nl + 1;
-        }
-    }
+    std::vector<std::string>& lines = lines_;
+    if (e.wordWrap) lines = wrapText(atlas_, e.text, px, e.bold, innerW);
+    else splitLines(e.text, lines);
     int a = static_cast<int>(e.alignment);
     int col = a % 3, row = a / 3;  // 0 left/upper, 1 centre, 2 right/lower
     float lh = atlas_.lineHeight(px);
@@ -203,18 +194,18 @@ void GlGuiPainter::text(float x, float y, const std::string& utf8, int px, const
                     {0, 0, float(width_), float(height_)});
 }
 
-void GlGuiPainter::uploadAtlas() {
-    int top = atlas_.dirtyTop(), bottom = atlas_.dirtyBottom();
+void uploadAtlasRows(FontAtlas& atlas, GLuint texture) {
+    int top = atlas.dirtyTop(), bottom = atlas.dirtyBottom();
     if (top >= bottom) return;
-    glBindTexture(GL_TEXTURE_2D, atlasTexture_);
+    glBindTexture(GL_TEXTURE_2D, texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, atlas_.size(), bottom - top, GL_RED, GL_UNSIGNED_BYTE,
-                    atlas_.pixels() + static_cast<size_t>(top) * atlas_.size());
-    atlas_.clearDirty();
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, atlas.size(), bottom - top, GL_RED, GL_UNSIGNED_BYTE,
+                    atlas.pixels() + static_cast<size_t>(top) * atlas.size());
+    atlas.clearDirty();
 }
 
 int GlGuiPainter::end() {
-    uploadAtlas();
+    uploadAtlasRows(atlas_, atlasTexture_);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);

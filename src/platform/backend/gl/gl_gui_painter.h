@@ -19,6 +19,9 @@ namespace kr::backend {
 std::vector<std::string> wrapText(FontAtlas& atlas, const std::string& utf8, int pixelSize, bool bold,
                                   float maxWidth);
 
+// Copies the atlas rows rasterised since the last upload into its GL texture (R8).
+void uploadAtlasRows(FontAtlas& atlas, GLuint texture);
+
 class GlGuiPainter {
 public:
     static constexpr int kDefaultFontSize = 16;
@@ -44,7 +47,6 @@ public:
 private:
     bool paintEntry(const DrawEntry& e, Source source);
     bool paintText(const DrawEntry& e, const ScreenRect& clip);
-    void uploadAtlas();
 
     FontAtlas& atlas_;
     GlTextureCache& textures_;
@@ -52,7 +54,9 @@ private:
     GLuint atlasTexture_ = 0;
     Resources* resources_ = nullptr;
     int width_ = 1, height_ = 1;
+    // Scratch reused entry after entry, frame after frame.
     std::vector<GlyphQuad> glyphs_;
+    std::vector<std::string> lines_;
 };
 
 }  // namespace kr::backend

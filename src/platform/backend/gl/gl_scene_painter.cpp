@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "platform/backend/freetype/font_atlas.h"
+#include "platform/backend/gl/gl_gui_painter.h"
 #include "platform/backend/gl/gl_texture_cache.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
@@ -123,10 +124,6 @@ struct MeshVertex {
     float px, py, pz, nx, ny, nz, u, v, r, g, b, a;
 };
 
-struct QuadVertex {
-    float x, y, z, u, v, r, g, b, a;
-};
-
 // Inverse transpose of the upper 3x3 (normals under non-uniform scale), column-major.
 void normalMatrix(const Mat4& m, float out[9]) {
     float a = m.at(0, 0), b = m.at(0, 1), c = m.at(0, 2);
@@ -184,6 +181,10 @@ void setBlend(BlendMode mode) {
 }
 
 }  // namespace
+
+struct GlScenePainter::QuadVertex {
+    float x, y, z, u, v, r, g, b, a;
+};
 
 struct GlScenePainter::GpuMesh {
     std::weak_ptr<const Mesh> owner;
@@ -330,7 +331,8 @@ SceneStats GlScenePainter::paint(Engine& engine, int width, int height, GLuint g
         return stats;
     }
 
-    std::vector<QuadVertex> quads;
+    std::vector<QuadVertex>& quads = quads_;
+    quads.clear();
     for (const CameraItem& cam : rf.cameras) {
         ++stats.cameras;
         const Camera& c = *cam.camera;
@@ -408,7 +410,8 @@ SceneStats GlScenePainter::paint(Engine& engine, int width, int height, GLuint g
         glDepthMask(GL_TRUE);
         for (const DrawItem& item : rf.opaque) drawItem(item);
 
-        std::vector<const DrawItem*> blended;
+        std::vector<const DrawItem*>& blended = blended_;
+        blended.clear();
         for (const DrawItem& item : rf.blended) blended.push_back(&item);
         auto dist = [&](const DrawItem* d) {
             Vec3 p{d->model.m[12], d->model.m[13], d->model.m[14]};
@@ -454,7 +457,7 @@ SceneStats GlScenePainter::paint(Engine& engine, int width, int height, GLuint g
         };
 
         setBlend(BlendMode::Alpha);
-        std::vector<GlyphQuad> glyphs;
+        std::vector<GlyphQuad>& glyphs = glyphs_;
         for (const TextItem& ti : rf.texts) {
             const TextMesh& t = *ti.text;
             if (t.text.empty() || t.color.a <= 0) continue;
@@ -462,17 +465,12 @@ SceneStats GlScenePainter::paint(Engine& engine, int width, int height, GLuint g
             const int px = 48;
             float lh = atlas_.lineHeight(px);
             float s = t.lineHeight() / lh;
-            std::vector<std::string> lines;
-            size_t start = 0;
-            while (true) {
-                size_t nl = t.text.find('\n', start);
-                lines.push_back(t.text.substr(start, nl == std::string::npos ? std::string::npos : nl - start));
-                if (nl == std::string::npos) break;
-                start = nl + 1;
-            }
+            std::vector<std::string>& lines = lines_;
+            splitLines(t.text, lines);
             float step = lh * t.lineSpacing;
             float blockH = step * static_cast<float>(lines.size() - 1) + lh;
-            std::vector<float> widths;
+            std::vector<float>& widths = widths_;
+            widths.clear();
             float blockW = 0;
             for (auto& l : lines) {
                 widths.push_back(atlas_.measure(l, px, t.bold).width);
@@ -495,14 +493,7 @@ SceneStats GlScenePainter::paint(Engine& engine, int width, int height, GLuint g
             ++stats.textsDrawn;
         }
         // Glyphs rasterised just now must reach the atlas texture before this draw.
-        if (!quads.empty() && atlas_.dirtyBottom() > atlas_.dirtyTop()) {
-            glBindTexture(GL_TEXTURE_2D, glyphAtlas);
-            glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-            int top = atlas_.dirtyTop(), bottom = atlas_.dirtyBottom();
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, atlas_.size(), bottom - top, GL_RED, GL_UNSIGNED_BYTE,
-                            atlas_.pixels() + static_cast<size_t>(top) * atlas_.size());
-            atlas_.clearDirty();
-        }
+        if (!quads.empty()) uploadAtlasRows(atlas_, glyphAtlas);
         flushQuads(1, glyphAtlas);
 
         Vec3 right{cam.view.at(0, 0), cam.view.at(0, 1), cam.view.at(0, 2)};

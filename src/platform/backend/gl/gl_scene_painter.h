@@ -17,12 +17,14 @@ namespace kr {
 class Engine;
 class Mesh;
 class Resources;
+struct DrawItem;
 }  // namespace kr
 
 namespace kr::backend {
 
 class FontAtlas;
 class GlTextureCache;
+struct GlyphQuad;
 
 struct SceneStats {
     int drawCalls = 0;
@@ -45,7 +47,7 @@ public:
 
 private:
     struct GpuMesh;
-    struct Impl;
+    struct QuadVertex;
     GpuMesh* upload(const Mesh* mesh, const std::shared_ptr<const Mesh>* owner);
     void collectGarbage();
 
@@ -55,6 +57,12 @@ private:
     GlProgram quadProgram_;
     std::map<const Mesh*, std::unique_ptr<GpuMesh>> meshes_;
     GLuint quadVao_ = 0, quadVbo_ = 0;
+    // Scratch kept across frames so drawing allocates nothing once warmed up.
+    std::vector<QuadVertex> quads_;
+    std::vector<const DrawItem*> blended_;
+    std::vector<GlyphQuad> glyphs_;
+    std::vector<std::string> lines_;
+    std::vector<float> widths_;
     int frame_ = 0;
     struct MeshUniforms {
         GLint viewProj, model, normalMat, lightDir, lightColor, ambient, unlit, color, tiling, camPos, camForward, tex,

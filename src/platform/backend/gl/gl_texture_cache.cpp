@@ -34,7 +34,7 @@ GLuint GlTextureCache::get(Resources* resources, const std::string& name, bool* 
     }
     if (known) *known = true;
     if (it != textures_.end() && it->second.revision == t->revision()) return it->second.id;
-    Entry& e = textures_[name];
+    Entry& e = it != textures_.end() ? it->second : textures_[name];
     if (!e.id || e.id == white_) glGenTextures(1, &e.id);
     glBindTexture(GL_TEXTURE_2D, e.id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);

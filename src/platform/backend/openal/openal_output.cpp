@@ -11,7 +11,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <set>
 #include <vector>
 
 #include "platform/core/log.h"
@@ -157,10 +156,11 @@ void OpenAlOutput::submit(const ListenerState& listener, const std::vector<Voice
     ALfloat orientation[6] = {f.x, f.y, -f.z, u.x, u.y, -u.z};
     alListenerfv(AL_ORIENTATION, orientation);
 
-    std::set<uint64_t> live;
+    // Sources whose voice is not in this submit are stopped below: each live one is
+    // stamped with the submit's number rather than collected in a set every frame.
+    const int stamp = ++submits_;
     for (const Voice& v : voices) {
         if (!v.clip) continue;
-        live.insert(v.id);
         auto it = sources_.find(v.id);
         if (it == sources_.end()) {
             if (sources_.size() >= kMaxSources) continue;
@@ -174,6 +174,7 @@ void OpenAlOutput::submit(const ListenerState& listener, const std::vector<Voice
             alSourcef(s.id, AL_SEC_OFFSET, offset);
         }
         Source& s = it->second;
+        s.seen = stamp;
         alSourcef(s.id, AL_GAIN, std::max(0.0f, v.gain));
         alSourcef(s.id, AL_PITCH, std::clamp(v.pitch, 0.01f, 3.0f));
         alSourcei(s.id, AL_LOOPING, v.loop ? AL_TRUE : AL_FALSE);
@@ -196,7 +197,7 @@ void OpenAlOutput::submit(const ListenerState& listener, const std::vector<Voice
         }
     }
     for (auto it = sources_.begin(); it != sources_.end();) {
-        if (!live.count(it->first)) {
+        if (it->second.seen != stamp) {
             alSourceStop(it->second.id);
             alDeleteSources(1, &it->second.id);
             it = sources_.erase(it);
@@ -204,7 +205,7 @@ void OpenAlOutput::submit(const ListenerState& listener, const std::vector<Voice
             ++it;
         }
     }
-    if (++submits_ % 600 == 0) dropUnusedBuffers();
+    if (stamp % 600 == 0) dropUnusedBuffers();
 }
 
 }  // namespace kr::backend

@@ -46,6 +46,7 @@ private:
     struct Source {
         unsigned id = 0;
         bool paused = false;
+        int seen = 0;  // the last submit that had its voice
     };
     bool makeContext(void* device, const int* attributes);
     unsigned bufferFor(const AudioClipPtr& clip);
