@@ -9,6 +9,7 @@
 #include "platform/gui/gui.h"
 #include "race/PlayerControl.h"
 #include "race/tallguyControls.h"
+#include "state/scene_names.h"
 #include "world/GamePanel.h"
 #include "world/MotorCamera.h"
 #include "world/camFollow.h"
@@ -44,10 +45,11 @@ handleArrow::Rect handleArrow::pictureRect(float W, float H, int c) {
 }
 
 handleArrow::Starts handleArrow::startsFor(const std::string& s) {
-    if (s == "scene" || s == "sceneNewEnv") return Starts::RaceLight;
-    if (s == "endlessMode" || s == "knockout") return Starts::EndlessLight;
-    if (s == "heavyBike" || s == "heavyBikeEnvoirment") return Starts::RaceHeavy;
-    if (s == "heavybikeGame" || s == "heavybikeGameNew") return Starts::EndlessHeavy;
+    using namespace kr::scenes;
+    if (nameIs(s, kScene) || nameIs(s, kSceneNewEnv)) return Starts::RaceLight;
+    if (nameIs(s, kEndlessMode) || nameIs(s, kKnockout)) return Starts::EndlessLight;
+    if (nameIs(s, kHeavyBike) || nameIs(s, kHeavyBikeEnvoirment)) return Starts::RaceHeavy;
+    if (nameIs(s, kHeavybikeGame) || nameIs(s, kHeavybikeGameNew)) return Starts::EndlessHeavy;
     return Starts::Nothing;
 }
 

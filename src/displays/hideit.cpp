@@ -6,6 +6,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/core/log.h"
 #include "platform/render/text_mesh.h"
+#include "state/scene_names.h"
 
 KR_REGISTER_CLASS(hideit) {
     c.field("carCount", &hideit::carCount);
@@ -17,8 +18,9 @@ KR_REGISTER_CLASS(hideit) {
 }
 
 int hideit::payerFor(const std::string& scene) {
-    if (scene == "heavybikeGame" || scene == "heavybikeGameNew") return 2;
-    if (scene.find("endlessMode") != std::string::npos || scene == "knockout") return 1;
+    using namespace kr::scenes;
+    if (nameIs(scene, kHeavybikeGame) || nameIs(scene, kHeavybikeGameNew)) return 2;
+    if (nameContains(scene, kEndlessMode) || nameIs(scene, kKnockout)) return 1;
     return 0;
 }
 

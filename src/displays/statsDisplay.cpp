@@ -11,6 +11,7 @@
 #include "platform/gui/gui.h"
 #include "platform/store/progress_store.h"
 #include "race/boostercollision.h"
+#include "state/scene_names.h"
 
 KR_REGISTER_CLASS(statsDisplay) {
     c.field("cash", &statsDisplay::cash);
@@ -93,9 +94,9 @@ void statsDisplay::frameStep() {
 }
 
 void statsDisplay::copyRun() {
-    const std::string& s = kr::activeSceneName();
-    bool light = s == "endlessMode" || s == "knockout";
-    bool heavy = s == "heavybikeGame" || s == "heavybikeGameNew";
+    using namespace kr::scenes;
+    bool light = activeIs(kEndlessMode) || activeIs(kKnockout);
+    bool heavy = activeIs(kHeavybikeGame) || activeIs(kHeavybikeGameNew);
     if (!light && !heavy) return;
     cash = light ? endlessmodeControl::score : endlessTallguyControl::score;
     carhited = light ? endlessmodeControl::carHitCount : endlessTallguyControl::carHitCount;

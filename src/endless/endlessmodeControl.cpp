@@ -667,10 +667,7 @@ void endlessmodeControl::freezeBody(bool zeroVelocity) {
     auto* rb = player->getComponent<kr::Rigidbody>();
     if (!rb) return;
     rb->setConstraints(kr::kFreezeAll);
-    if (zeroVelocity) {
-        rb->setVelocity({});
-        rb->setAngularVelocity({});
-    }
+    if (zeroVelocity) zeroBodyVelocity();
 }
 
 void endlessmodeControl::zeroBodyVelocity() {

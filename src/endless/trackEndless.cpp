@@ -12,6 +12,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/text_mesh.h"
 #include "platform/store/progress_store.h"
+#include "state/scene_names.h"
 
 KR_REGISTER_CLASS(trackEndless) {
     c.field("checkPoints", &trackEndless::checkPoints);
@@ -276,8 +277,7 @@ void trackEndless::reportLost() { AdShow::AdLost(); }
 // ---- the scene's rider ----
 
 bool trackEndless::heavyScene() {
-    const std::string& s = kr::activeSceneName();
-    return s == "heavybikeGame" || s == "heavybikeGameNew";
+    return kr::scenes::activeIs(kr::scenes::kHeavybikeGame) || kr::scenes::activeIs(kr::scenes::kHeavybikeGameNew);
 }
 
 bool trackEndless::riderStarted() const {

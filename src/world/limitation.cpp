@@ -2,6 +2,7 @@
 
 #include "endless/endlessTallguyControl.h"
 #include "race/tallguyControls.h"
+#include "state/scene_names.h"
 #include "world/turn.h"
 
 KR_REGISTER_CLASS(limitation) {
@@ -16,13 +17,13 @@ float limitation::leanX(float currentX, float s, float dt) {
 }
 
 bool limitation::leaning() const {
-    const std::string& scene = kr::activeSceneName();
-    if (scene == "heavybikeGame" || scene == "heavybikeGameNew") {
+    using namespace kr::scenes;
+    if (activeIs(kHeavybikeGame) || activeIs(kHeavybikeGameNew)) {
         const kr::Component* r = gameObject().getComponentByClassName("endlessTallguyControl");
         return endlessTallguyControl::startGame && !endlessTallguyControl::isdead && !turn::flagOf(r, "crash") &&
                !turn::flagOf(r, "lapcompleted");
     }
-    if (scene == "heavyBikeEnvoirment") {
+    if (activeIs(kHeavyBikeEnvoirment)) {
         const kr::Component* r = gameObject().getComponentByClassName("tallguyControls");
         return tallguyControls::startGame && !tallguyControls::isdead && !turn::flagOf(r, "crash");
     }

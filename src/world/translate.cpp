@@ -4,6 +4,7 @@
 #include "endless/endlessTallguyControl.h"
 #include "platform/physics/rigidbody.h"
 #include "race/tallguyControls.h"
+#include "state/scene_names.h"
 #include "world/camFollow.h"
 #include "world/turn.h"
 
@@ -36,8 +37,10 @@ bool translate::endlessEdgeAllows(float x, float dirY) {
 // ---- steps ----
 
 namespace {
-bool raceScene(const std::string& s) { return s == "heavyBikeEnvoirment"; }
-bool endlessScene(const std::string& s) { return s == "heavybikeGame" || s == "heavybikeGameNew"; }
+bool raceScene() { return kr::scenes::activeIs(kr::scenes::kHeavyBikeEnvoirment); }
+bool endlessScene() {
+    return kr::scenes::activeIs(kr::scenes::kHeavybikeGame) || kr::scenes::activeIs(kr::scenes::kHeavybikeGameNew);
+}
 }  // namespace
 
 const kr::Component* translate::rider(const char* className) const {
@@ -50,15 +53,13 @@ float translate::speedFigure() const {
 }
 
 void translate::fixedStep() {
-    const std::string& scene = kr::activeSceneName();
-    if (raceScene(scene)) steerRace();
-    else if (endlessScene(scene)) steerEndless();
+    if (raceScene()) steerRace();
+    else if (endlessScene()) steerEndless();
 }
 
 void translate::frameStep() {
-    const std::string& scene = kr::activeSceneName();
-    if (raceScene(scene)) driveRace();
-    else if (endlessScene(scene)) driveEndless();
+    if (raceScene()) driveRace();
+    else if (endlessScene()) driveEndless();
 }
 
 void translate::steerRace() {

@@ -7,6 +7,7 @@
 #include "platform/math/mathf.h"
 #include "platform/physics/rigidbody.h"
 #include "race/PlayerControl.h"
+#include "state/scene_names.h"
 
 KR_REGISTER_CLASS(turn) {
     c.field("dir", &turn::dir);
@@ -33,7 +34,7 @@ kr::Vec3 turn::scaledStep(kr::Vec3 d, float stepLength) {
 }
 
 float turn::towardAngle(float from, float to, float factor) {
-    return from + kr::mathf::deltaAngle(from, to) * kr::mathf::clamp01(factor);
+    return kr::mathf::lerpAngle(from, to, factor);
 }
 
 float turn::leanAngle(float riderZ, float rootZ, float s, float stepLength) {
@@ -54,10 +55,10 @@ bool turn::flagOf(const kr::Component* c, const std::string& field) {
 }
 
 void turn::fixedStep() {
-    const std::string& scene = kr::activeSceneName();
-    if (scene == "sceneNewEnv") {
+    using namespace kr::scenes;
+    if (activeIs(kSceneNewEnv)) {
         steerRace();
-    } else if (scene == "endlessMode" || scene == "knockout") {
+    } else if (activeIs(kEndlessMode) || activeIs(kKnockout)) {
         steerEndless();
     }
 }

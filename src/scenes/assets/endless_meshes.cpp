@@ -27,11 +27,6 @@ void ground(MeshBuilder& b, float x0, float x1, float z0, float z1, float h, Col
     }
 }
 
-MeshPtr once(MeshPtr& slot, MeshPtr (*make)()) {
-    if (!slot) slot = make();
-    return slot;
-}
-
 MeshPtr makeRiderBody() {
     MeshBuilder b("riderBody");
     Mesh sphere = primitives::sphere(14, 9);
@@ -183,10 +178,10 @@ MeshPtr makeFireball() {
 
 }  // namespace
 
-#define KR_SHARED_MESH(fn, make) \
-    MeshPtr fn() {               \
-        static MeshPtr slot;     \
-        return once(slot, make); \
+#define KR_SHARED_MESH(fn, make)            \
+    MeshPtr fn() {                          \
+        static const MeshPtr slot = make(); \
+        return slot;                        \
     }
 KR_SHARED_MESH(riderBody, makeRiderBody)
 KR_SHARED_MESH(riderArm, makeRiderArm)
