@@ -3,14 +3,16 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/game_setup.h"
+#include "app/scenario/field_path.h"
 #include "platform/core/class_registry.h"
 #include "platform/core/engine.h"
-#include "platform/core/log.h"
 #include "platform/store/progress_store.h"
 #include "platform/store/signal_save.h"
 
@@ -35,12 +37,6 @@ bool callAction(Component* c, const std::string& action, const std::vector<Value
     if (!c) return false;
     const ActionInfo* a = c->classInfo().findAction(action);
     return a && a->call(c, args);
-}
-
-Value classValue(const std::string& className, const std::string& field) {
-    const ClassInfo* info = ClassRegistry::instance().find(className);
-    const FieldInfo* f = info ? info->findField(field) : nullptr;
-    return f ? f->get(nullptr) : Value{};
 }
 
 std::string positionText(Engine& engine, const std::string& objectName) {
@@ -137,8 +133,11 @@ int runHeadlessDemo(const Options& o, std::ostream& out) {
     const std::string rider = "Fatguy-on-harley_animated-FBX 1";
     auto t0 = std::chrono::steady_clock::now();
 
+    // Read the way a scenario file's "until" reads it; unknown, it never turns true.
+    const std::optional<FieldPath> countdownOver = parseFieldPath("handleArrow.start").path;
+    auto started = [&] { return countdownOver && readField(*engine, *countdownOver).value == Value{true}; };
     int waited = 0;
-    while (waited < 600 && classValue("handleArrow", "start") != Value{true}) {
+    while (waited < 600 && !started()) {
         if (!run(*engine, 1)) return 0;
         ++waited;
     }
@@ -163,7 +162,7 @@ int runHeadlessDemo(const Options& o, std::ostream& out) {
     for (const Move& m : moves) {
         for (int f = 0; f < m.frames; ++f) {
             // Hold buttons renew their input every frame while a finger is on them.
-            if (f == 0 || std::string(m.what).rfind("hold", 0) == 0) m.act();
+            if (f == 0 || std::string_view(m.what).starts_with("hold")) m.act();
             if (!run(*engine, 1)) return 0;
         }
         out << "  " << m.what << ": rider at " << positionText(*engine, rider) << "\n";

@@ -9,17 +9,6 @@ namespace kr::app::bridge {
 
 namespace {
 
-TouchPhase toTouchPhase(ScenarioPhase p) {
-    switch (p) {
-        case ScenarioPhase::Began: return TouchPhase::Began;
-        case ScenarioPhase::Moved: return TouchPhase::Moved;
-        case ScenarioPhase::Stationary: return TouchPhase::Stationary;
-        case ScenarioPhase::Ended: return TouchPhase::Ended;
-        case ScenarioPhase::Cancelled: return TouchPhase::Cancelled;
-    }
-    return TouchPhase::Cancelled;
-}
-
 OrderedJson rectJson(const Rect& r) {
     return OrderedJson::array({double(r.x), double(r.y), double(r.width), double(r.height)});
 }
@@ -35,7 +24,7 @@ void queueTouch(Engine& engine, int id, ScenarioPhase phase, double x, double yF
     // Computed in double: a recorded float y comes back bit for bit (see the recorder).
     Touch t;
     t.fingerId = id;
-    t.phase = toTouchPhase(phase);
+    t.phase = phase;
     t.position = Vec2(static_cast<float>(x), static_cast<float>(double(engine.screen().height()) - yFromTop));
     input(engine).queueTouch(t);
 }

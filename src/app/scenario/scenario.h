@@ -31,13 +31,14 @@
 
 #include "app/scenario/field_path.h"
 #include "platform/core/class_registry.h"
+#include "platform/input/touch.h"
 #include "platform/math/vec.h"
 #include "platform/store/store_value.h"
 
 namespace kr::app {
 
-// The phases as scenario files spell them ("began", "moved", ...).
-enum class ScenarioPhase { Began, Moved, Stationary, Ended, Cancelled };
+// A file's touch phase is the input model's own; files spell it "began", "moved", ...
+using ScenarioPhase = TouchPhase;
 
 struct FramesStep { int count = 0; };
 // Screen pixels, origin top-left, as the file gives them. Doubles, so that a recorded

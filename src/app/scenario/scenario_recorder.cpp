@@ -15,17 +15,6 @@ using nlohmann::ordered_json;
 
 namespace {
 
-const char* phaseName(ScenarioPhase p) {
-    switch (p) {
-        case ScenarioPhase::Began: return "began";
-        case ScenarioPhase::Moved: return "moved";
-        case ScenarioPhase::Stationary: return "stationary";
-        case ScenarioPhase::Ended: return "ended";
-        case ScenarioPhase::Cancelled: return "cancelled";
-    }
-    return "cancelled";
-}
-
 // nlohmann writes doubles with round-trip precision, so a float written through a
 // double reads back as the very same float.
 std::string dumpExact(const ordered_json& j) { return j.dump(-1, ' ', false, ordered_json::error_handler_t::replace); }
@@ -70,24 +59,13 @@ void ScenarioRecorder::recordFrame(const RecordedFrame& f) {
         // Origin bottom-left to top-left, in double: exact, so the replay gets t.y back.
         double yTop = double(height_) - double(t.y);
         steps_.push_back(
-            dumpExact({{"touch", {{"id", t.id}, {"phase", phaseName(t.phase)}, {"x", double(t.x)}, {"y", yTop}}}}));
+            dumpExact({{"touch", {{"id", t.id}, {"phase", toString(t.phase)}, {"x", double(t.x)}, {"y", yTop}}}}));
     }
     for (const std::string& k : f.keys) steps_.push_back(dumpExact({{"key", k}}));
     idle_ = 1;
 }
 
 namespace {
-
-ScenarioPhase scenarioPhase(TouchPhase p) {
-    switch (p) {
-        case TouchPhase::Began: return ScenarioPhase::Began;
-        case TouchPhase::Moved: return ScenarioPhase::Moved;
-        case TouchPhase::Stationary: return ScenarioPhase::Stationary;
-        case TouchPhase::Ended: return ScenarioPhase::Ended;
-        case TouchPhase::Cancelled: return ScenarioPhase::Cancelled;
-    }
-    return ScenarioPhase::Cancelled;
-}
 
 // The keys a scenario file can press: letters, digits, "space", "escape" (the back
 // key). Arrow keys and the gamepad act through the tilt and the on-screen controls'
@@ -118,7 +96,7 @@ void ScenarioRecorder::recordFrame(const Input& input) {
         // A finger held still reports Stationary by itself on replay: leaving it out
         // keeps a long hold one line instead of one a frame.
         if (t.phase == TouchPhase::Stationary) continue;
-        f.touches.push_back({t.fingerId, scenarioPhase(t.phase), t.position.x, t.position.y});
+        f.touches.push_back({t.fingerId, t.phase, t.position.x, t.position.y});
     }
     f.tilt = input.acceleration();
     for (const std::string& k : input.keysDownThisFrame())

@@ -26,9 +26,9 @@ Gui::~Gui() = default;
 // ---- frame ----
 
 void Gui::gui() {
-    std::vector<Component*> all;
-    engine_.world().forEachActive([&all](Component& c) { all.push_back(&c); });
-    runPasses(all);
+    engine_.world().forEachActive([this](Component& c) { frameComponents_.push_back(&c); });
+    runPasses(frameComponents_);
+    frameComponents_.clear();  // no pointer outlives the frame; the storage does
 }
 
 void Gui::sceneUnloading() {

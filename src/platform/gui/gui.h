@@ -130,6 +130,7 @@ private:
     DrawList building_;
     DrawList drawList_;
     std::vector<ButtonRecord> buttons_;
+    std::vector<Component*> frameComponents_;  // the passes' list while gui() runs, empty between frames
     int lastPasses_ = 0;
     std::vector<std::string> warned_;
 };

@@ -186,8 +186,7 @@ Vec2 Input::touchPointOf(const Rect& r) const {
     return {c.x, float(engine_.screen().height()) - c.y};
 }
 
-void Input::syncControl(const std::string& name, Control& c) {
-    (void)name;
+void Input::syncControl(Control& c) {
     bool want = c.registered && c.holds > 0;
     if (want && !c.fingerDown) {
         pressFinger(c.fingerId, touchPointOf(c.rect));
@@ -211,7 +210,7 @@ void Input::registerControl(const std::string& name, const Rect& rect, const Com
     c.owned = owner != nullptr;
     c.owner = Ref<Component>(const_cast<Component*>(owner));
     if (moved && c.fingerDown) moveFinger(c.fingerId, touchPointOf(rect));
-    syncControl(name, c);
+    syncControl(c);
 }
 
 void Input::unregisterControl(const std::string& name) {
@@ -219,7 +218,7 @@ void Input::unregisterControl(const std::string& name) {
     if (it == controls_.end()) return;
     Control& c = it->second;
     c.registered = false;
-    syncControl(name, c);
+    syncControl(c);
     if (c.holds == 0) controls_.erase(it);
 }
 
@@ -261,7 +260,7 @@ void Input::pressControl(const std::string& name) {
     if (c.fingerId == 0) c.fingerId = nextControlFinger_++;
     ++c.holds;
     if (!c.registered) warnOnce("input: control \"" + name + "\" pressed but not registered (yet)");
-    syncControl(name, c);
+    syncControl(c);
 }
 
 void Input::releaseControl(const std::string& name) {
@@ -269,7 +268,7 @@ void Input::releaseControl(const std::string& name) {
     if (it == controls_.end()) return;
     Control& c = it->second;
     if (c.holds > 0) --c.holds;
-    syncControl(name, c);
+    syncControl(c);
     if (!c.registered && c.holds == 0) controls_.erase(it);
 }
 

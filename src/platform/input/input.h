@@ -124,7 +124,7 @@ private:
     };
 
     Finger* finger(int id);
-    void syncControl(const std::string& name, Control& c);
+    void syncControl(Control& c);
     Vec2 touchPointOf(const Rect& r) const;
     std::string keyName(const std::string& name) const;  // canonical, logs unknown once
     void warnOnce(const std::string& message) const;
