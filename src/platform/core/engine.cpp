@@ -38,7 +38,7 @@ void Engine::runFrame() {
     for (int i = 0; i < steps; ++i) {                                                 // 3
         clock_.enterFixedStep();
         world_->forEachActive([](Component& c) { c.fixedStep(); });
-        for (auto& m : modules_) m.second->physicsStep(clock_.fixedDeltaTime());
+        forEachModule([&](EngineModule& m) { m.physicsStep(clock_.fixedDeltaTime()); });
         clock_.leaveFixedStep();
     }
     world_->forEachActive([](Component& c) { c.frameStep(); });                     // 4

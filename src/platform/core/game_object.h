@@ -100,7 +100,6 @@ private:
     bool template_ = false;
     bool persistent_ = false;  // kept across scene loads
     bool destroyed_ = false;   // destroy requested; gone at the end of the frame
-    uint64_t creationOrder_ = 0;
 };
 
 template <class T>

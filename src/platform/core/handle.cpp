@@ -84,7 +84,6 @@ Object::Object() {
     }
 }
 Object::Object(const Object&) : Object() {}
-Object::Object(HandleId reserved) : id_(reserved) { HandleTable::bind(id_, this); }
 Object::~Object() { HandleTable::remove(id_); }
 
 CloneRemap::CloneRemap(std::unordered_map<uint64_t, HandleId>* map) : previous_(gRemap) { gRemap = map; }

@@ -40,11 +40,7 @@ public:
     virtual ~Object();
     HandleId handleId() const { return id_; }
 
-protected:
-    explicit Object(HandleId reserved);
-
 private:
-    friend class Cloner;
     HandleId id_;
 };
 

@@ -14,7 +14,6 @@ World::~World() { clear(); }
 
 void World::register_(std::unique_ptr<GameObject> go) {
     go->world_ = this;
-    go->creationOrder_ = nextOrder_++;
     objects_.push_back(std::move(go));
 }
 
@@ -217,7 +216,6 @@ void World::forEachActive(const std::function<void(Component&)>& fn) {
         for (size_t k = 0; k < go->components_.size(); ++k) {
             Component* c = go->components_[k].get();
             if (c->enabled_ && c->started_ && !c->destroying_) fn(*c);
-            if (!objects_[i]) break;  // cannot happen: destroys are deferred
         }
     }
 }

@@ -90,7 +90,6 @@ private:
     std::vector<Ref<GameObject>> pendingDestroy_;
     std::vector<Ref<Component>> pendingComponentDestroy_;
     int buildDepth_ = 0;
-    uint64_t nextOrder_ = 1;
     double now_ = 0;
     size_t deadCount_ = 0;
 };
