@@ -1,8 +1,7 @@
 #include "platform/core/world.h"
 
-#include <functional>
-
 #include <algorithm>
+#include <functional>
 #include <unordered_map>
 
 #include "platform/core/engine.h"
