@@ -26,7 +26,6 @@ struct Voice {
     uint64_t id = 0;        // unique for the program's run, never 0
     VoiceKind kind = VoiceKind::Source;
     uint64_t sourceKey = 0;  // HandleId::key() of the AudioSource; 0 for AtPoint
-    std::string objectName;  // the source's object ("" for AtPoint), for logs
     AudioClipPtr clip;       // never null
     // Final linear gain: volume x one-shot scale x listener volume, 0 when muted.
     // Outputs must not apply the listener volume again.

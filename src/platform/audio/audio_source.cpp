@@ -127,8 +127,6 @@ void AudioSource::setTime(float seconds) {
     playhead_ = std::clamp(seconds, 0.0f, len);
 }
 
-void AudioSource::awake() {}
-
 void AudioSource::onEnable() {
     if (playOnAwake && clip) play();
 }
@@ -151,7 +149,6 @@ float AudioSource::gainFor(float scale, float listenerVolume) const {
 Voice AudioSource::baseVoice(float listenerVolume) const {
     Voice v;
     v.sourceKey = handleId().key();
-    v.objectName = gameObject().name;
     v.pitch = clampPitch(pitch);
     v.spatial = spatial;
     v.position = transform().position();

@@ -60,7 +60,6 @@ public:
     int oneShotCount() const { return static_cast<int>(oneShots_.size()); }
     const std::string& clipName() const;  // "" without a clip
 
-    void awake() override;
     void onEnable() override;
     void onDisable() override;
     void onDestroy() override;

@@ -41,10 +41,9 @@ void fadeEdges(std::vector<float>& s, int rate) {
     }
 }
 
-int commonRate(const std::string& name, const std::vector<AudioClipPtr>& clips) {
+int commonRate(const std::vector<AudioClipPtr>& clips) {
     for (auto& c : clips)
         if (c) return c->sampleRate();
-    (void)name;
     return kSampleRate;
 }
 
@@ -124,7 +123,7 @@ AudioClipPtr silence(const std::string& name, float seconds, int sampleRate) {
 }
 
 AudioClipPtr mix(const std::string& name, const std::vector<AudioClipPtr>& clips) {
-    int rate = commonRate(name, clips);
+    int rate = commonRate(clips);
     std::vector<float> out;
     for (auto& c : clips) {
         if (!c) continue;
@@ -139,7 +138,7 @@ AudioClipPtr mix(const std::string& name, const std::vector<AudioClipPtr>& clips
 }
 
 AudioClipPtr concat(const std::string& name, const std::vector<AudioClipPtr>& clips) {
-    int rate = commonRate(name, clips);
+    int rate = commonRate(clips);
     std::vector<float> out;
     for (auto& c : clips) {
         if (!c) continue;

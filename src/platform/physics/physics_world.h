@@ -100,7 +100,6 @@ private:
     std::array<uint32_t, kLayerCount> layerMasks_;
     Vec3 gravity_{0, -9.81f, 0};
     int64_t castSyncFrame_ = -1;
-    bool delivering_ = false;
     bool inFrame_ = false;  // between frameBegin and frameEnd of the engine's frame
 };
 

@@ -22,9 +22,11 @@ Camera* Camera::main() {
     return nullptr;
 }
 
-std::vector<Camera*> Camera::allCameras() {
+std::vector<Camera*> Camera::allCameras() { return allCameras(engine().world()); }
+
+std::vector<Camera*> Camera::allCameras(const World& world) {
     std::vector<Camera*> out;
-    for (Camera* c : engine().world().findObjectsOfType<Camera>())
+    for (Camera* c : world.findObjectsOfType<Camera>())
         if (c->enabled()) out.push_back(c);
     std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
     return out;

@@ -16,6 +16,8 @@ struct Ray {
     Vec3 point(float distance) const { return origin + direction * distance; }
 };
 
+class World;
+
 enum class ClearMode { Sky, Color, DepthOnly };
 
 class Camera : public Component {
@@ -34,6 +36,7 @@ public:
     static Camera* main();
     // Enabled cameras on active objects, by depth (creation order breaks ties).
     static std::vector<Camera*> allCameras();
+    static std::vector<Camera*> allCameras(const World& world);
 
     // Screen size from the engine; aspect of this camera's viewport.
     float aspect() const;

@@ -62,11 +62,7 @@ RenderFrame gatherRenderFrame(World& world, const SceneLook& look) {
     f.look = look;
     MatrixCache cache;
 
-    std::vector<Camera*> cams;
-    for (Camera* c : world.findObjectsOfType<Camera>())
-        if (c->enabled()) cams.push_back(c);
-    std::stable_sort(cams.begin(), cams.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
-    for (Camera* c : cams) {
+    for (Camera* c : Camera::allCameras(world)) {
         CameraItem ci;
         ci.camera = c;
         ci.view = c->viewMatrix();

@@ -119,7 +119,7 @@ void PhysicsScene::createWorld() {
 }
 
 void PhysicsScene::destroyBulletObjects() {
-    for (auto& b : bodies_) detachBody(*b, nullptr, nullptr);
+    for (auto& b : bodies_) detachBody(*b);
     for (auto& c : colliders_) {
         removeColliderObject(*c);
         c->shape.reset();
@@ -128,11 +128,7 @@ void PhysicsScene::destroyBulletObjects() {
 }
 
 void PhysicsScene::resetWorld() {
-    // Keep what the bodies were doing so objects kept across the load carry on.
-    for (auto& b : bodies_) {
-        btVector3 lin, ang;
-        detachBody(*b, &lin, &ang);
-    }
+    // Detaching keeps what the bodies were doing, so objects kept across the load carry on.
     destroyBulletObjects();
     world_.reset();
     filter_.reset();
@@ -176,8 +172,7 @@ void PhysicsScene::add(Rigidbody& rb) {
 void PhysicsScene::remove(Rigidbody& rb) {
     BodyRec* rec = rb.rec_;
     if (!rec) return;
-    btVector3 lin, ang;
-    detachBody(*rec, &lin, &ang);
+    detachBody(*rec);
     for (auto& c : colliders_)
         if (c->owner == rec) {
             removeColliderObject(*c);
@@ -207,7 +202,7 @@ void PhysicsScene::remove(Collider& c) {
     removeColliderObject(*rec);
     // The owner's compound points at this shape: take the body out before the shape goes.
     if (rec->owner) {
-        detachBody(*rec->owner, nullptr, nullptr);
+        detachBody(*rec->owner);
         rec->owner->rebuild = true;
     }
     c.rec_ = nullptr;
@@ -232,10 +227,6 @@ void PhysicsScene::changed(Collider& c) {
     structureDirty_ = true;
 }
 
-BodyRec* PhysicsScene::findBody(const Rigidbody& rb) const { return rb.rec_; }
-
-btRigidBody* PhysicsScene::bulletBody(const Rigidbody& rb) const { return rb.rec_ ? rb.rec_->body.get() : nullptr; }
-
 bool PhysicsScene::dynamic(const BodyRec& b) const { return b.body && !b.body->isKinematicObject(); }
 
 std::vector<Rigidbody*> PhysicsScene::dynamicBodies() const {
@@ -250,14 +241,12 @@ int PhysicsScene::colliderCount() const { return static_cast<int>(colliders_.siz
 
 // ---- building Bullet objects ----
 
-void PhysicsScene::detachBody(BodyRec& b, btVector3* lin, btVector3* ang) {
+void PhysicsScene::detachBody(BodyRec& b) {
     if (b.body) {
         if (!b.body->isKinematicObject()) {
             b.raw->velocity_ = toKr(b.body->getLinearVelocity());
             b.raw->angularVelocity_ = toKr(b.body->getAngularVelocity());
         }
-        if (lin) *lin = b.body->getLinearVelocity();
-        if (ang) *ang = b.body->getAngularVelocity();
         world_->removeRigidBody(b.body.get());
         b.body.reset();
     }
@@ -443,7 +432,7 @@ void PhysicsScene::sync() {
         if (structureDirty_) {
             resolveOwners();
             for (auto& b : bodies_)
-                if (b->rebuild) detachBody(*b, nullptr, nullptr);
+                if (b->rebuild) detachBody(*b);
             for (auto& c : colliders_)
                 if (c->reshape || !c->shape || ((!c->owner || c->trigger) && !c->obj)) buildCollider(*c);
             for (auto& b : bodies_)

@@ -123,7 +123,6 @@ public:
     std::vector<RaycastHit> cast(const CastQuery& q);
 
     // ---- bodies ----
-    btRigidBody* bulletBody(const Rigidbody& rb) const;
     bool dynamic(const physics_detail::BodyRec& b) const;
     std::vector<Rigidbody*> dynamicBodies() const;
     int bodyCount() const;
@@ -172,12 +171,12 @@ private:
     void buildCollider(physics_detail::ColliderRec& c);
     void buildBody(physics_detail::BodyRec& b);
     void applyParams(physics_detail::BodyRec& b);
-    void detachBody(physics_detail::BodyRec& b, btVector3* lin, btVector3* ang);
+    // Takes the Bullet body out, keeping its velocities in the Rigidbody for the rebuild.
+    void detachBody(physics_detail::BodyRec& b);
     void removeColliderObject(physics_detail::ColliderRec& c);
     void placeBodyTriggers(physics_detail::BodyRec& b);
     void syncPoses();
     void endPairsOf(uint64_t serial);
-    physics_detail::BodyRec* findBody(const Rigidbody& rb) const;
     void collectPairs(std::vector<PhysicsEvent>& events);
     PointPair pointPair(const btPersistentManifold& m, const btManifoldPoint& p) const;
     void gatherPoints(const Touch* first, const Touch* last, std::vector<ContactPoint>& out) const;
