@@ -62,6 +62,8 @@ inline Vec3 cross(Vec3 a, Vec3 b) {
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
 inline Vec3 scale(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+// Sizes under a mirroring (negative) scale: only the magnitudes count.
+inline Vec3 absScale(Vec3 s) { return {std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)}; }
 inline float distance(Vec3 a, Vec3 b) { return (a - b).magnitude(); }
 std::string toString(Vec3 v);
 

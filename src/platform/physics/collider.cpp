@@ -20,7 +20,6 @@ void warnNoWorld(const GameObject& go) {
     warned = true;
     log::warn("no physics world in the engine: colliders (first on '" + go.name + "') are not simulated");
 }
-Vec3 absScale(Vec3 s) { return {std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)}; }
 float axis(Vec3 v, int i) { return i == 0 ? v.x : (i == 1 ? v.y : v.z); }
 }  // namespace
 

@@ -41,8 +41,6 @@ uint64_t chainHash(const Transform* t, const Transform* stop) {
     return h;
 }
 
-Vec3 absScale(Vec3 s) { return {std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)}; }
-
 // Bullet damps by (1 - d)^dt; this d gives the engine rule v *= 1 / (1 + drag * dt) at the
 // fixed step.
 btScalar bulletDamping(float drag) {
