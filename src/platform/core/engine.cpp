@@ -1,5 +1,7 @@
 #include "platform/core/engine.h"
 
+#include "platform/core/log.h"
+
 #include "platform/core/check.h"
 
 namespace kr {
@@ -10,6 +12,7 @@ Engine* gCurrent = nullptr;
 Engine::Engine(uint64_t seed)
     : world_(std::make_unique<World>()), routines_(clock_), scenes_(*this), random_(seed), previous_(gCurrent) {
     gCurrent = this;
+    log::forgetOnceKeys();
 }
 
 Engine::~Engine() {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 
 #include "platform/core/check.h"
 
@@ -10,6 +11,7 @@ namespace {
 LogLevel gLevel = LogLevel::Info;
 bool gQuiet = false;
 std::function<void(LogLevel, const std::string&)> gSink;
+std::set<std::string> gOnceKeys;
 const char* levelName(LogLevel l) {
     switch (l) {
         case LogLevel::Debug: return "debug";
@@ -31,6 +33,12 @@ void write(LogLevel level, const std::string& message) {
     if (gSink) gSink(level, message);
     if (!gQuiet) std::fprintf(stderr, "[%s] %s\n", levelName(level), message.c_str());
 }
+bool warnOnce(const std::string& key, const std::string& message) {
+    if (!gOnceKeys.insert(key).second) return false;
+    warn(message);
+    return true;
+}
+void forgetOnceKeys() { gOnceKeys.clear(); }
 }  // namespace log
 
 void checkFailed(const char* expr, const std::string& message, const char* file, int line) {

@@ -20,6 +20,12 @@ inline void debug(const std::string& m) { write(LogLevel::Debug, m); }
 inline void info(const std::string& m) { write(LogLevel::Info, m); }
 inline void warn(const std::string& m) { write(LogLevel::Warning, m); }
 inline void error(const std::string& m) { write(LogLevel::Error, m); }
+// A warning that is written only the first time its key is seen, for faults in content or
+// input that would otherwise repeat every frame. Keys are forgotten when an engine is
+// made, so each game (and each test's engine) reports a fault once.
+// Returns whether the line was written.
+bool warnOnce(const std::string& key, const std::string& message);
+void forgetOnceKeys();
 }  // namespace log
 
 }  // namespace kr
