@@ -7,21 +7,8 @@
 #include "race/tallguyControls.h"
 
 KR_REGISTER_CLASS(Common) {
-    c.field("instance", &Common::instance);
-    c.field("lap", &Common::lap);
-    c.field("Midlap", &Common::Midlap);
-    c.field("TimeLaps", &Common::TimeLaps);
-    c.field("OppLap", &Common::OppLap);
-    c.field("brake", &Common::brake);
-    c.field("scriptname", &Common::scriptname);
-    c.field("position", &Common::position);
-    c.field("bike1", &Common::bike1);
-    c.field("bike2", &Common::bike2);
-    c.field("bike3", &Common::bike3);
-    c.field("bike4", &Common::bike4);
-    c.field("bike5", &Common::bike5);
-    c.field("playerBike", &Common::playerBike);
-    c.field("level", &Common::level);
+    KR_FIELDS(instance, lap, Midlap, TimeLaps, OppLap, brake, scriptname, position, bike1, bike2, bike3,
+              bike4, bike5, playerBike, level);
 }
 
 int Common::recount(int round, float playerZ, const std::array<std::optional<float>, 5>& rivalZ) {

@@ -9,12 +9,7 @@
 #include "state/scene_names.h"
 
 KR_REGISTER_CLASS(hideit) {
-    c.field("carCount", &hideit::carCount);
-    c.field("player", &hideit::player);
-    c.field("scorePop", &hideit::scorePop);
-    c.field("scoreOnce", &hideit::scoreOnce);
-    c.field("carSound", &hideit::carSound);
-    c.field("playOnce", &hideit::playOnce);
+    KR_FIELDS(carCount, player, scorePop, scoreOnce, carSound, playOnce);
 }
 
 int hideit::payerFor(const std::string& scene) {

@@ -1,5 +1,5 @@
 #include "endless/controls.h"
 
 KR_REGISTER_CLASS(controls) {
-    c.field("dir", &controls::dir);
+    KR_FIELDS(dir);
 }

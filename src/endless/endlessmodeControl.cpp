@@ -24,113 +24,22 @@
 #include "world/turn.h"
 
 KR_REGISTER_CLASS(endlessmodeControl) {
-    using E = endlessmodeControl;
-    c.field("cash", &E::cash);
-    c.field("distance", &E::distance);
-    c.field("triggerDistance", &E::triggerDistance);
-    c.field("scoreOnce", &E::scoreOnce);
-    c.field("soundOnce", &E::soundOnce);
-    c.field("attackedOpponent", &E::attackedOpponent);
-    c.field("stuntCount", &E::stuntCount);
-    c.field("carHitCount", &E::carHitCount);
-    c.field("audioSource", &E::audioSource);
-    c.field("Playerattackcount", &E::Playerattackcount);
-    c.field("crashCount", &E::crashCount);
-    c.field("rivalOnLeft", &E::rivalOnLeft);
-    c.field("rivalOnRight", &E::rivalOnRight);
-    c.field("dir", &E::dir);
-    c.field("playerPosition", &E::playerPosition);
-    c.field("high", &E::high);
-    c.field("score", &E::score);
-    c.field("newScore", &E::newScore);
-    c.field("startGame", &E::startGame);
-    c.field("isdead", &E::isdead);
-    c.field("isFire", &E::isFire);
-    c.field("camOn", &E::camOn);
-    c.field("counter", &E::counter);
-    c.field("moveBackwords", &E::moveBackwords);
-
-    c.field("skipClicked", &E::skipClicked);
-    c.field("attackCount", &E::attackCount);
-    c.field("newCount", &E::newCount);
-    c.field("boostbool", &E::boostbool);
-    c.field("isPickup", &E::isPickup);
-    c.field("stuntbool", &E::stuntbool);
-    c.field("crash", &E::crash);
-    c.field("isBoost", &E::isBoost);
-    c.field("isAttacking", &E::isAttacking);
-    c.field("isStunting", &E::isStunting);
-    c.field("lapcompleted", &E::lapcompleted);
-    c.field("oneTime", &E::oneTime);
-    c.field("isragdollOn", &E::isragdollOn);
-    c.field("audioplayOnce", &E::audioplayOnce);
-    c.field("unstability", &E::unstability);
-    c.field("oppoattack", &E::oppoattack);
-    c.field("levels", &E::levels);
-    c.field("biker", &E::biker);
-    c.field("maxRange", &E::maxRange);
-    c.field("target_obj", &E::target_obj);
-
-    c.field("player", &E::player);
-    c.field("Biker", &E::Biker);
-    c.field("bikeBody", &E::bikeBody);
-    c.field("raycastpunch", &E::raycastpunch);
-    c.field("raycastkick", &E::raycastkick);
-    c.field("pistol", &E::pistol);
-    c.field("pistol2", &E::pistol2);
-    c.field("cam", &E::cam);
-    c.field("maincam", &E::maincam);
-    c.field("camTarget", &E::camTarget);
-    c.field("camTarget2", &E::camTarget2);
-    c.field("backTraget", &E::backTraget);
-    c.field("bullet_point", &E::bullet_point);
-    c.field("target_rotation", &E::target_rotation);
-    c.field("leftTarget", &E::leftTarget);
-    c.field("rightTarget", &E::rightTarget);
-    c.field("bikerShadow", &E::bikerShadow);
-    c.field("raceSound", &E::raceSound);
-    c.field("leftNitro", &E::leftNitro);
-    c.field("rightNitro", &E::rightNitro);
-    c.field("ragdoll", &E::ragdoll);
-    c.field("rg_doll_rigid", &E::rg_doll_rigid);
-    c.field("scorePop", &E::scorePop);
-    c.field("explosionEffect", &E::explosionEffect);
-    c.field("bluedamageCar", &E::bluedamageCar);
-    c.field("greydamageCar", &E::greydamageCar);
-    c.field("blackdamageCar", &E::blackdamageCar);
-    c.field("skipPanel", &E::skipPanel);
-    for (auto [name, clip] : {std::pair{"idle", &E::idle}, {"race", &E::race}, {"oneWheeling", &E::oneWheeling},
-                              {"death", &E::death}, {"survive", &E::survive}, {"punch", &E::punch},
-                              {"boostanim", &E::boostanim}, {"attack", &E::attack}, {"unstable", &E::unstable},
-                              {"stunt1", &E::stunt1}, {"surviveSound", &E::surviveSound},
-                              {"hitgrunt", &E::hitgrunt}, {"deathSound", &E::deathSound},
-                              {"hurdleSound", &E::hurdleSound}, {"punchSound", &E::punchSound},
-                              {"kickSound", &E::kickSound}, {"kickAttack", &E::kickAttack},
-                              {"punchAttack", &E::punchAttack}, {"expoSound", &E::expoSound},
-                              {"stuntSound", &E::stuntSound}})
-        c.field(name, clip);
-
-    c.call("soundOn", &E::soundOn);
-    c.call("driveSound", &E::driveSound);
-    c.call("punchOn", &E::punchOn);
-    c.call("attackOn", &E::attackOn);
-    c.call("stuntOn", &E::stuntOn);
-    c.call("unstablebike", &E::unstablebike);
-    c.call("crashOn", &E::crashOn);
-    c.call("shadowOn", &E::shadowOn);
-    c.call("shadowOff", &E::shadowOff);
-    c.call("gameover", &E::gameover);
-    c.call("levelclear", &E::levelclear);
-    c.call("boolFalse", &E::boolFalse);
-    c.call("back", &E::back);
-    c.call("gunOn", &E::gunOn);
-    c.call("gun2On", &E::gun2On);
-
-    c.action("MotouAtk", &E::MotouAtk);
-    c.action("SikpDown", &E::SikpDown);
-    c.action("mylapClear", &E::mylapClear);
-    c.action("skipp", &E::skipp);
-    c.action("shadow", &E::shadow);
+    KR_FIELDS(cash, distance, triggerDistance, scoreOnce, soundOnce, attackedOpponent, stuntCount,
+              carHitCount, audioSource, Playerattackcount, crashCount, rivalOnLeft, rivalOnRight, dir,
+              playerPosition, high, score, newScore, startGame, isdead, isFire, camOn, counter, moveBackwords,
+              skipClicked, attackCount, newCount, boostbool, isPickup, stuntbool, crash, isBoost, isAttacking,
+              isStunting, lapcompleted, oneTime, isragdollOn, audioplayOnce, unstability, oppoattack, levels,
+              biker, maxRange, target_obj, player, Biker, bikeBody, raycastpunch, raycastkick, pistol,
+              pistol2, cam, maincam, camTarget, camTarget2, backTraget, bullet_point, target_rotation,
+              leftTarget, rightTarget, bikerShadow, raceSound, leftNitro, rightNitro, ragdoll, rg_doll_rigid,
+              scorePop, explosionEffect, bluedamageCar, greydamageCar, blackdamageCar, skipPanel);
+    KR_CALLS(soundOn, driveSound, punchOn, attackOn, stuntOn, unstablebike, crashOn, shadowOn, shadowOff,
+             gameover, levelclear, boolFalse, back, gunOn, gun2On);
+    KR_ACTIONS(MotouAtk, SikpDown, mylapClear, skipp, shadow);
+    // clip and sound names
+    KR_FIELDS(idle, race, oneWheeling, death, survive, punch, boostanim, attack, unstable, stunt1, surviveSound,
+              hitgrunt, deathSound, hurdleSound, punchSound, kickSound, kickAttack, punchAttack, expoSound,
+              stuntSound);
 }
 
 // ---- rules ----

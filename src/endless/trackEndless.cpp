@@ -15,36 +15,11 @@
 #include "state/scene_names.h"
 
 KR_REGISTER_CLASS(trackEndless) {
-    c.field("checkPoints", &trackEndless::checkPoints);
-    c.field("audioSource", &trackEndless::audioSource);
-    c.field("TimeFinishLine", &trackEndless::TimeFinishLine);
-    c.field("FirstTrack", &trackEndless::FirstTrack);
-    c.field("SecondTrack", &trackEndless::SecondTrack);
-    c.field("player", &trackEndless::player);
-    c.field("tunnel", &trackEndless::tunnel);
-    c.field("timer", &trackEndless::timer);
-    c.field("position", &trackEndless::position);
-    c.field("rotation", &trackEndless::rotation);
-    c.field("trackBool", &trackEndless::trackBool);
-    c.field("endPoint", &trackEndless::endPoint);
-    c.field("other", &trackEndless::other);
-    c.field("lapclear", &trackEndless::lapclear);
-    c.field("previousTime", &trackEndless::previousTime);
-    c.field("distance", &trackEndless::distance);
-    c.field("scorePop", &trackEndless::scorePop);
-    c.field("level", &trackEndless::level);
-    c.field("timerValue", &trackEndless::timerValue);
-    c.field("firstTrigger", &trackEndless::firstTrigger);
-    c.field("triggered", &trackEndless::triggered);
-    c.field("timeupSound", &trackEndless::timeupSound);
-    c.field("newTimer", &trackEndless::newTimer);
-    c.field("perTimer", &trackEndless::perTimer);
-    c.field("lastTime", &trackEndless::lastTime);
-    c.field("playOnce", &trackEndless::playOnce);
-    c.field("startTimer", &trackEndless::startTimer);
-    c.field("instantiate", &trackEndless::instantiate);
-    c.field("i", &trackEndless::i);
-    c.call("setting", &trackEndless::setting);
+    KR_FIELDS(checkPoints, audioSource, TimeFinishLine, FirstTrack, SecondTrack, player, tunnel, timer,
+              position, rotation, trackBool, endPoint, other, lapclear, previousTime, distance, scorePop,
+              level, timerValue, firstTrigger, triggered, timeupSound, newTimer, perTimer, lastTime, playOnce,
+              startTimer, instantiate, i);
+    KR_CALLS(setting);
 }
 
 namespace {

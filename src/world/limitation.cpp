@@ -6,9 +6,7 @@
 #include "world/turn.h"
 
 KR_REGISTER_CLASS(limitation) {
-    c.field("idealEuler", &limitation::idealEuler);
-    c.field("player", &limitation::player);
-    c.field("steer", &limitation::steer);
+    KR_FIELDS(idealEuler, player, steer);
 }
 
 float limitation::leanX(float currentX, float s, float dt) {

@@ -9,12 +9,7 @@
 #include "world/turn.h"
 
 KR_REGISTER_CLASS(translate) {
-    c.field("dir", &translate::dir);
-    c.field("player", &translate::player);
-    c.field("childplayer", &translate::childplayer);
-    c.field("wheelFL", &translate::wheelFL);
-    c.field("wheelRL", &translate::wheelRL);
-    c.field("lapclear", &translate::lapclear);
+    KR_FIELDS(dir, player, childplayer, wheelFL, wheelRL, lapclear);
 }
 
 // ---- rules ----

@@ -10,9 +10,7 @@
 #include "state/scene_names.h"
 
 KR_REGISTER_CLASS(turn) {
-    c.field("dir", &turn::dir);
-    c.field("player", &turn::player);
-    c.field("steer", &turn::steer);
+    KR_FIELDS(dir, player, steer);
 }
 
 // ---- rules ----
