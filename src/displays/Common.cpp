@@ -5,6 +5,9 @@
 #include "platform/core/log.h"
 #include "platform/store/progress_store.h"
 #include "race/tallguyControls.h"
+#include "state/run_states.h"
+#include "state/object_names.h"
+#include "state/store_keys.h"
 
 KR_REGISTER_CLASS(Common) {
     KR_FIELDS(instance, lap, Midlap, TimeLaps, OppLap, brake, scriptname, position, bike1, bike2, bike3,
@@ -32,16 +35,16 @@ kr::Value fieldOf(const kr::Component* c, const std::string& name) {
 }
 }  // namespace
 
-void Common::start() { level = kr::store().getInt("KnockOutLevel"); }
+void Common::start() { level = kr::store().getInt(kr::keys::kKnockOutLevel); }
 
 void Common::frameStep() {
     const std::string& me = gameObject().name;
-    bool heavy = me == "Player";
-    if (!heavy && me != "Fatguy-on-harley_animated-FBX 1") return;
+    bool heavy = me == kr::names::kPlayer;
+    if (!heavy && me != kr::names::kPlayerBike) return;
 
     const std::string& hudState = heavy ? graphicsStyle::gameMode : styleGui::gameMode;
-    if (hudState == "GameOver") {
-        kr::GameObject* graphics = kr::find("graphics");
+    if (hudState == kr::runstate::kGameOver) {
+        kr::GameObject* graphics = kr::find(kr::names::kGraphics);
         kr::Value total = fieldOf(graphics ? graphics->getComponentByClassName(heavy ? "graphicsStyle" : "styleGui")
                                            : nullptr,
                                   "totalOpp");

@@ -7,6 +7,7 @@
 #include "platform/core/log.h"
 #include "platform/render/text_mesh.h"
 #include "state/scene_names.h"
+#include "state/object_names.h"
 
 KR_REGISTER_CLASS(hideit) {
     KR_FIELDS(carCount, player, scorePop, scoreOnce, carSound, playOnce);
@@ -20,7 +21,7 @@ int hideit::payerFor(const std::string& scene) {
 }
 
 void hideit::start() {
-    player = kr::findWithTag("Player");
+    player = kr::findWithTag(kr::tags::kPlayer);
     scoreOnce = true;
     playOnce = true;
     if (!player) kr::log::warn("hideit on '" + gameObject().name + "': no object tagged Player; the car stays put");

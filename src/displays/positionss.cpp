@@ -4,6 +4,7 @@
 #include "platform/core/log.h"
 #include "race/PlayerControl.h"
 #include "world/turn.h"
+#include "state/object_names.h"
 
 KR_REGISTER_CLASS(positionss) {
     KR_FIELDS(positionNo, position, bike1, bike2, bike3, bike4, playerBike, itself);
@@ -17,7 +18,7 @@ void positionss::start() {
 void positionss::frameStep() {
     if (auto e = positioningText::mirroredEuler(transform().localScale().x, {0, 0, 0}, {0, 180, 0}))
         qLeft = kr::Quat::euler(e->x, e->y, e->z);
-    kr::GameObject* lead = kr::find("Fatguy-on-harley_animated-FBX 1");
+    kr::GameObject* lead = kr::find(kr::names::kPlayerBike);
     bool lapDone = lead && turn::flagOf(lead->getComponentByClassName("PlayerControl"), "lapCompletebool");
     if (!lapDone && itself) {
         using P = positioningText;

@@ -12,6 +12,8 @@
 #include "platform/store/progress_store.h"
 #include "race/boostercollision.h"
 #include "state/scene_names.h"
+#include "state/run_states.h"
+#include "state/store_keys.h"
 
 KR_REGISTER_CLASS(statsDisplay) {
     KR_FIELDS(cash, gameMode, distance, totalCash, boostCount, carCount, stunt, crashcount, carhited, level,
@@ -43,7 +45,7 @@ void statsDisplay::raise(int warning) {
 // ---- hooks ----
 
 void statsDisplay::awake() {
-    level = kr::store().getInt("levels");
+    level = kr::store().getInt(kr::keys::kLevels);
     distance = totalCash = boostCount = carCount = stunt = crashcount = carhited = 0;
     cash = 0;
     timer1 = timer2 = timer3 = timer4 = timer5;
@@ -85,7 +87,7 @@ void statsDisplay::copyRun() {
 }
 
 void statsDisplay::onGui() {
-    if (endlessmodeGraphics::gameMode != "Idle" || !start || iscrash || level != 1) return;
+    if (endlessmodeGraphics::gameMode != kr::runstate::kIdle || !start || iscrash || level != 1) return;
     kr::Gui& g = kr::gui();
     g.setDepth(-1);
     raise(warningFor(timerval));

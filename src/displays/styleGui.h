@@ -6,13 +6,14 @@
 
 #include "platform/core/engine.h"
 #include "state/screen_rect.h"
+#include "state/run_states.h"
 
 class styleGui : public kr::Component {
     KR_COMPONENT(styleGui)
 public:
     // ---- class-wide: these are the start-of-program values the global reset restores ----
     static inline kr::state::ScreenRect pausePos = {};  // pause button rectangle
-    static inline std::string gameMode = "Idle";  // game state: "Idle", "Pause", "GameOver" or "LevelComplete"
+    static inline std::string gameMode = kr::runstate::kIdle;  // game state: "Idle", "Pause", "GameOver" or "LevelComplete"
     static inline float deltaTime = 0.0f;  // real seconds between the last two refreshes of _lastframetime
     static inline float _lastframetime = 0.0f;  // real time since start-up at the last refresh
     static inline bool ispaused = false;  // a dialog screen is showing; drives the advert-button pulse

@@ -22,6 +22,9 @@
 #include "world/MotorCamera.h"
 #include "world/TrafficManager.h"
 #include "world/turn.h"
+#include "state/run_states.h"
+#include "state/object_names.h"
+#include "state/store_keys.h"
 
 KR_REGISTER_CLASS(endlessmodeControl) {
     KR_FIELDS(cash, distance, triggerDistance, scoreOnce, soundOnce, attackedOpponent, stuntCount,
@@ -94,27 +97,27 @@ void endlessmodeControl::start() {
     Playerattackcount = crashCount = counter = newCount = attackCount = stuntCount = carHitCount = score = 0;
 
     kr::ProgressStore& st = kr::store();
-    levels = st.getInt("levels");
+    levels = st.getInt(kr::keys::kLevels);
     kr::engine().screen().setSleepTimeout(kr::Screen::kNeverSleep);
     show(bikerShadow, false);
     show(pistol, false);
     show(pistol2, false);
-    high = st.getInt("high");
-    cash = st.getInt("cash");
+    high = st.getInt(kr::keys::kHigh);
+    cash = st.getInt(kr::keys::kCash);
 
     prepareAnimation();
     invoke("soundOn", kStartBikeHold);
 
-    biker = st.getString("bikerMesh");
-    applySkin("biker_fat-01", biker);
-    applySkin("bike_body", st.getString("bikeMesh"));
+    biker = st.getString(kr::keys::kBikerMesh);
+    applySkin(kr::names::kBikerFat, biker);
+    applySkin(kr::names::kBikeBody, st.getString(kr::keys::kBikeMesh));
 }
 
 // ---- physics step ----
 
 void endlessmodeControl::fixedStep() {
     if (startGame && !crash && !isdead) {
-        if (kr::GameObject* gate = kr::find("TimeFinishTimeMode(Clone)")) {
+        if (kr::GameObject* gate = kr::find(kr::names::kTimeGate)) {
             float gz = gate->transform().position().z;
             float z = transform().position().z;
             if (levels == 1) {
@@ -153,7 +156,7 @@ void endlessmodeControl::frameStep() {
     if (levels == 1 && trackEndless::checkPoints > 4 && oneTime) {
         mylapClear();
         oneTime = false;
-        kr::store().setString("knockoutunlock", "True");
+        kr::store().setString(kr::keys::kKnockoutunlock, kr::keys::kTrue);
         kr::store().flush();
     }
     if (startGame && !isdead && !crash && !lapcompleted) {
@@ -210,7 +213,7 @@ void endlessmodeControl::moveCamToward(const kr::Ref<kr::GameObject>& target, fl
 // ---- gun ----
 
 kr::GameObject* endlessmodeControl::GetTarget() const {
-    std::vector<kr::GameObject*> hurdles = kr::findAllWithTag("hurdle");
+    std::vector<kr::GameObject*> hurdles = kr::findAllWithTag(kr::tags::kHurdle);
     std::vector<kr::Vec3> at;
     at.reserve(hurdles.size());
     for (kr::GameObject* h : hurdles) at.push_back(h->transform().position());
@@ -365,10 +368,10 @@ void endlessmodeControl::onContactBegin(const kr::Collision& c) {
             warnedNoRival_ = true;
         }
     }
-    if (rivalKnown && (other->tag == "attack" || other->tag == "Opponent") && !isAttacking && oppoattack && !crash &&
+    if (rivalKnown && (other->tag == kr::tags::kAttack || other->tag == kr::tags::kOpponent) && !isAttacking && oppoattack && !crash &&
         !isdead)
         takeHit();
-    if (other->tag == "hurdle") hurdleCrash();
+    if (other->tag == kr::tags::kHurdle) hurdleCrash();
 }
 
 void endlessmodeControl::takeHit() {
@@ -415,7 +418,7 @@ void endlessmodeControl::knockDown() {
     pauseOwnAudio();
     playOneShot(surviveSound);
 
-    if (startGame && crash && !isdead && hudState() == "Idle") showSkipPanel(true);
+    if (startGame && crash && !isdead && hudState() == kr::runstate::kIdle) showSkipPanel(true);
     invoke("crashOn", kKnockDownTime);
 }
 
@@ -465,7 +468,7 @@ void endlessmodeControl::hurdleCrash() {
     playSoundAtCamera(hurdleSound);
 
     if (ragdoll) {
-        if (kr::Transform* skin = ragdoll->transform().find("biker_fat-01")) applyTexture(skin->gameObject(), biker);
+        if (kr::Transform* skin = ragdoll->transform().find(kr::names::kBikerFat)) applyTexture(skin->gameObject(), biker);
         if (attackCount != 12) ragdoll->setActive(true);
         ragdoll->transform().setParent(nullptr, true);
     }
@@ -489,20 +492,20 @@ void endlessmodeControl::hurdleCrash() {
 
 void endlessmodeControl::gameover() {
     adLost();
-    setHudState("GameOver");
+    setHudState(kr::runstate::kGameOver);
 }
 
 // ---- triggers and the lap clear ----
 
 void endlessmodeControl::onTriggerEnter(kr::Collider& other) {
     const std::string& name = other.gameObject().name;
-    if (name.find("playerTarget") != std::string::npos) {
+    if (name.find(kr::names::kPlayerTarget) != std::string::npos) {
         setRaceSoundPitch(1.0f);
         isBoost = true;
         boostbool = false;
         playClip(race);
     }
-    if (name.find("lapComplete") != std::string::npos) {
+    if (name.find(kr::names::kLapComplete) != std::string::npos) {
         distance = 0;
         lapcompleted = true;
         setCameraReverse(true);
@@ -521,15 +524,15 @@ void endlessmodeControl::mylapClear() {
 
 void endlessmodeControl::levelclear() {
     adWin();
-    setHudState("LevelComplete");
+    setHudState(kr::runstate::kLevelComplete);
     kr::ProgressStore& st = kr::store();
     if (scoreOnce) {
-        st.setInt("score", score);
+        st.setInt(kr::keys::kScore, score);
         st.flush();
         scoreOnce = false;
     }
     if (high < score) {
-        st.setInt("high", score);
+        st.setInt(kr::keys::kHigh, score);
         st.flush();
     }
 }
@@ -715,7 +718,7 @@ kr::AudioClipPtr endlessmodeControl::soundClip(const std::string& name) {
 
 void endlessmodeControl::soundOn() {
     kr::AudioSource* src = ownAudio();
-    if (kr::store().getInt("SoundOff") != 0) {
+    if (kr::store().getInt(kr::keys::kSoundOff) != 0) {
         if (src) src->pause();
         return;
     }
@@ -755,7 +758,7 @@ void endlessmodeControl::playSoundAtCamera(const std::string& sound) {
 // ---- renderers, skins, pop-ups ----
 
 void endlessmodeControl::setRenderersVisible(bool visible) {
-    for (const char* part : {"biker_fat-01", "bike_body"}) {
+    for (const char* part : {kr::names::kBikerFat, kr::names::kBikeBody}) {
         kr::Transform* t = transform().find(part);
         if (!t) continue;
         for (kr::MeshRenderer* r : t->gameObject().getComponentsInChildren<kr::MeshRenderer>(true)) r->setEnabled(visible);

@@ -13,6 +13,9 @@
 #include "platform/render/text_mesh.h"
 #include "platform/store/progress_store.h"
 #include "state/scene_names.h"
+#include "state/run_states.h"
+#include "state/object_names.h"
+#include "state/store_keys.h"
 
 KR_REGISTER_CLASS(trackEndless) {
     KR_FIELDS(checkPoints, audioSource, TimeFinishLine, FirstTrack, SecondTrack, player, tunnel, timer,
@@ -63,7 +66,7 @@ void trackEndless::start() {
     playOnce = true;
     checkPoints = 0;
     instantiate = true;
-    level = kr::store().getInt("levels");
+    level = kr::store().getInt(kr::keys::kLevels);
     timer = 0;
     timerValue = 50;
     firstTrigger = true;
@@ -137,7 +140,7 @@ void trackEndless::frameStep() {
 
 void trackEndless::onTriggerExit(kr::Collider& leaving) {
     const std::string& name = colliderObjectName(leaving);
-    if (name.find("TimeFinish") == std::string::npos) return;
+    if (name.find(kr::names::kTimeFinish) == std::string::npos) return;
     triggered = true;
     if (!instantiate) return;
     if (level == 1) {
@@ -246,7 +249,7 @@ void trackEndless::playSound(const std::string& clipName, bool asClip) {
     source->playOneShot(clip);
     if (asClip) source->loop = false;
 }
-void trackEndless::setGameOver() { endlessmodeGraphics::gameMode = "GameOver"; }
+void trackEndless::setGameOver() { endlessmodeGraphics::gameMode = kr::runstate::kGameOver; }
 void trackEndless::reportLost() { AdShow::AdLost(); }
 
 // ---- the scene's rider ----

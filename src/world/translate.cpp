@@ -7,6 +7,7 @@
 #include "state/scene_names.h"
 #include "world/camFollow.h"
 #include "world/turn.h"
+#include "state/run_states.h"
 
 KR_REGISTER_CLASS(translate) {
     KR_FIELDS(dir, player, childplayer, wheelFL, wheelRL, lapclear);
@@ -68,7 +69,7 @@ void translate::steerEndless() {
     if (!endlessTallguyControl::startGame || endlessTallguyControl::isdead) return;
     if (turn::flagOf(rider("endlessTallguyControl"), "crash")) return;
     if (endlessTallguyControl::isFire || endlessTallguyControl::camOn || lapclear) return;
-    if (endlessmodeGraphics::gameMode != "Idle") return;
+    if (endlessmodeGraphics::gameMode != kr::runstate::kIdle) return;
     dir = turn::scaledStep({0, -tiltX(), 0}, kr::time::deltaTime());
     if (!childplayer) return;
     // Each test reads x afresh: a move inside the road may carry the body onto an edge.
@@ -105,7 +106,7 @@ void translate::driveEndless() {
     bool started = endlessTallguyControl::startGame;
     // A fixed step a frame, not scaled by time: the ground covered follows the frame rate.
     if (started && !endlessTallguyControl::isdead && !lapclear && !boosting && !turn::flagOf(r, "crash") &&
-        endlessmodeGraphics::gameMode == "Idle") {
+        endlessmodeGraphics::gameMode == kr::runstate::kIdle) {
         transform().translate(kr::Vec3(-0.9f, 0, 0));
     } else if (boosting) {
         transform().translate(kr::Vec3(-1.8f, 0, 0));
