@@ -4,6 +4,7 @@
 #include "displays/styleGui.h"
 #include "platform/core/log.h"
 #include "platform/store/progress_store.h"
+#include "race/PlayerControl.h"
 #include "race/tallguyControls.h"
 #include "state/run_states.h"
 #include "state/object_names.h"
@@ -25,16 +26,6 @@ int Common::recount(int round, float playerZ, const std::array<std::optional<flo
     return pos;
 }
 
-namespace {
-// A field of a display or rider read by its registered name: these classes are built
-// later, and a missing one (or one that does not register the field) reads as absent.
-kr::Value fieldOf(const kr::Component* c, const std::string& name) {
-    if (!c) return {};
-    const kr::FieldInfo* f = c->classInfo().findField(name);
-    return f ? f->get(const_cast<kr::Component*>(c)) : kr::Value{};
-}
-}  // namespace
-
 void Common::start() { level = kr::store().getInt(kr::keys::kKnockOutLevel); }
 
 void Common::frameStep() {
@@ -45,25 +36,29 @@ void Common::frameStep() {
     const std::string& hudState = heavy ? graphicsStyle::gameMode : styleGui::gameMode;
     if (hudState == kr::runstate::kGameOver) {
         kr::GameObject* graphics = kr::find(kr::names::kGraphics);
-        kr::Value total = fieldOf(graphics ? graphics->getComponentByClassName(heavy ? "graphicsStyle" : "styleGui")
-                                           : nullptr,
-                                  "totalOpp");
-        if (const int* n = std::get_if<int>(&total)) position = *n;
+        // A missing display leaves the position as it is.
+        if (graphics) {
+            if (heavy) {
+                if (const auto* hud = graphics->getComponent<graphicsStyle>()) position = hud->totalOpp;
+            } else if (const auto* hud = graphics->getComponent<styleGui>()) {
+                position = hud->totalOpp;
+            }
+        }
     }
     bool lapDone = false;
     if (heavy) {
         lapDone = tallguyControls::lapCompletebool;
     } else {
-        kr::Value v = fieldOf(gameObject().getComponentByClassName("PlayerControl"), "lapcompleted");
-        lapDone = std::holds_alternative<bool>(v) && std::get<bool>(v);
+        const auto* rider = gameObject().getComponent<PlayerControl>();
+        lapDone = rider && rider->lapcompleted;
     }
     if (!lapDone) recount();
 }
 
 void Common::recount() {
     if (!playerBike) {
-        if (!warned_) kr::log::warn("Common on '" + gameObject().name + "': no playerBike; the position is kept");
-        warned_ = true;
+        kr::log::warnOnce("Common.noPlayerBike." + gameObject().name,
+                          "Common on '" + gameObject().name + "': no playerBike; the position is kept");
         return;
     }
     auto z = [](const kr::Ref<kr::GameObject>& b) -> std::optional<float> {

@@ -2,4 +2,5 @@
 
 KR_REGISTER_CLASS(graphicsStyle) {
     KR_FIELDS(pausePos, gameMode, deltaTime, _lastframetime);
+    KR_FIELDS(totalOpp);
 }

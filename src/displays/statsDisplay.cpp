@@ -61,10 +61,10 @@ void statsDisplay::frameStep() {
         newTimer = track->newTimer;
         perTime = track->perTimer;
         lastTimer = track->lastTime;
-    } else if (!warnedTrack_) {
-        warnedTrack_ = true;
-        kr::log::warn("statsDisplay: '" + player->name + "' carries no trackEndless; the clock reads " +
-                      std::to_string(timerval));
+    } else {
+        kr::log::warnOnce("statsDisplay.noTrack." + player->name, "statsDisplay: '" + player->name +
+                                                                      "' carries no trackEndless; the clock reads " +
+                                                                      std::to_string(timerval));
     }
 }
 

@@ -45,5 +45,4 @@ public:
 
 private:
     void copyRun();
-    bool warnedTrack_ = false;
 };

@@ -1,5 +1,6 @@
 #include "endless/trackEndless.h"
 
+#include "displays/pop_up.h"
 #include "endless/endlessTallguyControl.h"
 #include "endless/endlessmodeControl.h"
 #include "endless/endlessmodeGraphics.h"
@@ -220,18 +221,12 @@ void trackEndless::respawnGate(float offset, bool visible) {
 
 void trackEndless::popCheckpointText() {
     if (!scorePop || !player) return;
-    setText(*scorePop, checkpointText(checkPoints, LanguageManager::mLanguage == Language::Chinese));
-    // Gone after the rider's own pop-up life, so checkpoint texts of a long run do not pile up.
-    kr::destroy(kr::instantiate(*scorePop, player->transform().position() + kr::Vec3(-5, 0, 17), kr::Quat::identity()),
-                endlessmodeControl::kPopLife);
+    kr::display::popUp(scorePop, checkpointText(checkPoints, LanguageManager::mLanguage == Language::Chinese),
+                       player->transform().position() + kr::Vec3(-5, 0, 17));
 }
 
 void trackEndless::setVisible(kr::GameObject& gate, bool visible) {
     for (kr::MeshRenderer* r : gate.getComponentsInChildren<kr::MeshRenderer>(true)) r->setEnabled(visible);
-}
-
-void trackEndless::setText(kr::GameObject& pop, const std::string& text) {
-    if (auto* t = pop.getComponentInChildren<kr::TextMesh>(true)) t->text = text;
 }
 
 // On the bike's own audio source; a bike without one still sounds, from where it stands.
@@ -240,8 +235,8 @@ void trackEndless::playSound(const std::string& clipName, bool asClip) {
     if (!clip) return;  // the audio model has logged the unknown name
     auto* source = gameObject().getComponent<kr::AudioSource>();
     if (!source) {
-        if (!warnedSound_) kr::log::warn("trackEndless on '" + gameObject().name + "': no audio source of its own");
-        warnedSound_ = true;
+        kr::log::warnOnce("trackEndless.noSound." + gameObject().name,
+                          "trackEndless on '" + gameObject().name + "': no audio source of its own");
         kr::audio().playClipAtPoint(clip, transform().position());
         return;
     }
