@@ -89,13 +89,13 @@ void engineSound(GameObject& go) {
 
 }  // namespace
 
-PlayerBike buildPlayerBike(World& w, GameObject* camera) {
+PlayerBikeRig buildPlayerBike(World& w) {
     using namespace endless;
-    PlayerBike out;
+    PlayerBikeRig out;
     out.root = w.create("PlayerRoot");
     out.root->transform().setPosition({kRiderStartX, 0, kRiderStartZ});
 
-    GameObject* bike = child(w, out.root, kr::names::kPlayerBike, {0, kRiderHeight, 0});
+    GameObject* bike = child(w, out.root.get(), kr::names::kPlayerBike, {0, kRiderHeight, 0});
     out.bike = bike;
     bike->tag = kr::tags::kPlayer;
     bike->layer = kPlayerLayer;
@@ -157,53 +157,26 @@ PlayerBike buildPlayerBike(World& w, GameObject* camera) {
     dollShape->setHeight(1.7f);
     dollShape->setCenter({0, 0.6f, 0});
 
-    auto* tr = bike->addComponent<turn>();
-    tr->player = bike;  // the whole bike leans into the turn
-
-    auto* ctl = bike->addComponent<endlessmodeControl>();
-    out.control = ctl;
-    ctl->player = bike;
-    ctl->Biker = rider;
-    ctl->bikeBody = bikeBody;
-    ctl->raycastpunch = punchProbe;
-    ctl->raycastkick = kickProbe;
-    ctl->pistol = pistol;
-    ctl->pistol2 = pistol2;
-    ctl->cam = camera;
-    ctl->maincam = camera;
-    ctl->camTarget = camTarget;
-    ctl->camTarget2 = camTarget2;
-    ctl->backTraget = backTarget;
-    ctl->bullet_point = muzzle;
-    ctl->target_rotation = aim;
-    ctl->bikerShadow = shadow;
-    ctl->raceSound = engine;
-    ctl->leftNitro = leftNitro;
-    ctl->rightNitro = rightNitro;
-    ctl->ragdoll = ragdoll;
-    ctl->rg_doll_rigid = ragdoll;
-    ctl->idle = clips::kIdle;
-    ctl->race = clips::kRace;
-    ctl->oneWheeling = clips::kOneWheeling;
-    ctl->death = clips::kDeath;
-    ctl->survive = clips::kSurvive;
-    ctl->punch = clips::kPunch;
-    ctl->boostanim = clips::kBoostAnim;
-    ctl->attack = clips::kAttack;
-    ctl->unstable = clips::kUnstable;
-    ctl->stunt1 = clips::kStunt1;
-    ctl->surviveSound = "surviveSound";
-    ctl->hitgrunt = "hitgrunt";
-    ctl->deathSound = "deathSound";
-    ctl->hurdleSound = "hurdleSound";
-    ctl->punchSound = "punchSound";
-    ctl->kickSound = "kickSound";
-    ctl->kickAttack = "kickAttack";
-    ctl->punchAttack = "punchAttack";
-    ctl->expoSound = "expoSound";
-    ctl->stuntSound = "stuntSound";
-
+    bike->addComponent<turn>();
+    bike->addComponent<endlessmodeControl>();
     bike->addComponent<trackEndless>();
+
+    out.rider = rider;
+    out.bikeBody = bikeBody;
+    out.punchProbe = punchProbe;
+    out.kickProbe = kickProbe;
+    out.pistol = pistol;
+    out.pistol2 = pistol2;
+    out.muzzle = muzzle;
+    out.aim = aim;
+    out.camTarget = camTarget;
+    out.camTarget2 = camTarget2;
+    out.backTarget = backTarget;
+    out.leftNitro = leftNitro;
+    out.rightNitro = rightNitro;
+    out.shadow = shadow;
+    out.engineSound = engine;
+    out.ragdoll = ragdoll;
     return out;
 }
 
