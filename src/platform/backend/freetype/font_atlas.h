@@ -5,6 +5,8 @@
 // still show where text goes (and one message says which package to install).
 //
 // Coordinates: pixels, y downwards; a line's box starts at its top.
+#include "platform/backend/backend_only.h"
+
 #include <cstdint>
 #include <map>
 #include <memory>
