@@ -117,7 +117,6 @@ private:
     Rect toScreen(const Rect& local) const;
     Rect currentClip() const;
     bool pointerInside(const Rect& screenRect, const Rect& clip) const;
-    void warnOnce(const std::string& message);
 
     Engine& engine_;
     GuiEvent event_ = GuiEvent::None;
@@ -143,7 +142,6 @@ private:
     std::vector<ButtonRecord> buttons_;
     std::vector<Component*> frameComponents_;  // the passes' list while gui() runs, empty between frames
     int lastPasses_ = 0;
-    std::vector<std::string> warned_;
 };
 
 // The engine's GUI; installed on first use.

@@ -87,7 +87,6 @@ private:
     void* library_ = nullptr;
     void* faces_[3] = {nullptr, nullptr, nullptr};
     std::vector<std::vector<uint8_t>> fontData_;
-    bool warnedNoFont_ = false;
 };
 
 }  // namespace kr::backend
