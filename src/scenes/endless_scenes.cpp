@@ -24,6 +24,7 @@
 #include "scenes/prefabs/player_bike.h"
 #include "world/GamePanel.h"
 #include "world/turn.h"
+#include "state/object_names.h"
 
 namespace kr::scenes {
 namespace {
@@ -107,8 +108,8 @@ void build(Engine& e, bool objective) {
     textures::registerEndlessTextures(resources());
     sceneLook(w);
 
-    GameObject* camera = w.create("Main Camera");
-    camera->tag = "MainCamera";
+    GameObject* camera = w.create(kr::names::kMainCamera);
+    camera->tag = kr::tags::kMainCamera;
 
     PlayerBike bike = buildPlayerBike(w, camera);
     mainCamera(*camera, bike);
@@ -145,7 +146,7 @@ void build(Engine& e, bool objective) {
     arrow->gamePanel = gp;
     countdown->addComponent<AudioSource>()->playOnAwake = false;  // the countdown beeps play on it
 
-    GameObject* graphics = w.create("graphics");
+    GameObject* graphics = w.create(kr::names::kGraphics);
     graphics->addComponent<endlessmodeGraphics>();
     if (objective) graphics->addComponent<MissionSet>();
 

@@ -16,6 +16,7 @@
 #include "scenes/assets/rider_clips.h"
 #include "scenes/prefabs/endless_layout.h"
 #include "world/turn.h"
+#include "state/object_names.h"
 
 namespace kr::scenes {
 namespace {
@@ -34,7 +35,7 @@ GameObject* child(World& w, GameObject* parent, const std::string& name, Vec3 lo
 // blow arms it (the controller gives it a body for the blow's length).
 GameObject* probe(World& w, GameObject* bike, const std::string& name, Vec3 local, Vec3 size) {
     GameObject* p = child(w, bike, name, local);
-    p->tag = "PlayerAttack";
+    p->tag = kr::tags::kPlayerAttack;
     p->layer = kPlayerAttackLayer;
     auto* box = p->addComponent<BoxCollider>();
     box->setSize(size);
@@ -54,7 +55,7 @@ MeshRenderer* draw(GameObject* go, MeshPtr mesh, Color color = Color::white(), B
 
 // The rider and the limbs its clips swing: fists for the punch, the right boot for the kick.
 GameObject* riderModel(World& w, GameObject* parent, Vec3 at) {
-    GameObject* rider = child(w, parent, "biker_fat-01", at);
+    GameObject* rider = child(w, parent, kr::names::kBikerFat, at);
     rider->layer = parent->layer;
     draw(rider, meshes::riderBody(), kRiderShirt);
     draw(child(w, rider, clips::kJointRightArm, {-0.34f, 0.62f, -0.05f}), meshes::riderArm(), kRiderShirt);
@@ -94,9 +95,9 @@ PlayerBike buildPlayerBike(World& w, GameObject* camera) {
     out.root = w.create("PlayerRoot");
     out.root->transform().setPosition({kRiderStartX, 0, kRiderStartZ});
 
-    GameObject* bike = child(w, out.root, "Fatguy-on-harley_animated-FBX 1", {0, kRiderHeight, 0});
+    GameObject* bike = child(w, out.root, kr::names::kPlayerBike, {0, kRiderHeight, 0});
     out.bike = bike;
-    bike->tag = "Player";
+    bike->tag = kr::tags::kPlayer;
     bike->layer = kPlayerLayer;
     bike->transform().setLocalEulerAngles({0, 177.5f, 0});
 
@@ -111,7 +112,7 @@ PlayerBike buildPlayerBike(World& w, GameObject* camera) {
     body->setCenter({0, 0.75f, 0});
 
     GameObject* rider = riderModel(w, bike, {0, 0.6f, -0.1f});
-    GameObject* bikeBody = child(w, bike, "bike_body", {0, 0.45f, 0});
+    GameObject* bikeBody = child(w, bike, kr::names::kBikeBody, {0, 0.45f, 0});
     draw(bikeBody, meshes::bike(), kBikePaint);
 
     // Nothing plays until the controller starts: it sets layers and speeds, then plays
