@@ -9,6 +9,8 @@
 // it); controls the file does not name keep their defaults. Key names are those of
 // platform/input/key_names.h. A file that does not parse, or has the wrong shape, is
 // reported once and ignored; a bad key name is reported and skipped.
+#include "platform/backend/backend_only.h"
+
 #include <map>
 #include <string>
 #include <vector>
