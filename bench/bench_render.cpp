@@ -21,6 +21,9 @@
 #include "platform/core/class_registry.h"
 #include "platform/core/log.h"
 #include "platform/physics/physics_world.h"
+#include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/primitives.h"
 #include "platform/render/media_modules.h"
 #include "platform/store/progress_store.h"
 #include "platform/ui/ui.h"
@@ -35,7 +38,36 @@ std::unique_ptr<Engine> makeEngine() {
     return app::makeGame(app::GameSetup{});  // the game's set-up, store in memory, 1280x720
 }
 
-void endlessFrames(benchmark::State& state, bool draw) {
+// A car-sized model of a few parts (body, cabin, four wheels): what traffic looks like
+// to the renderer, one shared mesh drawn many times.
+MeshPtr carMesh() {
+    static MeshPtr car = [] {
+        MeshBuilder b("benchCar");
+        Mesh box = primitives::cube(), wheel = primitives::cylinder(12);
+        b.add(box, {0, 0.5f, 0}, {}, {1.8f, 0.7f, 4.0f}, Color{0.8f, 0.1f, 0.1f, 1});
+        b.add(box, {0, 1.1f, -0.3f}, {}, {1.6f, 0.6f, 2.0f}, Color{0.2f, 0.2f, 0.3f, 1});
+        for (int i = 0; i < 4; ++i)
+            b.add(wheel, {i % 2 ? 0.9f : -0.9f, 0.3f, i / 2 ? 1.3f : -1.3f}, Quat::euler(0, 0, 90),
+                  {0.6f, 0.15f, 0.6f}, Color{0.05f, 0.05f, 0.05f, 1});
+        return b.build();
+    }();
+    return car;
+}
+
+// `copies` cars parked in a grid ahead of the camera, riding along with it so they stay
+// in view whatever the road does.
+void addCarsInView(Engine& engine, int copies) {
+    Camera* cam = engine.world().findObjectOfType<Camera>();
+    if (!cam || copies <= 0) return;
+    GameObject& eye = cam->gameObject();
+    for (int i = 0; i < copies; ++i) {
+        GameObject* car = engine.world().create("benchCar", &eye);
+        car->transform().setLocalPosition({float(i % 20 - 10) * 2.5f, -3.0f + float(i % 3), 12.0f + float(i / 20) * 4.0f});
+        car->addComponent<MeshRenderer>(carMesh());
+    }
+}
+
+void endlessFrames(benchmark::State& state, bool draw, int extraCars = 0) {
     log::setQuiet(true);
     auto engine = makeEngine();
     engine->scenes().loadNow(engine->scenes().indexOf("endlessMode"));
@@ -47,6 +79,8 @@ void endlessFrames(benchmark::State& state, bool draw) {
     }
     // Past the countdown, so the ride, the traffic and the whole HUD are on screen.
     for (int i = 0; i < 300; ++i) session->frame(i % 30 == 0);
+    addCarsInView(*engine, extraCars);
+    for (int i = 0; i < 5; ++i) session->frame(true);
     std::vector<double> ms;
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
@@ -71,9 +105,12 @@ void endlessFrames(benchmark::State& state, bool draw) {
 void BM_EndlessModeFrame(benchmark::State& state) { endlessFrames(state, true); }
 // The same frames simulated but not drawn: what the renderer adds is the difference.
 void BM_EndlessModeSimulationOnly(benchmark::State& state) { endlessFrames(state, false); }
+// A full road: 400 more copies of one car model in view (goal: median at most 8 ms).
+void BM_EndlessModeFrame400Cars(benchmark::State& state) { endlessFrames(state, true, 400); }
 
 BENCHMARK(BM_EndlessModeFrame)->Unit(benchmark::kMillisecond)->Iterations(600)->UseRealTime();
 BENCHMARK(BM_EndlessModeSimulationOnly)->Unit(benchmark::kMillisecond)->Iterations(600)->UseRealTime();
+BENCHMARK(BM_EndlessModeFrame400Cars)->Unit(benchmark::kMillisecond)->Iterations(600)->UseRealTime();
 
 }  // namespace
 

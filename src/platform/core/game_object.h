@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/component.h"
+#include "platform/core/component_type.h"
 #include "platform/core/transform.h"
 
 namespace kr {
@@ -45,14 +46,16 @@ public:
     template <class T>
     T* getComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) return t;
+            if (!c->destroying_)
+                if (T* t = detail::componentAs<T>(c.get())) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> getComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) out.push_back(t);
+            if (!c->destroying_)
+                if (T* t = detail::componentAs<T>(c.get())) out.push_back(t);
         return out;
     }
     // Depth-first, this object first. Inactive children are skipped unless asked for.
