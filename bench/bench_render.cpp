@@ -28,6 +28,7 @@
 #include "platform/store/progress_store.h"
 #include "platform/ui/ui.h"
 #include "scenes/catalogue.h"
+#include "state/scene_names.h"
 
 namespace {
 
@@ -38,31 +39,32 @@ std::unique_ptr<Engine> makeEngine() {
     return app::makeGame(app::GameSetup{});  // the game's set-up, store in memory, 1280x720
 }
 
-// A car-sized model of a few parts (body, cabin, four wheels): what traffic looks like
-// to the renderer, one shared mesh drawn many times.
+// A low-poly car of six boxes (body, cabin, four wheels; 72 triangles), one shared mesh
+// drawn many times: what traffic costs the renderer.
 MeshPtr carMesh() {
     static MeshPtr car = [] {
         MeshBuilder b("benchCar");
-        Mesh box = primitives::cube(), wheel = primitives::cylinder(12);
+        Mesh box = primitives::cube();
         b.add(box, {0, 0.5f, 0}, {}, {1.8f, 0.7f, 4.0f}, Color{0.8f, 0.1f, 0.1f, 1});
         b.add(box, {0, 1.1f, -0.3f}, {}, {1.6f, 0.6f, 2.0f}, Color{0.2f, 0.2f, 0.3f, 1});
         for (int i = 0; i < 4; ++i)
-            b.add(wheel, {i % 2 ? 0.9f : -0.9f, 0.3f, i / 2 ? 1.3f : -1.3f}, Quat::euler(0, 0, 90),
-                  {0.6f, 0.15f, 0.6f}, Color{0.05f, 0.05f, 0.05f, 1});
+            b.add(box, {i % 2 ? 0.9f : -0.9f, 0.3f, i / 2 ? 1.3f : -1.3f}, {}, {0.3f, 0.6f, 0.6f},
+                  Color{0.05f, 0.05f, 0.05f, 1});
         return b.build();
     }();
     return car;
 }
 
-// `copies` cars parked in a grid ahead of the camera, riding along with it so they stay
-// in view whatever the road does.
+// `copies` cars in five lanes ahead of the camera, a car every 5 m of each lane (a full
+// road of traffic), riding along with the camera so they stay in view whatever the road
+// does.
 void addCarsInView(Engine& engine, int copies) {
     Camera* cam = engine.world().findObjectOfType<Camera>();
     if (!cam || copies <= 0) return;
     GameObject& eye = cam->gameObject();
     for (int i = 0; i < copies; ++i) {
         GameObject* car = engine.world().create("benchCar", &eye);
-        car->transform().setLocalPosition({float(i % 20 - 10) * 2.5f, -3.0f + float(i % 3), 12.0f + float(i / 20) * 4.0f});
+        car->transform().setLocalPosition({(float(i % 5) - 2.0f) * 3.0f, -2.5f, 15.0f + float(i / 5) * 5.0f});
         car->addComponent<MeshRenderer>(carMesh());
     }
 }
@@ -111,6 +113,43 @@ void BM_EndlessModeFrame400Cars(benchmark::State& state) { endlessFrames(state, 
 BENCHMARK(BM_EndlessModeFrame)->Unit(benchmark::kMillisecond)->Iterations(600)->UseRealTime();
 BENCHMARK(BM_EndlessModeSimulationOnly)->Unit(benchmark::kMillisecond)->Iterations(600)->UseRealTime();
 BENCHMARK(BM_EndlessModeFrame400Cars)->Unit(benchmark::kMillisecond)->Iterations(600)->UseRealTime();
+
+// Menu to endless run: from the request to the first drawn frame of the run (the scene
+// built, its meshes and textures sent, its shaders ready), on a renderer that has drawn
+// only the menu so far; then the same entry again. Each iteration starts a new renderer
+// (at the splash, as the game does). Goal: at most 50 ms both.
+void BM_EnterEndlessMode(benchmark::State& state) {
+    log::setQuiet(true);
+    std::vector<double> first, again;
+    for (auto _ : state) {
+        auto engine = makeEngine();
+        engine->scenes().loadNow(engine->scenes().indexOf(scenes::kMainMenu));
+        std::string error;
+        auto session = backend::OffscreenSession::open(*engine, 1280, 720, &error);
+        if (!session) {
+            state.SkipWithError(("no GL context: " + error).c_str());
+            return;
+        }
+        auto enter = [&] {
+            for (int i = 0; i < 10; ++i) session->frame(true);
+            auto t0 = std::chrono::steady_clock::now();
+            engine->scenes().loadNow(engine->scenes().indexOf(scenes::kEndlessMode));
+            session->frame(true);
+            return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        };
+        first.push_back(enter());
+        engine->scenes().loadNow(engine->scenes().indexOf(scenes::kMainMenu));
+        again.push_back(enter());
+        session.reset();
+        engine.reset();
+    }
+    std::sort(first.begin(), first.end());
+    std::sort(again.begin(), again.end());
+    state.counters["first_ms"] = first.empty() ? 0 : first[first.size() / 2];
+    state.counters["again_ms"] = again.empty() ? 0 : again[again.size() / 2];
+    log::setQuiet(false);
+}
+BENCHMARK(BM_EnterEndlessMode)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
 }  // namespace
 
