@@ -117,7 +117,9 @@ BENCHMARK(BM_EndlessModeFrame400Cars)->Unit(benchmark::kMillisecond)->Iterations
 // Menu to endless run: from the request to the first drawn frame of the run (the scene
 // built, its meshes and textures sent, its shaders ready), on a renderer that has drawn
 // only the menu so far; then the same entry again. Each iteration starts a new renderer
-// (at the splash, as the game does). Goal: at most 50 ms both.
+// (at the splash, as the game does); the process's very first entry also builds the
+// shared meshes, and with MESA_SHADER_CACHE_DISABLE=true the driver's shaders as on a
+// player's first run. Goal: at most 50 ms both.
 void BM_EnterEndlessMode(benchmark::State& state) {
     log::setQuiet(true);
     std::vector<double> first, again;
@@ -143,6 +145,7 @@ void BM_EnterEndlessMode(benchmark::State& state) {
         session.reset();
         engine.reset();
     }
+    state.counters["process_first_ms"] = first.empty() ? 0 : first.front();
     std::sort(first.begin(), first.end());
     std::sort(again.begin(), again.end());
     state.counters["first_ms"] = first.empty() ? 0 : first[first.size() / 2];

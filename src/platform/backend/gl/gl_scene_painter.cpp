@@ -315,6 +315,83 @@ void GlScenePainter::collectGarbage() {
     }
 }
 
+// ---- shaders drawn in before the first frame ----
+
+void GlScenePainter::warmUp(GLuint glyphAtlas) {
+    Mesh tri;
+    tri.positions = {{-1, -1, 0.5f}, {-1, 1, 0.5f}, {1, -1, 0.5f}};
+    tri.normals.assign(3, Vec3{0, 0, -1});
+    tri.uvs = {{0, 0}, {0, 1}, {1, 0}};
+    tri.colors.assign(3, Color::white());
+    tri.indices = {0, 1, 2};
+    GpuMesh* g = upload(&tri, nullptr);
+    if (!g) return;
+    const Mat4 identity;
+    Instance one{};
+    std::copy(identity.m, identity.m + 16, one.model);
+    normalMatrix(identity, one.normal);
+    std::fill(one.color, one.color + 4, 1.0f);
+
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 1, 1);
+    glViewport(0, 0, 1, 1);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_CULL_FACE);
+    glActiveTexture(GL_TEXTURE0);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(Instance), &one, GL_STREAM_DRAW);
+    glBindVertexArray(g->vao);
+    const GLsizei stride = sizeof(Instance);
+    auto at = [](size_t offset) { return reinterpret_cast<void*>(offset); };
+    for (GLuint c = 0; c < 4; ++c)
+        glVertexAttribPointer(kModelLoc + c, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, model) + c * 16));
+    for (GLuint c = 0; c < 3; ++c)
+        glVertexAttribPointer(kNormalLoc + c, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, normal) + c * 12));
+    glVertexAttribPointer(kColorLoc, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, color)));
+    glVertexAttribPointer(kUnlitLoc, 1, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, unlit)));
+    const BlendMode blends[] = {BlendMode::Opaque, BlendMode::Alpha, BlendMode::Additive};
+    for (int t = 0; t < 2; ++t) {
+        meshPrograms_[t].use();
+        glUniformMatrix4fv(um_[t].viewProj, 1, GL_FALSE, identity.m);
+        glUniform1i(um_[t].tex, 0);
+        for (GLuint tex : textures_.samples()) {
+            glBindTexture(GL_TEXTURE_2D, tex);
+            for (BlendMode b : blends) {
+                glDepthMask(b == BlendMode::Opaque ? GL_TRUE : GL_FALSE);
+                setBlend(b);
+                glDrawElementsInstanced(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr, 1);
+            }
+            if (t == 0) break;  // untextured: no sampler, one pass is enough
+        }
+    }
+    // World quads: 3D text over the glyph atlas, particles over an image or none.
+    QuadVertex q[3] = {{-1, -1, 0.5f, 0, 0, 1, 1, 1, 1}, {-1, 1, 0.5f, 0, 1, 1, 1, 1, 1}, {1, -1, 0.5f, 1, 0, 1, 1, 1, 1}};
+    quadProgram_.use();
+    glUniformMatrix4fv(uq_.viewProj, 1, GL_FALSE, identity.m);
+    glUniform1i(uq_.tex, 0);
+    glBindVertexArray(quadVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
+    glBufferData(GL_ARRAY_BUFFER, sizeof q, q, GL_STREAM_DRAW);
+    glDepthMask(GL_FALSE);
+    std::vector<GLuint> quadTextures = textures_.samples();
+    quadTextures.push_back(glyphAtlas);
+    quadTextures.push_back(textures_.white());
+    for (GLuint tex : quadTextures) {
+        glBindTexture(GL_TEXTURE_2D, tex);
+        for (BlendMode b : {BlendMode::Alpha, BlendMode::Additive}) {
+            setBlend(b);
+            glDrawArrays(GL_TRIANGLES, 0, 3);
+        }
+    }
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
+    glDisable(GL_SCISSOR_TEST);
+    meshes_.erase(&tri);  // the triangle goes with this scope
+}
+
 // ---- one frame ----
 
 SceneStats GlScenePainter::paint(Engine& engine, int width, int height, GLuint glyphAtlas) {

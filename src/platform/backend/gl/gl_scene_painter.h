@@ -48,6 +48,11 @@ public:
     // Clears to the background and draws the scene; with no camera, clears to
     // `fallbackClear` only.
     SceneStats paint(Engine& engine, int width, int height, GLuint glyphAtlas);
+    // Draws one pixel (bottom-left of the bound framebuffer) with every program in every
+    // state the scene uses, so the driver builds its shader variants now, when the
+    // renderer starts, rather than in the middle of the first race. The next frame's
+    // clear removes the pixel.
+    void warmUp(GLuint glyphAtlas);
     size_t cachedMeshes() const { return meshes_.size(); }
 
 private:
