@@ -243,8 +243,9 @@ void Ui::deliverTouches(const std::vector<UiRect*>& order) {
 }
 
 void Ui::gui() {
-    // One walk of the scene for the controls and the touches; the draw list walks again
-    // because handlers may have shown or hidden elements.
+    // The draw order for the controls and the touches, and again for the draw list,
+    // because handlers may have shown or hidden elements. Both walk the kept element
+    // list, not the scene.
     std::vector<UiRect*> order = elementsInDrawOrder();
     registerControls(order);
     deliverTouches(order);

@@ -315,6 +315,22 @@ void GlScenePainter::collectGarbage() {
     }
 }
 
+// Binds the mesh and points its instance attributes at instances_[first] onwards in the
+// instance buffer (bound to GL_ARRAY_BUFFER by the caller).
+void GlScenePainter::bindInstances(const GpuMesh& g, size_t first) {
+    glBindVertexArray(g.vao);
+    const GLsizei stride = sizeof(Instance);
+    auto at = [first](size_t offset) { return reinterpret_cast<void*>(first * sizeof(Instance) + offset); };
+    for (GLuint c = 0; c < 4; ++c)
+        glVertexAttribPointer(kModelLoc + c, 4, GL_FLOAT, GL_FALSE, stride,
+                              at(offsetof(Instance, model) + c * 4 * sizeof(float)));
+    for (GLuint c = 0; c < 3; ++c)
+        glVertexAttribPointer(kNormalLoc + c, 3, GL_FLOAT, GL_FALSE, stride,
+                              at(offsetof(Instance, normal) + c * 3 * sizeof(float)));
+    glVertexAttribPointer(kColorLoc, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, color)));
+    glVertexAttribPointer(kUnlitLoc, 1, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, unlit)));
+}
+
 // ---- shaders drawn in before the first frame ----
 
 void GlScenePainter::warmUp(GLuint glyphAtlas) {
@@ -341,15 +357,7 @@ void GlScenePainter::warmUp(GLuint glyphAtlas) {
     glActiveTexture(GL_TEXTURE0);
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
     glBufferData(GL_ARRAY_BUFFER, sizeof(Instance), &one, GL_STREAM_DRAW);
-    glBindVertexArray(g->vao);
-    const GLsizei stride = sizeof(Instance);
-    auto at = [](size_t offset) { return reinterpret_cast<void*>(offset); };
-    for (GLuint c = 0; c < 4; ++c)
-        glVertexAttribPointer(kModelLoc + c, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, model) + c * 16));
-    for (GLuint c = 0; c < 3; ++c)
-        glVertexAttribPointer(kNormalLoc + c, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, normal) + c * 12));
-    glVertexAttribPointer(kColorLoc, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, color)));
-    glVertexAttribPointer(kUnlitLoc, 1, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, unlit)));
+    bindInstances(*g, 0);
     const BlendMode blends[] = {BlendMode::Opaque, BlendMode::Alpha, BlendMode::Additive};
     for (int t = 0; t < 2; ++t) {
         meshPrograms_[t].use();
@@ -560,19 +568,7 @@ SceneStats GlScenePainter::paint(Engine& engine, int width, int height, GLuint g
                 glUniform2f(um_[t].tiling, b.tiling.x, b.tiling.y);
             }
             glFrontFace(b.mirrored ? GL_CCW : GL_CW);
-            glBindVertexArray(b.mesh->vao);
-            const GLsizei stride = sizeof(Instance);
-            auto at = [&](size_t offset) {
-                return reinterpret_cast<void*>(b.first * sizeof(Instance) + offset);
-            };
-            for (GLuint c = 0; c < 4; ++c)
-                glVertexAttribPointer(kModelLoc + c, 4, GL_FLOAT, GL_FALSE, stride,
-                                      at(offsetof(Instance, model) + c * 4 * sizeof(float)));
-            for (GLuint c = 0; c < 3; ++c)
-                glVertexAttribPointer(kNormalLoc + c, 3, GL_FLOAT, GL_FALSE, stride,
-                                      at(offsetof(Instance, normal) + c * 3 * sizeof(float)));
-            glVertexAttribPointer(kColorLoc, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, color)));
-            glVertexAttribPointer(kUnlitLoc, 1, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, unlit)));
+            bindInstances(*b.mesh, b.first);
             glDrawElementsInstanced(GL_TRIANGLES, b.mesh->indexCount, GL_UNSIGNED_INT, nullptr,
                                     static_cast<GLsizei>(b.count));
             ++stats.drawCalls;

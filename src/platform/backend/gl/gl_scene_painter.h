@@ -60,6 +60,7 @@ private:
     struct QuadVertex;
     GpuMesh* upload(const Mesh* mesh, const std::shared_ptr<const Mesh>* owner);
     void collectGarbage();
+    void bindInstances(const GpuMesh& g, size_t first);
 
     FontAtlas& atlas_;
     GlTextureCache& textures_;
