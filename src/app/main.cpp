@@ -114,8 +114,8 @@ int main(int argc, char** argv) {
     const Options& o = *parsed.options;
 
     if (!o.scenario.empty()) {
-        // Scenario output is the program's output: keep the log off stdout.
-        kr::log::setQuiet(true);
+        // Scenario output is the program's output on stdout; the log stays on stderr, where
+        // a damaged save moved aside or a failed flush explains itself.
         return runScenarioFile(o.scenario, scenarioOptions(o), std::cout);
     }
 
