@@ -19,6 +19,7 @@
 #include "platform/backend/sdl/render_module.h"
 #include "platform/backend/sdl/sdl_input.h"
 #include "platform/backend/sdl/sdl_window.h"
+#include "platform/backend/sdl/small_file.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/input/input.h"
@@ -167,9 +168,11 @@ int runDesktop(Engine& engine, const DesktopOptions& o) {
     // put a file there; SDL's own database covers the common pads.
     if (!dataDir.empty()) {
         std::string db = dataDir + "/gamecontrollerdb.txt";
-        if (FILE* f = std::fopen(db.c_str(), "rb")) {
-            std::fclose(f);
-            int n = SDL_GameControllerAddMappingsFromFile(db.c_str());
+        SmallFile f = readSmallFile(db, 4u << 20);  // the community file is under 1 MiB
+        if (f.result == SmallFile::Result::Refused) {
+            log::warn(db + ": " + f.why + "; not used");
+        } else if (f.result == SmallFile::Result::Read) {
+            int n = SDL_GameControllerAddMappingsFromRW(SDL_RWFromConstMem(f.text.data(), int(f.text.size())), 1);
             if (n < 0) log::warn(db + ": not a gamepad mapping file (" + SDL_GetError() + ")");
             else log::info(std::to_string(n) + " gamepad mappings from " + db);
         }
