@@ -283,8 +283,10 @@ TEST_F(Bindings, FileReplacesTheListsItNamesAndBadContentFallsBackToDefaults) {
          "KickButton", {"h"}},
         {"the later one gives way", R"({"bindings": {"KickButton": ["h"], "PunchButton": ["h"]}})", 1, true,
          "PunchButton", d.at("PunchButton")},
-        {"giving way clashes again", R"({"bindings": {"KickButton": ["j"], "PunchButton": ["k"]}})", 2, true,
-         "KickButton", d.at("KickButton")},
+        // GunButton takes Stunt's space and gives way; its default F then clashes with
+        // the F the file gave PunchButton, which gives way in turn.
+        {"giving way clashes again", R"({"bindings": {"GunButton": ["space"], "PunchButton": ["f"]}})", 2, true,
+         "PunchButton", d.at("PunchButton")},
         {"same key twice in one list", R"({"bindings": {"GunButton": ["h", "H"]}})", 0, true, "GunButton", {"h"}},
     };
     for (auto& c : cases) {

@@ -102,9 +102,10 @@ void checkFullscreenRoundTrip() {
     o.height = 600;
     o.mute = true;
     o.dataDir = dir.string();
-    o.frames = 150;
+    o.frames = 230;
     o.screenshot = (dir / "full.png").string();
-    o.screenshotAt = 70;  // fullscreen by then
+    // Two seconds after each switch: a window manager under load applies its geometry late.
+    o.screenshotAt = 130;
     struct Seen {
         int frame, w, h;
     };
@@ -118,9 +119,9 @@ void checkFullscreenRoundTrip() {
             desktopW = mode.w;
             desktopH = mode.h;
         }
-        if (frame == 10 || frame == 80) pressF11();
+        if (frame == 10 || frame == 140) pressF11();
         // Well after each switch: the size the game sees and draws at must have followed.
-        if (frame == 9 || frame == 69 || frame == 149) seen.push_back({frame, e.screen().width(), e.screen().height()});
+        if (frame == 9 || frame == 129 || frame == 229) seen.push_back({frame, e.screen().width(), e.screen().height()});
     };
     ASSERT_EQ(backend::runDesktop(*engine, o), 0);
     ASSERT_EQ(seen.size(), 3u);
