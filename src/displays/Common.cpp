@@ -4,24 +4,15 @@
 #include "displays/styleGui.h"
 #include "platform/core/log.h"
 #include "platform/store/progress_store.h"
+#include "race/PlayerControl.h"
 #include "race/tallguyControls.h"
+#include "state/run_states.h"
+#include "state/object_names.h"
+#include "state/store_keys.h"
 
 KR_REGISTER_CLASS(Common) {
-    c.field("instance", &Common::instance);
-    c.field("lap", &Common::lap);
-    c.field("Midlap", &Common::Midlap);
-    c.field("TimeLaps", &Common::TimeLaps);
-    c.field("OppLap", &Common::OppLap);
-    c.field("brake", &Common::brake);
-    c.field("scriptname", &Common::scriptname);
-    c.field("position", &Common::position);
-    c.field("bike1", &Common::bike1);
-    c.field("bike2", &Common::bike2);
-    c.field("bike3", &Common::bike3);
-    c.field("bike4", &Common::bike4);
-    c.field("bike5", &Common::bike5);
-    c.field("playerBike", &Common::playerBike);
-    c.field("level", &Common::level);
+    KR_FIELDS(instance, lap, Midlap, TimeLaps, OppLap, brake, scriptname, position, bike1, bike2, bike3,
+              bike4, bike5, playerBike, level);
 }
 
 int Common::recount(int round, float playerZ, const std::array<std::optional<float>, 5>& rivalZ) {
@@ -35,45 +26,39 @@ int Common::recount(int round, float playerZ, const std::array<std::optional<flo
     return pos;
 }
 
-namespace {
-// A field of a display or rider read by its registered name: these classes are built
-// later, and a missing one (or one that does not register the field) reads as absent.
-kr::Value fieldOf(const kr::Component* c, const std::string& name) {
-    if (!c) return {};
-    const kr::FieldInfo* f = c->classInfo().findField(name);
-    return f ? f->get(const_cast<kr::Component*>(c)) : kr::Value{};
-}
-}  // namespace
-
-void Common::start() { level = kr::store().getInt("KnockOutLevel"); }
+void Common::start() { level = kr::store().getInt(kr::keys::kKnockOutLevel); }
 
 void Common::frameStep() {
     const std::string& me = gameObject().name;
-    bool heavy = me == "Player";
-    if (!heavy && me != "Fatguy-on-harley_animated-FBX 1") return;
+    bool heavy = me == kr::names::kPlayer;
+    if (!heavy && me != kr::names::kPlayerBike) return;
 
     const std::string& hudState = heavy ? graphicsStyle::gameMode : styleGui::gameMode;
-    if (hudState == "GameOver") {
-        kr::GameObject* graphics = kr::find("graphics");
-        kr::Value total = fieldOf(graphics ? graphics->getComponentByClassName(heavy ? "graphicsStyle" : "styleGui")
-                                           : nullptr,
-                                  "totalOpp");
-        if (const int* n = std::get_if<int>(&total)) position = *n;
+    if (hudState == kr::runstate::kGameOver) {
+        kr::GameObject* graphics = kr::find(kr::names::kGraphics);
+        // A missing display leaves the position as it is.
+        if (graphics) {
+            if (heavy) {
+                if (const auto* hud = graphics->getComponent<graphicsStyle>()) position = hud->totalOpp;
+            } else if (const auto* hud = graphics->getComponent<styleGui>()) {
+                position = hud->totalOpp;
+            }
+        }
     }
     bool lapDone = false;
     if (heavy) {
         lapDone = tallguyControls::lapCompletebool;
     } else {
-        kr::Value v = fieldOf(gameObject().getComponentByClassName("PlayerControl"), "lapcompleted");
-        lapDone = std::holds_alternative<bool>(v) && std::get<bool>(v);
+        const auto* rider = gameObject().getComponent<PlayerControl>();
+        lapDone = rider && rider->lapcompleted;
     }
     if (!lapDone) recount();
 }
 
 void Common::recount() {
     if (!playerBike) {
-        if (!warned_) kr::log::warn("Common on '" + gameObject().name + "': no playerBike; the position is kept");
-        warned_ = true;
+        kr::log::warnOnce("Common.noPlayerBike." + gameObject().name,
+                          "Common on '" + gameObject().name + "': no playerBike; the position is kept");
         return;
     }
     auto z = [](const kr::Ref<kr::GameObject>& b) -> std::optional<float> {

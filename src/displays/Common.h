@@ -30,5 +30,4 @@ public:
 
 private:
     void recount();
-    bool warned_ = false;
 };

@@ -1,14 +1,6 @@
 #include "displays/MissionSet.h"
 
 KR_REGISTER_CLASS(MissionSet) {
-    c.field("gameMode", &MissionSet::gameMode);
-    c.field("cash", &MissionSet::cash);
-    c.field("cashTarget", &MissionSet::cashTarget);
-    c.field("MAX_HEALTH", &MissionSet::MAX_HEALTH);
-    c.field("MAX_HEALTH1", &MissionSet::MAX_HEALTH1);
-    c.field("MAX_HEALTH2", &MissionSet::MAX_HEALTH2);
-    c.field("MAX_HEALTH3", &MissionSet::MAX_HEALTH3);
-    c.field("MAX_HEALTH4", &MissionSet::MAX_HEALTH4);
-    c.field("MAX_HEALTH5", &MissionSet::MAX_HEALTH5);
-    c.field("MAX_HEALTH6", &MissionSet::MAX_HEALTH6);
+    KR_FIELDS(gameMode, cash, cashTarget, MAX_HEALTH, MAX_HEALTH1, MAX_HEALTH2, MAX_HEALTH3, MAX_HEALTH4,
+              MAX_HEALTH5, MAX_HEALTH6);
 }

@@ -1,8 +1,6 @@
 #include "displays/graphicsStyle.h"
 
 KR_REGISTER_CLASS(graphicsStyle) {
-    c.field("pausePos", &graphicsStyle::pausePos);
-    c.field("gameMode", &graphicsStyle::gameMode);
-    c.field("deltaTime", &graphicsStyle::deltaTime);
-    c.field("_lastframetime", &graphicsStyle::_lastframetime);
+    KR_FIELDS(pausePos, gameMode, deltaTime, _lastframetime);
+    KR_FIELDS(totalOpp);
 }

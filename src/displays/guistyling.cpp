@@ -4,14 +4,7 @@
 #include "platform/math/mathf.h"
 
 KR_REGISTER_CLASS(guistyling) {
-    c.field("endless", &guistyling::endless);
-    c.field("knockout", &guistyling::knockout);
-    c.field("timemode", &guistyling::timemode);
-    c.field("player", &guistyling::player);
-    c.field("start", &guistyling::start);
-    c.field("endlesspos", &guistyling::endlesspos);
-    c.field("timemodepos", &guistyling::timemodepos);
-    c.field("knockoutpos", &guistyling::knockoutpos);
+    KR_FIELDS(endless, knockout, timemode, player, start, endlesspos, timemodepos, knockoutpos);
 }
 
 kr::Vec3 guistyling::slide(kr::Vec3 from, kr::Vec3 target, float dt) {

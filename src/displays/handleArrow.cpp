@@ -15,20 +15,9 @@
 #include "world/camFollow.h"
 
 KR_REGISTER_CLASS(handleArrow) {
-    c.field("time", &handleArrow::time);
-    c.field("start", &handleArrow::start);
-    c.field("oneI", &handleArrow::oneI);
-    c.field("twoI", &handleArrow::twoI);
-    c.field("threeI", &handleArrow::threeI);
-    c.field("goI", &handleArrow::goI);
-    c.field("threetex", &handleArrow::threetex);
-    c.field("twoTex", &handleArrow::twoTex);
-    c.field("oneTex", &handleArrow::oneTex);
-    c.field("goTex", &handleArrow::goTex);
-    c.field("goTexCh", &handleArrow::goTexCh);
-    c.field("startSound", &handleArrow::startSound);
-    c.field("playonce", &handleArrow::playonce);
-    c.call("playSound", &handleArrow::playSound);
+    KR_FIELDS(time, start, oneI, twoI, threeI, goI, threetex, twoTex, oneTex, goTex, goTexCh, startSound,
+              playonce);
+    KR_CALLS(playSound);
 }
 
 handleArrow::Picture handleArrow::pictureFor(float t) {

@@ -1,5 +1,6 @@
 #include "displays/hideit.h"
 
+#include "displays/pop_up.h"
 #include "endless/endlessTallguyControl.h"
 #include "endless/endlessmodeControl.h"
 #include "platform/audio/audio.h"
@@ -7,14 +8,10 @@
 #include "platform/core/log.h"
 #include "platform/render/text_mesh.h"
 #include "state/scene_names.h"
+#include "state/object_names.h"
 
 KR_REGISTER_CLASS(hideit) {
-    c.field("carCount", &hideit::carCount);
-    c.field("player", &hideit::player);
-    c.field("scorePop", &hideit::scorePop);
-    c.field("scoreOnce", &hideit::scoreOnce);
-    c.field("carSound", &hideit::carSound);
-    c.field("playOnce", &hideit::playOnce);
+    KR_FIELDS(carCount, player, scorePop, scoreOnce, carSound, playOnce);
 }
 
 int hideit::payerFor(const std::string& scene) {
@@ -25,7 +22,7 @@ int hideit::payerFor(const std::string& scene) {
 }
 
 void hideit::start() {
-    player = kr::findWithTag("Player");
+    player = kr::findWithTag(kr::tags::kPlayer);
     scoreOnce = true;
     playOnce = true;
     if (!player) kr::log::warn("hideit on '" + gameObject().name + "': no object tagged Player; the car stays put");
@@ -40,13 +37,7 @@ void hideit::frameStep() {
     if (scoreOnce) {
         if (int payer = payerFor(kr::activeSceneName())) {
             (payer == 1 ? endlessmodeControl::score : endlessTallguyControl::score) += 50;
-            if (scorePop) {
-                setPopText(*scorePop, "+50");
-                // Gone after the rider's own pop-up life, or a long run piles them up.
-                kr::destroy(kr::instantiate(*scorePop, player->transform().position() + kr::Vec3(0, 2, 8),
-                                            kr::Quat::identity()),
-                            endlessmodeControl::kPopLife);
-            }
+            kr::display::popUp(scorePop, "+50", player->transform().position() + kr::Vec3(0, 2, 8));
             ++carCount;
         }
         scoreOnce = false;
@@ -56,13 +47,10 @@ void hideit::frameStep() {
 void hideit::playCarSound() {
     auto* source = gameObject().getComponent<kr::AudioSource>();
     if (!source) {
-        if (!warnedSound_) kr::log::warn("hideit on '" + gameObject().name + "': no audio source for the passing sound");
-        warnedSound_ = true;
+        kr::log::warnOnce("hideit.noSound." + gameObject().name,
+                          "hideit on '" + gameObject().name + "': no audio source for the passing sound");
         return;
     }
     if (kr::AudioClipPtr clip = kr::audio().clip(carSound)) source->playOneShot(clip);
 }
 
-void hideit::setPopText(kr::GameObject& pop, const std::string& text) {
-    if (auto* t = pop.getComponentInChildren<kr::TextMesh>(true)) t->text = text;
-}

@@ -25,9 +25,7 @@ public:
     // The rider class paid in this scene: 1 endless light bike, 2 endless heavy bike, 0 none.
     static int payerFor(const std::string& sceneName);
     // The text of a floating-text template (its TextMesh, on it or below it).
-    static void setPopText(kr::GameObject& pop, const std::string& text);
 
 private:
     void playCarSound();
-    bool warnedSound_ = false;
 };

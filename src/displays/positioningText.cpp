@@ -5,14 +5,7 @@
 #include "race/tallguyControls.h"
 
 KR_REGISTER_CLASS(positioningText) {
-    c.field("positionNo", &positioningText::positionNo);
-    c.field("position", &positioningText::position);
-    c.field("bike1", &positioningText::bike1);
-    c.field("bike2", &positioningText::bike2);
-    c.field("bike3", &positioningText::bike3);
-    c.field("bike4", &positioningText::bike4);
-    c.field("playerBike", &positioningText::playerBike);
-    c.field("itself", &positioningText::itself);
+    KR_FIELDS(positionNo, position, bike1, bike2, bike3, bike4, playerBike, itself);
 }
 
 int positioningText::rank(float ownZ, std::initializer_list<std::optional<float>> others) {

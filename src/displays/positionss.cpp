@@ -3,17 +3,10 @@
 #include "displays/positioningText.h"
 #include "platform/core/log.h"
 #include "race/PlayerControl.h"
-#include "world/turn.h"
+#include "state/object_names.h"
 
 KR_REGISTER_CLASS(positionss) {
-    c.field("positionNo", &positionss::positionNo);
-    c.field("position", &positionss::position);
-    c.field("bike1", &positionss::bike1);
-    c.field("bike2", &positionss::bike2);
-    c.field("bike3", &positionss::bike3);
-    c.field("bike4", &positionss::bike4);
-    c.field("playerBike", &positionss::playerBike);
-    c.field("itself", &positionss::itself);
+    KR_FIELDS(positionNo, position, bike1, bike2, bike3, bike4, playerBike, itself);
 }
 
 void positionss::start() {
@@ -24,8 +17,9 @@ void positionss::start() {
 void positionss::frameStep() {
     if (auto e = positioningText::mirroredEuler(transform().localScale().x, {0, 0, 0}, {0, 180, 0}))
         qLeft = kr::Quat::euler(e->x, e->y, e->z);
-    kr::GameObject* lead = kr::find("Fatguy-on-harley_animated-FBX 1");
-    bool lapDone = lead && turn::flagOf(lead->getComponentByClassName("PlayerControl"), "lapCompletebool");
+    kr::GameObject* lead = kr::find(kr::names::kPlayerBike);
+    const auto* rider = lead ? lead->getComponent<PlayerControl>() : nullptr;
+    bool lapDone = rider && rider->lapCompletebool;
     if (!lapDone && itself) {
         using P = positioningText;
         position = P::rank(itself->transform().position().z, {P::worldZ(bike1), P::worldZ(bike2), P::worldZ(bike3),

@@ -12,38 +12,13 @@
 #include "platform/store/progress_store.h"
 #include "race/boostercollision.h"
 #include "state/scene_names.h"
+#include "state/run_states.h"
+#include "state/store_keys.h"
 
 KR_REGISTER_CLASS(statsDisplay) {
-    c.field("cash", &statsDisplay::cash);
-    c.field("gameMode", &statsDisplay::gameMode);
-    c.field("distance", &statsDisplay::distance);
-    c.field("totalCash", &statsDisplay::totalCash);
-    c.field("boostCount", &statsDisplay::boostCount);
-    c.field("carCount", &statsDisplay::carCount);
-    c.field("stunt", &statsDisplay::stunt);
-    c.field("crashcount", &statsDisplay::crashcount);
-    c.field("carhited", &statsDisplay::carhited);
-    c.field("level", &statsDisplay::level);
-    c.field("start", &statsDisplay::start);
-    c.field("iscrash", &statsDisplay::iscrash);
-    c.field("tex1", &statsDisplay::tex1);
-    c.field("tex2", &statsDisplay::tex2);
-    c.field("tex3", &statsDisplay::tex3);
-    c.field("tex4", &statsDisplay::tex4);
-    c.field("tex5", &statsDisplay::tex5);
-    c.field("player", &statsDisplay::player);
-    c.field("timer1", &statsDisplay::timer1);
-    c.field("timer2", &statsDisplay::timer2);
-    c.field("timer3", &statsDisplay::timer3);
-    c.field("timer4", &statsDisplay::timer4);
-    c.field("timer5", &statsDisplay::timer5);
-    c.field("timerval", &statsDisplay::timerval);
-    c.field("newTimer", &statsDisplay::newTimer);
-    c.field("perTime", &statsDisplay::perTime);
-    c.field("lastTimer", &statsDisplay::lastTimer);
-    c.field("labels", &statsDisplay::labels);
-    c.field("once", &statsDisplay::once);
-    c.field("i", &statsDisplay::i);
+    KR_FIELDS(cash, gameMode, distance, totalCash, boostCount, carCount, stunt, crashcount, carhited, level,
+              start, iscrash, tex1, tex2, tex3, tex4, tex5, player, timer1, timer2, timer3, timer4, timer5,
+              timerval, newTimer, perTime, lastTimer, labels, once, i);
 }
 
 int statsDisplay::warningFor(float t) {
@@ -70,7 +45,7 @@ void statsDisplay::raise(int warning) {
 // ---- hooks ----
 
 void statsDisplay::awake() {
-    level = kr::store().getInt("levels");
+    level = kr::store().getInt(kr::keys::kLevels);
     distance = totalCash = boostCount = carCount = stunt = crashcount = carhited = 0;
     cash = 0;
     timer1 = timer2 = timer3 = timer4 = timer5;
@@ -86,10 +61,10 @@ void statsDisplay::frameStep() {
         newTimer = track->newTimer;
         perTime = track->perTimer;
         lastTimer = track->lastTime;
-    } else if (!warnedTrack_) {
-        warnedTrack_ = true;
-        kr::log::warn("statsDisplay: '" + player->name + "' carries no trackEndless; the clock reads " +
-                      std::to_string(timerval));
+    } else {
+        kr::log::warnOnce("statsDisplay.noTrack." + player->name, "statsDisplay: '" + player->name +
+                                                                      "' carries no trackEndless; the clock reads " +
+                                                                      std::to_string(timerval));
     }
 }
 
@@ -112,7 +87,7 @@ void statsDisplay::copyRun() {
 }
 
 void statsDisplay::onGui() {
-    if (endlessmodeGraphics::gameMode != "Idle" || !start || iscrash || level != 1) return;
+    if (endlessmodeGraphics::gameMode != kr::runstate::kIdle || !start || iscrash || level != 1) return;
     kr::Gui& g = kr::gui();
     g.setDepth(-1);
     raise(warningFor(timerval));

@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "platform/core/engine.h"
+#include "state/run_states.h"
 
 class statsDisplay : public kr::Component {
     KR_COMPONENT(statsDisplay)
 public:
     // ---- class-wide ----
     static inline int cash = 0;
-    static inline std::string gameMode = "Idle";
+    static inline std::string gameMode = kr::runstate::kIdle;
 
     // ---- copies of the run, refreshed every frame step ----
     int distance = 0, totalCash = 0, boostCount = 0, carCount = 0, stunt = 0, crashcount = 0, carhited = 0;
@@ -44,5 +45,4 @@ public:
 
 private:
     void copyRun();
-    bool warnedTrack_ = false;
 };

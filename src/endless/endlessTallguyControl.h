@@ -1,15 +1,16 @@
 #pragma once
 // The endless rider controller of the heavy bike ("heavybikeGame", "heavybikeGameNew").
-// For now only its class-wide run values live here, so that the classes built earlier
-// can share them; the behaviour comes with the class's own work later.
+// Its behaviour comes with the heavy-bike endless scenes; the fields that other classes
+// read are here now so that they read them typed.
+#include <string>
+
 #include "platform/core/engine.h"
 
 class endlessTallguyControl : public kr::Component {
     KR_COMPONENT(endlessTallguyControl)
 public:
     // ---- class-wide: these are the start-of-program values the global reset restores ----
-    // Set only while sound is on. The audio source's object until platform/audio lands.
-    static inline kr::Ref<kr::GameObject> audioSource;
+    static inline kr::Ref<kr::GameObject> audioSource;  // the object whose source plays; set while sound is on
     static inline bool playAnimationOnce = false;  // hit bonus of hit scoring is armed
     static inline bool hitOnce = false;  // one counted hit per blow
     static inline int stuntcounter = 0;  // one-wheel stunts completed
@@ -33,4 +34,20 @@ public:
     static inline bool isFire = false;  // the gun is firing
     static inline bool camOn = false;  // the gun camera is active
     static inline bool moveBackwords = false;  // the camera is returning from the gun view
+
+    // ---- per-run state (the light rider's, less what this variant lacks) ----
+    bool skipClicked = false;
+    int newCount = 0;
+    int stuntCount = 0;  // position in the stunt cycle, 1..4
+    bool boostbool = false, isPickup = false, stuntbool = false, isBoost = false;
+    bool crash = false;  // knocked down, until the fall time is over
+    bool isAttacking = false, isStunting = false;
+    bool lapcompleted = false;
+    bool oneTime = false, audioplayOnce = false, unstability = false, oppoattack = false;
+    bool punchOnce = false, attackOnce = false, stuntOnce = false, playOnce = false;
+    bool leftPunchbool = false, leftAttackbool = false;
+    int levels = 0;
+    std::string biker;
+    kr::Ref<kr::GameObject> player, maincam, foot;
+    std::string kick, stunt2, stunt3, lapClearSound;
 };

@@ -1,7 +1,12 @@
 #include "endless/endlessmodeControl.h"
 
 #include "displays/handleArrow.h"
+#include "displays/pop_up.h"
+#include "endless/Opponentendless.h"
+#include "endless/controls.h"
 #include "endless/endlessmodeGraphics.h"
+#include "endless/rider_rig.h"
+#include "frontend/SkipPanel.h"
 #include "endless/trackEndless.h"
 #include "frontend/AdShow.h"
 #include "platform/ads/ads.h"
@@ -22,115 +27,31 @@
 #include "world/MotorCamera.h"
 #include "world/TrafficManager.h"
 #include "world/turn.h"
+#include "state/run_states.h"
+#include "state/object_names.h"
+#include "state/store_keys.h"
+
+namespace {
+using Rig = kr::RiderRig;
+}  // namespace
 
 KR_REGISTER_CLASS(endlessmodeControl) {
-    using E = endlessmodeControl;
-    c.field("cash", &E::cash);
-    c.field("distance", &E::distance);
-    c.field("triggerDistance", &E::triggerDistance);
-    c.field("scoreOnce", &E::scoreOnce);
-    c.field("soundOnce", &E::soundOnce);
-    c.field("attackedOpponent", &E::attackedOpponent);
-    c.field("stuntCount", &E::stuntCount);
-    c.field("carHitCount", &E::carHitCount);
-    c.field("audioSource", &E::audioSource);
-    c.field("Playerattackcount", &E::Playerattackcount);
-    c.field("crashCount", &E::crashCount);
-    c.field("rivalOnLeft", &E::rivalOnLeft);
-    c.field("rivalOnRight", &E::rivalOnRight);
-    c.field("dir", &E::dir);
-    c.field("playerPosition", &E::playerPosition);
-    c.field("high", &E::high);
-    c.field("score", &E::score);
-    c.field("newScore", &E::newScore);
-    c.field("startGame", &E::startGame);
-    c.field("isdead", &E::isdead);
-    c.field("isFire", &E::isFire);
-    c.field("camOn", &E::camOn);
-    c.field("counter", &E::counter);
-    c.field("moveBackwords", &E::moveBackwords);
-
-    c.field("skipClicked", &E::skipClicked);
-    c.field("attackCount", &E::attackCount);
-    c.field("newCount", &E::newCount);
-    c.field("boostbool", &E::boostbool);
-    c.field("isPickup", &E::isPickup);
-    c.field("stuntbool", &E::stuntbool);
-    c.field("crash", &E::crash);
-    c.field("isBoost", &E::isBoost);
-    c.field("isAttacking", &E::isAttacking);
-    c.field("isStunting", &E::isStunting);
-    c.field("lapcompleted", &E::lapcompleted);
-    c.field("oneTime", &E::oneTime);
-    c.field("isragdollOn", &E::isragdollOn);
-    c.field("audioplayOnce", &E::audioplayOnce);
-    c.field("unstability", &E::unstability);
-    c.field("oppoattack", &E::oppoattack);
-    c.field("levels", &E::levels);
-    c.field("biker", &E::biker);
-    c.field("maxRange", &E::maxRange);
-    c.field("target_obj", &E::target_obj);
-
-    c.field("player", &E::player);
-    c.field("Biker", &E::Biker);
-    c.field("bikeBody", &E::bikeBody);
-    c.field("raycastpunch", &E::raycastpunch);
-    c.field("raycastkick", &E::raycastkick);
-    c.field("pistol", &E::pistol);
-    c.field("pistol2", &E::pistol2);
-    c.field("cam", &E::cam);
-    c.field("maincam", &E::maincam);
-    c.field("camTarget", &E::camTarget);
-    c.field("camTarget2", &E::camTarget2);
-    c.field("backTraget", &E::backTraget);
-    c.field("bullet_point", &E::bullet_point);
-    c.field("target_rotation", &E::target_rotation);
-    c.field("leftTarget", &E::leftTarget);
-    c.field("rightTarget", &E::rightTarget);
-    c.field("bikerShadow", &E::bikerShadow);
-    c.field("raceSound", &E::raceSound);
-    c.field("leftNitro", &E::leftNitro);
-    c.field("rightNitro", &E::rightNitro);
-    c.field("ragdoll", &E::ragdoll);
-    c.field("rg_doll_rigid", &E::rg_doll_rigid);
-    c.field("scorePop", &E::scorePop);
-    c.field("explosionEffect", &E::explosionEffect);
-    c.field("bluedamageCar", &E::bluedamageCar);
-    c.field("greydamageCar", &E::greydamageCar);
-    c.field("blackdamageCar", &E::blackdamageCar);
-    c.field("skipPanel", &E::skipPanel);
-    for (auto [name, clip] : {std::pair{"idle", &E::idle}, {"race", &E::race}, {"oneWheeling", &E::oneWheeling},
-                              {"death", &E::death}, {"survive", &E::survive}, {"punch", &E::punch},
-                              {"boostanim", &E::boostanim}, {"attack", &E::attack}, {"unstable", &E::unstable},
-                              {"stunt1", &E::stunt1}, {"surviveSound", &E::surviveSound},
-                              {"hitgrunt", &E::hitgrunt}, {"deathSound", &E::deathSound},
-                              {"hurdleSound", &E::hurdleSound}, {"punchSound", &E::punchSound},
-                              {"kickSound", &E::kickSound}, {"kickAttack", &E::kickAttack},
-                              {"punchAttack", &E::punchAttack}, {"expoSound", &E::expoSound},
-                              {"stuntSound", &E::stuntSound}})
-        c.field(name, clip);
-
-    c.call("soundOn", &E::soundOn);
-    c.call("driveSound", &E::driveSound);
-    c.call("punchOn", &E::punchOn);
-    c.call("attackOn", &E::attackOn);
-    c.call("stuntOn", &E::stuntOn);
-    c.call("unstablebike", &E::unstablebike);
-    c.call("crashOn", &E::crashOn);
-    c.call("shadowOn", &E::shadowOn);
-    c.call("shadowOff", &E::shadowOff);
-    c.call("gameover", &E::gameover);
-    c.call("levelclear", &E::levelclear);
-    c.call("boolFalse", &E::boolFalse);
-    c.call("back", &E::back);
-    c.call("gunOn", &E::gunOn);
-    c.call("gun2On", &E::gun2On);
-
-    c.action("MotouAtk", &E::MotouAtk);
-    c.action("SikpDown", &E::SikpDown);
-    c.action("mylapClear", &E::mylapClear);
-    c.action("skipp", &E::skipp);
-    c.action("shadow", &E::shadow);
+    KR_FIELDS(cash, distance, triggerDistance, scoreOnce, soundOnce, attackedOpponent, stuntCount,
+              carHitCount, audioSource, Playerattackcount, crashCount, rivalOnLeft, rivalOnRight, dir,
+              playerPosition, high, score, newScore, startGame, isdead, isFire, camOn, counter, moveBackwords,
+              skipClicked, attackCount, newCount, boostbool, isPickup, stuntbool, crash, isBoost, isAttacking,
+              isStunting, lapcompleted, oneTime, isragdollOn, audioplayOnce, unstability, oppoattack, levels,
+              biker, maxRange, target_obj, player, Biker, bikeBody, raycastpunch, raycastkick, pistol,
+              pistol2, cam, maincam, camTarget, camTarget2, backTraget, bullet_point, target_rotation,
+              leftTarget, rightTarget, bikerShadow, raceSound, leftNitro, rightNitro, ragdoll, rg_doll_rigid,
+              scorePop, explosionEffect, bluedamageCar, greydamageCar, blackdamageCar, skipPanel);
+    KR_CALLS(soundOn, driveSound, punchOn, attackOn, stuntOn, unstablebike, crashOn, shadowOn, shadowOff,
+             gameover, levelclear, boolFalse, back, gunOn, gun2On);
+    KR_ACTIONS(MotouAtk, SikpDown, mylapClear, skipp, shadow);
+    // clip and sound names
+    KR_FIELDS(idle, race, oneWheeling, death, survive, punch, boostanim, attack, unstable, stunt1, surviveSound,
+              hitgrunt, deathSound, hurdleSound, punchSound, kickSound, kickAttack, punchAttack, expoSound,
+              stuntSound);
 }
 
 // ---- rules ----
@@ -185,27 +106,27 @@ void endlessmodeControl::start() {
     Playerattackcount = crashCount = counter = newCount = attackCount = stuntCount = carHitCount = score = 0;
 
     kr::ProgressStore& st = kr::store();
-    levels = st.getInt("levels");
+    levels = st.getInt(kr::keys::kLevels);
     kr::engine().screen().setSleepTimeout(kr::Screen::kNeverSleep);
-    show(bikerShadow, false);
-    show(pistol, false);
-    show(pistol2, false);
-    high = st.getInt("high");
-    cash = st.getInt("cash");
+    Rig::show(bikerShadow, false);
+    Rig::show(pistol, false);
+    Rig::show(pistol2, false);
+    high = st.getInt(kr::keys::kHigh);
+    cash = st.getInt(kr::keys::kCash);
 
     prepareAnimation();
     invoke("soundOn", kStartBikeHold);
 
-    biker = st.getString("bikerMesh");
-    applySkin("biker_fat-01", biker);
-    applySkin("bike_body", st.getString("bikeMesh"));
+    biker = st.getString(kr::keys::kBikerMesh);
+    rig().applySkin(kr::names::kBikerFat, biker);
+    rig().applySkin(kr::names::kBikeBody, st.getString(kr::keys::kBikeMesh));
 }
 
 // ---- physics step ----
 
 void endlessmodeControl::fixedStep() {
     if (startGame && !crash && !isdead) {
-        if (kr::GameObject* gate = kr::find("TimeFinishTimeMode(Clone)")) {
+        if (kr::GameObject* gate = kr::find(kr::names::kTimeGate)) {
             float gz = gate->transform().position().z;
             float z = transform().position().z;
             if (levels == 1) {
@@ -216,13 +137,13 @@ void endlessmodeControl::fixedStep() {
             }
         }
     }
-    if (crash) freezeBody(true);
+    if (crash) rig().freezeBody(true);
 
     bool plain = startGame && !isAttacking && !isStunting && !crash && !isdead && !unstability && !boostbool &&
                  !lapcompleted;
-    if (plain && !clipPlaying("attack") && !clipPlaying("punch") && !clipPlaying("startBike") &&
-        !clipPlaying("boost1")) {
-        playClip(race);
+    if (plain && !rig().clipPlaying("attack") && !rig().clipPlaying("punch") && !rig().clipPlaying("startBike") &&
+        !rig().clipPlaying("boost1")) {
+        rig().playClip(race);
         setCameraReverse(false);
         if (player) {
             kr::Vec3 e = player->transform().localEulerAngles();
@@ -230,10 +151,10 @@ void endlessmodeControl::fixedStep() {
         }
         invoke("driveSound", 3.0f);
     } else if (boostbool && !lapcompleted && startGame && !isAttacking && !isStunting) {
-        playClip(boostanim);
+        rig().playClip(boostanim);
         setRaceSoundPitch(2.0f);
-        show(leftNitro, true);
-        show(rightNitro, true);
+        Rig::show(leftNitro, true);
+        Rig::show(rightNitro, true);
     }
     if (handleArrow::start) startGame = true;
 }
@@ -244,11 +165,11 @@ void endlessmodeControl::frameStep() {
     if (levels == 1 && trackEndless::checkPoints > 4 && oneTime) {
         mylapClear();
         oneTime = false;
-        kr::store().setString("knockoutunlock", "True");
+        kr::store().setString(kr::keys::kKnockoutunlock, kr::keys::kTrue);
         kr::store().flush();
     }
     if (startGame && !isdead && !crash && !lapcompleted) {
-        freezeBody(false);
+        rig().freezeBody(false);
         if (player && player->transform().localPosition().y < -0.05f) {
             kr::Vec3 p = player->transform().position();
             player->transform().setPosition({p.x, kGroundHeight, p.z});
@@ -261,29 +182,29 @@ void endlessmodeControl::frameStep() {
         if (stuntbool) {
             isStunting = true;
             if (audioplayOnce) {
-                playOneShot(stuntSound);
+                rig().playOneShot(stuntSound);
                 audioplayOnce = false;
             }
-            playClip(oneWheeling);
-            invoke("stuntOn", clipLength(oneWheeling));
+            rig().playClip(oneWheeling);
+            invoke("stuntOn", rig().clipLength(oneWheeling));
             stuntbool = false;
         }
         if (camOn) {
             if (boostbool) {
                 moveCamToward(camTarget2, 1.2f);
-                show(pistol, false);
+                Rig::show(pistol, false);
                 invoke("gun2On", 0.2f);
             } else {
                 moveCamToward(camTarget, 0.47f);
                 invoke("gunOn", 0.2f);
             }
-            show(bikeBody, false);
+            Rig::show(bikeBody, false);
         }
         if (isFire) {
             gunBurst();
         } else {
-            show(pistol, false);
-            show(pistol2, false);
+            Rig::show(pistol, false);
+            Rig::show(pistol2, false);
         }
     }
     if (moveBackwords) {
@@ -301,7 +222,7 @@ void endlessmodeControl::moveCamToward(const kr::Ref<kr::GameObject>& target, fl
 // ---- gun ----
 
 kr::GameObject* endlessmodeControl::GetTarget() const {
-    std::vector<kr::GameObject*> hurdles = kr::findAllWithTag("hurdle");
+    std::vector<kr::GameObject*> hurdles = kr::findAllWithTag(kr::tags::kHurdle);
     std::vector<kr::Vec3> at;
     at.reserve(hurdles.size());
     for (kr::GameObject* h : hurdles) at.push_back(h->transform().position());
@@ -329,7 +250,7 @@ void endlessmodeControl::gunBurst() {
                         kr::destroy(hit.gameObject);
                         carHitCount += 1;
                         score += 50;
-                        popText("+50", p);
+                        kr::display::popUp(scorePop, "+50", p);
                         kr::Ref<kr::GameObject> wreck = kind == GunHit::BlueCar    ? bluedamageCar
                                                         : kind == GunHit::GreyCar  ? greydamageCar
                                                         : kind == GunHit::BlackCar ? blackdamageCar
@@ -338,7 +259,7 @@ void endlessmodeControl::gunBurst() {
                         kr::Vec3 fx = kind == GunHit::WhiteCar ? p + kr::Vec3{0, 0.5f, 0} : p;
                         if (explosionEffect)
                             kr::destroy(kr::instantiate(*explosionEffect, fx, transform().rotation()), kEffectLife);
-                        playOneShot(expoSound);
+                        rig().playOneShot(expoSound);
                         kr::time::setTimeScale(0.5f);
                     }
                     if (!hitGo || hitGo->isDestroyed()) isFire = false;
@@ -359,7 +280,7 @@ void endlessmodeControl::MotouAtk(int atkType) {
             isFire = true;
             invoke("boolFalse", kGunViewTime);
             cancelInvoke("stuntOn");
-            playClip(race);
+            rig().playClip(race);
             setTurnEnabled(false);
             break;
         case 2: startBlow(raycastkick, attack, "attackOn", kKickTime); break;
@@ -374,49 +295,30 @@ void endlessmodeControl::MotouAtk(int atkType) {
 void endlessmodeControl::startBlow(const kr::Ref<kr::GameObject>& probe, const std::string& clip,
                                    const std::string& end, float delay) {
     isAttacking = true;
-    armProbe(probe);
-    playClip(clip);
+    Rig::armProbe(probe);
+    rig().playClip(clip);
     invoke(end, delay);
-}
-
-void endlessmodeControl::armProbe(const kr::Ref<kr::GameObject>& probe) {
-    if (!probe) return;
-    auto* rb = probe->getComponent<kr::Rigidbody>();
-    if (!rb) {
-        // A dynamic body, so that it reports contacts with the rivals' kinematic bodies;
-        // frozen and weightless, it only follows the rider.
-        rb = probe->addComponent<kr::Rigidbody>();
-        rb->setUseGravity(false);
-        rb->setConstraints(kr::kFreezeAll);
-    }
-    if (auto* col = probe->getComponent<kr::Collider>()) col->setEnabled(true);
-}
-
-void endlessmodeControl::disarmProbe(const kr::Ref<kr::GameObject>& probe) {
-    if (!probe) return;
-    if (auto* col = probe->getComponent<kr::Collider>()) col->setEnabled(false);
-    if (auto* rb = probe->getComponent<kr::Rigidbody>()) kr::engine().world().destroy(rb);
 }
 
 void endlessmodeControl::boolFalse() {
     isFire = false;
     camOn = false;
     moveBackwords = true;
-    show(bikeBody, true);
+    Rig::show(bikeBody, true);
     setTurnEnabled(true);
     kr::time::setTimeScale(1.0f);
 }
 
 void endlessmodeControl::back() { moveBackwords = false; }
-void endlessmodeControl::gunOn() { show(pistol, true); }
-void endlessmodeControl::gun2On() { show(pistol2, true); }
+void endlessmodeControl::gunOn() { Rig::show(pistol, true); }
+void endlessmodeControl::gun2On() { Rig::show(pistol2, true); }
 
 // ---- attack ends ----
 
 void endlessmodeControl::endBlow(const kr::Ref<kr::GameObject>& probe) {
     scoreOnce = true;
     soundOnce = true;
-    disarmProbe(probe);
+    Rig::disarmProbe(probe);
     isAttacking = false;
     rearmKnockDownBonus();
 }
@@ -428,7 +330,7 @@ void endlessmodeControl::stuntOn() {
     if (scoreOnce) {
         score += 50;
         stuntCount += 1;
-        popText("+50", transform().position() + kr::Vec3{0, 1, 7});
+        kr::display::popUp(scorePop, "+50", transform().position() + kr::Vec3{0, 1, 7});
     }
     isStunting = false;
     scoreOnce = true;
@@ -451,15 +353,14 @@ void endlessmodeControl::onContactBegin(const kr::Collision& c) {
         } else {
             // Without the rival's rider we cannot tell whether it struck: no hit is counted.
             rivalKnown = false;
-            if (!warnedNoRival_)
-                kr::log::warn("endlessmodeControl: '" + name + "' belongs to no rival rider with an attack flag");
-            warnedNoRival_ = true;
+            kr::log::warnOnce("endlessmodeControl.noRival",
+                              "endlessmodeControl: '" + name + "' belongs to no rival rider with an attack flag");
         }
     }
-    if (rivalKnown && (other->tag == "attack" || other->tag == "Opponent") && !isAttacking && oppoattack && !crash &&
+    if (rivalKnown && (other->tag == kr::tags::kAttack || other->tag == kr::tags::kOpponent) && !isAttacking && oppoattack && !crash &&
         !isdead)
         takeHit();
-    if (other->tag == "hurdle") hurdleCrash();
+    if (other->tag == kr::tags::kHurdle) hurdleCrash();
 }
 
 void endlessmodeControl::takeHit() {
@@ -471,9 +372,9 @@ void endlessmodeControl::takeHit() {
         case HitReaction::None: break;
         case HitReaction::Wobble:
             unstability = true;
-            playClip(unstable);
-            playOneShot(hitgrunt);
-            invoke("unstablebike", clipLength(unstable));
+            rig().playClip(unstable);
+            rig().playOneShot(hitgrunt);
+            invoke("unstablebike", rig().clipLength(unstable));
             break;
     }
     if (attackCount >= 12) die();
@@ -484,7 +385,7 @@ void endlessmodeControl::knockDown() {
     setTrafficRunning(false);
     crash = true;
     isFire = false;
-    show(pistol, false);
+    Rig::show(pistol, false);
     setRivalsPlayerCrashed();
 
     kr::Vec3 p = transform().position();
@@ -496,17 +397,17 @@ void endlessmodeControl::knockDown() {
         kr::Vec3 a = anchor->transform().position();
         anchor->transform().setPosition({a.x, a.y, z});
     }
-    zeroBodyVelocity();
+    rig().zeroBodyVelocity();
 
     counter += 1;
-    playClip(survive);
+    rig().playClip(survive);
     invoke("shadowOn", 1.0f);
     cancelInvoke("driveSound");
-    show(raceSound, false);
-    pauseOwnAudio();
-    playOneShot(surviveSound);
+    Rig::show(raceSound, false);
+    rig().pauseOwnAudio();
+    rig().playOneShot(surviveSound);
 
-    if (startGame && crash && !isdead && hudState() == "Idle") showSkipPanel(true);
+    if (startGame && crash && !isdead && hudState() == kr::runstate::kIdle) showSkipPanel(true);
     invoke("crashOn", kKnockDownTime);
 }
 
@@ -515,32 +416,32 @@ void endlessmodeControl::crashOn() {
     crash = false;
     audioplayOnce = true;
     newCount = 0;
-    playClip(race);
-    show(raceSound, true);
+    rig().playClip(race);
+    Rig::show(raceSound, true);
 }
 
 void endlessmodeControl::shadowOn() {
-    show(bikerShadow, true);
+    Rig::show(bikerShadow, true);
     invoke("shadowOff", 3.1f);
 }
 
 void endlessmodeControl::shadowOff() {
-    show(bikerShadow, false);
+    Rig::show(bikerShadow, false);
     cancelInvoke("shadowOn");
 }
 
 void endlessmodeControl::die() {
     boostbool = false;
-    if (!isragdollOn) playClip(death);
-    show(ragdoll, false);
-    invoke("gameover", clipLength(death));
+    if (!isragdollOn) rig().playClip(death);
+    Rig::show(ragdoll, false);
+    invoke("gameover", rig().clipLength(death));
     isdead = true;
     cancelInvoke("driveSound");
-    show(raceSound, false);
+    Rig::show(raceSound, false);
     crash = true;
     isFire = false;
-    pauseOwnAudio();
-    playOneShot(deathSound);
+    rig().pauseOwnAudio();
+    rig().playOneShot(deathSound);
 }
 
 // ---- hurdle crash ----
@@ -548,15 +449,15 @@ void endlessmodeControl::die() {
 void endlessmodeControl::hurdleCrash() {
     kr::log::info("================被撞飞================");
     boostbool = false;
-    show(Biker, false);
-    pauseOwnAudio();
+    Rig::show(Biker, false);
+    rig().pauseOwnAudio();
     cancelInvoke("driveSound");
-    show(raceSound, false);
+    Rig::show(raceSound, false);
     isragdollOn = true;
     playSoundAtCamera(hurdleSound);
 
     if (ragdoll) {
-        if (kr::Transform* skin = ragdoll->transform().find("biker_fat-01")) applyTexture(skin->gameObject(), biker);
+        if (kr::Transform* skin = ragdoll->transform().find(kr::names::kBikerFat)) Rig::applyTexture(skin->gameObject(), biker);
         if (attackCount != 12) ragdoll->setActive(true);
         ragdoll->transform().setParent(nullptr, true);
     }
@@ -567,10 +468,10 @@ void endlessmodeControl::hurdleCrash() {
             rb->addForce({0, 0, 85});
         }
     }
-    zeroBodyVelocity();
+    rig().zeroBodyVelocity();
 
     kr::time::setTimeScale(0.8f);
-    playClip(death);
+    rig().playClip(death);
     isFire = false;
     setTrafficRunning(false);
     invoke("gameover", 3.0f);
@@ -580,47 +481,47 @@ void endlessmodeControl::hurdleCrash() {
 
 void endlessmodeControl::gameover() {
     adLost();
-    setHudState("GameOver");
+    setHudState(kr::runstate::kGameOver);
 }
 
 // ---- triggers and the lap clear ----
 
 void endlessmodeControl::onTriggerEnter(kr::Collider& other) {
     const std::string& name = other.gameObject().name;
-    if (name.find("playerTarget") != std::string::npos) {
+    if (name.find(kr::names::kPlayerTarget) != std::string::npos) {
         setRaceSoundPitch(1.0f);
         isBoost = true;
         boostbool = false;
-        playClip(race);
+        rig().playClip(race);
     }
-    if (name.find("lapComplete") != std::string::npos) {
+    if (name.find(kr::names::kLapComplete) != std::string::npos) {
         distance = 0;
         lapcompleted = true;
         setCameraReverse(true);
-        playClip(stunt1);
-        invoke("levelclear", clipLength(stunt1) - 2.0f);
+        rig().playClip(stunt1);
+        invoke("levelclear", rig().clipLength(stunt1) - 2.0f);
     }
 }
 
 void endlessmodeControl::mylapClear() {
     lapcompleted = true;
     setCameraReverse(true);
-    setClipOnce(stunt1);
-    playClip(stunt1);
-    invoke("levelclear", clipLength(stunt1) - 2.0f);
+    rig().setClipOnce(stunt1);
+    rig().playClip(stunt1);
+    invoke("levelclear", rig().clipLength(stunt1) - 2.0f);
 }
 
 void endlessmodeControl::levelclear() {
     adWin();
-    setHudState("LevelComplete");
+    setHudState(kr::runstate::kLevelComplete);
     kr::ProgressStore& st = kr::store();
     if (scoreOnce) {
-        st.setInt("score", score);
+        st.setInt(kr::keys::kScore, score);
         st.flush();
         scoreOnce = false;
     }
     if (high < score) {
-        st.setInt("high", score);
+        st.setInt(kr::keys::kHigh, score);
         st.flush();
     }
 }
@@ -647,36 +548,16 @@ void endlessmodeControl::skipVideoFinished(bool watched) {
 
 kr::Routine endlessmodeControl::flashPlayer() {
     for (int i = 0; i < 5; ++i) {
-        setRenderersVisible(i % 2 == 1);
+        rig().setRenderersVisible({kr::names::kBikerFat, kr::names::kBikeBody}, i % 2 == 1);
         co_await kr::wait(0.05f);
     }
-    setRenderersVisible(true);
+    rig().setRenderersVisible({kr::names::kBikerFat, kr::names::kBikeBody}, true);
 }
 
 void endlessmodeControl::skipp() { skipClicked = false; }
-void endlessmodeControl::shadow() { show(bikerShadow, true); }
+void endlessmodeControl::shadow() { Rig::show(bikerShadow, true); }
 
-// ---- helpers over the body and objects ----
-
-void endlessmodeControl::show(const kr::Ref<kr::GameObject>& go, bool on) {
-    if (go) go->setActive(on);
-}
-
-void endlessmodeControl::freezeBody(bool zeroVelocity) {
-    if (!player) return;
-    auto* rb = player->getComponent<kr::Rigidbody>();
-    if (!rb) return;
-    rb->setConstraints(kr::kFreezeAll);
-    if (zeroVelocity) zeroBodyVelocity();
-}
-
-void endlessmodeControl::zeroBodyVelocity() {
-    if (!player) return;
-    if (auto* rb = player->getComponent<kr::Rigidbody>()) {
-        rb->setVelocity({});
-        rb->setAngularVelocity({});
-    }
-}
+// ---- helpers over the body ----
 
 void endlessmodeControl::setTurnEnabled(bool on) {
     if (!player) return;
@@ -685,22 +566,16 @@ void endlessmodeControl::setTurnEnabled(bool on) {
 
 // ---- the other components of the scene ----
 
-namespace {
-// A field of a sibling component read or written by name, so that this class depends
-// only on the field's registration, not on a component class built later.
-kr::Component* componentNamed(kr::GameObject& go, const std::string& cls) { return go.getComponentByClassName(cls); }
-}  // namespace
-
 std::optional<bool> endlessmodeControl::rivalAttacking(kr::GameObject& other, bool fatRival) {
     kr::Transform* root = other.transform().root();
     kr::Transform* first = root ? root->child(0) : nullptr;
     if (!first) return std::nullopt;
-    kr::Component* rider = componentNamed(first->gameObject(), fatRival ? "controls" : "Opponentendless");
-    if (!rider) return std::nullopt;
-    const kr::FieldInfo* f = rider->classInfo().findField("isAttacking");
-    if (!f) return std::nullopt;
-    kr::Value v = f->get(rider);
-    if (const bool* b = std::get_if<bool>(&v)) return *b;
+    kr::GameObject& rider = first->gameObject();
+    if (fatRival) {
+        if (const auto* c = rider.getComponent<controls>()) return c->isAttacking;
+    } else if (const auto* o = rider.getComponent<Opponentendless>()) {
+        return o->isAttacking;
+    }
     return std::nullopt;
 }
 
@@ -708,9 +583,7 @@ void endlessmodeControl::setCameraReverse(bool on) { MotorCamera::reverse = on; 
 
 void endlessmodeControl::followRagdoll() {
     if (!maincam || !rg_doll_rigid) return;
-    kr::Component* mc = componentNamed(*maincam, "MotorCamera");
-    const kr::FieldInfo* f = mc ? mc->classInfo().findField("target") : nullptr;
-    if (f) f->set(mc, rg_doll_rigid->name);
+    if (auto* mc = maincam->getComponent<MotorCamera>()) mc->target = rg_doll_rigid;
 }
 
 void endlessmodeControl::rearmKnockDownBonus() { scoreOnAttack::opponentCrashedonce = true; }
@@ -742,71 +615,33 @@ void endlessmodeControl::requestSkipVideo() {
 // when the panel carries its component; a bare panel object is only shown or hidden.
 void endlessmodeControl::showSkipPanel(bool on) {
     if (!skipPanel) return;
-    if (kr::Component* panel = skipPanel->getComponentByClassName("SkipPanel")) {
-        if (const kr::ActionInfo* act = panel->classInfo().findAction(on ? "ShowPanel" : "HidePanel")) {
-            act->call(panel, {});
-            return;
-        }
+    if (auto* panel = skipPanel->getComponent<SkipPanel>()) {
+        if (on) panel->ShowPanel();
+        else panel->HidePanel();
+        return;
     }
     skipPanel->setActive(on);
 }
 
 // ---- animation ----
 
-kr::Animation* endlessmodeControl::riderAnimation() const {
-    return player ? player->getComponent<kr::Animation>() : nullptr;
-}
-
 void endlessmodeControl::prepareAnimation() {
-    kr::Animation* a = riderAnimation();
+    kr::Animation* a = rig().animation();
     if (!a) {
         kr::log::warn("endlessmodeControl: the rider has no animation player");
         return;
     }
-    const std::pair<const std::string*, std::pair<int, float>> table[] = {
-        {&idle, {0, 1}},    {&race, {1, 1}},   {&oneWheeling, {4, 1}}, {&death, {5, 1}},     {&punch, {7, 2}},
-        {&attack, {8, 2}},  {&survive, {9, 1}}, {&stunt1, {17, 1}},    {&unstable, {20, 1}}, {&boostanim, {21, 1}}};
-    for (const auto& [clip, ls] : table) {
-        if (kr::AnimationState* st = a->state(*clip)) {
-            st->layer = ls.first;
-            st->speed = ls.second;
-        }
-    }
+    rig().setUpClips({{&idle, 0, 1},    {&race, 1, 1},     {&oneWheeling, 4, 1}, {&death, 5, 1},
+                      {&punch, 7, 2},   {&attack, 8, 2},   {&survive, 9, 1},     {&stunt1, 17, 1},
+                      {&unstable, 20, 1}, {&boostanim, 21, 1}});
     a->play("startBike");
-}
-
-void endlessmodeControl::setClipOnce(const std::string& clip) {
-    if (kr::Animation* a = riderAnimation())
-        if (kr::AnimationState* st = a->state(clip)) st->wrapMode = kr::WrapMode::Once;
-}
-
-void endlessmodeControl::playClip(const std::string& clip) {
-    if (kr::Animation* a = riderAnimation()) a->play(clip);
-}
-
-bool endlessmodeControl::clipPlaying(const std::string& clip) const {
-    auto* a = gameObject().getComponent<kr::Animation>();
-    return a && a->isPlaying(clip);
-}
-
-float endlessmodeControl::clipLength(const std::string& clip) const {
-    kr::Animation* a = riderAnimation();
-    return a ? a->clipLength(clip) : 0.0f;
 }
 
 // ---- sound ----
 
-kr::AudioSource* endlessmodeControl::ownAudio() const { return gameObject().getComponent<kr::AudioSource>(); }
-
-kr::AudioClipPtr endlessmodeControl::soundClip(const std::string& name) {
-    if (name.empty()) return nullptr;
-    kr::Audio* a = kr::findAudio();
-    return a ? a->clip(name) : nullptr;  // the audio model logs an unknown name once
-}
-
 void endlessmodeControl::soundOn() {
-    kr::AudioSource* src = ownAudio();
-    if (kr::store().getInt("SoundOff") != 0) {
+    kr::AudioSource* src = rig().ownAudio();
+    if (kr::store().getInt(kr::keys::kSoundOff) != 0) {
         if (src) src->pause();
         return;
     }
@@ -817,18 +652,8 @@ void endlessmodeControl::soundOn() {
 }
 
 void endlessmodeControl::driveSound() {
-    pauseOwnAudio();
-    show(raceSound, true);
-}
-
-void endlessmodeControl::playOneShot(const std::string& sound) {
-    kr::AudioSource* src = ownAudio();
-    kr::AudioClipPtr clip = soundClip(sound);
-    if (src && clip) src->playOneShot(clip);
-}
-
-void endlessmodeControl::pauseOwnAudio() {
-    if (kr::AudioSource* src = ownAudio()) src->pause();
+    rig().pauseOwnAudio();
+    Rig::show(raceSound, true);
 }
 
 void endlessmodeControl::setRaceSoundPitch(float pitch) {
@@ -837,37 +662,10 @@ void endlessmodeControl::setRaceSoundPitch(float pitch) {
 }
 
 void endlessmodeControl::playSoundAtCamera(const std::string& sound) {
-    kr::AudioClipPtr clip = soundClip(sound);
+    kr::AudioClipPtr clip = Rig::soundClip(sound);
     if (!clip) return;
     kr::Vec3 at = cam ? cam->transform().position() : transform().position();
     kr::audio().playClipAtPoint(clip, at);
 }
 
-// ---- renderers, skins, pop-ups ----
 
-void endlessmodeControl::setRenderersVisible(bool visible) {
-    for (const char* part : {"biker_fat-01", "bike_body"}) {
-        kr::Transform* t = transform().find(part);
-        if (!t) continue;
-        for (kr::MeshRenderer* r : t->gameObject().getComponentsInChildren<kr::MeshRenderer>(true)) r->setEnabled(visible);
-    }
-}
-
-void endlessmodeControl::applySkin(const std::string& child, const std::string& texture) {
-    if (kr::Transform* t = transform().find(child)) applyTexture(t->gameObject(), texture);
-}
-
-void endlessmodeControl::applyTexture(kr::GameObject& go, const std::string& texture) {
-    auto* r = go.getComponent<kr::MeshRenderer>();
-    if (!r) return;
-    // A name no built-in texture answers to leaves the material bare, not with the old skin.
-    bool known = !texture.empty() && kr::resources().texture(texture) != nullptr;
-    r->setTexture(known ? texture : "");
-}
-
-void endlessmodeControl::popText(const std::string& text, kr::Vec3 at) {
-    if (!scorePop) return;
-    if (auto* t = scorePop->getComponentInChildren<kr::TextMesh>(true)) t->text = text;
-    // Pop-ups only float up and fade; gone after kPopLife so a long run does not pile them up.
-    kr::destroy(kr::instantiate(*scorePop, at, kr::Quat::identity()), kPopLife);
-}

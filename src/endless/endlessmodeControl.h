@@ -16,12 +16,7 @@
 #include "platform/core/engine.h"
 #include "platform/time/routine.h"
 
-#include "platform/audio/audio_clip.h"
-
-namespace kr {
-class Animation;
-class AudioSource;
-}
+#include "endless/rider_rig.h"
 
 class endlessmodeControl : public kr::Component {
     KR_COMPONENT(endlessmodeControl)
@@ -155,27 +150,15 @@ public:
     static constexpr float kGunViewTime = 1.5f;
     static constexpr float kDistanceOrigin = 1018.0f;  // endless distance reads 0 at z = -1018
     static constexpr float kGroundHeight = 0.0294692f;
-    // Lifetimes of what the controller spawns: pop-ups, explosions, wrecks left behind.
-    static constexpr float kPopLife = 1.5f;
+    // Lifetimes of what the controller spawns (pop-ups: kr::display::kPopUpLife).
     static constexpr float kEffectLife = 3.0f;
     static constexpr float kWreckLife = 12.0f;
 
 private:
-    // ---- helpers over the platform (each tolerates a missing scene reference) ----
-    void playClip(const std::string& clip);
-    bool clipPlaying(const std::string& clip) const;
-    float clipLength(const std::string& clip) const;
-    void playOneShot(const std::string& sound);
-    void pauseOwnAudio();
+    // Clips, one-shots, probes, skins and the body, for this statement only.
+    kr::RiderRig rig() const { return {gameObject(), player.get()}; }
     void setRaceSoundPitch(float pitch);
     void setTurnEnabled(bool on);
-    void setRenderersVisible(bool visible);
-    void popText(const std::string& text, kr::Vec3 at);
-    void armProbe(const kr::Ref<kr::GameObject>& probe);
-    void disarmProbe(const kr::Ref<kr::GameObject>& probe);
-    void freezeBody(bool zeroVelocity);
-    void zeroBodyVelocity();
-    static void show(const kr::Ref<kr::GameObject>& go, bool on);
 
     void gunBurst();
     void takeHit();
@@ -187,12 +170,9 @@ private:
     void endBlow(const kr::Ref<kr::GameObject>& probe);
     void moveCamToward(const kr::Ref<kr::GameObject>& target, float factor);
 
-    // ---- animation, sound, skins (platform media) ----
+    // ---- animation and sound ----
     void prepareAnimation();
-    void setClipOnce(const std::string& clip);
     void playSoundAtCamera(const std::string& sound);
-    void applySkin(const std::string& child, const std::string& texture);
-    static void applyTexture(kr::GameObject& go, const std::string& texture);
 
     // ---- the other components of the scene ----
     // The rival's `isAttacking` when the touched object belongs to a rival rider; none
@@ -210,9 +190,5 @@ private:
     void adWin();
     void adAlert(const std::string& chinese, const std::string& english);
     void requestSkipVideo();
-    bool warnedNoRival_ = false;
     void showSkipPanel(bool on);
-    kr::Animation* riderAnimation() const;
-    kr::AudioSource* ownAudio() const;
-    static kr::AudioClipPtr soundClip(const std::string& name);
 };

@@ -1,6 +1,5 @@
 #include "endless/playerCrashMove.h"
 
 KR_REGISTER_CLASS(playerCrashMove) {
-    c.field("skip", &playerCrashMove::skip);
-    c.field("playerCrashed", &playerCrashMove::playerCrashed);
+    KR_FIELDS(skip, playerCrashed);
 }

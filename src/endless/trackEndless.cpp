@@ -1,5 +1,6 @@
 #include "endless/trackEndless.h"
 
+#include "displays/pop_up.h"
 #include "endless/endlessTallguyControl.h"
 #include "endless/endlessmodeControl.h"
 #include "endless/endlessmodeGraphics.h"
@@ -13,38 +14,16 @@
 #include "platform/render/text_mesh.h"
 #include "platform/store/progress_store.h"
 #include "state/scene_names.h"
+#include "state/run_states.h"
+#include "state/object_names.h"
+#include "state/store_keys.h"
 
 KR_REGISTER_CLASS(trackEndless) {
-    c.field("checkPoints", &trackEndless::checkPoints);
-    c.field("audioSource", &trackEndless::audioSource);
-    c.field("TimeFinishLine", &trackEndless::TimeFinishLine);
-    c.field("FirstTrack", &trackEndless::FirstTrack);
-    c.field("SecondTrack", &trackEndless::SecondTrack);
-    c.field("player", &trackEndless::player);
-    c.field("tunnel", &trackEndless::tunnel);
-    c.field("timer", &trackEndless::timer);
-    c.field("position", &trackEndless::position);
-    c.field("rotation", &trackEndless::rotation);
-    c.field("trackBool", &trackEndless::trackBool);
-    c.field("endPoint", &trackEndless::endPoint);
-    c.field("other", &trackEndless::other);
-    c.field("lapclear", &trackEndless::lapclear);
-    c.field("previousTime", &trackEndless::previousTime);
-    c.field("distance", &trackEndless::distance);
-    c.field("scorePop", &trackEndless::scorePop);
-    c.field("level", &trackEndless::level);
-    c.field("timerValue", &trackEndless::timerValue);
-    c.field("firstTrigger", &trackEndless::firstTrigger);
-    c.field("triggered", &trackEndless::triggered);
-    c.field("timeupSound", &trackEndless::timeupSound);
-    c.field("newTimer", &trackEndless::newTimer);
-    c.field("perTimer", &trackEndless::perTimer);
-    c.field("lastTime", &trackEndless::lastTime);
-    c.field("playOnce", &trackEndless::playOnce);
-    c.field("startTimer", &trackEndless::startTimer);
-    c.field("instantiate", &trackEndless::instantiate);
-    c.field("i", &trackEndless::i);
-    c.call("setting", &trackEndless::setting);
+    KR_FIELDS(checkPoints, audioSource, TimeFinishLine, FirstTrack, SecondTrack, player, tunnel, timer,
+              position, rotation, trackBool, endPoint, other, lapclear, previousTime, distance, scorePop,
+              level, timerValue, firstTrigger, triggered, timeupSound, newTimer, perTimer, lastTime, playOnce,
+              startTimer, instantiate, i);
+    KR_CALLS(setting);
 }
 
 namespace {
@@ -88,7 +67,7 @@ void trackEndless::start() {
     playOnce = true;
     checkPoints = 0;
     instantiate = true;
-    level = kr::store().getInt("levels");
+    level = kr::store().getInt(kr::keys::kLevels);
     timer = 0;
     timerValue = 50;
     firstTrigger = true;
@@ -162,7 +141,7 @@ void trackEndless::frameStep() {
 
 void trackEndless::onTriggerExit(kr::Collider& leaving) {
     const std::string& name = colliderObjectName(leaving);
-    if (name.find("TimeFinish") == std::string::npos) return;
+    if (name.find(kr::names::kTimeFinish) == std::string::npos) return;
     triggered = true;
     if (!instantiate) return;
     if (level == 1) {
@@ -242,18 +221,12 @@ void trackEndless::respawnGate(float offset, bool visible) {
 
 void trackEndless::popCheckpointText() {
     if (!scorePop || !player) return;
-    setText(*scorePop, checkpointText(checkPoints, LanguageManager::mLanguage == Language::Chinese));
-    // Gone after the rider's own pop-up life, so checkpoint texts of a long run do not pile up.
-    kr::destroy(kr::instantiate(*scorePop, player->transform().position() + kr::Vec3(-5, 0, 17), kr::Quat::identity()),
-                endlessmodeControl::kPopLife);
+    kr::display::popUp(scorePop, checkpointText(checkPoints, LanguageManager::mLanguage == Language::Chinese),
+                       player->transform().position() + kr::Vec3(-5, 0, 17));
 }
 
 void trackEndless::setVisible(kr::GameObject& gate, bool visible) {
     for (kr::MeshRenderer* r : gate.getComponentsInChildren<kr::MeshRenderer>(true)) r->setEnabled(visible);
-}
-
-void trackEndless::setText(kr::GameObject& pop, const std::string& text) {
-    if (auto* t = pop.getComponentInChildren<kr::TextMesh>(true)) t->text = text;
 }
 
 // On the bike's own audio source; a bike without one still sounds, from where it stands.
@@ -262,8 +235,8 @@ void trackEndless::playSound(const std::string& clipName, bool asClip) {
     if (!clip) return;  // the audio model has logged the unknown name
     auto* source = gameObject().getComponent<kr::AudioSource>();
     if (!source) {
-        if (!warnedSound_) kr::log::warn("trackEndless on '" + gameObject().name + "': no audio source of its own");
-        warnedSound_ = true;
+        kr::log::warnOnce("trackEndless.noSound." + gameObject().name,
+                          "trackEndless on '" + gameObject().name + "': no audio source of its own");
         kr::audio().playClipAtPoint(clip, transform().position());
         return;
     }
@@ -271,7 +244,7 @@ void trackEndless::playSound(const std::string& clipName, bool asClip) {
     source->playOneShot(clip);
     if (asClip) source->loop = false;
 }
-void trackEndless::setGameOver() { endlessmodeGraphics::gameMode = "GameOver"; }
+void trackEndless::setGameOver() { endlessmodeGraphics::gameMode = kr::runstate::kGameOver; }
 void trackEndless::reportLost() { AdShow::AdLost(); }
 
 // ---- the scene's rider ----

@@ -66,7 +66,6 @@ private:
     void respawnGate(float offset, bool visible);
     void popCheckpointText();
     void setVisible(kr::GameObject& gate, bool visible);
-    static void setText(kr::GameObject& pop, const std::string& text);
     void playSound(const std::string& clip, bool asClip);
     void setGameOver();
     void reportLost();
@@ -76,5 +75,4 @@ private:
     float riderDistance() const;
     float riderTriggerDistance() const;
     static const std::string& colliderObjectName(kr::Collider& c);
-    bool warnedSound_ = false;
 };

@@ -1,5 +1,5 @@
 #include "frontend/MainMenuScript.h"
 
 KR_REGISTER_CLASS(MainMenuScript) {
-    c.field("helpbool", &MainMenuScript::helpbool);
+    KR_FIELDS(helpbool);
 }

@@ -1,7 +1,5 @@
 #include "frontend/bikeSelection.h"
 
 KR_REGISTER_CLASS(bikeSelection) {
-    c.field("bikeCount", &bikeSelection::bikeCount);
-    c.field("GameMode", &bikeSelection::GameMode);
-    c.field("audioSource", &bikeSelection::audioSource);
+    KR_FIELDS(bikeCount, GameMode, audioSource);
 }

@@ -1,5 +1,5 @@
 #include "frontend/menuBike2.h"
 
 KR_REGISTER_CLASS(menuBike2) {
-    c.field("count", &menuBike2::count);
+    KR_FIELDS(count);
 }

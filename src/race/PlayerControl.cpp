@@ -1,19 +1,13 @@
 #include "race/PlayerControl.h"
 
 KR_REGISTER_CLASS(PlayerControl) {
-    c.field("cash", &PlayerControl::cash);
-    c.field("distance", &PlayerControl::distance);
-    c.field("scoreOnce", &PlayerControl::scoreOnce);
-    c.field("soundOnce", &PlayerControl::soundOnce);
-    c.field("attackedOpponent", &PlayerControl::attackedOpponent);
-    c.field("audioSource", &PlayerControl::audioSource);
-    c.field("rivalOnLeft", &PlayerControl::rivalOnLeft);
-    c.field("rivalOnRight", &PlayerControl::rivalOnRight);
-    c.field("dir", &PlayerControl::dir);
-    c.field("playerPosition", &PlayerControl::playerPosition);
-    c.field("high", &PlayerControl::high);
-    c.field("score", &PlayerControl::score);
-    c.field("startGame", &PlayerControl::startGame);
-    c.field("isReversing", &PlayerControl::isReversing);
-    c.field("isdead", &PlayerControl::isdead);
+    KR_FIELDS(cash, distance, scoreOnce, soundOnce, attackedOpponent, audioSource, rivalOnLeft, rivalOnRight,
+              dir, playerPosition, high, score, startGame, isReversing, isdead);
+    KR_FIELDS(smoke, smokePosition, attackCount, lapcompleted, raycastpunch, raycastkick, lapCompletebool,
+              leftstuntOnce, wrongwayTexture, boostbool, cameraScripton, wrongway, leftAttackbool, leftAttackOnce,
+              leftPunchOnce, leftPunchbool, stuntbool, count, brakeSound, surviveSound, lapClearSound,
+              deathSound, punchSound, kickSound, raceSound, shiftParticle, shiftParticle2, idle, race, reverse,
+              brake, oneWheeling, death, survive, punch, player, attack, unstable, stunt1, boostAnimation, crash,
+              reverseforce, oneWheel, isAttacking, isStunting, playOnce, audioplayOnce, flyover, flyoverStart,
+              vertMovement, steer, vel, tunnel, flyoverStarted, unstability);
 }

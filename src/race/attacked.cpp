@@ -1,5 +1,5 @@
 #include "race/attacked.h"
 
 KR_REGISTER_CLASS(attacked) {
-    c.field("count", &attacked::count);
+    KR_FIELDS(count);
 }

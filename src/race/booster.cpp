@@ -1,5 +1,5 @@
 #include "race/booster.h"
 
 KR_REGISTER_CLASS(booster) {
-    c.field("gameStatus", &booster::gameStatus);
+    KR_FIELDS(gameStatus);
 }

@@ -1,5 +1,5 @@
 #include "race/boostercollision.h"
 
 KR_REGISTER_CLASS(boostercollision) {
-    c.field("boostCount", &boostercollision::boostCount);
+    KR_FIELDS(boostCount);
 }

@@ -1,5 +1,5 @@
 #include "race/opponentControl.h"
 
 KR_REGISTER_CLASS(opponentControl) {
-    c.field("dir", &opponentControl::dir);
+    KR_FIELDS(dir);
 }

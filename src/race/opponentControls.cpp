@@ -1,5 +1,5 @@
 #include "race/opponentControls.h"
 
 KR_REGISTER_CLASS(opponentControls) {
-    c.field("dir", &opponentControls::dir);
+    KR_FIELDS(dir);
 }

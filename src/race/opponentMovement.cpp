@@ -1,8 +1,5 @@
 #include "race/opponentMovement.h"
 
 KR_REGISTER_CLASS(opponentMovement) {
-    c.field("skip", &opponentMovement::skip);
-    c.field("playerCrashed", &opponentMovement::playerCrashed);
-    c.field("oppocrashed", &opponentMovement::oppocrashed);
-    c.field("rightoppocrashed", &opponentMovement::rightoppocrashed);
+    KR_FIELDS(skip, playerCrashed, oppocrashed, rightoppocrashed);
 }

@@ -1,5 +1,5 @@
 #include "race/playerHealthPick.h"
 
 KR_REGISTER_CLASS(playerHealthPick) {
-    c.field("gameStatus", &playerHealthPick::gameStatus);
+    KR_FIELDS(gameStatus);
 }

@@ -1,5 +1,5 @@
 #include "race/score.h"
 
 KR_REGISTER_CLASS(score) {
-    c.field("opponentCrashedonce", &score::opponentCrashedonce);
+    KR_FIELDS(opponentCrashedonce);
 }

@@ -1,5 +1,5 @@
 #include "race/scoreOnAttack.h"
 
 KR_REGISTER_CLASS(scoreOnAttack) {
-    c.field("opponentCrashedonce", &scoreOnAttack::opponentCrashedonce);
+    KR_FIELDS(opponentCrashedonce);
 }

@@ -1,6 +1,5 @@
 #include "race/tallguyboost.h"
 
 KR_REGISTER_CLASS(tallguyboost) {
-    c.field("runBoost", &tallguyboost::runBoost);
-    c.field("booster", &tallguyboost::booster);
+    KR_FIELDS(runBoost, booster);
 }

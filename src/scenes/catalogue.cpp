@@ -5,7 +5,6 @@
 #include "scenes/front_end_scenes.h"
 #include "scenes/heavy_endless_scenes.h"
 #include "scenes/race_scenes.h"
-#include "state/class_wide_values.h"
 #include "state/scene_names.h"
 
 namespace kr::scenes {
@@ -34,7 +33,6 @@ std::vector<SceneEntry> buildList() {
 }
 
 void installSceneCatalogue(Engine& engine) {
-    state::registerClassWideValues();
     engine.scenes().setBuildList(buildList());
 }
 

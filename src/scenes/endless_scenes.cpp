@@ -22,8 +22,12 @@
 #include "scenes/prefabs/endless_layout.h"
 #include "scenes/prefabs/endless_road.h"
 #include "scenes/prefabs/player_bike.h"
+#include "scenes/wiring/endlessmodeControl_wiring.h"
+#include "scenes/wiring/handleArrow_wiring.h"
+#include "scenes/wiring/trackEndless_wiring.h"
 #include "world/GamePanel.h"
 #include "world/turn.h"
+#include "state/object_names.h"
 
 namespace kr::scenes {
 namespace {
@@ -32,13 +36,13 @@ using namespace endless;
 
 // Rival anchor points beside the rider, one lane out each side (the rivals' movers
 // carry them forward; a knock-down pulls them back level with the rider).
-void anchors(World& w, endlessmodeControl& ctl) {
+void anchors(World& w, EndlessRiderScene& scene) {
     GameObject* left = w.create("leftTarget");
     left->transform().setPosition({kRiderStartX - 1.5f, 0, kRiderStartZ});
     GameObject* right = w.create("rightTarget");
     right->transform().setPosition({kRiderStartX + 1.5f, 0, kRiderStartZ});
-    ctl.leftTarget = left;
-    ctl.rightTarget = right;
+    scene.leftTarget = left;
+    scene.rightTarget = right;
 }
 
 // The floating "+50" and checkpoint texts: yellow, bold, big enough to read at speed.
@@ -80,7 +84,7 @@ void sceneLook(World& w) {
 
 // The chase view behind and above the rider, riding with the root until the cameras'
 // own component takes the camera over; its home is the rider's "backTraget".
-void mainCamera(GameObject& camera, const PlayerBike& bike) {
+void mainCamera(GameObject& camera, const PlayerBikeRig& bike) {
     auto* c = camera.addComponent<Camera>();
     c->fieldOfView = 60;
     c->farClip = 500;  // beyond the fog's end
@@ -107,45 +111,35 @@ void build(Engine& e, bool objective) {
     textures::registerEndlessTextures(resources());
     sceneLook(w);
 
-    GameObject* camera = w.create("Main Camera");
-    camera->tag = "MainCamera";
+    GameObject* camera = w.create(kr::names::kMainCamera);
+    camera->tag = kr::tags::kMainCamera;
 
-    PlayerBike bike = buildPlayerBike(w, camera);
+    PlayerBikeRig bike = buildPlayerBike(w);
     mainCamera(*camera, bike);
-    endlessmodeControl& ctl = *bike.control;
-    anchors(w, ctl);
-    ctl.scorePop = scorePopTemplate(w);
-    ctl.explosionEffect = meshTemplate(w, "explosionEffect", meshes::fireball(), Color::white(), BlendMode::Additive);
-    ctl.bluedamageCar = meshTemplate(w, "bluedamageCar", meshes::car(), {0.12f, 0.16f, 0.3f, 1});
-    ctl.greydamageCar = meshTemplate(w, "greydamageCar", meshes::car(), {0.25f, 0.25f, 0.26f, 1});
-    ctl.blackdamageCar = meshTemplate(w, "blackdamageCar", meshes::car(), {0.06f, 0.06f, 0.06f, 1});
-    ctl.skipPanel = buildSkipPanel(w, bike.bike->name);
+    bike.bike->getComponent<turn>()->player = bike.bike;  // the whole bike leans into the turn
+
+    EndlessRiderScene scene;
+    scene.camera = camera;
+    anchors(w, scene);
+    scene.scorePop = scorePopTemplate(w);
+    scene.explosionEffect = meshTemplate(w, "explosionEffect", meshes::fireball(), Color::white(), BlendMode::Additive);
+    scene.bluedamageCar = meshTemplate(w, "bluedamageCar", meshes::car(), {0.12f, 0.16f, 0.3f, 1});
+    scene.greydamageCar = meshTemplate(w, "greydamageCar", meshes::car(), {0.25f, 0.25f, 0.26f, 1});
+    scene.blackdamageCar = meshTemplate(w, "blackdamageCar", meshes::car(), {0.06f, 0.06f, 0.06f, 1});
+    scene.skipPanel = buildSkipPanel(w, bike.bike->name);
+    wire(*bike.bike->getComponent<endlessmodeControl>(), bike, scene);
 
     EndlessRoad road = buildEndlessRoad(w);
-    auto* track = bike.bike->getComponent<trackEndless>();
-    track->TimeFinishLine = road.gate;
-    for (int i = 0; i < 3; ++i) track->Track[static_cast<size_t>(i)] = road.pieces[static_cast<size_t>(i)];
-    track->Track[4] = road.tunnel;
-    track->player = bike.root;
-    track->scorePop = ctl.scorePop;
-    track->lapclear = "lapclear";
-    track->timeupSound = "timeupSound";
+    wire(*bike.bike->getComponent<trackEndless>(), bike, road, scene.scorePop);
 
     // The hold-button and attack panel shows when the countdown ends.
     GamePanel* gp = buildGamePanel(w, bike.bike->getComponent<turn>(), bike.bike->name);
 
     GameObject* countdown = w.create("arrow");
-    auto* arrow = countdown->addComponent<handleArrow>();
-    arrow->threetex = textures::kCountdown3;
-    arrow->twoTex = textures::kCountdown2;
-    arrow->oneTex = textures::kCountdown1;
-    arrow->goTex = textures::kCountdownGo;
-    arrow->goTexCh = textures::kCountdownGoCh;
-    arrow->startSound = "startSound";
-    arrow->gamePanel = gp;
+    wire(*countdown->addComponent<handleArrow>(), gp);
     countdown->addComponent<AudioSource>()->playOnAwake = false;  // the countdown beeps play on it
 
-    GameObject* graphics = w.create("graphics");
+    GameObject* graphics = w.create(kr::names::kGraphics);
     graphics->addComponent<endlessmodeGraphics>();
     if (objective) graphics->addComponent<MissionSet>();
 

@@ -1,13 +1,15 @@
 #include "scenes/placeholder_scene.h"
 
 #include "platform/core/engine.h"
+#include "state/object_names.h"
 
 namespace kr::scenes {
 
 void buildPlaceholderScene(Engine& engine) {
-    // A plain object until the renderer's camera component lands.
-    GameObject* camera = engine.world().create("Main Camera");
-    camera->tag = "MainCamera";
+    // The camera object only, without a camera component: a scene whose builder is still
+    // to come draws nothing, which the render test tells apart from content scenes.
+    GameObject* camera = engine.world().create(kr::names::kMainCamera);
+    camera->tag = kr::tags::kMainCamera;
 }
 
 }  // namespace kr::scenes

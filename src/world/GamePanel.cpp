@@ -6,13 +6,8 @@
 #include "world/turn.h"
 
 KR_REGISTER_CLASS(GamePanel) {
-    c.field("turn", &GamePanel::turn);
-    c.field("translate", &GamePanel::translate);
-    c.action("ShowPanel", &GamePanel::ShowPanel);
-    c.action("HidePanel", &GamePanel::HidePanel);
-    c.action("MoveLeft", &GamePanel::MoveLeft);
-    c.action("MoveRight", &GamePanel::MoveRight);
-    c.action("MoveStop", &GamePanel::MoveStop);
+    KR_FIELDS(turn, translate);
+    KR_ACTIONS(ShowPanel, HidePanel, MoveLeft, MoveRight, MoveStop);
 }
 
 void GamePanel::ShowPanel() {

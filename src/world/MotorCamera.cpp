@@ -1,8 +1,7 @@
 #include "world/MotorCamera.h"
 
 KR_REGISTER_CLASS(MotorCamera) {
-    c.field("reverse", &MotorCamera::reverse);
-    c.field("Switch", &MotorCamera::Switch);
-    c.field("afterboost", &MotorCamera::afterboost);
-    c.field("followPlayer", &MotorCamera::followPlayer);
+    KR_FIELDS(reverse, Switch, afterboost, followPlayer);
+    KR_FIELDS(target, player, smooth, distance, haight, Angle, xVelocity, yVelocity, backAngle, lapclear,
+              lineOfSightMask);
 }

@@ -3,8 +3,7 @@
 #include "platform/ui/ui_action.h"
 
 KR_REGISTER_CLASS(MoveButton) {
-    c.field("holdTime", &MoveButton::holdTime);
-    c.field("isDown", &MoveButton::isDown);
+    KR_FIELDS(holdTime, isDown);
 }
 
 void MoveButton::frameStep() {

@@ -1,5 +1,5 @@
 #include "world/TrafficManager.h"
 
 KR_REGISTER_CLASS(TrafficManager) {
-    c.field("gameStatus", &TrafficManager::gameStatus);
+    KR_FIELDS(gameStatus);
 }

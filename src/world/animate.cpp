@@ -1,5 +1,5 @@
 #include "world/animate.h"
 
 KR_REGISTER_CLASS(animate) {
-    c.field("startAnimation", &animate::startAnimation);
+    KR_FIELDS(startAnimation);
 }

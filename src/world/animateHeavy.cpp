@@ -1,5 +1,5 @@
 #include "world/animateHeavy.h"
 
 KR_REGISTER_CLASS(animateHeavy) {
-    c.field("startAnimation", &animateHeavy::startAnimation);
+    KR_FIELDS(startAnimation);
 }

@@ -1,8 +1,6 @@
 #include "world/camFollow.h"
 
 KR_REGISTER_CLASS(camFollow) {
-    c.field("follow", &camFollow::follow);
-    c.field("reverse", &camFollow::reverse);
-    c.field("Switch", &camFollow::Switch);
-    c.field("afterboost", &camFollow::afterboost);
+    KR_FIELDS(follow, reverse, Switch, afterboost);
+    KR_FIELDS(target, player, smooth, distance, haight, Angle, yVelocity, backAngle, lapclear, lineOfSightMask);
 }

@@ -1,7 +1,6 @@
 #pragma once
 // Chase camera of the heavy-bike riders; on "Main Camera".
-// For now only its class-wide run values live here, so that the classes built earlier
-// can share them; the behaviour comes with the class's own work later.
+// Its behaviour comes with the cameras; the fields the riders read and write are here.
 #include "platform/core/engine.h"
 
 class camFollow : public kr::Component {
@@ -12,4 +11,16 @@ public:
     static inline bool reverse = false;  // the lap is won and the camera faces the rider
     static inline int Switch = 0;  // nothing reads it
     static inline bool afterboost = false;  // a boost has ended
+
+    // ---- per-camera state and scene-set references ----
+    kr::Ref<kr::GameObject> target;  // the object followed (the bike)
+    kr::Ref<kr::GameObject> player;  // carries the rider controller
+    float smooth = 0.3f;             // yaw smoothing time, seconds
+    float distance = 5.0f;           // pivot to camera, metres; the riders change it
+    float haight = 5.0f;
+    float Angle = 20.0f;
+    float yVelocity = 0.0f;          // state of the yaw smoothing
+    float backAngle = 0.0f;          // yaw offset chosen from `reverse`
+    bool lapclear = false;           // copy of the rider's lapcompleted
+    int lineOfSightMask = 0;         // layers that block the view
 };

@@ -6,9 +6,7 @@
 #include "world/turn.h"
 
 KR_REGISTER_CLASS(limitation) {
-    c.field("idealEuler", &limitation::idealEuler);
-    c.field("player", &limitation::player);
-    c.field("steer", &limitation::steer);
+    KR_FIELDS(idealEuler, player, steer);
 }
 
 float limitation::leanX(float currentX, float s, float dt) {
@@ -19,13 +17,13 @@ float limitation::leanX(float currentX, float s, float dt) {
 bool limitation::leaning() const {
     using namespace kr::scenes;
     if (activeIs(kHeavybikeGame) || activeIs(kHeavybikeGameNew)) {
-        const kr::Component* r = gameObject().getComponentByClassName("endlessTallguyControl");
-        return endlessTallguyControl::startGame && !endlessTallguyControl::isdead && !turn::flagOf(r, "crash") &&
-               !turn::flagOf(r, "lapcompleted");
+        const auto* r = gameObject().getComponent<endlessTallguyControl>();
+        return endlessTallguyControl::startGame && !endlessTallguyControl::isdead && !(r && r->crash) &&
+               !(r && r->lapcompleted);
     }
     if (activeIs(kHeavyBikeEnvoirment)) {
-        const kr::Component* r = gameObject().getComponentByClassName("tallguyControls");
-        return tallguyControls::startGame && !tallguyControls::isdead && !turn::flagOf(r, "crash");
+        const auto* r = gameObject().getComponent<tallguyControls>();
+        return tallguyControls::startGame && !tallguyControls::isdead && !(r && r->crash);
     }
     return false;
 }

@@ -1,5 +1,5 @@
 #include "world/trackInstantiation.h"
 
 KR_REGISTER_CLASS(trackInstantiation) {
-    c.field("audioSource", &trackInstantiation::audioSource);
+    KR_FIELDS(audioSource);
 }

@@ -1,5 +1,5 @@
 #include "world/tracks.h"
 
 KR_REGISTER_CLASS(tracks) {
-    c.field("audioSource", &tracks::audioSource);
+    KR_FIELDS(audioSource);
 }

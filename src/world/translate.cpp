@@ -7,14 +7,10 @@
 #include "state/scene_names.h"
 #include "world/camFollow.h"
 #include "world/turn.h"
+#include "state/run_states.h"
 
 KR_REGISTER_CLASS(translate) {
-    c.field("dir", &translate::dir);
-    c.field("player", &translate::player);
-    c.field("childplayer", &translate::childplayer);
-    c.field("wheelFL", &translate::wheelFL);
-    c.field("wheelRL", &translate::wheelRL);
-    c.field("lapclear", &translate::lapclear);
+    KR_FIELDS(dir, player, childplayer, wheelFL, wheelRL, lapclear);
 }
 
 // ---- rules ----
@@ -43,9 +39,18 @@ bool endlessScene() {
 }
 }  // namespace
 
-const kr::Component* translate::rider(const char* className) const {
-    return childplayer ? childplayer->getComponentByClassName(className) : nullptr;
+namespace {
+// The rider component on the child player; none when the child or its rider is missing.
+template <class R>
+const R* riderOf(const kr::Ref<kr::GameObject>& child) {
+    return child ? child->getComponent<R>() : nullptr;
 }
+template <class R>
+bool crashed(const kr::Ref<kr::GameObject>& child) {
+    const R* r = riderOf<R>(child);
+    return r && r->crash;
+}
+}  // namespace
 
 float translate::speedFigure() const {
     kr::Rigidbody* body = childplayer ? childplayer->getComponent<kr::Rigidbody>() : nullptr;
@@ -64,16 +69,16 @@ void translate::frameStep() {
 
 void translate::steerRace() {
     if (!tallguyControls::startGame || tallguyControls::isdead) return;
-    if (turn::flagOf(rider("tallguyControls"), "crash") || tallguyControls::lapCompletebool) return;
+    if (crashed<tallguyControls>(childplayer) || tallguyControls::lapCompletebool) return;
     dir = turn::scaledStep({0, -tiltX(), 0}, kr::time::deltaTime());
     transform().translate(dir * 10.0f);  // the race level has no road-edge test
 }
 
 void translate::steerEndless() {
     if (!endlessTallguyControl::startGame || endlessTallguyControl::isdead) return;
-    if (turn::flagOf(rider("endlessTallguyControl"), "crash")) return;
+    if (crashed<endlessTallguyControl>(childplayer)) return;
     if (endlessTallguyControl::isFire || endlessTallguyControl::camOn || lapclear) return;
-    if (endlessmodeGraphics::gameMode != "Idle") return;
+    if (endlessmodeGraphics::gameMode != kr::runstate::kIdle) return;
     dir = turn::scaledStep({0, -tiltX(), 0}, kr::time::deltaTime());
     if (!childplayer) return;
     // Each test reads x afresh: a move inside the road may carry the body onto an edge.
@@ -85,7 +90,7 @@ void translate::steerEndless() {
 
 void translate::driveRace() {
     if (!tallguyControls::startGame || tallguyControls::isdead) return;
-    if (turn::flagOf(rider("tallguyControls"), "crash")) return;
+    if (crashed<tallguyControls>(childplayer)) return;
     float dt = kr::time::deltaTime();
     float speed = speedFigure();
     kr::Rigidbody* body = childplayer ? childplayer->getComponent<kr::Rigidbody>() : nullptr;
@@ -104,13 +109,13 @@ void translate::driveRace() {
 }
 
 void translate::driveEndless() {
-    const kr::Component* r = rider("endlessTallguyControl");
-    lapclear = turn::flagOf(r, "lapcompleted");
-    bool boosting = turn::flagOf(r, "boostbool");
+    const auto* r = riderOf<endlessTallguyControl>(childplayer);
+    lapclear = r && r->lapcompleted;
+    bool boosting = r && r->boostbool;
     bool started = endlessTallguyControl::startGame;
     // A fixed step a frame, not scaled by time: the ground covered follows the frame rate.
-    if (started && !endlessTallguyControl::isdead && !lapclear && !boosting && !turn::flagOf(r, "crash") &&
-        endlessmodeGraphics::gameMode == "Idle") {
+    if (started && !endlessTallguyControl::isdead && !lapclear && !boosting && !(r && r->crash) &&
+        endlessmodeGraphics::gameMode == kr::runstate::kIdle) {
         transform().translate(kr::Vec3(-0.9f, 0, 0));
     } else if (boosting) {
         transform().translate(kr::Vec3(-1.8f, 0, 0));

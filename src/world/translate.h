@@ -32,7 +32,6 @@ public:
 private:
     float tiltX() const;
     float speedFigure() const;  // 1.5 x the length of childplayer's body velocity
-    const kr::Component* rider(const char* className) const;  // on childplayer
     void steerRace();
     void steerEndless();
     void driveRace();

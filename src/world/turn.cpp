@@ -10,9 +10,7 @@
 #include "state/scene_names.h"
 
 KR_REGISTER_CLASS(turn) {
-    c.field("dir", &turn::dir);
-    c.field("player", &turn::player);
-    c.field("steer", &turn::steer);
+    KR_FIELDS(dir, player, steer);
 }
 
 // ---- rules ----
@@ -45,15 +43,6 @@ float turn::leanAngle(float riderZ, float rootZ, float s, float stepLength) {
 
 // ---- steps ----
 
-bool turn::flagOf(const kr::Component* c, const std::string& field) {
-    if (!c) return false;
-    const kr::FieldInfo* f = c->classInfo().findField(field);
-    if (!f) return false;
-    kr::Value v = f->get(const_cast<kr::Component*>(c));
-    const bool* b = std::get_if<bool>(&v);
-    return b && *b;
-}
-
 void turn::fixedStep() {
     using namespace kr::scenes;
     if (activeIs(kSceneNewEnv)) {
@@ -65,8 +54,8 @@ void turn::fixedStep() {
 
 void turn::steerRace() {
     if (!handleArrow::start || PlayerControl::isdead) return;
-    const kr::Component* rider = gameObject().getComponentByClassName("PlayerControl");
-    if (flagOf(rider, "crash") || flagOf(rider, "lapCompletebool")) return;
+    const auto* rider = gameObject().getComponent<PlayerControl>();
+    if (rider && (rider->crash || rider->lapCompletebool)) return;
     float dt = kr::time::deltaTime();
     float tilt = tiltX();
     steer = tilt;
@@ -81,8 +70,8 @@ void turn::steerEndless() {
     if (!handleArrow::start || endlessmodeControl::isdead) return;
     const auto* rider = gameObject().getComponent<endlessmodeControl>();
     if (!rider) {
-        if (!warned_) kr::log::warn("turn on '" + gameObject().name + "': no endlessmodeControl on this object");
-        warned_ = true;
+        kr::log::warnOnce("turn.noRider." + gameObject().name,
+                          "turn on '" + gameObject().name + "': no endlessmodeControl on this object");
         return;
     }
     if (rider->crash || rider->lapcompleted) return;

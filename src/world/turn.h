@@ -32,9 +32,6 @@ public:
     // Angle-aware linear step from `from` toward `to`, factor clamped to 0..1.
     static float towardAngle(float from, float to, float factor);
 
-    // A rider flag by its registered name, so steering reads whichever controller the
-    // scene carries; none, or a flag the class does not register, reads false.
-    static bool flagOf(const kr::Component* c, const std::string& field);
     // The sideways component of the device's tilt (0 without an input model).
     static float deviceTiltX();
 
@@ -44,5 +41,4 @@ private:
     void steerRace();
     void steerEndless();
     void lean(float stepLength);
-    bool warned_ = false;
 };

@@ -19,7 +19,7 @@ constexpr float kEndTolerance = 1e-4f;
 }  // namespace
 
 KR_REGISTER_CLASS(Animation) {
-    c.field("playAutomatically", &Animation::playAutomatically);
+    KR_FIELDS(playAutomatically);
     c.field("clip", &Animation::defaultClip);
 }
 

@@ -10,18 +10,8 @@
 namespace kr {
 
 KR_REGISTER_CLASS(AudioSource) {
-    c.field("volume", &AudioSource::volume);
-    c.field("pitch", &AudioSource::pitch);
-    c.field("loop", &AudioSource::loop);
-    c.field("playOnAwake", &AudioSource::playOnAwake);
-    c.field("mute", &AudioSource::mute);
-    c.field("spatial", &AudioSource::spatial);
-    c.field("minDistance", &AudioSource::minDistance);
-    c.field("maxDistance", &AudioSource::maxDistance);
-    c.action("play", &AudioSource::play);
-    c.action("pause", &AudioSource::pause);
-    c.action("unPause", &AudioSource::unPause);
-    c.action("stop", &AudioSource::stop);
+    KR_FIELDS(volume, pitch, loop, playOnAwake, mute, spatial, minDistance, maxDistance);
+    KR_ACTIONS(play, pause, unPause, stop);
 }
 
 namespace {

@@ -7,11 +7,16 @@
 // In the class:        KR_COMPONENT(endlessmodeControl)
 // In the .cpp, after the class-wide values are defined:
 //   KR_REGISTER_CLASS(endlessmodeControl) {
-//       c.field("cash", &endlessmodeControl::cash);        // class-wide: reset registered too
-//       c.field("skipClicked", &endlessmodeControl::skipClicked);
-//       c.call("punchOn", &endlessmodeControl::punchOn);     // timed call by name
-//       c.action("MotouAtk", &endlessmodeControl::MotouAtk); // public action
+//       KR_FIELDS(cash, skipClicked);   // class-wide values (reset registered too) and fields
+//       KR_CALLS(punchOn, crashOn);     // timed calls by name
+//       KR_ACTIONS(MotouAtk);           // public actions
 //   }
+// Each name is stated once: the macros register `&endlessmodeControl::cash` as "cash".
+// A field whose registered name differs from its member (none today) uses c.field() itself.
+//
+// Registration runs during static initialisation of the class's own .cpp, so a class
+// joins the registry by being linked in (the game library is linked whole): no list
+// elsewhere has to name it.
 #include <functional>
 #include <map>
 #include <memory>
@@ -142,6 +147,7 @@ bool valueToArg(const Value& v, std::string& out);
 template <class T>
 class ClassBuilder {
 public:
+    using Class = T;
     explicit ClassBuilder(ClassInfo& info) : info_(info) {}
 
     // Class-wide value: its current value (the default) is restored by resetAll.
@@ -221,3 +227,22 @@ public:                                                                         
     }                                                                                         \
     [[maybe_unused]] static const bool krRegistered_##T = (T::staticClassInfo(), true);       \
     static void krRegister_##T([[maybe_unused]] ::kr::ClassBuilder<T>& c)
+
+// ---- name lists: each name once (used inside KR_REGISTER_CLASS, where the builder is `c`) ----
+#define KR_PARENS_ ()
+#define KR_EXPAND_(...) KR_EXPAND4_(KR_EXPAND4_(KR_EXPAND4_(KR_EXPAND4_(__VA_ARGS__))))
+#define KR_EXPAND4_(...) KR_EXPAND3_(KR_EXPAND3_(KR_EXPAND3_(KR_EXPAND3_(__VA_ARGS__))))
+#define KR_EXPAND3_(...) KR_EXPAND2_(KR_EXPAND2_(KR_EXPAND2_(KR_EXPAND2_(__VA_ARGS__))))
+#define KR_EXPAND2_(...) KR_EXPAND1_(KR_EXPAND1_(KR_EXPAND1_(KR_EXPAND1_(__VA_ARGS__))))
+#define KR_EXPAND1_(...) __VA_ARGS__
+#define KR_FOR_EACH_(m, ...) __VA_OPT__(KR_EXPAND_(KR_FOR_EACH_STEP_(m, __VA_ARGS__)))
+#define KR_FOR_EACH_STEP_(m, a, ...) m(a) __VA_OPT__(KR_FOR_EACH_AGAIN_ KR_PARENS_(m, __VA_ARGS__))
+#define KR_FOR_EACH_AGAIN_() KR_FOR_EACH_STEP_
+
+#define KR_CLASS_OF_BUILDER_ std::remove_reference_t<decltype(c)>::Class
+#define KR_FIELD_ONE_(name) c.field(#name, &KR_CLASS_OF_BUILDER_::name);
+#define KR_CALL_ONE_(name) c.call(#name, &KR_CLASS_OF_BUILDER_::name);
+#define KR_ACTION_ONE_(name) c.action(#name, &KR_CLASS_OF_BUILDER_::name);
+#define KR_FIELDS(...) KR_FOR_EACH_(KR_FIELD_ONE_, __VA_ARGS__)
+#define KR_CALLS(...) KR_FOR_EACH_(KR_CALL_ONE_, __VA_ARGS__)
+#define KR_ACTIONS(...) KR_FOR_EACH_(KR_ACTION_ONE_, __VA_ARGS__)

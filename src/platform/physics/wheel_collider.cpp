@@ -10,10 +10,7 @@
 namespace kr {
 
 KR_REGISTER_CLASS(WheelCollider) {
-    c.field("radius", &WheelCollider::radius);
-    c.field("suspensionDistance", &WheelCollider::suspensionDistance);
-    c.field("motorTorque", &WheelCollider::motorTorque);
-    c.field("brakeTorque", &WheelCollider::brakeTorque);
+    KR_FIELDS(radius, suspensionDistance, motorTorque, brakeTorque);
 }
 
 Rigidbody* WheelCollider::attachedRigidbody() const {

@@ -9,10 +9,7 @@
 namespace kr {
 
 KR_REGISTER_CLASS(Camera) {
-    c.field("fieldOfView", &Camera::fieldOfView);
-    c.field("nearClip", &Camera::nearClip);
-    c.field("farClip", &Camera::farClip);
-    c.field("depth", &Camera::depth);
+    KR_FIELDS(fieldOfView, nearClip, farClip, depth);
 }
 
 Camera* Camera::main() {

@@ -6,8 +6,7 @@
 namespace kr {
 
 KR_REGISTER_CLASS(Light) {
-    c.field("intensity", &Light::intensity);
-    c.field("shadows", &Light::shadows);
+    KR_FIELDS(intensity, shadows);
 }
 
 Vec3 Light::direction() const { return transform().forward(); }

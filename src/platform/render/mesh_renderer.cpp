@@ -5,10 +5,8 @@
 namespace kr {
 
 KR_REGISTER_CLASS(MeshRenderer) {
-    c.field("castShadows", &MeshRenderer::castShadows);
-    c.field("receiveShadows", &MeshRenderer::receiveShadows);
-    c.action("setTexture", &MeshRenderer::setTexture);
-    c.action("setMesh", &MeshRenderer::setMesh);
+    KR_FIELDS(castShadows, receiveShadows);
+    KR_ACTIONS(setTexture, setMesh);
 }
 
 void MeshRenderer::setMesh(const std::string& libraryName) { mesh = meshes().mesh(libraryName); }

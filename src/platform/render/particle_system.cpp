@@ -9,12 +9,8 @@
 namespace kr {
 
 KR_REGISTER_CLASS(ParticleSystem) {
-    c.field("playOnAwake", &ParticleSystem::playOnAwake);
-    c.field("kind", &ParticleSystem::kind);
-    c.action("play", &ParticleSystem::play);
-    c.action("stop", &ParticleSystem::stop);
-    c.action("clear", &ParticleSystem::clear);
-    c.action("emit", &ParticleSystem::emit);
+    KR_FIELDS(playOnAwake, kind);
+    KR_ACTIONS(play, stop, clear, emit);
 }
 
 ParticleParams ParticleParams::preset(ParticleKind kind) {

@@ -5,11 +5,7 @@
 namespace kr {
 
 KR_REGISTER_CLASS(TextMesh) {
-    c.field("text", &TextMesh::text);
-    c.field("characterSize", &TextMesh::characterSize);
-    c.field("fontSize", &TextMesh::fontSize);
-    c.field("lineSpacing", &TextMesh::lineSpacing);
-    c.field("bold", &TextMesh::bold);
+    KR_FIELDS(text, characterSize, fontSize, lineSpacing, bold);
 }
 
 int TextMesh::lineCount() const {

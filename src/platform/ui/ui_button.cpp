@@ -5,8 +5,8 @@
 namespace kr {
 
 KR_REGISTER_CLASS(UiButton) {
-    c.field("interactable", &UiButton::interactable);
-    c.action("click", &UiButton::click);
+    KR_FIELDS(interactable);
+    KR_ACTIONS(click);
 }
 
 void UiButton::click() {

@@ -3,8 +3,7 @@
 namespace kr {
 
 KR_REGISTER_CLASS(UiImage) {
-    c.field("texture", &UiImage::texture);
-    c.field("raycastTarget", &UiImage::raycastTarget);
+    KR_FIELDS(texture, raycastTarget);
 }
 
 }  // namespace kr

@@ -5,8 +5,7 @@
 namespace kr {
 
 KR_REGISTER_CLASS(UiRect) {
-    c.field("sortOrder", &UiRect::sortOrder);
-    c.field("controlName", &UiRect::controlName);
+    KR_FIELDS(sortOrder, controlName);
 }
 
 UiRect* UiRect::parentElement() const {

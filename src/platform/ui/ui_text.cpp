@@ -3,12 +3,7 @@
 namespace kr {
 
 KR_REGISTER_CLASS(UiText) {
-    c.field("text", &UiText::text);
-    c.field("fontSize", &UiText::fontSize);
-    c.field("bold", &UiText::bold);
-    c.field("wordWrap", &UiText::wordWrap);
-    c.field("alignment", &UiText::alignment);
-    c.field("raycastTarget", &UiText::raycastTarget);
+    KR_FIELDS(text, fontSize, bold, wordWrap, alignment, raycastTarget);
 }
 
 }  // namespace kr

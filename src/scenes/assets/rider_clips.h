@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/anim/animation_clip.h"
+#include "state/object_names.h"
 
 namespace kr {
 class Animation;
@@ -12,8 +13,8 @@ class Animation;
 namespace kr::scenes::clips {
 
 // Rig joints the poses move.
-inline constexpr const char* kJointRider = "biker_fat-01";
-inline constexpr const char* kJointBike = "bike_body";
+inline constexpr const char* kJointRider = kr::names::kBikerFat;
+inline constexpr const char* kJointBike = kr::names::kBikeBody;
 inline constexpr const char* kJointRightArm = "rider_arm_R";
 inline constexpr const char* kJointLeftArm = "rider_arm_L";
 inline constexpr const char* kJointRightLeg = "rider_leg_R";

@@ -16,6 +16,7 @@
 #include "scenes/assets/rider_clips.h"
 #include "scenes/prefabs/endless_layout.h"
 #include "world/turn.h"
+#include "state/object_names.h"
 
 namespace kr::scenes {
 namespace {
@@ -34,7 +35,7 @@ GameObject* child(World& w, GameObject* parent, const std::string& name, Vec3 lo
 // blow arms it (the controller gives it a body for the blow's length).
 GameObject* probe(World& w, GameObject* bike, const std::string& name, Vec3 local, Vec3 size) {
     GameObject* p = child(w, bike, name, local);
-    p->tag = "PlayerAttack";
+    p->tag = kr::tags::kPlayerAttack;
     p->layer = kPlayerAttackLayer;
     auto* box = p->addComponent<BoxCollider>();
     box->setSize(size);
@@ -54,7 +55,7 @@ MeshRenderer* draw(GameObject* go, MeshPtr mesh, Color color = Color::white(), B
 
 // The rider and the limbs its clips swing: fists for the punch, the right boot for the kick.
 GameObject* riderModel(World& w, GameObject* parent, Vec3 at) {
-    GameObject* rider = child(w, parent, "biker_fat-01", at);
+    GameObject* rider = child(w, parent, kr::names::kBikerFat, at);
     rider->layer = parent->layer;
     draw(rider, meshes::riderBody(), kRiderShirt);
     draw(child(w, rider, clips::kJointRightArm, {-0.34f, 0.62f, -0.05f}), meshes::riderArm(), kRiderShirt);
@@ -88,15 +89,15 @@ void engineSound(GameObject& go) {
 
 }  // namespace
 
-PlayerBike buildPlayerBike(World& w, GameObject* camera) {
+PlayerBikeRig buildPlayerBike(World& w) {
     using namespace endless;
-    PlayerBike out;
+    PlayerBikeRig out;
     out.root = w.create("PlayerRoot");
     out.root->transform().setPosition({kRiderStartX, 0, kRiderStartZ});
 
-    GameObject* bike = child(w, out.root, "Fatguy-on-harley_animated-FBX 1", {0, kRiderHeight, 0});
+    GameObject* bike = child(w, out.root.get(), kr::names::kPlayerBike, {0, kRiderHeight, 0});
     out.bike = bike;
-    bike->tag = "Player";
+    bike->tag = kr::tags::kPlayer;
     bike->layer = kPlayerLayer;
     bike->transform().setLocalEulerAngles({0, 177.5f, 0});
 
@@ -111,7 +112,7 @@ PlayerBike buildPlayerBike(World& w, GameObject* camera) {
     body->setCenter({0, 0.75f, 0});
 
     GameObject* rider = riderModel(w, bike, {0, 0.6f, -0.1f});
-    GameObject* bikeBody = child(w, bike, "bike_body", {0, 0.45f, 0});
+    GameObject* bikeBody = child(w, bike, kr::names::kBikeBody, {0, 0.45f, 0});
     draw(bikeBody, meshes::bike(), kBikePaint);
 
     // Nothing plays until the controller starts: it sets layers and speeds, then plays
@@ -156,53 +157,26 @@ PlayerBike buildPlayerBike(World& w, GameObject* camera) {
     dollShape->setHeight(1.7f);
     dollShape->setCenter({0, 0.6f, 0});
 
-    auto* tr = bike->addComponent<turn>();
-    tr->player = bike;  // the whole bike leans into the turn
-
-    auto* ctl = bike->addComponent<endlessmodeControl>();
-    out.control = ctl;
-    ctl->player = bike;
-    ctl->Biker = rider;
-    ctl->bikeBody = bikeBody;
-    ctl->raycastpunch = punchProbe;
-    ctl->raycastkick = kickProbe;
-    ctl->pistol = pistol;
-    ctl->pistol2 = pistol2;
-    ctl->cam = camera;
-    ctl->maincam = camera;
-    ctl->camTarget = camTarget;
-    ctl->camTarget2 = camTarget2;
-    ctl->backTraget = backTarget;
-    ctl->bullet_point = muzzle;
-    ctl->target_rotation = aim;
-    ctl->bikerShadow = shadow;
-    ctl->raceSound = engine;
-    ctl->leftNitro = leftNitro;
-    ctl->rightNitro = rightNitro;
-    ctl->ragdoll = ragdoll;
-    ctl->rg_doll_rigid = ragdoll;
-    ctl->idle = clips::kIdle;
-    ctl->race = clips::kRace;
-    ctl->oneWheeling = clips::kOneWheeling;
-    ctl->death = clips::kDeath;
-    ctl->survive = clips::kSurvive;
-    ctl->punch = clips::kPunch;
-    ctl->boostanim = clips::kBoostAnim;
-    ctl->attack = clips::kAttack;
-    ctl->unstable = clips::kUnstable;
-    ctl->stunt1 = clips::kStunt1;
-    ctl->surviveSound = "surviveSound";
-    ctl->hitgrunt = "hitgrunt";
-    ctl->deathSound = "deathSound";
-    ctl->hurdleSound = "hurdleSound";
-    ctl->punchSound = "punchSound";
-    ctl->kickSound = "kickSound";
-    ctl->kickAttack = "kickAttack";
-    ctl->punchAttack = "punchAttack";
-    ctl->expoSound = "expoSound";
-    ctl->stuntSound = "stuntSound";
-
+    bike->addComponent<turn>();
+    bike->addComponent<endlessmodeControl>();
     bike->addComponent<trackEndless>();
+
+    out.rider = rider;
+    out.bikeBody = bikeBody;
+    out.punchProbe = punchProbe;
+    out.kickProbe = kickProbe;
+    out.pistol = pistol;
+    out.pistol2 = pistol2;
+    out.muzzle = muzzle;
+    out.aim = aim;
+    out.camTarget = camTarget;
+    out.camTarget2 = camTarget2;
+    out.backTarget = backTarget;
+    out.leftNitro = leftNitro;
+    out.rightNitro = rightNitro;
+    out.shadow = shadow;
+    out.engineSound = engine;
+    out.ragdoll = ragdoll;
     return out;
 }
 

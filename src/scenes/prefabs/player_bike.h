@@ -10,9 +10,10 @@
 //        turn, trackEndless; children "biker_fat-01", "bike_body", the punch and kick
 //        probes (tag "PlayerAttack"), pistols, muzzle, aim, camera anchors, nitro flames,
 //        shadow, engine sound, rag doll.
+// The prefab builds the objects, their meshes, bodies, colliders, clips and sounds, and
+// adds the components that live on them; it returns the rig, and the wiring of each
+// component from the rig sits beside that component's other wiring (scenes/wiring/).
 #include "platform/core/engine.h"
-
-class endlessmodeControl;
 
 namespace kr::scenes {
 
@@ -20,14 +21,20 @@ namespace kr::scenes {
 constexpr int kPlayerLayer = 8;
 constexpr int kPlayerAttackLayer = 9;
 
-struct PlayerBike {
-    GameObject* root = nullptr;  // "PlayerRoot"
-    GameObject* bike = nullptr;  // "Fatguy-on-harley_animated-FBX 1"
-    endlessmodeControl* control = nullptr;
+// Every part of the light bike that a component refers to.
+struct PlayerBikeRig {
+    Ref<GameObject> root;  // "PlayerRoot"
+    Ref<GameObject> bike;  // "Fatguy-on-harley_animated-FBX 1": the rider's body as well
+    Ref<GameObject> rider, bikeBody;                 // "biker_fat-01", "bike_body"
+    Ref<GameObject> punchProbe, kickProbe;           // tag "PlayerAttack", colliders off
+    Ref<GameObject> pistol, pistol2, muzzle, aim;    // gun models, "bullet_point", "target_rotation"
+    Ref<GameObject> camTarget, camTarget2, backTarget;  // camera anchors
+    Ref<GameObject> leftNitro, rightNitro, shadow;
+    Ref<GameObject> engineSound;                     // "raceSound": its loop is the engine
+    Ref<GameObject> ragdoll;                         // hidden; its root carries the doll's body
 };
 
-// `camera` is the scene's "Main Camera"; `hud` templates (score pop-up, effects) are
-// wired by the caller.
-PlayerBike buildPlayerBike(World& world, GameObject* camera);
+// Adds endlessmodeControl, turn and trackEndless to the bike (unwired: see scenes/wiring).
+PlayerBikeRig buildPlayerBike(World& world);
 
 }  // namespace kr::scenes

@@ -12,6 +12,8 @@
 // file or is larger than kMaxBindingsBytes is ignored; an unknown control is ignored; a
 // control named twice, or one whose key another control also has, keeps its defaults;
 // a bad key name is skipped.
+#include "platform/backend/backend_only.h"
+
 #include <cstddef>
 #include <map>
 #include <string>

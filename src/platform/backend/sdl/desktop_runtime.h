@@ -4,6 +4,8 @@
 //
 // The engine handed in is already built with its modules and its first scene queued;
 // these only drive frames, feed input, draw and play sound.
+#include "platform/backend/backend_only.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>

@@ -1,6 +1,8 @@
 #pragma once
 // The SDL window with its OpenGL 3.3 core context. One per process at a time: it owns
 // SDL's video subsystem for as long as it lives.
+#include "platform/backend/backend_only.h"
+
 #include <memory>
 #include <string>
 

@@ -1,6 +1,8 @@
 #pragma once
 // Reads a small settings file from the data folder without trusting what is there: a
 // FIFO must not hang the game, /dev/zero must not fill its memory.
+#include "platform/backend/backend_only.h"
+
 #include <cstddef>
 #include <string>
 

@@ -1,0 +1,19 @@
+#include "displays/pop_up.h"
+
+#include "platform/render/text_mesh.h"
+
+namespace kr::display {
+
+void setPopUpText(GameObject& go, const std::string& text) {
+    if (auto* t = go.getComponentInChildren<TextMesh>(true)) t->text = text;
+}
+
+GameObject* popUp(const Ref<GameObject>& tmpl, const std::string& text, Vec3 at, float life) {
+    if (!tmpl) return nullptr;
+    setPopUpText(*tmpl, text);
+    GameObject* copy = instantiate(*tmpl, at, Quat::identity());
+    destroy(copy, life);
+    return copy;
+}
+
+}  // namespace kr::display
