@@ -231,8 +231,9 @@ TEST_F(ScenarioSafetyTest, NumbersBeyondTheIntRangeAreRefusedWithTheStepsError) 
         EXPECT_EQ(r.code, 2);
         EXPECT_NE(r.out.find("step 1: "), std::string::npos) << r.out;
         EXPECT_NE(r.out.find(c.mentions), std::string::npos) << r.out;
-        if (std::string(c.mentions).find("coordinate") == std::string::npos)
+        if (std::string(c.mentions).find("coordinate") == std::string::npos) {
             EXPECT_NE(r.out.find("(numbers go from -2147483648 to 2147483647)"), std::string::npos) << r.out;
+        }
     }
     // The largest in-range values still go through.
     ScenarioRun ok = runScenario(R"({"steps": [{"set": {"ScenarioProbe.hits": 2147483647}},
