@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -247,6 +248,32 @@ TEST_F(GameCommandLine, AHeadlessScreenshotIsOfTheFrameAskedForOrExitsFour) {
         EXPECT_FALSE(fs::exists(path("shot.png")));
     }
     EXPECT_NE(r.out.find("  8 frames"), std::string::npos) << r.out;
+}
+
+TEST_F(GameCommandLine, ARecordingPrintsTheHashItsReplayEndsWithAndIsNotOverwrittenWithoutForce) {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) GTEST_SKIP() << "recording needs a window: run the suite under xvfb-run";
+    std::vector<std::string> args{"--record", "session.json", "--frames", "30", "--mute", "--window", "640x360",
+                                  "--data-dir", path("data")};
+    GameRun rec = game(args, display);
+    ASSERT_EQ(rec.code, 0) << rec.out << rec.err;
+    const std::string marker = "; final state hash ";
+    size_t at = rec.out.find(marker);
+    ASSERT_NE(at, std::string::npos) << rec.out;
+    EXPECT_NE(rec.out.find("recorded 30 frames to session.json"), std::string::npos) << rec.out;
+    std::string hash = rec.out.substr(at + marker.size(), 16);
+
+    GameRun replay = game({"--scenario", "session.json"});
+    ASSERT_EQ(replay.code, 0) << replay.out << replay.err;
+    EXPECT_NE(replay.out.find("\"hash\": \"" + hash + "\""), std::string::npos) << hash << "\n" << replay.out;
+
+    std::string kept = slurp(path("session.json"));
+    GameRun again = game(args, display);
+    EXPECT_EQ(again.code, 2);
+    EXPECT_EQ(slurp(path("session.json")), kept);
+    args.push_back("--force");
+    GameRun forced = game(args, display);
+    EXPECT_EQ(forced.code, 0) << forced.err;
 }
 
 }  // namespace

@@ -90,8 +90,9 @@ private:
     std::string display_;
 };
 
-// F11 into fullscreen and back out, on whatever X server DISPLAY names.
-void checkFullscreenRoundTrip() {
+// F11 twice, on whatever X server DISPLAY names: into fullscreen and back out, or, for a
+// game started with --fullscreen, out to the asked window size and back in.
+void checkFullscreenRoundTrip(bool startFullscreen = false) {
     auto engine = makeRenderGame(3, 800, 600);
     engine->scenes().loadNow(engine->scenes().indexOf("endlessMode"));
     auto dir = std::filesystem::temp_directory_path() / ("kr_window_" + std::to_string(::getpid()));
@@ -100,6 +101,7 @@ void checkFullscreenRoundTrip() {
     backend::DesktopOptions o;
     o.width = 800;
     o.height = 600;
+    o.fullscreen = startFullscreen;
     o.mute = true;
     o.dataDir = dir.string();
     o.frames = 230;
@@ -125,20 +127,23 @@ void checkFullscreenRoundTrip() {
     };
     ASSERT_EQ(backend::runDesktop(*engine, o), 0);
     ASSERT_EQ(seen.size(), 3u);
-    EXPECT_EQ(seen[0].w, 800);
-    EXPECT_EQ(seen[0].h, 600);
-    EXPECT_EQ(seen[1].w, desktopW) << "fullscreen: the whole screen";
-    EXPECT_EQ(seen[1].h, desktopH);
-    EXPECT_EQ(seen[2].w, 800) << "back to the window";
-    EXPECT_EQ(seen[2].h, 600);
+    const Seen windowed{0, 800, 600}, full{0, desktopW, desktopH};
+    const Seen& first = startFullscreen ? full : windowed;
+    const Seen& second = startFullscreen ? windowed : full;
+    EXPECT_EQ(seen[0].w, first.w);
+    EXPECT_EQ(seen[0].h, first.h);
+    EXPECT_EQ(seen[1].w, second.w) << "after the first F11";
+    EXPECT_EQ(seen[1].h, second.h);
+    EXPECT_EQ(seen[2].w, first.w) << "after the second F11";
+    EXPECT_EQ(seen[2].h, first.h);
 
     // The fullscreen picture fills the screen: sky at the top right as at the top left,
     // not a frame cut to the bottom-left 800x600.
     int w = 0, h = 0, n = 0;
     unsigned char* px = stbi_load(o.screenshot.c_str(), &w, &h, &n, 4);
     ASSERT_TRUE(px);
-    EXPECT_EQ(w, desktopW);
-    EXPECT_EQ(h, desktopH);
+    EXPECT_EQ(w, second.w);
+    EXPECT_EQ(h, second.h);
     auto at = [&](int x, int y) { return px + (static_cast<size_t>(y) * w + x) * 4; };
     const unsigned char* topLeft = at(10, 10);
     const unsigned char* topRight = at(w - 10, 10);
@@ -156,6 +161,14 @@ TEST_F(RenderTest, F11FullscreenAndBackTheGameScreenFollowsTheDrawableEachTime) 
     checkFullscreenRoundTrip();  // xvfb-run's server has no window manager
 }
 
+TEST_F(RenderTest, StartedFullscreenF11GivesTheAskedWindowAndBack) {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display || std::getenv("SDL_VIDEODRIVER"))
+        GTEST_SKIP() << "needs an X server (run the suite under xvfb-run): the offscreen driver has no fullscreen";
+    KR_REQUIRE_GL();
+    checkFullscreenRoundTrip(true);
+}
+
 TEST_F(RenderTest, F11FullscreenAndBackUnderAWindowManager) {
     if (!onPath("Xvfb") || !onPath("jwm")) GTEST_SKIP() << "needs Xvfb and the jwm window manager installed";
     ManagedDisplay x;
@@ -164,6 +177,7 @@ TEST_F(RenderTest, F11FullscreenAndBackUnderAWindowManager) {
     ::unsetenv("SDL_VIDEODRIVER");
     KR_REQUIRE_GL();
     checkFullscreenRoundTrip();
+    checkFullscreenRoundTrip(true);
 }
 
 }  // namespace

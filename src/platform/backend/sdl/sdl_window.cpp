@@ -99,6 +99,12 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowConfig& config, std::stri
     win->window_ = w;
     win->context_ = ctx;
     win->fullscreen_ = config.fullscreen && !config.hidden;
+    if (win->fullscreen_) {
+        // Started fullscreen: leaving it gives the window size that was asked for.
+        win->windowedW_ = config.width;
+        win->windowedH_ = config.height;
+        win->windowedX_ = win->windowedY_ = SDL_WINDOWPOS_CENTERED;
+    }
     win->driver_ = SDL_GetCurrentVideoDriver();
     win->renderer_ = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     win->version_ = reinterpret_cast<const char*>(glGetString(GL_VERSION));
