@@ -5,6 +5,7 @@
 #include "displays/handleArrow.h"
 #include "game/race/heavy_race_fixture.h"
 #include "platform/anim/animation.h"
+#include "platform/physics/box_collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/store/progress_store.h"
 #include "race/attacked.h"
@@ -174,6 +175,51 @@ TEST_F(HeavyRivalTest, StepsALaneAroundWhatLiesCloseAhead) {
         float y0 = rival->transform().localPosition().y;
         frames(1);
         EXPECT_FLOAT_EQ(rival->transform().localPosition().y - y0, c.steps ? 2.0f : 0.0f);
+    }
+}
+
+TEST_F(HeavyRivalTest, RoadSidesTurnItsLeanTheOtherWay) {
+    GameObject* side = nullptr;
+    scene("heavyBikeEnvoirment", [&](World& w) {
+        makeRider(w);
+        rider->transform().setPosition({-40, 0, 0});
+        rival = makeRival(w, "opponent", {0, 0, 0});
+        side = w.create("road right side GetComponent<Collider>() 3");
+        side->transform().setPosition({40, 1, 0});
+        side->addComponent<BoxCollider>();
+    });
+    handleArrow::start = true;
+    rival->transform().setLocalEulerAngles({0, 0, 90});
+    step();
+    // Leaning right at first: towards 92 at 5 degrees a second.
+    EXPECT_NEAR(rival->transform().localEulerAngles().z, 90 + 5 * 0.02f, 1e-3f);
+    rival->transform().setLocalEulerAngles({0, 0, 0});
+    body(*rival).setVelocity({0, 0, 0.5f});       // awake, as a riding rival is
+    side->transform().setPosition({0.9f, 1, 0});  // the right road side touches it
+    int n = 0;
+    while (!oc().movingLeft && n++ < 5) step();
+    ASSERT_TRUE(oc().movingLeft);
+    EXPECT_FALSE(oc().movingRight);
+    side->transform().setPosition({40, 1, 0});
+    rival->transform().setLocalEulerAngles({0, 0, 90});
+    rival->transform().setPosition({0, 0, 0});
+    body(*rival).setAngularVelocity({});
+    step();
+    EXPECT_NEAR(rival->transform().localEulerAngles().z, 90 - 5 * 0.02f, 1e-3f);
+}
+
+TEST_F(HeavyRivalTest, StopsBehindTheWinner) {
+    for (bool won : {false, true}) {
+        SCOPED_TRACE(won ? "the rider has won" : "racing");
+        scene("heavyBikeEnvoirment", [&](World& w) {
+            makeRider(w);
+            rider->transform().setPosition({0, 0, 8});
+            rival = makeRival(w, "opponent", {0, 0, 0});
+        });
+        tallguyControls::lapCompletebool = won;
+        body(*rival).setVelocity({0, 0, 10});
+        frames(1);
+        EXPECT_NEAR(body(*rival).velocity().z, won ? 0 : 10, 1e-4f);
     }
 }
 
