@@ -2,10 +2,13 @@
 // ramps, the finish and the forward push.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "displays/handleArrow.h"
 #include "game/race/heavy_race_fixture.h"
 #include "platform/anim/animation.h"
 #include "platform/physics/box_collider.h"
+#include "platform/physics/wheel_collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/store/progress_store.h"
 #include "race/attacked.h"
@@ -206,6 +209,33 @@ TEST_F(HeavyRivalTest, RoadSidesTurnItsLeanTheOtherWay) {
     body(*rival).setAngularVelocity({});
     step();
     EXPECT_NEAR(rival->transform().localEulerAngles().z, 90 - 5 * 0.02f, 1e-3f);
+}
+
+TEST_F(HeavyRivalTest, WheelMeshesTurnByTheirWheelCollidersRpm) {
+    GameObject* mesh = nullptr;
+    WheelCollider* wheel = nullptr;
+    scene("heavyBikeEnvoirment", [&](World& w) {
+        makeRider(w);
+        rider->transform().setPosition({-40, 0, 0});
+        rival = makeRival(w, "opponent", {0, 0, 0});
+        GameObject* axle = w.create("frontWheel1", rival);
+        wheel = axle->addComponent<WheelCollider>();
+        mesh = w.create("wheelFL", rival);
+        control(*rival).frontWheel1 = axle;
+        control(*rival).wheelFL = mesh;
+    });
+    rival->transform().parent()->gameObject().getComponent<opponentTranslate>()->translatespeed = 0;
+    body(*rival).setVelocity({0, 0, 4});
+    step();
+    EXPECT_FLOAT_EQ(mesh->transform().localEulerAngles().z, 0) << "before the start";
+    handleArrow::start = true;
+    step();
+    float rpm = wheel->rpm();
+    ASSERT_GT(rpm, 100);
+    float z0 = mesh->transform().localEulerAngles().z;
+    step();
+    float turned = std::fmod(mesh->transform().localEulerAngles().z - z0 + 360.0f, 360.0f);
+    EXPECT_NEAR(turned, rpm * 10 * 0.02f, 1e-2f);
 }
 
 TEST_F(HeavyRivalTest, StopsBehindTheWinner) {
