@@ -3,6 +3,7 @@
 #include "displays/graphicsStyle.h"
 #include "endless/rider_rig.h"
 #include "platform/audio/audio_source.h"
+#include "platform/core/log.h"
 #include "platform/math/mathf.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"
@@ -61,7 +62,11 @@ void collision::probesAhead() {
     const auto* rider = gameObject().getComponent<tallguyControls>();
     if (tallguyControls::isdead || (rider && rider->crash)) return;
     if (!tallguyControls::startGame || tallguyControls::lapCompletebool) return;
-    if (!eventPoint || !kr::findPhysics()) return;
+    if (!eventPoint) {
+        kr::log::warnOnce("collision.noEventPoint", "collision: the tall rider has no eventPoint; no probes ahead");
+        return;
+    }
+    if (!kr::findPhysics()) return;
     kr::Transform& ep = eventPoint->transform();
     kr::Vec3 d = groundHit ? ep.forward() : ep.transformDirection({0, -0.25f, 1});
     auto* own = gameObject().getComponentInParent<kr::Rigidbody>();

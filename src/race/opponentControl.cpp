@@ -3,6 +3,7 @@
 #include "displays/handleArrow.h"
 #include "endless/rider_rig.h"
 #include "platform/anim/animation.h"
+#include "platform/core/log.h"
 #include "platform/math/mathf.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"
@@ -120,6 +121,9 @@ void opponentControl::fixedStep() {
 }
 
 void opponentControl::pace() {
+    if (!player)
+        kr::log::warnOnce("opponentControl.noPlayer." + gameObject().name,
+                          "opponentControl on \"" + gameObject().name + "\" has no rider to pace");
     const tallguyControls* rider = player ? player->getComponent<tallguyControls>() : nullptr;
     bool riderCrashed = rider && rider->crash;
     float d = transform().position().z - (player ? player->transform().position().z : 0.0f);
@@ -140,10 +144,19 @@ void opponentControl::pace() {
 // ---- frame step ----
 
 void opponentControl::frameStep() {
-    if (!kr::findPhysics() || !eventPoint) return;
-    nearProbe();
-    farProbe();
-    if (!opponent) return;
+    if (!kr::findPhysics()) return;
+    if (eventPoint) {
+        nearProbe();
+        farProbe();
+    } else {
+        kr::log::warnOnce("opponentControl.noEventPoint." + gameObject().name,
+                          "opponentControl on \"" + gameObject().name + "\" has no eventPoint: it looks ahead for nothing");
+    }
+    if (!opponent) {
+        kr::log::warnOnce("opponentControl.noOpponent." + gameObject().name,
+                          "opponentControl on \"" + gameObject().name + "\" has no rider body: it never kicks");
+        return;
+    }
     kr::Vec3 at = opponent->transform().position();
     kickAt(at + kr::Vec3(0.4f, 1, 0), kr::Vec3(1, 0, 0), true);
     kickAt(at + kr::Vec3(-0.4f, 1, 0), kr::Vec3(-1, 0, 0), false);

@@ -145,6 +145,15 @@ TEST_F(HeavyRivalTest, ASecondKickWaitsForTheLatch) {
     EXPECT_TRUE(oc().isAttacking);
 }
 
+TEST_F(HeavyRivalTest, WithoutAnEventPointItStillKicksAndSaysSoOnce) {
+    build({0, 0, 0});
+    oc().eventPoint = {};
+    rider->transform().setPosition({3, 0, 0});
+    frames(5);
+    EXPECT_TRUE(oc().isAttacking);
+    EXPECT_EQ(logCount("has no eventPoint"), 1);
+}
+
 TEST_F(HeavyRivalTest, StepsALaneAroundWhatLiesCloseAhead) {
     struct C {
         const char* what;
