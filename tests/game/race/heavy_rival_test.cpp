@@ -297,6 +297,58 @@ TEST_F(HeavyRivalTest, RampDragOnEntryThenAirborneAfterTwoSecondsAndLanding) {
     EXPECT_FLOAT_EQ(body(*rival).drag(), 0);
 }
 
+TEST_F(HeavyRivalTest, RampEndSetsTheRiderBackOnTheRoad) {
+    GameObject* body2 = nullptr;
+    scene("heavyBikeEnvoirment", [&](World& w) {
+        makeRider(w);
+        rider->transform().setPosition({-40, 0, 0});
+        rival = makeRival(w, "opponent", {0, 0, 0});
+        // The rider-and-bike body as its own child, as the scenes have it.
+        body2 = w.create("rider body", rival);
+        body2->transform().setLocalPosition({0.2f, 0.3f, 1.0f});
+        block(w, "flyoverend", "Untagged", {0, 1, 4}, {4, 4, 4}, true);
+    });
+    oc().opponent = body2;
+    oc().flyoverstarted = true;
+    body(*rival).setDrag(1.25f);
+    body(*rival).setVelocity({0, 0, 40});
+    int n = 0;
+    while (oc().flyoverstarted && n++ < 30) step();
+    ASSERT_FALSE(oc().flyoverstarted);
+    Vec3 e = body2->transform().localEulerAngles();
+    EXPECT_NEAR(e.x, 358.2268f, 1e-3f);
+    EXPECT_NEAR(e.z, 90.00001f, 1e-3f);
+    Vec3 p = body2->transform().localPosition();
+    EXPECT_NEAR(p.z, -3.115486f, 1e-5f);
+    EXPECT_NEAR(p.x, 0.2f, 1e-5f);
+    EXPECT_NEAR(p.y, 0.3f, 1e-5f);
+    EXPECT_EQ(body(*rival).constraints(), uint32_t(kFreezeRotation | kFreezePositionY));
+    EXPECT_FLOAT_EQ(body(*rival).drag(), 0);  // the rider body's drag is the rival's own here
+}
+
+TEST_F(HeavyRivalTest, OnARampTheRiderIsTurnedUprightPastTheRampStart) {
+    build({0, 0, 0});
+    struct C {
+        float yaw, z;
+        bool turned;
+    };
+    // Angles read back through a rotation are not exact at a bound: probe just either side.
+    const C cases[] = {{40, 28, true},      {35.01f, 28, true},  {34.99f, 28, false},
+                       {358.99f, 28, true}, {359.5f, 28, false}, {40, 27, false}};
+    for (const C& c : cases) {
+        SCOPED_TRACE(testing::Message() << "yaw " << c.yaw << " z " << c.z);
+        oc().flyoverstarted = true;
+        oc().movingLeft = oc().movingRight = false;  // no lean in the way
+        body(*rival).setVelocity({});
+        rival->transform().setPosition({0, 0, c.z});
+        rival->transform().setLocalEulerAngles({3, c.yaw, 0});
+        step();
+        Vec3 e = rival->transform().localEulerAngles();
+        EXPECT_NEAR(e.y, c.turned ? 0 : c.yaw, 1e-3f);
+        EXPECT_NEAR(e.z, c.turned ? 90 : 0, 1e-3f);
+    }
+}
+
 TEST_F(HeavyRivalTest, FinishStopsItAfterOneSecondAndThePushEnds) {
     scene("heavyBikeEnvoirment", [this](World& w) {
         makeRider(w);

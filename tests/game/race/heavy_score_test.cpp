@@ -160,6 +160,25 @@ TEST_F(HeavyScoreTest, PaysOnlyForTheRidersBlowOnARival) {
     EXPECT_EQ(endlessTallguyControl::score, 100);
 }
 
+TEST_F(HeavyScoreTest, TheBlowSoundFollowsTheClipThatPlays) {
+    struct C {
+        const char* clip;
+        int kicks, punches;
+    };
+    const C cases[] = {{"kick", 1, 0}, {"punch", 0, 1}, {"race", 0, 0}};
+    for (const C& c : cases) {
+        SCOPED_TRACE(c.clip);
+        tallguyControls::score = 0;
+        build("heavyBikeEnvoirment", false);
+        anim(*rider).play(c.clip);
+        audio().clearEvents();
+        hit(*a);
+        EXPECT_EQ(tallguyControls::score, 100);  // paid whichever clip plays
+        EXPECT_EQ(audio().playCount("kickSound"), c.kicks);
+        EXPECT_EQ(audio().playCount("punchSound"), c.punches);
+    }
+}
+
 TEST(HeavyScoreRules, WhatCountsAsARival) {
     struct C {
         const char* name;
