@@ -8,10 +8,18 @@ KR_REGISTER_CLASS(LanguageTextComponent) {
 }
 
 std::string LanguageTextComponent::lineBreaks(std::string text) {
-    for (size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1)) text.replace(at, 2, "\n");
-    for (char& c : text)
-        if (c == '*') c = '\n';
-    return text;
+    // One pass into a new string (an in-place replace trips a false GCC 12 -Wrestrict at -O3).
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
+            out += '\n';
+            ++i;
+        } else {
+            out += text[i] == '*' ? '\n' : text[i];
+        }
+    }
+    return out;
 }
 
 void LanguageTextComponent::onEnable() {
