@@ -157,15 +157,19 @@ TEST_F(LanguageSceneTest, EndlessSceneShowsChineseEverywhereEvenInClosedPanels) 
     EXPECT_EQ(text(scenes::kSkipButton), "跳过");
 }
 
-TEST_F(LanguageSceneTest, EveryTextOfTheEndlessScenesExistsInBothLanguages) {
-    for (const char* scene : {"endlessMode", "knockout"}) {
+// Every scene of the build list: a text added to any scene without its Chinese fails here.
+TEST_F(LanguageSceneTest, EveryRetainedTextOfEverySceneExistsInBothLanguages) {
+    std::vector<std::string> names;
+    for (int i = 0; i < eng().scenes().sceneCount(); ++i) names.push_back(eng().scenes().nameAt(i));
+    ASSERT_GE(names.size(), 11u);
+    int texts = 0;
+    for (const std::string& scene : names) {
         for (Language lang : {Language::English, Language::Chinese}) {
             SCOPED_TRACE(std::string(scene) + (lang == Language::Chinese ? " zh" : " en"));
             TearDown();
             SetUp();
             start(lang == Language::Chinese ? "zh" : "en");
-            load(scene);
-            int texts = 0;
+            eng().scenes().loadNow(eng().scenes().indexOf(scene));
             for (UiText* t : world().findObjectsOfType<UiText>(true)) {
                 ++texts;
                 auto* l = t->gameObject().getComponent<LanguageTextComponent>();
@@ -174,9 +178,9 @@ TEST_F(LanguageSceneTest, EveryTextOfTheEndlessScenesExistsInBothLanguages) {
                 const std::string& want = lang == Language::Chinese ? l->ChineseText : l->EnglishText;
                 EXPECT_EQ(t->text, LanguageTextComponent::lineBreaks(want)) << t->gameObject().name;
             }
-            EXPECT_GE(texts, 3);
         }
     }
+    EXPECT_GE(texts, 2 * 3 * 2) << "the two endless scenes' skip panels at least";
 }
 
 TEST_F(LanguageSceneTest, EachLoadRelabelsTheNewScene) {
