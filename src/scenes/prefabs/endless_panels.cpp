@@ -1,5 +1,7 @@
 #include "scenes/prefabs/endless_panels.h"
 
+#include "frontend/LanguageTextComponent.h"
+#include "frontend/SkipPanel.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_rect.h"
@@ -18,6 +20,17 @@ constexpr float kButton = 130, kMargin = 36, kGap = 18;
 UiRect* element(World& w, const std::string& name, GameObject* parent) {
     GameObject* go = w.create(name, parent);
     return go->addComponent<UiRect>();
+}
+
+// Every text of the panels in both languages; the language manager and the component
+// itself (when the panel opens) pick one.
+UiText* text(GameObject& go, const std::string& english, const std::string& chinese) {
+    auto* t = go.addComponent<UiText>();
+    t->text = LanguageTextComponent::lineBreaks(english);
+    auto* l = go.addComponent<LanguageTextComponent>();
+    l->EnglishText = english;
+    l->ChineseText = chinese;
+    return t;
 }
 
 // Anchored to a bottom corner: `fromRight` counts columns from the right edge.
@@ -78,18 +91,16 @@ GameObject* buildSkipPanel(World& w, const std::string& rider) {
     root->gameObject().addComponent<UiImage>()->texture = textures::kPanel;
     UiRect* title = element(w, "skipTitle", &root->gameObject());
     title->setRelative({0.05f, 0.08f, 0.9f, 0.45f});
-    auto* text = title->gameObject().addComponent<UiText>();
-    text->text = "Knocked down!\nWatch a video to ride on at once";
-    text->fontSize = 26;
-    text->bold = true;
-    text->color = Color::white();
-    text->raycastTarget = false;
+    auto* t = text(title->gameObject(), "Knocked down!\\nWatch a video to ride on at once", "你被击倒了!\\n观看视频立即继续骑行");
+    t->fontSize = 26;
+    t->bold = true;
+    t->color = Color::white();
+    t->raycastTarget = false;
     UiRect* button = element(w, kSkipButton, &root->gameObject());
     button->setRelative({0.25f, 0.6f, 0.5f, 0.28f});
     button->controlName = kSkipButton;
     button->gameObject().addComponent<UiImage>()->texture = textures::kButtonPlain;
-    auto* label = button->gameObject().addComponent<UiText>();
-    label->text = "Skip";
+    auto* label = text(button->gameObject(), "Skip", "跳过");
     label->fontSize = 28;
     label->bold = true;
     label->raycastTarget = false;
@@ -101,12 +112,14 @@ GameObject* buildSkipPanel(World& w, const std::string& rider) {
     close->sizeDelta = {44, 44};
     close->controlName = kSkipCloseButton;
     close->gameObject().addComponent<UiImage>()->texture = textures::kButtonPlain;
-    auto* x = close->gameObject().addComponent<UiText>();
-    x->text.assign(1, 'X');  // not = "X": GCC 12 warns falsely (-Wrestrict) at -O3
+    // A cross reads in both languages (and a two-character word would not fit the button).
+    auto* x = text(close->gameObject(), std::string(1, 'X'), std::string(1, 'X'));
     x->fontSize = 24;
     x->bold = true;
     x->raycastTarget = false;
     close->gameObject().addComponent<UiButton>()->onClick = {"skipPanel / SkipPanel . HidePanel"};
+    // The rider shows and hides the panel through it, so game time stops while it shows.
+    root->gameObject().addComponent<SkipPanel>();
     root->gameObject().setActive(false);
     return &root->gameObject();
 }

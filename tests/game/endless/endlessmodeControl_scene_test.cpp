@@ -10,6 +10,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "race/opponentMovement.h"
+#include "scenes/prefabs/endless_panels.h"
 #include "race/scoreOnAttack.h"
 #include "world/MotorCamera.h"
 #include "world/TrafficManager.h"
@@ -355,6 +356,11 @@ TEST_F(EndlessRiderTest, KnockDownStopsTheRunForTheFallTimeThenRidesOn) {
     EXPECT_EQ(E::counter, 1);
     EXPECT_TRUE(playing("survive"));
     EXPECT_FALSE(named("raceSound")->activeSelf());
+    // The skip panel stops game time while it offers the video; closing it lets the fall run.
+    EXPECT_EQ(time::timeScale(), 0.0f);
+    tap(kr::scenes::kSkipCloseButton);
+    EXPECT_EQ(time::timeScale(), 1.0f);
+    EXPECT_FALSE(named("skipPanel")->activeSelf());
     seconds(1.0f);
     EXPECT_TRUE(named("bikerShadow")->activeSelf());
     seconds(3.2f);
