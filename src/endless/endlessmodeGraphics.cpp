@@ -124,7 +124,8 @@ void endlessmodeGraphics::onGui() {
         if (!soundOff()) soundLevel(0);
         creditCash();
     } else if (gameMode == kLevelComplete) {
-        AdShow::AdWin();
+        // The win advert once as the screen comes up, not on every GUI pass after it.
+        if (!isClear) AdShow::AdWin();
         ispaused = isClear = true;
         if (!soundOff()) soundLevel(0);
         if (bip) bip->setActive(false);

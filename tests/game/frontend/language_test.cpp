@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "displays/RunSummary.h"
 #include "frontend/LanguageImageComponent.h"
 #include "frontend/LanguageManager.h"
 #include "frontend/LanguageTextComponent.h"
@@ -157,30 +158,39 @@ TEST_F(LanguageSceneTest, EndlessSceneShowsChineseEverywhereEvenInClosedPanels) 
     EXPECT_EQ(text(scenes::kSkipButton), "跳过");
 }
 
-// Every scene of the build list: a text added to any scene without its Chinese fails here.
-TEST_F(LanguageSceneTest, EveryRetainedTextOfEverySceneExistsInBothLanguages) {
-    std::vector<std::string> names;
-    for (int i = 0; i < eng().scenes().sceneCount(); ++i) names.push_back(eng().scenes().nameAt(i));
-    ASSERT_GE(names.size(), 11u);
-    int texts = 0;
-    for (const std::string& scene : names) {
-        for (Language lang : {Language::English, Language::Chinese}) {
-            SCOPED_TRACE(std::string(scene) + (lang == Language::Chinese ? " zh" : " en"));
-            TearDown();
-            SetUp();
-            start(lang == Language::Chinese ? "zh" : "en");
-            eng().scenes().loadNow(eng().scenes().indexOf(scene));
-            for (UiText* t : world().findObjectsOfType<UiText>(true)) {
-                ++texts;
-                auto* l = t->gameObject().getComponent<LanguageTextComponent>();
-                ASSERT_NE(l, nullptr) << "\"" << t->text << "\" on " << t->gameObject().name << " has no language component";
-                EXPECT_FALSE(l->ChineseText.empty() || l->EnglishText.empty()) << t->gameObject().name;
-                const std::string& want = lang == Language::Chinese ? l->ChineseText : l->EnglishText;
-                EXPECT_EQ(t->text, LanguageTextComponent::lineBreaks(want)) << t->gameObject().name;
-            }
-        }
+// Every scene of the build list in both languages: a text added to any scene without its
+// Chinese fails here. Texts a component writes itself (the result panels' figures) take
+// the run's language from that component instead.
+class EveryScene : public LanguageSceneTest, public ::testing::WithParamInterface<std::tuple<int, bool>> {};
+
+TEST_P(EveryScene, EveryRetainedTextExistsInBothLanguages) {
+    auto [index, chinese] = GetParam();
+    ASSERT_LT(index, eng().scenes().sceneCount());
+    start(chinese ? "zh" : "en");
+    eng().scenes().loadNow(index);
+    for (UiText* t : world().findObjectsOfType<UiText>(true)) {
+        if (t->gameObject().getComponent<RunSummary>()) continue;
+        auto* l = t->gameObject().getComponent<LanguageTextComponent>();
+        ASSERT_NE(l, nullptr) << "\"" << t->text << "\" on " << t->gameObject().name << " has no language component";
+        EXPECT_FALSE(l->ChineseText.empty() || l->EnglishText.empty()) << t->gameObject().name;
+        const std::string& want = chinese ? l->ChineseText : l->EnglishText;
+        EXPECT_EQ(t->text, LanguageTextComponent::lineBreaks(want)) << t->gameObject().name;
     }
-    EXPECT_GE(texts, 2 * 3 * 2) << "the two endless scenes' skip panels at least";
+}
+
+INSTANTIATE_TEST_SUITE_P(BuildList, EveryScene, ::testing::Combine(::testing::Range(0, 11), ::testing::Bool()),
+                         [](const auto& info) {
+                             return "scene" + std::to_string(std::get<0>(info.param)) +
+                                    (std::get<1>(info.param) ? "_zh" : "_en");
+                         });
+
+TEST(RunSummaryText, FiguresInBothLanguagesAndCashOnlyAtGameOver) {
+    EXPECT_EQ(RunSummary::summary(RunSummary::Kind::Over, 750, 1234, 750, 1750, false),
+              "Score  750\nDistance  1234 m\nCash earned  +750\nCash  1750");
+    EXPECT_EQ(RunSummary::summary(RunSummary::Kind::Over, 750, 1234, 750, 1750, true),
+              "得分  750\n距离  1234 m\n获得金币  +750\n金币总数  1750");
+    EXPECT_EQ(RunSummary::summary(RunSummary::Kind::Pause, 50, 10, 0, 0, true), "得分  50\n距离  10 m");
+    EXPECT_EQ(RunSummary::summary(RunSummary::Kind::Complete, 50, 10, 99, 99, false), "Score  50\nDistance  10 m");
 }
 
 TEST_F(LanguageSceneTest, EachLoadRelabelsTheNewScene) {

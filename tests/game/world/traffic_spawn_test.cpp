@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "platform/render/camera.h"
+#include "frontend/SkipPanel.h"
 #include "game/world/traffic_fixture.h"
 #include "scenes/wiring/TrafficManager_wiring.h"
 
@@ -118,6 +119,8 @@ TEST_F(TrafficSpawnTest, TheRidersKnockDownHoldsTheTrafficUntilItsFallTimeIsOver
     }
     ASSERT_TRUE(rider().crash);
     EXPECT_FALSE(TM::gameStatus);
+    // The skip panel stops game time while it shows; closed, the fall time runs.
+    named("skipPanel")->getComponent<SkipPanel>()->HidePanel();
     EXPECT_LT(nextSpawn(10), 0);
     rider().crashOn();
     EXPECT_TRUE(TM::gameStatus);
