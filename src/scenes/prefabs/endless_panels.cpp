@@ -8,7 +8,9 @@
 #include "platform/ui/ui_text.h"
 #include "scenes/assets/endless_textures.h"
 #include "world/GamePanel.h"
+#include "world/ControlHint.h"
 #include "world/MoveButton.h"
+#include "world/PressFeedback.h"
 #include "world/turn.h"
 
 namespace kr::scenes {
@@ -46,7 +48,34 @@ UiRect* cornerButton(World& w, GameObject* panel, const std::string& name, const
     r->sizeDelta = {kButton, kButton};
     r->controlName = name;
     r->gameObject().addComponent<UiImage>()->texture = texture;
+    r->gameObject().addComponent<PressFeedback>();
+    // The key or pad button that presses it, in a dark tag at its top corner.
+    UiRect* hint = element(w, name + "Hint", &r->gameObject());
+    // In the square's corner toward the screen's middle, which the round picture leaves free.
+    hint->anchorMin = hint->anchorMax = hint->pivot = {fromRight ? 0.0f : 1.0f, 0};
+    hint->sizeDelta = {56, 28};
+    auto* t = hint->gameObject().addComponent<UiText>();
+    t->fontSize = 20;
+    t->bold = true;
+    t->color = {1, 0.9f, 0.3f, 1};
+    t->raycastTarget = false;
+    hint->gameObject().addComponent<ControlHint>()->control = name;
     return r;
+}
+
+// The action's name on the control's lower rim, so a new player knows which is which.
+void actionLabel(World& w, UiRect& control, const std::string& english, const std::string& chinese) {
+    UiRect* label = element(w, control.gameObject().name + "Label", &control.gameObject());
+    label->anchorMin = {0, 1};
+    label->anchorMax = {1, 1};
+    label->pivot = {0.5f, 1};
+    label->anchoredPosition = {0, -8};
+    label->sizeDelta = {0, 26};
+    UiText* t = text(label->gameObject(), english, chinese);
+    t->fontSize = 22;
+    t->bold = true;
+    t->color = Color::white();
+    t->raycastTarget = false;
 }
 
 MoveButton* holdButton(World& w, GameObject* panel, const std::string& name, const char* texture, int column,
@@ -59,8 +88,9 @@ MoveButton* holdButton(World& w, GameObject* panel, const std::string& name, con
 }
 
 void attackButton(World& w, GameObject* panel, const std::string& name, const char* texture, int column, int row,
-                  int atk, const std::string& rider) {
+                  int atk, const std::string& rider, const std::string& english, const std::string& chinese) {
     UiRect* r = cornerButton(w, panel, name, texture, column, row, true);
+    actionLabel(w, *r, english, chinese);
     auto* b = r->gameObject().addComponent<UiButton>();
     b->onClick = {rider + " / endlessmodeControl . MotouAtk(" + std::to_string(atk) + ")"};
 }
@@ -76,10 +106,10 @@ GamePanel* buildGamePanel(World& w, ::turn* steering, const std::string& rider) 
     holdButton(w, &root->gameObject(), kMoveLeftButton, textures::kButtonLeft, 0, "MoveLeft");
     holdButton(w, &root->gameObject(), kMoveRightButton, textures::kButtonRight, 1, "MoveRight");
     // Punch, the most used, sits nearest the right thumb; the gun farthest.
-    attackButton(w, &root->gameObject(), kPunchButton, textures::kButtonPunch, 0, 0, 3, rider);
-    attackButton(w, &root->gameObject(), kKickButton, textures::kButtonKick, 1, 0, 2, rider);
-    attackButton(w, &root->gameObject(), kStuntButton, textures::kButtonStunt, 0, 1, 4, rider);
-    attackButton(w, &root->gameObject(), kGunButton, textures::kButtonGun, 1, 1, 1, rider);
+    attackButton(w, &root->gameObject(), kPunchButton, textures::kButtonPunch, 0, 0, 3, rider, "Punch", "出拳");
+    attackButton(w, &root->gameObject(), kKickButton, textures::kButtonKick, 1, 0, 2, rider, "Kick", "踢腿");
+    attackButton(w, &root->gameObject(), kStuntButton, textures::kButtonStunt, 0, 1, 4, rider, "Stunt", "特技");
+    attackButton(w, &root->gameObject(), kGunButton, textures::kButtonGun, 1, 1, 1, rider, "Gun", "开枪");
     root->gameObject().setActive(false);  // the countdown shows it
     return panel;
 }
