@@ -101,7 +101,11 @@ std::vector<RaceRivalRig> rivals(World& w, const RaceLook& look, const RaceBikeR
 // `newEnv`: "sceneNewEnv", where the rider steers by tilt and carries the boost meter.
 void build(Engine& e, const RaceLook& look, bool newEnv) {
     World& w = e.world();
-    if (PhysicsWorld* ph = findPhysics()) ph->setLayerCollision(kRaceRiderLayer, kRaceProbeLayer, false);
+    if (PhysicsWorld* ph = findPhysics()) {
+        ph->setLayerCollision(kRaceRiderLayer, kRaceProbeLayer, false);
+        ph->setLayerCollision(kTailLayer, kRaceProbeLayer, false);
+        ph->setLayerCollision(kTailLayer, kFinishLayer, false);
+    }
     if (Audio* a = findAudio()) {
         sounds::registerEndlessSounds(*a);
         sounds::registerRaceSounds(*a);

@@ -15,6 +15,7 @@
 #include "scenes/assets/race_meshes.h"
 #include "scenes/assets/rider_clips.h"
 #include "scenes/prefabs/race_grip.h"
+#include "scenes/prefabs/race_layout.h"
 #include "scenes/prefabs/race_parts.h"
 #include "state/object_names.h"
 
@@ -26,7 +27,9 @@ using namespace race_parts;
 const Color kBikePaint{0.75f, 0.08f, 0.08f, 1};  // the stock cruiser; a garage skin textures it
 
 // A probe beside the rider at fist or boot height. Rivals ride a lane (2) out, so each
-// reaches 1.8 to both sides; its collider stays off until a blow arms it.
+// reaches 1.8 to both sides, and 2.5 ahead: a rival riding half a length ahead, whose side
+// rays then miss the rider and who is therefore not striking itself, can be hit. Its
+// collider stays off until a blow arms it.
 GameObject* probe(World& w, GameObject* bike, const std::string& name, Vec3 local, Vec3 size) {
     GameObject* p = child(w, bike, name, local);
     p->tag = kr::tags::kPlayerAttack;
@@ -75,8 +78,8 @@ RaceBikeRig buildRaceBike(World& w, Vec3 at) {
 
     // The tail: own +z is behind. Its box starts narrow (the recovery's size) and widens
     // while the rider is down.
-    GameObject* back = child(w, bike, kr::names::kBackPoint, {0, 0.8f, 1.15f});
-    back->layer = kRaceRiderLayer;
+    GameObject* back = child(w, bike, kr::names::kBackPoint, {0, 0.8f, 1.25f});  // sticks out 0.3 behind the body
+    back->layer = race::kTailLayer;
     auto* tail = back->addComponent<BoxCollider>();
     tail->setCenter({0.16f, 0, 0});
     tail->setSize({0.29f, 0.6f, 0.3f});
@@ -90,8 +93,8 @@ RaceBikeRig buildRaceBike(World& w, Vec3 at) {
     own->playOnAwake = false;
     own->volume = 0.8f;
 
-    out.punchProbe = probe(w, bike, "raycastpunch", {0, 1.3f, -0.3f}, {3.6f, 0.5f, 1.0f});
-    out.kickProbe = probe(w, bike, "raycastkick", {0, 0.5f, -0.1f}, {3.6f, 0.6f, 1.4f});
+    out.punchProbe = probe(w, bike, "raycastpunch", {0, 1.3f, -1.2f}, {3.6f, 0.5f, 2.6f});
+    out.kickProbe = probe(w, bike, "raycastkick", {0, 0.5f, -1.0f}, {3.6f, 0.6f, 3.0f});
 
     out.smokePosition = child(w, bike, "smokePosition", {0, 0.35f, 1.35f});
     GameObject* puff = w.createTemplate("smoke");

@@ -22,6 +22,11 @@ constexpr float kRoadStart = -60.0f, kRoadEnd = 3000.0f;
 // costs them no friction.
 constexpr float kRideHeight = 0.0294692f;
 
+// Layers: the bike's tail never enters the finish volume, so the line is crossed once
+// per bike (each collider of a body entering a volume is an entry of its own).
+constexpr int kTailLayer = 10;
+constexpr int kFinishLayer = 11;
+
 // The round of the knockout from the stored round: a fresh store (0) or a value out of
 // range races round 1.
 constexpr int roundFrom(int stored) { return stored >= 1 && stored <= 5 ? stored : 1; }

@@ -64,6 +64,7 @@ RaceRoad buildRaceRoad(World& w, const RaceLook& look, bool clearStartLane) {
     }
 
     GameObject* finish = w.create(kr::names::kLapComplete);
+    finish->layer = kFinishLayer;
     finish->transform().setPosition({0, 0, kFinishZ});
     draw(finish, meshes::finishArch());
     auto* line = finish->addComponent<BoxCollider>();

@@ -33,6 +33,7 @@ protected:
     GameObject* rivalObject(int k);  // "opponent<k>", 1..5, also inactive
     opponentControls& rival(int k);
     attackedScript& receiver(int k);
+    GameObject* named(const std::string& name) { return world().findAny(name); }  // also inactive
 
     // A finger on a GUI point (top-left origin), delivered as a phone reports it.
     void press(int finger, Vec2 gui);
