@@ -10,6 +10,7 @@
 #include "scenes/assets/rider_clips.h"
 #include "scenes/prefabs/race_fist.h"
 #include "scenes/prefabs/race_grip.h"
+#include "scenes/prefabs/race_layout.h"
 #include "scenes/prefabs/race_parts.h"
 #include "state/object_names.h"
 
@@ -43,7 +44,10 @@ RaceRivalRig buildRaceRival(World& w, const std::string& name, Vec3 at, Color pa
     out.wheelFront = wheel(w, rival, "wheelFL", {0, 0.33f, -0.78f});
     out.wheelRear = wheel(w, rival, "wheelRL", {0, 0.33f, 0.72f});
 
-    GameObject* back = child(w, rival, kr::names::kBackPoint, {0, 0.8f, 1.15f});
+    // On the tail layer: the rider's probes never touch it, so a blow on the rival is one
+    // contact, not one per part it reaches.
+    GameObject* back = child(w, rival, kr::names::kBackPoint, {0, 0.8f, 1.25f});
+    back->layer = race::kTailLayer;
     back->addComponent<BoxCollider>()->setSize({0.5f, 0.6f, 0.3f});
     out.backPoint = back;
 
