@@ -133,7 +133,7 @@ TEST_F(ScenarioRunnerTest, SetWritesEveryKindOfFieldAndObjectReferencesByName) {
     EXPECT_EQ(l[1], R"({"frame": 0, "object:probe/ScenarioProbe.target": ""})");
 }
 
-TEST_F(ScenarioRunnerTest, FlushWritesTheDataFolderAndTheRunStartsFromAnEmptyStore) {
+TEST_F(ScenarioRunnerTest, FlushWritesTheDataFolderAndTheNextRunStartsFromWhatItHolds) {
     auto dir = std::filesystem::temp_directory_path() / ("kr_scenario_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
@@ -145,9 +145,9 @@ TEST_F(ScenarioRunnerTest, FlushWritesTheDataFolderAndTheRunStartsFromAnEmptySto
     EXPECT_NE(saved.str().find("\"bike\": \"blue\""), std::string::npos) << saved.str();
     EXPECT_NE(saved.str().find("\"cash\": 5"), std::string::npos) << saved.str();
 
-    // The saved keys do not leak into the next run of another file.
+    // A folder is a player's progress: the next run sees what the last one saved.
     ScenarioRun second = runScenario(R"({"steps": [{"dump": ["store"]}]})", dir.string());
-    EXPECT_EQ(lines(second.out).at(0), R"({"frame": 0, "store": {}})");
+    EXPECT_EQ(lines(second.out).at(0), R"({"frame": 0, "store": {"bike": "blue", "cash": 5}})");
     std::filesystem::remove_all(dir);
 }
 
