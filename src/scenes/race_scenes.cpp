@@ -27,6 +27,7 @@
 #include "scenes/prefabs/race_rival.h"
 #include "scenes/prefabs/race_road.h"
 #include "scenes/wiring/PlayerControl_wiring.h"
+#include "scenes/wiring/boostControl_wiring.h"
 #include "scenes/wiring/handleArrow_wiring.h"
 #include "scenes/wiring/opponentControls_wiring.h"
 #include "state/object_names.h"
@@ -57,8 +58,8 @@ void sceneLook(World& w, const RaceLook& look) {
     light->intensity = look.sunIntensity;
 }
 
-// The chase view rides on the bike (its own +z is behind) until the cameras' own
-// component takes over; MotorCamera holds the values the rider changes.
+// The chase camera: it waits behind the grid until "GO", then follows the bike 8 behind
+// its pivot (the rider eases that between 6.5 reversing and 9.5 boosting).
 void mainCamera(World& w, const RaceBikeRig& bike) {
     GameObject* camera = w.create(kr::names::kMainCamera);
     camera->tag = kr::tags::kMainCamera;
@@ -66,13 +67,13 @@ void mainCamera(World& w, const RaceBikeRig& bike) {
     c->fieldOfView = 60;
     c->farClip = 600;  // beyond the fog's end
     c->clear = ClearMode::Sky;
-    camera->transform().setParent(&bike.bike->transform(), false);
-    camera->transform().setLocalPosition({0, 3.2f, 8.5f});
-    camera->transform().lookAt(bike.bike->transform().position() + Vec3{0, 1.2f, 8});
+    const Vec3 at = bike.bike->transform().position();
+    camera->transform().setPosition(at + Vec3{0, 3.0f + 8 * 0.484f, -8 * 0.875f});  // where following will put it
+    camera->transform().lookAt(at + Vec3{0, 1.2f, 8});
     auto* mc = camera->addComponent<MotorCamera>();
     mc->target = bike.bike;
     mc->player = bike.bike;
-    mc->distance = 8;  // the rider eases it between 6.5 (reversing) and 9.5 (boost)
+    mc->distance = 8;
 }
 
 // The grid: five rivals ahead of the rider in the other lanes, close enough to be caught
@@ -125,7 +126,7 @@ void build(Engine& e, const RaceLook& look, bool newEnv) {
     if (newEnv) {
         // The rider leans, not the body: a rolled body would tip the sideways steps off level.
         bike.bike->addComponent<turn>()->player = bike.rider;
-        bike.bike->addComponent<boostControl>();  // the meter's behaviour comes with the boosts
+        wire(*bike.bike->addComponent<boostControl>());
     }
     wire(*bike.bike->getComponent<Common>(), bike, rivals(w, look, bike, round));
     mainCamera(w, bike);

@@ -37,7 +37,9 @@ TEST_P(SceneRender, DrawsTheSceneAndItsHud) {
     const int meshes = drawableMeshCount(*engine);
     const size_t gui = engine->module<Gui>().drawList().size();
     const size_t ui = engine->module<Ui>().drawList().size();
-    if (builtWithContent(name)) EXPECT_GT(meshes, 0) << "a scene with content has meshes to draw";
+    if (builtWithContent(name)) {
+        EXPECT_GT(meshes, 0) << "a scene with content has meshes to draw";
+    }
     if (meshes == 0 && gui == 0 && ui == 0) {
         // A scene still without content clears to one colour and draws nothing else.
         EXPECT_EQ(r.nonBackground, 0.0f);

@@ -3,6 +3,9 @@
 #include "platform/resources/resources.h"
 #include "platform/resources/texture_painter.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace kr::scenes::textures {
 
 void registerRaceTextures(Resources& r) {
@@ -29,6 +32,22 @@ void registerRaceTextures(Resources& r) {
                     paint::rect(t, x, 10 + i, 4, 28 - 2 * i, {0.15f, 0.1f, 0.05f, 1});
                 }
         });
+    for (int level = 0; level <= 10; ++level) {
+        if (r.hasTexture(kBoostMeter[level])) continue;
+        r.registerTexture(kBoostMeter[level], [level](Texture& t) {
+            // A round button filling from the bottom with flame colour, one tenth a charge.
+            paint::solid(t, 128, 128, Color::clear());
+            paint::disc(t, 64, 64, 62, {0.1f, 0.1f, 0.1f, 1});
+            paint::disc(t, 64, 64, 56, {0.15f, 0.17f, 0.25f, 0.85f});
+            const int top = 120 - static_cast<int>(112.0f * static_cast<float>(level) / 10.0f);
+            for (int y = top; y < 120; ++y) {
+                float dy = static_cast<float>(y) - 64;
+                int half = static_cast<int>(std::sqrt(std::max(0.0f, 56.0f * 56.0f - dy * dy)));
+                paint::rect(t, 64 - half, y, 2 * half, 1, {1.0f, 0.5f + 0.004f * static_cast<float>(120 - y), 0.1f, 0.95f});
+            }
+            for (int i = 0; i < 30; ++i) paint::rect(t, 58 - i / 3, 34 + 2 * i, 12 + 2 * (i / 3), 2, Color::white());  // a flame
+        });
+    }
 }
 
 }  // namespace kr::scenes::textures

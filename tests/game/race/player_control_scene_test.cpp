@@ -12,6 +12,7 @@
 #include "platform/input/input.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/rigidbody.h"
+#include "race/boostControl.h"
 #include "race/controlsofPlayer.h"
 #include "race/scoreOnAttack.h"
 #include "scenes/prefabs/race_layout.h"
@@ -95,6 +96,7 @@ TEST_F(RaceRiderTest, WaitsIdleForTheCountdownWithTheStoreReadAndNoPush) {
 
 TEST_F(RaceRiderTest, RidesForwardUpToTheBandAndStaysInsideIt) {
     startIn("scene");
+    placeRivals(500);  // nobody to fight: the band alone
     seconds(9);
     float lo = 1e9f, hi = 0;
     for (int i = 0; i < 240; ++i) {
@@ -420,6 +422,35 @@ TEST_F(RaceRiderTest, SoundOffLeavesTheEngineNoteAlone) {
     startIn("scene");
     seconds(2);
     EXPECT_TRUE(PC::audioSource);
+}
+
+}  // namespace
+}  // namespace kr::test
+
+namespace kr::test {
+namespace {
+
+// "sceneNewEnv" carries the boost meter: a charge after the first 100 m, spent while its
+// button is held, and the rider boosts past the band meanwhile.
+TEST_F(RaceRiderTest, TheNewEnvironmentsBoostMeterChargesAndBoostsTheRider) {
+    startIn("sceneNewEnv");
+    placeRivals(500);
+    auto* meter = bike()->getComponent<boostControl>();
+    ASSERT_NE(meter, nullptr);
+    EXPECT_EQ(meter->level(), 0);
+    seconds(7);  // past the first marks, short of the first wreck in the lane
+    ASSERT_GE(meter->level(), 2);
+    EXPECT_TRUE(drawn(meter->booststyle.normal.background));
+    press(4, centre(PC::rectsFor(1280, 720).boost));
+    seconds(1.2f);  // a charge is spent after a second's hold
+    EXPECT_TRUE(rider().boostbool);
+    EXPECT_TRUE(rider().oneWheel);
+    EXPECT_TRUE(named("shiftParticle")->activeSelf());
+    seconds(0.3f);
+    EXPECT_GT(speedFigure(), 125.0f) << "boosting past the band";
+    release(4);
+    frames(3);
+    EXPECT_FALSE(rider().boostbool);
 }
 
 }  // namespace
