@@ -12,6 +12,7 @@
 #include "platform/input/input.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/render/mesh_renderer.h"
 #include "race/boostControl.h"
 #include "race/controlsofPlayer.h"
 #include "race/scoreOnAttack.h"
@@ -451,6 +452,41 @@ TEST_F(RaceRiderTest, TheNewEnvironmentsBoostMeterChargesAndBoostsTheRider) {
     release(4);
     frames(3);
     EXPECT_FALSE(rider().boostbool);
+}
+
+}  // namespace
+}  // namespace kr::test
+
+namespace kr::test {
+namespace {
+
+// Turned round while the cruise pose is off (here during a stunt), the rider is told so,
+// and 1.5 s later it is set facing the road again, blinking.
+TEST_F(RaceRiderTest, RidingTheWrongWayShowsTheSignThenTurnsTheRiderBack) {
+    startIn("scene");
+    placeRivals(500);
+    seconds(1);
+    press(2, centre(PC::rectsFor(1280, 720).stuntBtn));
+    frames(3);
+    release(2);
+    ASSERT_TRUE(rider().isStunting);
+    bike()->transform().setLocalEulerAngles({0, 30, 0});
+    frames(3);
+    EXPECT_TRUE(rider().wrongway);
+    EXPECT_TRUE(drawn("wrongWaySign"));
+    EXPECT_TRUE(rider().isInvoking("wrongwayOn"));
+    auto* skin = bike()->transform().find("biker_fat-01")->gameObject().getComponent<MeshRenderer>();
+    bool blinked = false;
+    for (int i = 0; i < 120; ++i) {  // 1.5 s, then the 0.25 s blink
+        frames(1);
+        if (!skin->enabled()) blinked = true;
+    }
+    EXPECT_TRUE(blinked);
+    EXPECT_TRUE(skin->enabled());
+    EXPECT_FALSE(rider().wrongway);
+    const float yaw = bike()->transform().localEulerAngles().y;
+    EXPECT_GT(yaw, 170.0f);
+    EXPECT_LT(yaw, 185.0f);
 }
 
 }  // namespace
