@@ -491,3 +491,36 @@ TEST_F(RaceRiderTest, RidingTheWrongWayShowsTheSignThenTurnsTheRiderBack) {
 
 }  // namespace
 }  // namespace kr::test
+
+namespace kr::test {
+namespace {
+
+// Touches are read in the physics step in the order the fingers went down: a finger
+// that lifts cancels the punch that an earlier finger asked for in the same step.
+TEST_F(RaceRiderTest, AFingerThatLiftsCancelsAPunchAskedForInTheSameStep) {
+    for (bool lift : {false, true}) {
+        SCOPED_TRACE(lift ? "the second finger lifts" : "both stay down");
+        TearDown();
+        SetUp();
+        startIn("scene");
+        placeRivals(500);
+        press(1, {60, 60});   // first finger: no button there
+        press(2, {60, 140});  // second finger: none either
+        frames(3);
+        // The next frames each have a physics step once a frame without one has passed.
+        for (int i = 0; i < 12 && eng().lastPhysicsSteps() != 0; ++i) frames(1);
+        ASSERT_EQ(eng().lastPhysicsSteps(), 0);
+        moveTo(1, centre(PC::rectsFor(1280, 720).punch));
+        if (lift) release(2);
+        frames(1);
+        ASSERT_EQ(eng().lastPhysicsSteps(), 1);
+        EXPECT_FALSE(rider().leftPunchOnce) << "the punch was asked for";
+        EXPECT_EQ(rider().isAttacking, !lift);
+        release(1);
+        if (!lift) release(2);
+        frames(2);
+    }
+}
+
+}  // namespace
+}  // namespace kr::test

@@ -60,6 +60,10 @@ void RaceSceneTest::press(int finger, Vec2 gui) {
     input(eng()).pressFinger(finger, {gui.x, static_cast<float>(eng().screen().height()) - gui.y});
 }
 
+void RaceSceneTest::moveTo(int finger, Vec2 gui) {
+    input(eng()).moveFinger(finger, {gui.x, static_cast<float>(eng().screen().height()) - gui.y});
+}
+
 void RaceSceneTest::release(int finger) { input(eng()).releaseFinger(finger); }
 
 void RaceSceneTest::tapRect(const kr::state::ScreenRect& r, int holdFrames) {

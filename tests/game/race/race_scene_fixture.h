@@ -37,6 +37,7 @@ protected:
 
     // A finger on a GUI point (top-left origin), delivered as a phone reports it.
     void press(int finger, Vec2 gui);
+    void moveTo(int finger, Vec2 gui);
     void release(int finger);
     // Holds a finger on the centre of a GUI rectangle for `frames` frames, then lifts it.
     void tapRect(const kr::state::ScreenRect& r, int holdFrames = 4);
