@@ -7,6 +7,7 @@
 #include "platform/ads/ads.h"
 #include "platform/ads/desktop_ad_service.h"
 #include "platform/ads/rewarded_video_overlay.h"
+#include "platform/audio/audio.h"
 #include "platform/gui/gui.h"
 #include "platform/input/input.h"
 #include "platform/ui/ui.h"
@@ -158,6 +159,23 @@ TEST_F(DesktopAdServiceTest, VideoPlaysOnAcrossASceneLoad) {
     ASSERT_NE(overlay(), nullptr);
     frames(framesFor(DesktopAdService::kVideoSeconds));
     EXPECT_EQ(answers_, std::vector<bool>{true});
+}
+
+TEST_F(DesktopAdServiceTest, GameSoundIsHeldWhileTheVideoPlaysAndGivenBackAsItWas) {
+    Audio& a = audio(eng());
+    for (bool pausedBefore : {false, true}) {
+        SCOPED_TRACE(pausedBefore);
+        a.setPaused(pausedBefore);
+        ask("Skip");
+        EXPECT_TRUE(a.paused());
+        frames(30);
+        EXPECT_TRUE(a.paused());
+        tapClose();
+        EXPECT_EQ(a.paused(), pausedBefore);
+        ask("Unlock");
+        frames(framesFor(DesktopAdService::kVideoSeconds) + 1);
+        EXPECT_EQ(a.paused(), pausedBefore);
+    }
 }
 
 TEST_F(DesktopAdServiceTest, ChineseDeviceGetsChineseTexts) {
