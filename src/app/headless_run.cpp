@@ -59,10 +59,12 @@ void followScenes(Engine& engine, SceneLog& log, std::ostream& out, bool print) 
     });
 }
 
-// Runs `frames` frames, stopping early on a quit signal; true when it ran them all.
+// Runs `frames` frames, stopping early on a quit signal or when the game asks to quit;
+// true when it ran them all or the game ended itself.
 bool run(Engine& engine, int frames) {
     for (int i = 0; i < frames; ++i) {
         if (quitSignalled()) return false;
+        if (engine.quitRequested()) return true;
         engine.runFrame();
     }
     return true;

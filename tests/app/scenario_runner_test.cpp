@@ -61,6 +61,22 @@ TEST_F(ScenarioRunnerTest, SecondRunIsByteIdenticalAndTheHashFollowsTheState) {
     EXPECT_NE(lines(runScenario(moreFrames).out), lines(runScenario(base).out));
 }
 
+// The game asking to end (the quit dialog's Yes) ends the run after that frame, as the
+// window would close: the remaining steps do not run, and the done line says so.
+TEST_F(ScenarioRunnerTest, TheGameAskingToQuitEndsTheRunAfterThatFrame) {
+    ScenarioRun r = runScenario(R"({"scene": "boot", "steps": [
+        {"frames": 2},
+        {"call": {"object": "probe", "component": "ScenarioProbe", "action": "Quit"}},
+        {"frames": 1},
+        {"frames": 50},
+        {"dump": ["scene"]}]})");
+    ASSERT_EQ(r.code, 0) << r.out;
+    auto l = lines(r.out);
+    ASSERT_EQ(l.size(), 1u) << r.out;
+    EXPECT_EQ(l[0].rfind(R"({"done": true, "frames": 3, "scene": "boot", "hash": ")", 0), 0u) << l[0];
+    EXPECT_NE(l[0].find(R"("quit": true)"), std::string::npos) << l[0];
+}
+
 TEST_F(ScenarioRunnerTest, UntilRunningOutOfFramesExitsThree) {
     ScenarioRun r = runScenario(R"({"steps": [{"frames": 1}, {"until": {"value": {"ScenarioProbe.hits": 5}}, "max_frames": 20}]})");
     EXPECT_EQ(r.code, 3);

@@ -86,6 +86,9 @@ public:
                 index_ = st.index;
                 std::visit([this](const auto& body) { exec(body); }, st.body);
             }
+        } catch (const GameQuit&) {
+            // The game ended itself (the quit dialog): the run is over, as the window's would be.
+            quit_ = true;
         } catch (const StepFailure& f) {
             error = "step " + std::to_string(index_) + ": " + f.what;
             return f.code;
@@ -98,6 +101,7 @@ public:
         done["frames"] = frames_;
         done["scene"] = engine_.scenes().activeName();
         done["hash"] = stateHash(engine_);
+        if (quit_) done["quit"] = true;
         line(done);
         return kScenarioOk;
     }
@@ -107,10 +111,12 @@ private:
 
     void line(const OrderedJson& j) { out_ << toJsonText(j) << '\n' << std::flush; }
 
+    struct GameQuit {};
     void frame() {
         engine_.runFrame();
         ++frames_;
         releaseKeys();
+        if (engine_.quitRequested()) throw GameQuit{};
     }
 
     void releaseKeys() {
@@ -303,6 +309,7 @@ private:
     std::set<int> fingersDown_;          // by the file's touch steps
     size_t index_ = 0;
     int frames_ = 0;
+    bool quit_ = false;  // the game asked to end
 };
 
 // Once, on the scenario's own output: the log (stderr) carries the details behind it.

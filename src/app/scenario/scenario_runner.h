@@ -2,6 +2,8 @@
 // Runs a scenario file against the real game, headless, printing one JSON line per
 // dump (flushed as soon as the step runs) and a last line
 //   {"done": true, "frames": F, "scene": "NAME", "hash": "HEX"}
+// with "quit": true added when the game itself asked to end (the quit dialog's Yes): the
+// run stops after that frame and the remaining steps do not run.
 // Failures print {"error": "step N: ..."} instead, once, on the output; the log (stderr)
 // says more where there is more to say (a damaged save moved aside, a failed flush).
 //

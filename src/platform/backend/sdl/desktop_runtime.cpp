@@ -235,7 +235,7 @@ int runDesktop(Engine& engine, const DesktopOptions& o) {
         }
         followDrawable();
         // SIGINT / SIGTERM: the store has saved; leave the loop normally.
-        if (quitSignalled()) running = false;
+        if (quitSignalled() || engine.quitRequested()) running = false;
         if (!running) break;
         if (focus.held()) {
             SDL_WaitEventTimeout(nullptr, 100);
