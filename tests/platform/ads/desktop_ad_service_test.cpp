@@ -194,6 +194,10 @@ TEST_F(DesktopAdServiceTest, RequestsAreLoggedAndTheGameShowsItsOwnExitPanel) {
     ads_->channelInfo([&](const ChannelInfo& c) { showExit = c.showExit; });
     frames(1);
     EXPECT_EQ(showExit, std::optional<bool>(true));
+    // With no host dialog, quitting from the game's exit panel ends the program.
+    EXPECT_FALSE(eng().quitRequested());
+    EXPECT_TRUE(ads_->request("ADShowQuit", ""));
+    EXPECT_TRUE(eng().quitRequested());
 }
 
 }  // namespace
