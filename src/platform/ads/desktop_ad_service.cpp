@@ -1,5 +1,6 @@
 #include "platform/ads/desktop_ad_service.h"
 
+#include "platform/ads/ad_commands.h"
 #include "platform/ads/rewarded_video_overlay.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -8,6 +9,8 @@ namespace kr {
 
 void DesktopAdService::request(const std::string& command, const std::string& parameter) {
     log_.request(command, parameter);
+    // No host to show an exit dialog: the player confirmed on the game's exit panel.
+    if (command == ad_commands::kShowQuit) engine_.requestQuit();
 }
 
 bool DesktopAdService::playing() const {

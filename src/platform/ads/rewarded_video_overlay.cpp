@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/audio/audio.h"
 #include "platform/gui/gui.h"
 #include "platform/input/input.h"
 #include "platform/ui/ui_image.h"
@@ -46,6 +47,11 @@ RewardedVideoOverlay& RewardedVideoOverlay::play(Engine& e, const std::string& p
     o->chinese = chinese;
     o->done_ = std::move(done);
     e.world().dontDestroyOnLoad(go);
+    // The video has the sound, as when the host's player takes the focus.
+    if (Audio* a = e.findModule<Audio>()) {
+        o->audioWasPaused_ = a->paused();
+        a->setPaused(true);
+    }
     return *o;
 }
 
@@ -117,9 +123,14 @@ void RewardedVideoOverlay::onGui() {
     if (g.button(Rect(frame.xMax() - c * 1.2f, frame.y + c * 0.2f, c, c), kCloseText, closeStyle)) finish(false);
 }
 
+void RewardedVideoOverlay::restoreAudio() {
+    if (Audio* a = engine().findModule<Audio>()) a->setPaused(audioWasPaused_);
+}
+
 void RewardedVideoOverlay::finish(bool watched) {
     if (answered_) return;
     answered_ = true;
+    restoreAudio();
     if (done_) done_(watched);
     done_ = nullptr;
     destroy(&gameObject());
@@ -128,6 +139,7 @@ void RewardedVideoOverlay::finish(bool watched) {
 void RewardedVideoOverlay::onDestroy() {
     if (answered_) return;
     answered_ = true;
+    restoreAudio();
     if (done_) done_(false);
     done_ = nullptr;
 }

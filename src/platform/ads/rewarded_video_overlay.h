@@ -5,7 +5,8 @@
 // time, since the game usually stops game time while it asks for a video (the skip
 // panel). Watched to the end it answers true; the close button (or the back key) answers
 // false. A full-screen retained-UI element on the same object takes every touch, so
-// nothing behind the overlay can be pressed while it plays.
+// nothing behind the overlay can be pressed while it plays. The game's sound is held
+// (Audio::setPaused) while it plays.
 //
 // The object is kept across scene loads; it destroys itself once it has answered. An
 // overlay destroyed before that (the engine going away) answers false.
@@ -44,8 +45,10 @@ public:
 
 private:
     void finish(bool watched);
+    void restoreAudio();
     std::function<void(bool)> done_;
     bool answered_ = false;
+    bool audioWasPaused_ = false;  // the game's own pause state, given back at the end
 };
 
 }  // namespace kr

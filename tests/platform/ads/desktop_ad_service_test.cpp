@@ -7,6 +7,7 @@
 #include "platform/ads/ads.h"
 #include "platform/ads/desktop_ad_service.h"
 #include "platform/ads/rewarded_video_overlay.h"
+#include "platform/audio/audio.h"
 #include "platform/gui/gui.h"
 #include "platform/input/input.h"
 #include "platform/ui/ui.h"
@@ -160,6 +161,23 @@ TEST_F(DesktopAdServiceTest, VideoPlaysOnAcrossASceneLoad) {
     EXPECT_EQ(answers_, std::vector<bool>{true});
 }
 
+TEST_F(DesktopAdServiceTest, GameSoundIsHeldWhileTheVideoPlaysAndGivenBackAsItWas) {
+    Audio& a = audio(eng());
+    for (bool pausedBefore : {false, true}) {
+        SCOPED_TRACE(pausedBefore);
+        a.setPaused(pausedBefore);
+        ask("Skip");
+        EXPECT_TRUE(a.paused());
+        frames(30);
+        EXPECT_TRUE(a.paused());
+        tapClose();
+        EXPECT_EQ(a.paused(), pausedBefore);
+        ask("Unlock");
+        frames(framesFor(DesktopAdService::kVideoSeconds) + 1);
+        EXPECT_EQ(a.paused(), pausedBefore);
+    }
+}
+
 TEST_F(DesktopAdServiceTest, ChineseDeviceGetsChineseTexts) {
     eng().device().language = "zh";
     ask("Skip");
@@ -176,6 +194,10 @@ TEST_F(DesktopAdServiceTest, RequestsAreLoggedAndTheGameShowsItsOwnExitPanel) {
     ads_->channelInfo([&](const ChannelInfo& c) { showExit = c.showExit; });
     frames(1);
     EXPECT_EQ(showExit, std::optional<bool>(true));
+    // With no host dialog, quitting from the game's exit panel ends the program.
+    EXPECT_FALSE(eng().quitRequested());
+    EXPECT_TRUE(ads_->request("ADShowQuit", ""));
+    EXPECT_TRUE(eng().quitRequested());
 }
 
 }  // namespace
