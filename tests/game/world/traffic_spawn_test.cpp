@@ -7,7 +7,6 @@
 #include <cmath>
 
 #include "platform/render/camera.h"
-#include "frontend/SkipPanel.h"
 #include "game/world/traffic_fixture.h"
 #include "scenes/prefabs/endless_panels.h"
 #include "scenes/wiring/TrafficManager_wiring.h"
@@ -122,8 +121,6 @@ TEST_F(TrafficSpawnTest, TheRidersKnockDownHoldsTheTrafficUntilItsFallTimeIsOver
     // The skip panel stops game time; declining the video lets the fall time run.
     tap(scenes::kSkipCloseButton);
     EXPECT_FALSE(TM::gameStatus);
-    // The skip panel stops game time while it shows; closed, the fall time runs.
-    named("skipPanel")->getComponent<SkipPanel>()->HidePanel();
     EXPECT_LT(nextSpawn(10), 0);
     rider().crashOn();
     EXPECT_TRUE(TM::gameStatus);
