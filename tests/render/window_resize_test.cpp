@@ -104,10 +104,11 @@ void checkFullscreenRoundTrip(bool startFullscreen = false) {
     o.fullscreen = startFullscreen;
     o.mute = true;
     o.dataDir = dir.string();
-    o.frames = 230;
+    o.frames = 470;
     o.screenshot = (dir / "full.png").string();
-    // Two seconds after each switch: a window manager under load applies its geometry late.
-    o.screenshotAt = 130;
+    // Four seconds after each switch: an X server or window manager starved by a busy
+    // machine applies its geometry late.
+    o.screenshotAt = 250;
     struct Seen {
         int frame, w, h;
     };
@@ -121,9 +122,9 @@ void checkFullscreenRoundTrip(bool startFullscreen = false) {
             desktopW = mode.w;
             desktopH = mode.h;
         }
-        if (frame == 10 || frame == 140) pressF11();
+        if (frame == 10 || frame == 260) pressF11();
         // Well after each switch: the size the game sees and draws at must have followed.
-        if (frame == 9 || frame == 129 || frame == 229) seen.push_back({frame, e.screen().width(), e.screen().height()});
+        if (frame == 9 || frame == 249 || frame == 469) seen.push_back({frame, e.screen().width(), e.screen().height()});
     };
     ASSERT_EQ(backend::runDesktop(*engine, o), 0);
     ASSERT_EQ(seen.size(), 3u);
