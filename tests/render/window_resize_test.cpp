@@ -146,8 +146,9 @@ void checkFullscreenRoundTrip(bool startFullscreen = false) {
     EXPECT_EQ(w, second.w);
     EXPECT_EQ(h, second.h);
     auto at = [&](int x, int y) { return px + (static_cast<size_t>(y) * w + x) * 4; };
-    const unsigned char* topLeft = at(10, 10);
-    const unsigned char* topRight = at(w - 10, 10);
+    // Sky either side of the middle, clear of the HUD's corner icons.
+    const unsigned char* topLeft = at(w / 4, 10);
+    const unsigned char* topRight = at(w * 3 / 4, 10);
     EXPECT_GT(topRight[2], 150) << "sky blue expected at the top right";
     EXPECT_NEAR(int(topRight[2]), int(topLeft[2]), 40);
     stbi_image_free(px);
