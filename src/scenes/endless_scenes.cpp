@@ -18,7 +18,10 @@
 #include "scenes/assets/endless_meshes.h"
 #include "scenes/assets/endless_sounds.h"
 #include "scenes/assets/endless_textures.h"
+#include "scenes/assets/hud_textures.h"
 #include "scenes/prefabs/endless_panels.h"
+#include "scenes/prefabs/endless_result_panels.h"
+#include "scenes/wiring/endlessmodeGraphics_wiring.h"
 #include "scenes/prefabs/endless_layout.h"
 #include "scenes/prefabs/endless_road.h"
 #include "scenes/prefabs/player_bike.h"
@@ -28,6 +31,13 @@
 #include "world/GamePanel.h"
 #include "world/turn.h"
 #include "state/object_names.h"
+// ---- traffic ----
+#include "displays/hideit.h"
+#include "scenes/prefabs/traffic.h"
+#include "scenes/wiring/TrafficManager_wiring.h"
+#include "scenes/wiring/hideit_wiring.h"
+#include "world/TrafficManager.h"
+// ---- end traffic ----
 
 namespace kr::scenes {
 namespace {
@@ -132,6 +142,13 @@ void build(Engine& e, bool objective) {
     EndlessRoad road = buildEndlessRoad(w);
     wire(*bike.bike->getComponent<trackEndless>(), bike, road, scene.scorePop);
 
+    // ---- traffic ----
+    // Cars and obstacles ahead of the rider; "knockout" keeps its copies as modelled, so cars only.
+    TrafficRig traffic = buildTraffic(w, !objective);
+    wire(*traffic.manager->getComponent<TrafficManager>(), traffic, bike, camera);
+    for (const Ref<GameObject>& t : traffic.templates()) wire(*t->getComponent<hideit>(), scene.scorePop);
+    // ---- end traffic ----
+
     // The hold-button and attack panel shows when the countdown ends.
     GamePanel* gp = buildGamePanel(w, bike.bike->getComponent<turn>(), bike.bike->name);
 
@@ -139,8 +156,11 @@ void build(Engine& e, bool objective) {
     wire(*countdown->addComponent<handleArrow>(), gp);
     countdown->addComponent<AudioSource>()->playOnAwake = false;  // the countdown beeps play on it
 
+    // ---- HUD and result panels ----
+    textures::registerHudTextures(resources());
     GameObject* graphics = w.create(kr::names::kGraphics);
-    graphics->addComponent<endlessmodeGraphics>();
+    wire(*graphics->addComponent<endlessmodeGraphics>(), buildResultPanels(w));
+    // ---- end HUD ----
     if (objective) graphics->addComponent<MissionSet>();
 
     // Time-mode clock warnings and checkpoint badges; it draws only in a time run.

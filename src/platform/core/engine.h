@@ -90,6 +90,11 @@ public:
     void runFrames(int n) {
         for (int i = 0; i < n; ++i) runFrame();
     }
+    // The program is asked to end (the quit dialog's Yes): the loop that runs frames (the
+    // desktop loop, a headless run, a scenario) leaves after the current frame, and the
+    // normal exit saves the store. Frames still run if someone keeps calling runFrame.
+    void requestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
     // Physics steps run in the frame so far (for the frame-time overlay).
     int lastPhysicsSteps() const { return lastSteps_; }
 
@@ -98,6 +103,7 @@ public:
     void sceneLoaded();
 
 private:
+    bool quitRequested_ = false;
     // By index: a module first reached from inside another module's hook (the media
     // modules install themselves on first use) is appended without invalidating the
     // walk, and takes part from the next hook on.

@@ -48,4 +48,20 @@ TEST(ClassRegistration, NameListsRegisterMembersUnderTheirOwnNames) {
     EXPECT_EQ(info->findField("noSuchField"), nullptr);
 }
 
+// Numbers from files and click bindings convert to int only when whole and in range.
+TEST(ClassRegistration, IntFieldsTakeWholeInRangeNumbersOnly) {
+    struct Case {
+        kr::Value in;
+        bool ok;
+        int out;
+    } cases[] = {{7, true, 7},          {7.0f, true, 7},        {-2147483648.0f, true, -2147483647 - 1},
+                 {2147483648.0f, false, 0}, {1e20f, false, 0},   {-1e20f, false, 0},
+                 {7.5f, false, 0},      {std::string("7"), false, 0}, {true, false, 0}};
+    for (const Case& c : cases) {
+        int v = 0;
+        EXPECT_EQ(kr::FieldTraits<int>::set(v, c.in), c.ok) << kr::valueToString(c.in);
+        EXPECT_EQ(v, c.out) << kr::valueToString(c.in);
+    }
+}
+
 }  // namespace

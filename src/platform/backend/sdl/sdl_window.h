@@ -46,6 +46,7 @@ private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool fullscreen_ = false;
+    int windowedX_ = 0, windowedY_ = 0, windowedW_ = 0, windowedH_ = 0;  // before going fullscreen
     bool vsync_ = false;
     std::string driver_, renderer_, version_;
 };
