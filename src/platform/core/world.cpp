@@ -311,6 +311,7 @@ void World::destroyNow(GameObject* go) {
         g->transform_.children_.clear();
         g->transform_.parent_ = nullptr;
     }
+    GameObject::hierarchyChanged();
     for (GameObject* g : sub) {
         for (auto& slot : objects_)
             if (slot.get() == g) {
