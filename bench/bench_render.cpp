@@ -27,6 +27,7 @@
 #include "platform/render/media_modules.h"
 #include "platform/store/progress_store.h"
 #include "platform/ui/ui.h"
+#include "scenes/assets/traffic_meshes.h"
 #include "scenes/catalogue.h"
 #include "state/scene_names.h"
 
@@ -58,18 +59,18 @@ MeshPtr carMesh() {
 // `copies` cars in five lanes ahead of the camera, a car every 5 m of each lane (a full
 // road of traffic), riding along with the camera so they stay in view whatever the road
 // does.
-void addCarsInView(Engine& engine, int copies) {
+void addCarsInView(Engine& engine, int copies, const MeshPtr& mesh) {
     Camera* cam = engine.world().findObjectOfType<Camera>();
     if (!cam || copies <= 0) return;
     GameObject& eye = cam->gameObject();
     for (int i = 0; i < copies; ++i) {
         GameObject* car = engine.world().create("benchCar", &eye);
         car->transform().setLocalPosition({(float(i % 5) - 2.0f) * 3.0f, -2.5f, 15.0f + float(i / 5) * 5.0f});
-        car->addComponent<MeshRenderer>(carMesh());
+        car->addComponent<MeshRenderer>(mesh);
     }
 }
 
-void endlessFrames(benchmark::State& state, bool draw, int extraCars = 0) {
+void endlessFrames(benchmark::State& state, bool draw, int extraCars = 0, MeshPtr car = nullptr) {
     log::setQuiet(true);
     auto engine = makeEngine();
     engine->scenes().loadNow(engine->scenes().indexOf("endlessMode"));
@@ -81,7 +82,7 @@ void endlessFrames(benchmark::State& state, bool draw, int extraCars = 0) {
     }
     // Past the countdown, so the ride, the traffic and the whole HUD are on screen.
     for (int i = 0; i < 300; ++i) session->frame(i % 30 == 0);
-    addCarsInView(*engine, extraCars);
+    addCarsInView(*engine, extraCars, car ? car : carMesh());
     for (int i = 0; i < 5; ++i) session->frame(true);
     std::vector<double> ms;
     for (auto _ : state) {
@@ -109,10 +110,13 @@ void BM_EndlessModeFrame(benchmark::State& state) { endlessFrames(state, true); 
 void BM_EndlessModeSimulationOnly(benchmark::State& state) { endlessFrames(state, false); }
 // A full road: 400 more copies of one car model in view (goal: median at most 8 ms).
 void BM_EndlessModeFrame400Cars(benchmark::State& state) { endlessFrames(state, true, 400); }
+// The same with the body of the game's own traffic car.
+void BM_EndlessModeFrame400GameCars(benchmark::State& state) { endlessFrames(state, true, 400, scenes::meshes::carShell()); }
 
 BENCHMARK(BM_EndlessModeFrame)->Unit(benchmark::kMillisecond)->Iterations(600)->UseRealTime();
 BENCHMARK(BM_EndlessModeSimulationOnly)->Unit(benchmark::kMillisecond)->Iterations(600)->UseRealTime();
 BENCHMARK(BM_EndlessModeFrame400Cars)->Unit(benchmark::kMillisecond)->Iterations(600)->UseRealTime();
+BENCHMARK(BM_EndlessModeFrame400GameCars)->Unit(benchmark::kMillisecond)->Iterations(600)->UseRealTime();
 
 // Menu to endless run: from the request to the first drawn frame of the run (the scene
 // built, its meshes and textures sent, its shaders ready), on a renderer that has drawn
