@@ -9,4 +9,6 @@ class opponentControls : public kr::Component {
 public:
     // ---- class-wide: these are the start-of-program values the global reset restores ----
     static inline kr::Vec3 dir = kr::Vec3{0.0f, 0.0f, 1.0f};  // race direction
+
+    bool crashed = false;  // knocked down; hit scoring looks at it after a blow
 };
