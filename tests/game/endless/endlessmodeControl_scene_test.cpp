@@ -22,9 +22,12 @@ using E = endlessmodeControl;
 
 class EndlessRiderTest : public EndlessSceneTest {
 protected:
+    // The controller's own rules: the rider stays where it is and no rival rides by,
+    // so each contact is the test's own (the movers and rivals have their own tests).
     void startIn(const std::string& scene, int levels = 0) {
         st().setInt("levels", levels);
         load(scene);
+        holdStill();
         beginRun();
     }
     // A rival's fist: tagged "attack"; its name is no rival rider's, so `oppoattack`

@@ -104,6 +104,7 @@ TEST_F(EndlessSceneBuildTest, CountdownStartsTheRunAndShowsTheControls) {
 // to face the road (its own -x along world +x) while the root keeps its own +z on it.
 TEST_F(EndlessSceneBuildTest, HoldButtonsSteerAcrossTheRoadAndStopAtItsEdges) {
     load("endlessMode");
+    withoutRivals();  // a rival in the outer lane would strike the bike at the road's edge
     beginRun();
     EXPECT_NEAR(bikeX(), scenes::endless::kRiderStartX, 1e-3f);
     struct Case {
