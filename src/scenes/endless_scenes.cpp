@@ -158,12 +158,12 @@ void mainCamera(GameObject& camera, const PlayerBikeRig& bike) {
 // How the numbers fit. Steering: the bike sits in "PlayerRoot" turned 177.5 degrees, so
 // `turn`'s own-axis steps move along world x with own -x = world +x, and its road edges
 // 0.3 / 5.5 (world x) keep the bike on the asphalt (-0.6..6.4, three lanes), while the root
-// keeps its own +z along the road for the forward movers. Road: pieces 1240 long at slots
-// -2743.88, -1503.88 and -263.88 (the streamer lays 976.12 at start) cover z from the
-// start on. The rider starts at z -1018 (endless distance 0, lane centre x 2.9): the
-// time-mode gate (976.12 - 1000 = -23.88) is 994 m ahead, about 18 s at 0.9 m a frame of
-// the 50 s clock; it and the endless gate (976.12 - 55 = 921.12) stand on the piece at
-// -263.88, and the streamer's first copy at 976.12 continues the road beyond them.
+// keeps its own +z along the road for the forward movers (playerTranslate, 0.9 a frame).
+// Road: pieces 1240 long centred on slots -2743.88, -1503.88 and -263.88 (the streamer
+// lays 976.12 at start) cover z from the start on. The rider starts at z -1018 (endless
+// distance 0, lane centre x 2.9) on the piece at -1503.88: the time-mode gate (976.12 -
+// 1000 = -23.88, on the piece at -263.88) is 994 m ahead, about 18 s at 0.9 m a frame of
+// the 50 s clock; the endless gate (976.12 - 55 = 921.12) stands on the first copy.
 void build(Engine& e, bool objective) {
     World& w = e.world();
     if (PhysicsWorld* ph = findPhysics()) ph->setLayerCollision(kPlayerLayer, kPlayerAttackLayer, false);
