@@ -195,8 +195,9 @@ TEST_F(EndlessSceneBuildTest, SkipFlashesTheRiderAndEndsVisible) {
         toggles += body->enabled() != last ? 1 : 0;
         last = body->enabled();
     }
-    EXPECT_GT(hiddenFrames, 0);
-    EXPECT_GE(toggles, 4) << "off and on again, several times";
+    // Off, on, off, on, off, each for 0.05 s (3 frames), then on for good.
+    EXPECT_EQ(toggles, 6);
+    EXPECT_EQ(hiddenFrames, 9);
     EXPECT_TRUE(body->enabled());
     EXPECT_TRUE(renderer("biker_fat-01")->enabled());
 }
