@@ -12,6 +12,8 @@
 #include "endless/endlessmodeGraphics.h"
 #include "endless/playerCrashMove.h"
 #include "endless/playerTranslate.h"
+#include "endless/rivalStrike.h"
+#include "platform/physics/collider.h"
 #include "endless/targetMove.h"
 #include "game/scenes/endless_scene_fixture.h"
 #include "platform/anim/animation.h"
@@ -53,6 +55,15 @@ protected:
     }
     std::string healthTexture(GameObject& rider) {
         return rider.transform().find("oppHealth")->gameObject().getComponent<MeshRenderer>()->material.texture;
+    }
+    // The rivals ride and swing as ever, but their fists touch nothing.
+    void withoutRivalStrikes() {
+        for (GameObject* go : world().objects()) {
+            if (auto* fist = go->getComponent<rivalStrike>()) {
+                fist->setEnabled(false);
+                go->getComponent<Collider>()->setEnabled(false);
+            }
+        }
     }
     float gapTo(GameObject& rider) { return std::fabs(rider.transform().position().x - bike()->transform().position().x); }
 };
@@ -258,6 +269,46 @@ TEST_F(RivalsSceneTest, RivalBlowsKnockThePlayerDownOnTheThirdHitAndKillOnTheTwe
     EXPECT_EQ(endlessmodeGraphics::gameMode, "Idle") << "the death clip (2.6 s) is still playing";
     seconds(0.2f);
     EXPECT_EQ(endlessmodeGraphics::gameMode, "GameOver");
+}
+
+// Knocked down, the rider waits while each column's next bike closes on its anchor (0.25
+// a physics step, 1.8 once the fall is skipped), the other two held 150 m ahead and
+// behind; when both stand on their anchors the columns turn round it.
+TEST_F(RivalsSceneTest, TheColumnsRegroupAroundAKnockedDownRiderFasterAfterASkip) {
+    startRun();
+    withoutRivalStrikes();
+    rider().attackCount = 2;
+    rider().oppoattack = true;
+    touchBike(*block("rivalFist", "attack", bike()->transform().position() + Vec3{0, 0, 30}, {0.4f, 0.4f, 0.4f}));
+    ASSERT_TRUE(rider().crash);
+    ASSERT_TRUE(opponentMovement::playerCrashed);
+    auto* m = named("opponentMovement")->getComponent<opponentMovement>();
+    GameObject* l0 = m->leftBike[0].get();
+    GameObject* l1 = m->leftBike[1].get();
+    GameObject* l2 = m->leftBike[2].get();
+    GameObject* anchor = named("leftTarget");
+    auto left = [&] { return distance(l2->transform().position(), anchor->transform().position()); };
+    auto stepsIn = [&](float moved, float step) { return moved / step; };
+    float d0 = left();
+    frames(6);  // 0.1 s: five physics steps
+    EXPECT_NEAR(stepsIn(d0 - left(), 0.25f), 5, 1.01f);
+    const float riderZ = bike()->transform().position().z;
+    EXPECT_NEAR(l1->transform().position().z, riderZ + 150, 1e-2f);
+    EXPECT_NEAR(l0->transform().position().z, riderZ - 150, 1e-2f);
+    adverts().setVideoAnswer(true);
+    rider().SikpDown();
+    frames(2);
+    ASSERT_TRUE(opponentMovement::skip);
+    d0 = left();
+    frames(3);
+    EXPECT_GT(d0 - left(), 1.8f * 2 - 1e-3f) << "1.8 a step after the skip";
+    for (int n = 0; n < 120 && opponentMovement::playerCrashed; ++n) frames(1);
+    EXPECT_FALSE(opponentMovement::playerCrashed) << "both next bikes reached their anchors";
+    EXPECT_FALSE(opponentMovement::skip);
+    EXPECT_EQ(m->leftBike[0].get(), l1);
+    EXPECT_EQ(m->leftBike[1].get(), l2) << "the bike on the anchor rides alongside now";
+    EXPECT_EQ(m->leftBike[2].get(), l0);
+    EXPECT_NEAR(named("playerTarget")->transform().position().z, l1->transform().position().z + 2, 1.0f);
 }
 
 // ---- movers ----

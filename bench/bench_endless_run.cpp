@@ -1,0 +1,60 @@
+// Cost of simulating an endless run headless: the real "endlessMode" scene with its six
+// rivals in two columns, the streamed road, the traffic and the HUD's GUI passes, no
+// drawing. The figure that matters is how many times faster than real time a run
+// simulates (`x_realtime`: simulated seconds per wall-clock second).
+//
+// Two rides: one straight down the middle, where the rivals ride along out of reach,
+// and one along the right road edge, where the tall rival beside the rider strikes,
+// knocks it down and the columns regroup around it (rays, contacts, timed calls).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "app/game_setup.h"
+#include "displays/handleArrow.h"
+#include "platform/core/log.h"
+#include "platform/input/input.h"
+#include "platform/ui/ui.h"
+
+namespace {
+
+using namespace kr;
+
+constexpr int kFramesPerRun = 60 * 60;  // one minute of play after the countdown
+
+void endlessRun(benchmark::State& state, bool atTheEdge) {
+    log::setQuiet(true);
+    double simulated = 0, wall = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto engine = app::makeGame(app::GameSetup{});
+        engine->scenes().loadNow(engine->scenes().indexOf("endlessMode"));
+        for (int i = 0; i < 600 && !handleArrow::start; ++i) engine->runFrames(1);
+        if (atTheEdge) {
+            // Hold the right steering button for the whole run: the bike stays at the edge.
+            if (auto c = ui(*engine).elementCentre("MoveRightButton"))
+                input(*engine).pressFinger(1, {c->x, static_cast<float>(engine->screen().height()) - c->y});
+        }
+        state.ResumeTiming();
+        auto t0 = std::chrono::steady_clock::now();
+        engine->runFrames(kFramesPerRun);
+        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        simulated += kFramesPerRun / 60.0;
+        state.PauseTiming();
+        engine.reset();
+        state.ResumeTiming();
+    }
+    state.counters["x_realtime"] = wall > 0 ? simulated / wall : 0;
+    state.counters["ms_per_frame"] = simulated > 0 ? wall * 1000.0 / (simulated * 60.0) : 0;
+    log::setQuiet(false);
+}
+
+void BM_EndlessRunMiddleOfTheRoad(benchmark::State& state) { endlessRun(state, false); }
+void BM_EndlessRunFightingAtTheEdge(benchmark::State& state) { endlessRun(state, true); }
+
+BENCHMARK(BM_EndlessRunMiddleOfTheRoad)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_EndlessRunFightingAtTheEdge)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();
