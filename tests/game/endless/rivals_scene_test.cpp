@@ -101,9 +101,19 @@ TEST_F(RivalsSceneTest, ARivalStrikesOnlyWhenItsSideRayMeetsThePlayer) {
         const bool attacking = std::string(c.rider) == "opponentFatguy" ? rival->getComponent<controls>()->isAttacking
                                                                         : rival->getComponent<Opponentendless>()->isAttacking;
         EXPECT_EQ(attacking, c.strikes);
-        // Striking to its right, the model is mirrored toward the player (x scale one way
-        // for a punch, the other for a kick), whichever it drew.
-        if (c.strikes) EXPECT_FLOAT_EQ(std::fabs(rival->transform().localScale().x), scenes::kRivalScale);
+        // Striking to its right, the model is mirrored toward the player: x scale negative
+        // for a punch, positive for a kick, whichever it drew.
+        if (c.strikes) {
+            const float sx = rival->transform().localScale().x;
+            const Animation* a = rival->getComponent<Animation>();
+            if (a->isPlaying("punch")) {
+                EXPECT_FLOAT_EQ(sx, -scenes::kRivalScale);
+            } else if (a->isPlaying("attack")) {
+                EXPECT_FLOAT_EQ(sx, scenes::kRivalScale);
+            } else {
+                ADD_FAILURE() << "no blow plays";
+            }
+        }
     }
 }
 
