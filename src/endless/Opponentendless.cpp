@@ -37,7 +37,7 @@ void Opponentendless::fixedStep() {
         for (const auto& w : {wheelFL, wheelRL})
             if (w) w->transform().rotate(kr::Vec3{0, 0, 1}, turnBy);
     }
-    if (!crashed && !isAttacking && !unstability && !lapclear && !en::clipPlaying(gameObject(), "death")) {
+    if (!crashed && !isAttacking && !unstability && !lapclear && !en::clipPlaying(gameObject(), en::kDeathClip)) {
         en::showFeet(leftFoot, rightFoot, true);
         en::playClip(opponent.get(), race);
     }
@@ -45,7 +45,7 @@ void Opponentendless::fixedStep() {
 
 void Opponentendless::frameStep() {
     if (playerCrashed || lapclear) return;
-    const bool mayPlay = !en::clipPlaying(gameObject(), "death") && !crashed;
+    const bool mayPlay = !en::clipPlaying(gameObject(), en::kDeathClip) && !crashed;
     en::lookAndStrike(*this, opponent.get(), en::kTallReach,
                       {isAttacking, punchOnce, attackOnce, punch, attack, attackairSound, kickSound, kickSound, mayPlay});
 }

@@ -44,8 +44,8 @@ void controls::fixedStep() {
     playerCrashed = v.crash;
     skip = v.skipClicked;
     lapclear = v.lapcompleted;
-    if (start && !crashed && !isAttacking && !unstability && !lapclear && !en::clipPlaying(gameObject(), "death") &&
-        !en::clipPlaying(gameObject(), "startBike")) {
+    if (start && !crashed && !isAttacking && !unstability && !lapclear && !en::clipPlaying(gameObject(), en::kDeathClip) &&
+        !en::clipPlaying(gameObject(), en::kStartBikeClip)) {
         en::showFeet(leftFoot, rightFoot, true);
         en::playClip(opponent.get(), race);
     }
@@ -56,7 +56,7 @@ void controls::fixedStep() {
 
 void controls::frameStep() {
     if (playerCrashed || lapclear) return;
-    const bool mayPlay = !en::clipPlaying(gameObject(), "death");
+    const bool mayPlay = !en::clipPlaying(gameObject(), en::kDeathClip);
     en::lookAndStrike(*this, opponent.get(), en::kFatReach,
                       {isAttacking, punchOnce, attackOnce, punch, attack, attackairSound, Punchattack, Kickattack,
                        mayPlay});

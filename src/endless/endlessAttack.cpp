@@ -37,7 +37,7 @@ void endlessAttack::onContactBegin(const kr::Collision& c) {
     if (!rider->crashed && !rider->unstability) {
         count += 1;
         rider->unstability = true;
-        if (!en::clipPlaying(gameObject(), "death")) rig.playClip(unstable);
+        if (!en::clipPlaying(gameObject(), en::kDeathClip)) rig.playClip(unstable);
         invoke("unstableBike", rig.clipLength(unstable));
     }
     en::showHealth(oppHealth, count, {healthFull, health1, health2, health3});

@@ -14,6 +14,6 @@ void endlessTranslate::frameStep() {
     if (!start || playerCrashed || lapclear || !childplayer || !kr::endless::hudIdle()) return;
     const auto* rider = childplayer->getComponent<Opponentendless>();
     if (rider && rider->crashed) return;
-    if (kr::endless::clipPlaying(*childplayer, "death")) return;
+    if (kr::endless::clipPlaying(*childplayer, kr::endless::kDeathClip)) return;
     transform().translate({-kRide, 0, 0});
 }

@@ -4,6 +4,7 @@
 #include "platform/anim/animation.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/physics_world.h"
+#include "state/object_names.h"
 
 namespace kr::endless {
 namespace {
@@ -53,7 +54,7 @@ bool seesPlayer(Vec3 origin, Vec3 dir, float length) {
     PhysicsWorld* ph = findPhysics();
     RaycastHit hit;
     if (!ph || !ph->raycast(origin, dir, hit, length) || !hit.gameObject) return false;
-    return hit.gameObject->tag.find("Player") != std::string::npos;
+    return hit.gameObject->tag.find(tags::kPlayer) != std::string::npos;
 }
 
 void lookAndStrike(Component& rider, GameObject* model, const RivalReach& reach, RivalBlows blows) {

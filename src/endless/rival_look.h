@@ -10,6 +10,10 @@
 
 namespace kr::endless {
 
+// Clips the riders' rules name outright (the scene's own clip fields aside).
+inline constexpr const char* kDeathClip = "death";
+inline constexpr const char* kStartBikeClip = "startBike";
+
 struct RivalReach {
     Vec3 rightOffset, leftOffset;  // ray origins from the rider model
     float length;                  // how far the rider looks to each side

@@ -32,7 +32,7 @@ bool endlessLevel() {
 
 bool scoreOnAttack::touchesRival(const kr::GameObject& other) {
     // A collider is named after its object, so the tail probe is excluded by its name.
-    if (other.name == "eventPoint") return false;
+    if (other.name == kr::names::kEventPoint) return false;
     return contains(other.tag, kr::tags::kAttack) || contains(other.tag, kr::tags::kOpponentBody) ||
            other.tag == kr::tags::kOpponent || contains(other.name, kr::names::kOpponent);
 }

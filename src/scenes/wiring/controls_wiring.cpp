@@ -6,6 +6,8 @@
 
 namespace kr::scenes {
 
+// Rivals play the light rider's clips (the table of clip_lengths.h: punch and kick 1.6 s
+// at speed 2, the fall 3 s, the wobble 0.9 s); the wheelie serves as their stunt.
 void wire(controls& c, const RivalBikeRig& rig) {
     c.opponent = rig.rider;  // the rider object carries its own animation and audio
     c.wheelFL = rig.wheelFL;
