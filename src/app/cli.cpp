@@ -1,29 +1,71 @@
 #include "app/cli.h"
 
 #include <CLI/CLI.hpp>
+#include <charconv>
+#include <limits>
 #include <regex>
 
 namespace kr::app {
 
-ParseResult parseCommandLine(int argc, const char* const* argv) {
+namespace {
+
+// A whole decimal number in [lo, hi], or an explanation fit for the user: no ranges of
+// 309 digits, no "1e3 is not in range".
+template <class T>
+std::optional<std::string> wholeNumber(const std::string& text, const char* option, T lo, T hi, const char* unit,
+                                       T& out) {
+    auto plain = [&] {
+        return std::string("knuckleroad: ") + option + " takes a whole number" + unit + " from " + std::to_string(lo) +
+               " to " + std::to_string(hi) + " (got \"" + text + "\")";
+    };
+    const char* b = text.data();
+    const char* e = b + text.size();
+    if (b == e || *b == '+') return plain();
+    T v{};
+    auto [p, ec] = std::from_chars(b, e, v);
+    if (ec != std::errc() || p != e || v < lo || v > hi) return plain();
+    out = v;
+    return std::nullopt;
+}
+
+}  // namespace
+
+ParseResult parseCommandLine(int argc, const char* const* argv, const std::vector<std::string>& sceneNames) {
     Options o;
-    std::string window, language;
+    std::string window, language, seed, frames, at;
     CLI::App cli{"Knuckle Road: a motorbike race-and-brawl game", "knuckleroad"};
     cli.add_flag("--headless", o.headless, "Run without a window, audio device or real time");
     cli.add_flag("--demo", o.demo, "Headless demo: ride the endless road for a while and print what happened");
     cli.add_option("--data-dir", o.dataDir, "Folder of the saved progress (default: $XDG_DATA_HOME/knuckleroad)");
-    cli.add_option("--scene", o.scene, "Scene to start in (default: the start-up scene)");
-    cli.add_option("--seed", o.seed, "Seed of the game's random numbers")->check(CLI::NonNegativeNumber);
-    cli.add_option("--frames", o.frames, "Frames to run (1/60 s each), then quit")->check(CLI::Range(0, 100000000));
+    cli.add_option("--scene", o.scene, "Scene to start in (default: the start-up scene; names below)");
+    cli.add_option("--seed", seed, "Seed of the game's random numbers, 0 to 18446744073709551615 (default 1)");
+    cli.add_option("--frames", frames,
+                   "Frames to run (1/60 s each), then quit. Windowed, 0 (the default) runs until the window "
+                   "closes; headless, 0 or none runs 600");
     cli.add_option("--language", language, "Display language")->check(CLI::IsMember({"en", "zh"}));
     cli.add_option("--window", window, "Window size WxH (default 1280x720)");
     cli.add_flag("--fullscreen", o.fullscreen, "Start fullscreen (F11 toggles)");
     cli.add_flag("--mute", o.mute, "No sound");
-    auto* shot = cli.add_option("--screenshot", o.screenshot, "Write a PNG of one frame to FILE");
-    cli.add_option("--at", o.screenshotAt, "Frame of the screenshot (default 60)")->check(CLI::Range(1, 100000000))->needs(shot);
+    auto* shot = cli.add_option("--screenshot", o.screenshot,
+                                "Write a PNG of one frame to FILE (its folder must exist; exit 4 if it cannot be written)");
+    cli.add_option("--at", at, "Frame of the screenshot, counted from 1 (default 60); not past --frames")->needs(shot);
     cli.add_option("--scenario", o.scenario, "Run a scenario file headless and print its JSON lines")->check(CLI::ExistingFile);
-    cli.add_option("--record", o.record, "Record the session's input as a scenario file");
+    auto* record = cli.add_option("--record", o.record,
+                                  "Record the session's input as a scenario file (checked before the window opens)");
+    cli.add_flag("--force", o.force, "Let --record replace an existing file")->needs(record);
+    if (!sceneNames.empty()) {
+        std::string names;
+        for (const std::string& n : sceneNames) names += "\n  " + n;
+        cli.footer("Scenes (--scene):" + names +
+                   "\n\nExit codes: 0 done; 2 bad options or values; 4 something asked for could not be done "
+                   "(a screenshot or recording not written).");
+    }
     ParseResult r;
+    auto bad = [&](std::string message) {
+        r.message = std::move(message) + "\nRun with --help for the options.";
+        r.exitCode = 2;
+        return r;
+    };
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -31,28 +73,33 @@ ParseResult parseCommandLine(int argc, const char* const* argv) {
         r.exitCode = 0;
         return r;
     } catch (const CLI::ParseError& e) {
-        r.message = std::string("knuckleroad: ") + e.what() + "\nRun with --help for the options.";
-        r.exitCode = 2;
-        return r;
+        return bad(std::string("knuckleroad: ") + e.what());
     }
+    if (!seed.empty())
+        if (auto m = wholeNumber<uint64_t>(seed, "--seed", 0, std::numeric_limits<uint64_t>::max(), "", o.seed)) return bad(*m);
+    if (!frames.empty())
+        if (auto m = wholeNumber<int>(frames, "--frames", 0, kMaxFrames, " of frames", o.frames)) return bad(*m);
+    if (!at.empty())
+        if (auto m = wholeNumber<int>(at, "--at", 1, kMaxFrames, " (a frame)", o.screenshotAt)) return bad(*m);
     if (!window.empty()) {
         std::smatch m;
         static const std::regex re("^([0-9]{2,5})x([0-9]{2,5})$");
-        if (!std::regex_match(window, m, re)) {
-            r.message = "knuckleroad: --window takes WIDTHxHEIGHT, for example 1280x720 (got \"" + window + "\")";
-            r.exitCode = 2;
-            return r;
-        }
+        if (!std::regex_match(window, m, re))
+            return bad("knuckleroad: --window takes WIDTHxHEIGHT, for example 1280x720 (got \"" + window + "\")");
         o.windowWidth = std::stoi(m[1]);
         o.windowHeight = std::stoi(m[2]);
-        if (o.windowWidth < 160 || o.windowHeight < 120 || o.windowWidth > 16384 || o.windowHeight > 16384) {
-            r.message = "knuckleroad: --window must be between 160x120 and 16384x16384";
-            r.exitCode = 2;
-            return r;
-        }
+        if (o.windowWidth < 160 || o.windowHeight < 120 || o.windowWidth > 16384 || o.windowHeight > 16384)
+            return bad("knuckleroad: --window must be between 160x120 and 16384x16384");
     }
     o.language = language;
     if (!o.scenario.empty() || o.demo) o.headless = true;
+    // A screenshot after the last frame would never be taken: say so now, not after the run.
+    if (!o.screenshot.empty() && !o.demo) {
+        int last = o.frames > 0 ? o.frames : (o.headless ? kHeadlessFrames : 0);
+        if (last > 0 && o.screenshotAt > last)
+            return bad("knuckleroad: --at " + std::to_string(o.screenshotAt) + " is past the last frame (" +
+                       std::to_string(last) + (o.frames > 0 ? ", from --frames)" : ", the headless default)"));
+    }
     r.options = o;
     return r;
 }

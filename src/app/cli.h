@@ -7,13 +7,16 @@
 
 namespace kr::app {
 
+inline constexpr int kMaxFrames = 100000000;
+inline constexpr int kHeadlessFrames = 600;  // a headless run without --frames (or --frames 0)
+
 struct Options {
     bool headless = false;
     bool demo = false;          // headless demo run (the play command on a machine without a display)
     std::string dataDir;        // empty: the default data folder
     std::string scene;          // empty: the start-up scene
     uint64_t seed = 1;
-    int frames = -1;            // headless: frames to run (-1: a default); windowed: quit after N
+    int frames = -1;            // headless: frames to run (0 or -1: kHeadlessFrames); windowed: quit after N (0, -1: never)
     std::string language;       // "", "en" or "zh"
     int windowWidth = 1280, windowHeight = 720;
     bool fullscreen = false;
@@ -22,6 +25,7 @@ struct Options {
     int screenshotAt = 60;
     std::string scenario;       // run this scenario file headless
     std::string record;         // record the session's input to this scenario file
+    bool force = false;         // --record may replace an existing file
 };
 
 struct ParseResult {
@@ -30,7 +34,8 @@ struct ParseResult {
     std::string message;
 };
 
-// Exit code 2 and a clear message for unknown options and bad values.
-ParseResult parseCommandLine(int argc, const char* const* argv);
+// Exit code 2 and a clear message for unknown options and bad values. `sceneNames` are
+// listed by --help.
+ParseResult parseCommandLine(int argc, const char* const* argv, const std::vector<std::string>& sceneNames = {});
 
 }  // namespace kr::app

@@ -11,6 +11,7 @@
 #include "platform/store/progress_store.h"
 #include "platform/ui/ui.h"
 #include "scenes/catalogue.h"
+#include "state/store_keys.h"
 
 namespace kr::app {
 
@@ -36,6 +37,13 @@ GameSetup setupFrom(const Options& o) {
     return s;
 }
 
+StoreKeyKinds gameKeyKinds() {
+    StoreKeyKinds kinds;
+    for (const keys::KeyInfo& k : keys::kAll)
+        kinds[k.name] = k.kind == keys::KeyKind::Int ? StoreKeyKind::Int : StoreKeyKind::String;
+    return kinds;
+}
+
 std::unique_ptr<Engine> makeGame(const GameSetup& setup) {
     ClassRegistry::instance().resetAll();
     auto engine = std::make_unique<Engine>(setup.seed);
@@ -45,7 +53,7 @@ std::unique_ptr<Engine> makeGame(const GameSetup& setup) {
     // then what answers between frames, then the simulation, then what draws.
     installUi(*engine);  // input, immediate GUI, retained UI
     engine->addModule(std::make_unique<Ads>());
-    if (setup.store == StoreKind::File) engine->addModule(openProgressStore(setup.dataDir));
+    if (setup.store == StoreKind::File) engine->addModule(openProgressStore(setup.dataDir, gameKeyKinds()));
     else engine->addModule(std::make_unique<ProgressStore>());
     engine->addModule(std::make_unique<PhysicsWorld>());
     installMediaModules(*engine);  // resources, audio, meshes, scene look
@@ -55,10 +63,14 @@ std::unique_ptr<Engine> makeGame(const GameSetup& setup) {
 
 void warnIfStoreNotOwned() {
     ProgressStore* s = engine().findModule<ProgressStore>();
-    if (s && !s->acquired())
+    if (!s || s->acquired()) return;
+    if (s->heldByAnotherGame())
         std::fprintf(stderr,
                      "knuckleroad: another game is using this data folder; this one will not save "
                      "progress (use --data-dir for a separate folder)\n");
+    else
+        std::fprintf(stderr, "knuckleroad: this game will not save progress: %s (use --data-dir for a folder you can write)\n",
+                     s->ownershipError().c_str());
 }
 
 bool startGame(Engine& engine, const std::string& scene) {

@@ -7,6 +7,7 @@
 
 #include "app/cli.h"
 #include "platform/core/engine.h"
+#include "platform/store/store_value.h"
 
 namespace kr::app {
 
@@ -22,6 +23,9 @@ struct GameSetup {
 
 GameSetup setupFrom(const Options& o);
 std::string languageFromEnvironment();
+
+// The kind of value the game keeps under each of its store keys.
+StoreKeyKinds gameKeyKinds();
 
 // The engine is current from here on. Class-wide values are reset; no scene is loaded.
 std::unique_ptr<Engine> makeGame(const GameSetup& setup);

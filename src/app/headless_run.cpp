@@ -59,13 +59,35 @@ void followScenes(Engine& engine, SceneLog& log, std::ostream& out, bool print) 
     });
 }
 
-// Runs `frames` frames, stopping early on a quit signal; true when it ran them all.
+// Runs `frames` frames, stopping early on a quit signal or when the game asks to quit;
+// true when it ran them all or the game ended itself.
 bool run(Engine& engine, int frames) {
     for (int i = 0; i < frames; ++i) {
         if (quitSignalled()) return false;
+        if (engine.quitRequested()) return true;
         engine.runFrame();
     }
     return true;
+}
+
+// Runs one frame and writes its picture; false with the reason when it could not.
+bool takeScreenshot(Engine& engine, int width, int height, const std::string& file, std::string& why) {
+#ifdef KR_WITH_OFFSCREEN
+    if (!offscreenAvailable(&why)) {
+        why = "offscreen rendering is not available here (" + why + ")";
+        engine.runFrame();  // the frame is still played, as it would be with a picture
+        return false;
+    }
+    RenderReport report;
+    if (renderOffscreen(engine, width, height, 1, file, &report)) return true;
+    why = report.error.empty() ? "the image could not be written" : report.error;
+    return false;
+#else
+    (void)width, (void)height, (void)file;
+    why = "this build has no renderer";
+    engine.runFrame();
+    return false;
+#endif
 }
 
 void printSummary(Engine& engine, std::ostream& out, double wallMs) {
@@ -84,26 +106,30 @@ int runHeadless(const Options& o, std::ostream& out) {
     out << "knuckleroad (headless): seed " << o.seed << ", screen " << o.windowWidth << "x" << o.windowHeight
         << "\n";
     if (!startGame(*engine, o.scene)) return 2;
-    const int frames = o.frames > 0 ? o.frames : 600;
+    const int frames = o.frames > 0 ? o.frames : kHeadlessFrames;
     auto t0 = std::chrono::steady_clock::now();
     bool whole = true;
-#ifdef KR_WITH_OFFSCREEN
-    if (!o.screenshot.empty() && o.screenshotAt >= 0 && o.screenshotAt < frames) {
-        whole = run(*engine, o.screenshotAt);
-        RenderReport report;
-        if (whole && renderOffscreen(*engine, o.windowWidth, o.windowHeight, 1, o.screenshot, &report))
-            out << "  screenshot of frame " << engine->clock().frameCount() << " written to " << o.screenshot << "\n";
-        else if (whole)
-            out << "  no screenshot: offscreen rendering is not available here\n";
+    int code = 0;
+    if (!o.screenshot.empty()) {
+        // The picture is of frame `--at` itself, as the window takes it: the renderer runs
+        // and draws that frame (the command line refuses an --at past the last frame).
+        whole = run(*engine, o.screenshotAt - 1);
+        if (whole) {
+            std::string why;
+            if (!takeScreenshot(*engine, o.windowWidth, o.windowHeight, o.screenshot, why)) {
+                out << "  no screenshot: " << why << "\n";
+                std::fprintf(stderr, "knuckleroad: --screenshot %s not written: %s\n", o.screenshot.c_str(), why.c_str());
+                code = 4;
+            } else {
+                out << "  screenshot of frame " << engine->clock().frameCount() << " written to " << o.screenshot << "\n";
+            }
+        }
     }
-#else
-    if (!o.screenshot.empty()) out << "  no screenshot: this build has no renderer\n";
-#endif
     if (whole) whole = run(*engine, frames - static_cast<int>(engine->clock().frameCount()));
     double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     printSummary(*engine, out, ms);
     if (!whole) out << "  stopped by signal " << quitSignalNumber() << "; progress saved\n";
-    return 0;
+    return code;
 }
 
 int runHeadlessDemo(const Options& o, std::ostream& out) {
@@ -133,11 +159,17 @@ int runHeadlessDemo(const Options& o, std::ostream& out) {
     const std::string rider = "Fatguy-on-harley_animated-FBX 1";
     auto t0 = std::chrono::steady_clock::now();
 
-    // Read the way a scenario file's "until" reads it; unknown, it never turns true.
-    const std::optional<FieldPath> countdownOver = parseFieldPath("handleArrow.start").path;
-    auto started = [&] { return countdownOver && readField(*engine, *countdownOver).value == Value{true}; };
+    // Read the way a scenario file's "until" reads it. A name the game does not register
+    // is the demo's own fault: said, never read as "not yet".
+    const std::string countdownField = "handleArrow.start";
     int waited = 0;
-    while (waited < 600 && !started()) {
+    for (;;) {
+        FieldAccess a = readFieldNamed(*engine, countdownField);
+        if (!a.ok && a.miss == FieldAccess::Miss::Refused) {
+            std::fprintf(stderr, "knuckleroad: demo: cannot read %s: %s\n", countdownField.c_str(), a.error.c_str());
+            return 4;
+        }
+        if ((a.ok && a.value == Value{true}) || waited >= 600) break;
         if (!run(*engine, 1)) return 0;
         ++waited;
     }
@@ -169,17 +201,16 @@ int runHeadlessDemo(const Options& o, std::ostream& out) {
     }
     printSummary(*engine, out, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
 
+    // The demo's own picture is a bonus where a renderer is there; one the player asked
+    // for with --screenshot is a result, and its failure is the exit code's business.
     std::string shot = o.screenshot.empty() ? "knuckleroad-demo.png" : o.screenshot;
-#ifdef KR_WITH_OFFSCREEN
-    RenderReport report;
-    if (renderOffscreen(*engine, o.windowWidth, o.windowHeight, 2, shot, &report))
+    std::string why;
+    if (takeScreenshot(*engine, o.windowWidth, o.windowHeight, shot, why)) {
         out << "screenshot written to " << shot << "\n";
-    else
-        out << "no screenshot: offscreen rendering is not available here\n";
-#else
-    out << "no screenshot: this build has no renderer\n";
-#endif
-    return 0;
+        return 0;
+    }
+    out << "no screenshot: " << why << "\n";
+    return o.screenshot.empty() ? 0 : 4;
 }
 
 }  // namespace kr::app

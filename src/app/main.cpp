@@ -7,14 +7,17 @@
 #include "app/cli.h"
 #include "app/game_setup.h"
 #include "app/headless_run.h"
+#include "app/output_file.h"
 #include "app/scenario/scenario_runner.h"
 #include "platform/core/log.h"
 #include "platform/store/progress_store.h"
 #include "platform/store/signal_save.h"
+#include "scenes/catalogue.h"
 
 #if defined(KR_HAVE_DESKTOP) && __has_include("app/desktop/desktop.h")
 #include "app/desktop/desktop.h"
 #include "app/scenario/scenario_recorder.h"
+#include "app/scenario/state_hash.h"
 #include "platform/input/input.h"
 #define KR_WITH_WINDOW 1
 #endif
@@ -94,8 +97,10 @@ int runWindowed(const Options& o) {
     }
     int code = runDesktop(*engine, d);
     if (!o.record.empty()) {
+        // The hash a replay of this file ends with (its "done" line), to check it against.
         if (recorder.write(o.record))
-            std::printf("recorded %d frames to %s\n", recorder.frames(), o.record.c_str());
+            std::printf("recorded %d frames to %s; final state hash %s\n", recorder.frames(), o.record.c_str(),
+                        stateHash(*engine).c_str());
         else if (code == 0)
             code = 4;
     }
@@ -103,10 +108,16 @@ int runWindowed(const Options& o) {
 }
 #endif
 
+std::vector<std::string> sceneNames() {
+    std::vector<std::string> names;
+    for (const auto& entry : kr::scenes::catalogue()) names.push_back(entry.name);
+    return names;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    ParseResult parsed = parseCommandLine(argc, argv);
+    ParseResult parsed = parseCommandLine(argc, argv, sceneNames());
     if (!parsed.options) {
         (parsed.exitCode == 0 ? std::cout : std::cerr) << parsed.message << (parsed.message.empty() ? "" : "\n");
         return parsed.exitCode;
@@ -114,9 +125,25 @@ int main(int argc, char** argv) {
     const Options& o = *parsed.options;
 
     if (!o.scenario.empty()) {
-        // Scenario output is the program's output: keep the log off stdout.
-        kr::log::setQuiet(true);
+        // Scenario output is the program's output on stdout; the log stays on stderr, where
+        // a damaged save moved aside or a failed flush explains itself.
         return runScenarioFile(o.scenario, scenarioOptions(o), std::cout);
+    }
+
+    // Output files are checked before anything runs: a mistyped path must not cost a session.
+    if (!o.record.empty()) {
+        std::string problem = outputFileProblem(o.record, o.force);
+        if (!problem.empty()) {
+            std::cerr << "knuckleroad: --record: " << problem << "\n";
+            return 2;
+        }
+    }
+    if (!o.screenshot.empty()) {
+        std::string problem = outputFileProblem(o.screenshot, true);
+        if (!problem.empty()) {
+            std::cerr << "knuckleroad: --screenshot: " << problem << "\n";
+            return 2;
+        }
     }
 
     kr::installSignalSave();

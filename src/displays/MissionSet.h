@@ -1,7 +1,5 @@
 #pragma once
 // The missions of objective mode: targets, progress badges and the level unlocks.
-// For now only its class-wide run values live here, so that the classes built earlier
-// can share them; the behaviour comes with the class's own work later.
 #include <string>
 
 #include "platform/core/engine.h"

@@ -1,7 +1,5 @@
 #pragma once
 // HUD, pause and result screens and the run state of the four endless scenes; on the object "graphics".
-// For now only its class-wide run values live here, so that the classes built earlier
-// can share them; the behaviour comes with the class's own work later.
 #include <string>
 
 #include "platform/core/engine.h"

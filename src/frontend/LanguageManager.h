@@ -1,7 +1,5 @@
 #pragma once
 // Chooses the display language once per run and relabels each loaded scene.
-// For now only its class-wide run values live here, so that the classes built earlier
-// can share them; the behaviour comes with the class's own work later.
 #include "frontend/Language.h"
 #include "platform/core/engine.h"
 

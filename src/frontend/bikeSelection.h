@@ -1,7 +1,5 @@
 #pragma once
 // The garage: bike and rider skins, then the mode and level selection.
-// For now only its class-wide run values live here, so that the classes built earlier
-// can share them; the behaviour comes with the class's own work later.
 #include "platform/core/engine.h"
 
 class bikeSelection : public kr::Component {
@@ -10,6 +8,6 @@ public:
     // ---- class-wide: these are the start-of-program values the global reset restores ----
     static inline int bikeCount = 1;  // selected bike model, 1 to 10
     static inline bool GameMode = false;  // the mode-selection page is showing
-    // The garage's own audio source. The audio source's object until platform/audio lands.
+    // The garage's own audio source.
     static inline kr::Ref<kr::GameObject> audioSource;
 };

@@ -1,7 +1,5 @@
 #pragma once
 // A showcase bike of the menu scenes.
-// For now only its class-wide run values live here, so that the classes built earlier
-// can share them; the behaviour comes with the class's own work later.
 #include "platform/core/engine.h"
 
 class menuBike2 : public kr::Component {

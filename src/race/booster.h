@@ -1,7 +1,8 @@
 #pragma once
-// Spawns boost pickups ahead of the endless rider.
-// For now only its class-wide run values live here, so that the classes built earlier
-// can share them; the behaviour comes with the class's own work later.
+// Spawns boost pickups 200 ahead of the endless rider every 7 s, unless the rider is down
+// or its fall is being skipped.
+#include <vector>
+
 #include "platform/core/engine.h"
 
 class booster : public kr::Component {
@@ -9,4 +10,19 @@ class booster : public kr::Component {
 public:
     // ---- class-wide: these are the start-of-program values the global reset restores ----
     static inline bool gameStatus = true;  // spawning is allowed
+
+    float LevelStartTime = 0;            // seconds since the level loaded
+    kr::Ref<kr::GameObject> mainCamera;  // not used
+    kr::Ref<kr::GameObject> Player;      // the endless rider
+    float yAxis = 1.2f;
+    std::vector<float> xAxisLanes;       // candidate x positions
+    float LastNotedTime = 0;
+    std::vector<kr::Ref<kr::GameObject>> boosters;  // pickup templates
+    float range = 0;                     // seconds between spawns
+    bool lapclear = false;
+
+    void start() override;
+    void frameStep() override;
+
+    static constexpr float kAhead = 200.0f;
 };

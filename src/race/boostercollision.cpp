@@ -1,5 +1,30 @@
 #include "race/boostercollision.h"
 
+#include "platform/physics/collider.h"
+#include "race/endless_rider.h"
+#include "race/pickup_rules.h"
+#include "state/object_names.h"
+
 KR_REGISTER_CLASS(boostercollision) {
-    KR_FIELDS(boostCount);
+    KR_FIELDS(boostCount, player, boostercollectsound, playonce);
+}
+
+void boostercollision::start() {
+    xAxisLanes = {6.174322f, 2.718078f, -0.38569f, 4.0f};
+    player = kr::findWithTag(kr::tags::kPlayer);
+    playonce = true;
+}
+
+void boostercollision::frameStep() {
+    if (kr::pickups::spent(gameObject(), player.get())) kr::destroy(&gameObject());
+}
+
+void boostercollision::onTriggerEnter(kr::Collider& other) {
+    kr::GameObject& go = other.gameObject();
+    if (go.tag != kr::tags::kPlayer) return;
+    kr::pickups::collectSound(boostercollectsound, go);
+    // The rider is the one the level uses on the player object, where it is found.
+    kr::EndlessRider rider = kr::EndlessRider::on(player ? player.get() : &go);
+    rider.setBoost();
+    boostCount += 1;
 }

@@ -1,15 +1,12 @@
 #pragma once
 // A second copy of the tall-rider controller with its own class-wide values.
-// For now only its class-wide run values live here, so that the classes built earlier
-// can share them; the behaviour comes with the class's own work later.
 #include "platform/core/engine.h"
 
 class newEnvPlayercontrol : public kr::Component {
     KR_COMPONENT(newEnvPlayercontrol)
 public:
     // ---- class-wide: these are the start-of-program values the global reset restores ----
-    // Set only while sound is on. The audio source's object until platform/audio lands.
-    static inline kr::Ref<kr::GameObject> audioSource;
+    static inline kr::Ref<kr::GameObject> audioSource;  // the object whose source plays; set while sound is on
     static inline bool playAnimationOnce = false;  // hit bonus of hit scoring is armed
     static inline bool hitOnce = false;  // one counted hit per blow
     static inline int cash = 0;  // money for the race; loaded from "cash" at start

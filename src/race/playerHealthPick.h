@@ -1,7 +1,7 @@
 #pragma once
-// Spawns health pickups ahead of the endless rider.
-// For now only its class-wide run values live here, so that the classes built earlier
-// can share them; the behaviour comes with the class's own work later.
+// Spawns health pickups 150 ahead of the endless rider every 5 s.
+#include <vector>
+
 #include "platform/core/engine.h"
 
 class playerHealthPick : public kr::Component {
@@ -9,4 +9,19 @@ class playerHealthPick : public kr::Component {
 public:
     // ---- class-wide: these are the start-of-program values the global reset restores ----
     static inline bool gameStatus = true;  // spawning is allowed
+
+    float LevelStartTime = 0;
+    kr::Ref<kr::GameObject> mainCamera;  // not used
+    kr::Ref<kr::GameObject> Player;      // the endless rider
+    float yAxis = 1.2f;
+    std::vector<float> xAxisLanes;
+    float LastNotedTime = 0;
+    std::vector<kr::Ref<kr::GameObject>> Pickup;  // pickup templates
+    float range = 0;
+    bool lapclear = false;
+
+    void start() override;
+    void frameStep() override;
+
+    static constexpr float kAhead = 150.0f;
 };

@@ -47,6 +47,13 @@
 #include "world/GamePanel.h"
 #include "world/turn.h"
 #include "state/object_names.h"
+// ---- traffic ----
+#include "displays/hideit.h"
+#include "scenes/prefabs/traffic.h"
+#include "scenes/wiring/TrafficManager_wiring.h"
+#include "scenes/wiring/hideit_wiring.h"
+#include "world/TrafficManager.h"
+// ---- end traffic ----
 
 namespace kr::scenes {
 namespace {
@@ -194,6 +201,13 @@ void build(Engine& e, bool objective) {
 
     EndlessRoad road = buildEndlessRoad(w);
     wire(*bike.bike->getComponent<trackEndless>(), bike, road, scene.scorePop);
+
+    // ---- traffic ----
+    // Cars and obstacles ahead of the rider; "knockout" keeps its copies as modelled, so cars only.
+    TrafficRig traffic = buildTraffic(w, !objective);
+    wire(*traffic.manager->getComponent<TrafficManager>(), traffic, bike, camera);
+    for (const Ref<GameObject>& t : traffic.templates()) wire(*t->getComponent<hideit>(), scene.scorePop);
+    // ---- end traffic ----
 
     // The hold-button and attack panel shows when the countdown ends.
     GamePanel* gp = buildGamePanel(w, bike.bike->getComponent<turn>(), bike.bike->name);

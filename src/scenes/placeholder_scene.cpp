@@ -6,7 +6,8 @@
 namespace kr::scenes {
 
 void buildPlaceholderScene(Engine& engine) {
-    // A plain object until the renderer's camera component lands.
+    // The camera object only, without a camera component: a scene whose builder is still
+    // to come draws nothing, which the render test tells apart from content scenes.
     GameObject* camera = engine.world().create(kr::names::kMainCamera);
     camera->tag = kr::tags::kMainCamera;
 }

@@ -32,4 +32,8 @@ bool nameContains(std::string_view sceneName, std::string_view literal) {
 bool activeIs(std::string_view literal) { return nameIs(activeSceneName(), literal); }
 bool activeContains(std::string_view literal) { return nameContains(activeSceneName(), literal); }
 
+bool activeIsEndless() {
+    return activeIs(kEndlessMode) || activeIs(kKnockout) || activeIs(kHeavybikeGame) || activeIs(kHeavybikeGameNew);
+}
+
 }  // namespace kr::scenes

@@ -40,5 +40,7 @@ bool nameContains(std::string_view sceneName, std::string_view literal);
 // The same tests on the active scene of the current engine.
 bool activeIs(std::string_view literal);
 bool activeContains(std::string_view literal);
+// One of the four endless levels: "endlessMode", "knockout", "heavybikeGame", "heavybikeGameNew".
+bool activeIsEndless();
 
 }  // namespace kr::scenes

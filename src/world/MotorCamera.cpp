@@ -1,7 +1,51 @@
 #include "world/MotorCamera.h"
 
+#include "endless/endlessmodeControl.h"
+#include "endless/endlessmodeGraphics.h"
+#include "state/scene_names.h"
+#include "world/chase_view.h"
+
 KR_REGISTER_CLASS(MotorCamera) {
     KR_FIELDS(reverse, Switch, afterboost, followPlayer);
     KR_FIELDS(target, player, smooth, distance, haight, Angle, xVelocity, yVelocity, backAngle, lapclear,
               lineOfSightMask);
+}
+
+float MotorCamera::backAngleFor(bool reversed) { return reversed ? 0.0f : 180.0f; }
+
+void MotorCamera::start() {
+    reverse = false;
+    // The race levels wait for the countdown to turn following on.
+    if (!kr::scenes::activeContains(kr::scenes::kScene)) followPlayer = true;
+}
+
+void MotorCamera::fixedStep() {
+    if (!afterboost) return;
+    if (distance > 8) distance -= 0.05f;
+    if (distance <= 8) {
+        kr::time::setTimeScale(1.0f);
+        afterboost = false;
+    }
+}
+
+void MotorCamera::lateFrameStep() {
+    // Not won is the reading when the followed object carries no endless rider.
+    const auto* rider = player ? player->getComponent<endlessmodeControl>() : nullptr;
+    lapclear = rider && rider->lapcompleted;
+    if (!followPlayer || endlessmodeGraphics::isClear || !target) return;
+    backAngle = backAngleFor(reverse);
+    kr::chase::View view;
+    view.wantedYaw = target->transform().eulerAngles().y + backAngle;
+    view.gunYaw = kGunYaw;
+    view.gunView = endlessmodeControl::camOn;
+    view.returning = endlessmodeControl::moveBackwords;
+    view.lapclear = lapclear;
+    view.smooth = smooth;
+    view.distance = distance;
+    view.lineOfSightMask = lineOfSightMask;
+    kr::chase::place(transform(), target->transform(), yVelocity, view);
+}
+
+float MotorCamera::AdjustLineOfSight(kr::Vec3 pivot, kr::Vec3 direction) const {
+    return kr::chase::lineOfSight(pivot, direction, distance, lineOfSightMask);
 }

@@ -1,6 +1,9 @@
 #pragma once
 // Chase camera of the light-bike riders; on "Main Camera".
-// Its behaviour comes with the cameras; the fields the riders read and write are here.
+// Holds the camera at a fixed downward pitch, `distance` behind a point 3 m above the
+// bike, closer when something on `lineOfSightMask` blocks the view; after a won lap it
+// swings round smoothly to face the rider. The riders change `distance` during a boost,
+// set `reverse` at the won lap and take the camera over for the gun view.
 #include "platform/core/engine.h"
 
 class MotorCamera : public kr::Component {
@@ -24,4 +27,16 @@ public:
     float backAngle = 0.0f;          // yaw offset chosen from `reverse`
     bool lapclear = false;           // copy of the rider's lapcompleted
     int lineOfSightMask = 0;         // layers that block the view
+
+    void start() override;
+    void fixedStep() override;
+    void lateFrameStep() override;
+
+    // Where the camera stands along `direction` from `pivot`: the first hit on the masked
+    // layers within `distance`, else `distance`. No mask, no ray.
+    float AdjustLineOfSight(kr::Vec3 pivot, kr::Vec3 direction) const;
+
+    // ---- rules, pure ----
+    static float backAngleFor(bool reversed);  // yaw offset behind (or in front of) the bike
+    static constexpr float kGunYaw = 359.455f;
 };

@@ -1,6 +1,39 @@
 #include "world/camFollow.h"
 
+#include "endless/endlessTallguyControl.h"
+#include "endless/endlessmodeGraphics.h"
+#include "world/chase_view.h"
+
 KR_REGISTER_CLASS(camFollow) {
     KR_FIELDS(follow, reverse, Switch, afterboost);
     KR_FIELDS(target, player, smooth, distance, haight, Angle, yVelocity, backAngle, lapclear, lineOfSightMask);
+}
+
+// The heavy bikes' own forward is their local x: behind them is 270 degrees round.
+float camFollow::backAngleFor(bool reversed) { return reversed ? 90.0f : 270.0f; }
+
+void camFollow::start() {
+    reverse = false;
+    follow = true;
+}
+
+void camFollow::frameStep() {
+    const auto* rider = player ? player->getComponent<endlessTallguyControl>() : nullptr;
+    lapclear = rider && rider->lapcompleted;
+    if (!follow || endlessmodeGraphics::isClear || !target) return;
+    backAngle = backAngleFor(reverse);
+    kr::chase::View view;
+    view.wantedYaw = target->transform().localEulerAngles().z + backAngle;
+    view.gunYaw = kGunYaw;
+    view.gunView = endlessTallguyControl::camOn;
+    view.returning = endlessTallguyControl::moveBackwords;
+    view.lapclear = lapclear;
+    view.smooth = smooth;
+    view.distance = distance;
+    view.lineOfSightMask = lineOfSightMask;
+    kr::chase::place(transform(), target->transform(), yVelocity, view);
+}
+
+float camFollow::AdjustLineOfSight(kr::Vec3 pivot, kr::Vec3 direction) const {
+    return kr::chase::lineOfSight(pivot, direction, distance, lineOfSightMask);
 }

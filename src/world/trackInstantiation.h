@@ -1,13 +1,36 @@
 #pragma once
-// Lays the finite track of the heavy-bike race levels.
-// For now only its class-wide run values live here, so that the classes built earlier
-// can share them; the behaviour comes with the class's own work later.
+// Lays the finite track of the knockout race levels: more pieces each round, with the
+// finish gate, the final-lap marker and the snow entrance at the round's distances.
+#include <optional>
+#include <vector>
+
 #include "platform/core/engine.h"
 
 class trackInstantiation : public kr::Component {
     KR_COMPONENT(trackInstantiation)
 public:
     // ---- class-wide: these are the start-of-program values the global reset restores ----
-    // Nothing uses it. The audio source's object until platform/audio lands.
+    // Nothing uses it.
     static inline kr::Ref<kr::GameObject> audioSource;
+
+    kr::Ref<kr::GameObject> FirstTrack, SecondTrack;  // kept for the scene; nothing reads them
+    kr::Vec3 position{16.58725f, 0, 0};               // x and y of every piece
+    float distance = 105.705f;                        // bookkeeping only
+    float endPoint = 543.4663f;                       // z of the last piece placed
+    float other = 638.875f;                           // piece length
+    std::vector<kr::Ref<kr::GameObject>> Track = std::vector<kr::Ref<kr::GameObject>>(4);  // 0..2 used
+    kr::Ref<kr::GameObject> finalLap, lapComplete, snowEnterance;
+    int level = 0;   // the round
+    int tracks = 0;  // pieces to place
+
+    void start() override;
+
+    // ---- rules, pure ----
+    struct RoundLayout {
+        int pieces;
+        kr::Vec3 finalLap, lapComplete, snowEnterance;
+    };
+    // None for a round outside 1..5.
+    static std::optional<RoundLayout> layoutFor(int round);
+    static constexpr int kPieceChoices = 3;
 };

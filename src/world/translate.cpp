@@ -26,10 +26,6 @@ translate::Spin translate::wheelSpin(float speed) {
     return {kr::Vec3(0, 1, 0), 1000};
 }
 
-bool translate::endlessEdgeAllows(float x, float dirY) {
-    return (x > 0.3f && x < 5.5f) || (x >= 5.5f && dirY > 0) || (x <= 0.3f && dirY < 0);
-}
-
 // ---- steps ----
 
 namespace {

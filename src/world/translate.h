@@ -26,8 +26,6 @@ public:
         float degreesPerSecond;
     };
     static Spin wheelSpin(float speed);
-    // Road edges of the heavy endless bike, on the body's world x; the step is along own y.
-    static bool endlessEdgeAllows(float x, float dirY);
 
 private:
     float tiltX() const;

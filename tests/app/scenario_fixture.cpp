@@ -60,6 +60,13 @@ app::ScenarioOptions fixtureOptions(const std::string& dataDir) {
              },
              {}},
             {"panel", buildPanel, {}},
+            {"pair",
+             [](Engine& en) {
+                 en.world().create("left")->addComponent<ScenarioProbe>()->count = 1;
+                 en.world().create("right")->addComponent<ScenarioProbe>()->count = 2;
+             },
+             {}},
+            {"empty", [](Engine& en) { en.world().create("rider"); }, {}},
         });
         return e;
     };
@@ -81,10 +88,14 @@ ScenarioRun runScenario(const std::string& text, const std::string& dataDir) {
 }
 
 ScenarioRun runScenarioFileNamed(const std::string& name) {
+    return runScenarioPath(std::string(KR_APP_DATA_DIR) + "/" + name);
+}
+
+ScenarioRun runScenarioPath(const std::string& path, const std::string& dataDir) {
     log::setQuiet(true);
     std::ostringstream out;
     ScenarioRun r;
-    r.code = app::runScenarioFile(std::string(KR_APP_DATA_DIR) + "/" + name, fixtureOptions(), out);
+    r.code = app::runScenarioFile(path, fixtureOptions(dataDir), out);
     r.out = out.str();
     log::setQuiet(false);
     return r;

@@ -6,6 +6,8 @@
 //             "rider" at (0, 0, 0); retained UI: "PlayButton" (600, 500, 200, 100) with
 //             the text "Play", whose click calls probe's Punch(2); "Banner" (0, 600, 400,
 //             50) with the text "Welcome rider"; "HiddenButton", inactive.
+//   "pair"  : "left" and "right", each with a ScenarioProbe (count 1 and 2)
+//   "empty" : "rider" only (no ScenarioProbe)
 #include <memory>
 #include <sstream>
 #include <string>
@@ -24,6 +26,8 @@ ScenarioRun runScenario(const std::string& text, const std::string& dataDir = ""
 ScenarioRun runScenario(const std::string& text, const app::ScenarioOptions& opts);
 // A file in tests/app/data.
 ScenarioRun runScenarioFileNamed(const std::string& fileInData);
+// The file at `path`, as the executable's --scenario runs it.
+ScenarioRun runScenarioPath(const std::string& path, const std::string& dataDir = "");
 
 // The output's lines, without their newlines.
 std::vector<std::string> outputLines(const std::string& out);

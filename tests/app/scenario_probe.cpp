@@ -74,6 +74,7 @@ KR_REGISTER_CLASS(ScenarioProbe) {
     c.action("Punch", &ScenarioProbe::Punch);
     c.action("Rename", &ScenarioProbe::Rename);
     c.action("Reset", &ScenarioProbe::Reset);
+    c.action("Quit", &ScenarioProbe::Quit);
 }
 
 }  // namespace kr::test

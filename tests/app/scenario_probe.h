@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/component.h"
+#include "platform/core/engine.h"
 #include "platform/core/handle.h"
 #include "platform/math/vec.h"
 
@@ -54,6 +55,7 @@ public:
     void Punch(int power) { hits += power; }
     void Rename(std::string s) { label = std::move(s); }
     void Reset() { count = 0; }
+    void Quit() { kr::engine().requestQuit(); }  // what the quit dialog's Yes does
 };
 
 }  // namespace kr::test

@@ -61,6 +61,22 @@ TEST_F(ScenarioRunnerTest, SecondRunIsByteIdenticalAndTheHashFollowsTheState) {
     EXPECT_NE(lines(runScenario(moreFrames).out), lines(runScenario(base).out));
 }
 
+// The game asking to end (the quit dialog's Yes) ends the run after that frame, as the
+// window would close: the remaining steps do not run, and the done line says so.
+TEST_F(ScenarioRunnerTest, TheGameAskingToQuitEndsTheRunAfterThatFrame) {
+    ScenarioRun r = runScenario(R"({"scene": "boot", "steps": [
+        {"frames": 2},
+        {"call": {"object": "probe", "component": "ScenarioProbe", "action": "Quit"}},
+        {"frames": 1},
+        {"frames": 50},
+        {"dump": ["scene"]}]})");
+    ASSERT_EQ(r.code, 0) << r.out;
+    auto l = lines(r.out);
+    ASSERT_EQ(l.size(), 1u) << r.out;
+    EXPECT_EQ(l[0].rfind(R"({"done": true, "frames": 3, "scene": "boot", "hash": ")", 0), 0u) << l[0];
+    EXPECT_NE(l[0].find(R"("quit": true)"), std::string::npos) << l[0];
+}
+
 TEST_F(ScenarioRunnerTest, UntilRunningOutOfFramesExitsThree) {
     ScenarioRun r = runScenario(R"({"steps": [{"frames": 1}, {"until": {"value": {"ScenarioProbe.hits": 5}}, "max_frames": 20}]})");
     EXPECT_EQ(r.code, 3);
@@ -133,7 +149,7 @@ TEST_F(ScenarioRunnerTest, SetWritesEveryKindOfFieldAndObjectReferencesByName) {
     EXPECT_EQ(l[1], R"({"frame": 0, "object:probe/ScenarioProbe.target": ""})");
 }
 
-TEST_F(ScenarioRunnerTest, FlushWritesTheDataFolderAndTheRunStartsFromAnEmptyStore) {
+TEST_F(ScenarioRunnerTest, FlushWritesTheDataFolderAndTheNextRunStartsFromWhatItHolds) {
     auto dir = std::filesystem::temp_directory_path() / ("kr_scenario_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
@@ -145,9 +161,9 @@ TEST_F(ScenarioRunnerTest, FlushWritesTheDataFolderAndTheRunStartsFromAnEmptySto
     EXPECT_NE(saved.str().find("\"bike\": \"blue\""), std::string::npos) << saved.str();
     EXPECT_NE(saved.str().find("\"cash\": 5"), std::string::npos) << saved.str();
 
-    // The saved keys do not leak into the next run of another file.
+    // A folder is a player's progress: the next run sees what the last one saved.
     ScenarioRun second = runScenario(R"({"steps": [{"dump": ["store"]}]})", dir.string());
-    EXPECT_EQ(lines(second.out).at(0), R"({"frame": 0, "store": {}})");
+    EXPECT_EQ(lines(second.out).at(0), R"({"frame": 0, "store": {"bike": "blue", "cash": 5}})");
     std::filesystem::remove_all(dir);
 }
 

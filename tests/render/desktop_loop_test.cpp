@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
@@ -79,6 +81,41 @@ TEST_F(DesktopLoop, RunsTheAskedFramesTakesTheScreenshotAndReadsTheBindingsFile)
     EXPECT_EQ(badBindings, 1) << "a broken bindings file is reported once, and the game still runs";
     EXPECT_EQ(muted, 1);
     EXPECT_EQ(engine->screen().width(), 640);
+}
+
+// A screenshot asked for and not written is never a success: the loop says why and
+// returns 4 (the executable's exit code).
+TEST_F(DesktopLoop, AScreenshotNotWrittenReturnsFour) {
+    KR_REQUIRE_GL();
+    struct Case {
+        const char* name;
+        std::string file;
+        int at;
+        const char* logged;
+    };
+    const std::vector<Case> cases = {
+        {"folder gone", (dir_ / "gone" / "shot.png").string(), 3, "not written"},
+        {"stopped before its frame", (dir_ / "late.png").string(), 9, "no screenshot: the game stopped after frame 6, before frame 9"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto engine = makeRenderGame(11, 320, 180);
+        engine->scenes().loadNow(0);
+        backend::DesktopOptions o;
+        o.width = 320;
+        o.height = 180;
+        o.mute = true;
+        o.dataDir = dir_.string();
+        o.frames = 6;
+        o.screenshot = c.file;
+        o.screenshotAt = c.at;
+        log_.clear();
+        EXPECT_EQ(backend::runDesktop(*engine, o), 4);
+        EXPECT_FALSE(std::filesystem::exists(c.file));
+        int said = 0;
+        for (auto& l : log_) said += l.find(c.logged) != std::string::npos;
+        EXPECT_EQ(said, 1);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,11 @@
 // The desktop's input plumbing that needs no window: tilt easing, frame pacing, key
 // names, window-to-touch coordinates and the key-binding file.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <functional>
+#include <map>
 
 #include <cmath>
 #include <filesystem>
@@ -253,7 +258,7 @@ TEST_F(Bindings, FileReplacesTheListsItNamesAndBadContentFallsBackToDefaults) {
         size_t problems;
         bool fromFile;
         std::string control;
-        std::vector<std::string> keys;
+        std::vector<std::string> keys;  // the control's keys; absent from the table when "-"
     } cases[] = {
         {"no file", "", 0, false, "StuntButton", d.at("StuntButton")},
         {"not JSON", "{bindings:", 1, false, "StuntButton", d.at("StuntButton")},
@@ -262,16 +267,79 @@ TEST_F(Bindings, FileReplacesTheListsItNamesAndBadContentFallsBackToDefaults) {
         {"override", R"({"bindings": {"StuntButton": ["B", "gamepad rb"]}})", 0, true, "StuntButton", {"b", "gamepad rb"}},
         {"others keep defaults", R"({"bindings": {"StuntButton": ["b"]}})", 0, true, "KickButton", d.at("KickButton")},
         {"empty list unbinds", R"({"bindings": {"GunButton": []}})", 0, true, "GunButton", {}},
-        {"bad key skipped", R"({"bindings": {"PunchButton": ["nokey", 5, "f"]}})", 2, true, "PunchButton", {"f"}},
+        {"bad key skipped", R"({"bindings": {"PunchButton": ["nokey", 5, "h"]}})", 2, true, "PunchButton", {"h"}},
         {"not a list keeps defaults", R"({"bindings": {"PunchButton": "f"}})", 1, true, "PunchButton", d.at("PunchButton")},
-        {"new control", R"({"bindings": {"horn": ["h"]}})", 0, true, "horn", {"h"}},
+        // Mistakes a player makes without noticing: each said once, defaults kept.
+        {"unknown control", R"({"bindings": {"horn": ["h"]}})", 1, true, "horn", {"-"}},
+        {"unknown control twice", R"({"bindings": {"horn": ["h"], "horn": ["i"]}})", 1, true, "horn", {"-"}},
+        {"control named twice", R"({"bindings": {"GunButton": ["h"], "GunButton": ["g"]}})", 1, true, "GunButton",
+         d.at("GunButton")},
+        {"bindings twice", R"({"bindings": {"GunButton": ["h"]}, "bindings": {"GunButton": ["g"]}})", 1, false,
+         "GunButton", d.at("GunButton")},
+        {"key of a default control", R"({"bindings": {"PunchButton": ["f"]}})", 1, true, "PunchButton",
+         d.at("PunchButton")},
+        {"the default control keeps it", R"({"bindings": {"PunchButton": ["f"]}})", 1, true, "GunButton", d.at("GunButton")},
+        {"one key for two file controls", R"({"bindings": {"KickButton": ["h"], "PunchButton": ["h"]}})", 1, true,
+         "KickButton", {"h"}},
+        {"the later one gives way", R"({"bindings": {"KickButton": ["h"], "PunchButton": ["h"]}})", 1, true,
+         "PunchButton", d.at("PunchButton")},
+        // GunButton takes Stunt's space and gives way; its default F then clashes with
+        // the F the file gave PunchButton, which gives way in turn.
+        {"giving way clashes again", R"({"bindings": {"GunButton": ["space"], "PunchButton": ["f"]}})", 2, true,
+         "PunchButton", d.at("PunchButton")},
+        {"same key twice in one list", R"({"bindings": {"GunButton": ["h", "H"]}})", 0, true, "GunButton", {"h"}},
     };
     for (auto& c : cases) {
         BindingsLoad b = parseBindings(c.json, "bindings.json");
         EXPECT_EQ(b.problems.size(), c.problems) << c.name;
         EXPECT_EQ(b.fromFile, c.fromFile) << c.name;
+        if (c.keys == std::vector<std::string>{"-"}) {
+            EXPECT_FALSE(b.table.count(c.control)) << c.name;
+            continue;
+        }
         ASSERT_TRUE(b.table.count(c.control)) << c.name;
         EXPECT_EQ(b.table.at(c.control), c.keys) << c.name;
+        // Whatever the file says, no key ends up pressing two controls.
+        std::map<std::string, int> uses;
+        for (auto& [control, keys] : b.table)
+            for (auto& k : keys) EXPECT_EQ(++uses[k], 1) << c.name << ": " << k;
+    }
+    BindingsLoad clash = parseBindings(R"({"bindings": {"PunchButton": ["f"]}})", "bindings.json");
+    ASSERT_EQ(clash.problems.size(), 1u);
+    EXPECT_EQ(clash.problems[0], R"(key "f" is bound to both GunButton and PunchButton; PunchButton keeps its default keys)");
+}
+
+// What lies in the data folder under the bindings' name may be anything: nothing there
+// may hang the game (a FIFO) or fill its memory (/dev/zero, a huge file).
+TEST_F(Bindings, AFileThatIsNotASmallRegularFileIsRefusedWithoutReadingIt) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string&)> make;
+        const char* why;
+    };
+    const std::vector<Case> cases = {
+        {"FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, "is not a regular file"},
+        {"symlink to /dev/zero", [](const std::string& p) { ASSERT_EQ(::symlink("/dev/zero", p.c_str()), 0); },
+         "is not a regular file"},
+        {"folder", [](const std::string& p) { std::filesystem::create_directory(p); }, "is not a regular file"},
+        {"oversized",
+         [](const std::string& p) {
+             std::ofstream(p) << R"({"bindings": {"GunButton": ["h"]}, "pad": ")" << std::string(kMaxBindingsBytes, 'x')
+                              << "\"}";
+         },
+         "bytes (at most 65536)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string d = tempDir();
+        std::string file = (std::filesystem::path(d) / "bindings.json").string();
+        c.make(file);
+        BindingsLoad b = loadBindings(d);
+        EXPECT_FALSE(b.fromFile);
+        ASSERT_EQ(b.problems.size(), 1u);
+        EXPECT_NE(b.problems[0].find(c.why), std::string::npos) << b.problems[0];
+        EXPECT_EQ(b.table, defaultBindings());
+        std::filesystem::remove_all(dir);
     }
 }
 

@@ -8,6 +8,7 @@ namespace kr::app {
 namespace {
 
 constexpr std::string_view kObjectPrefix = "object:";
+constexpr std::string_view kComponentPrefix = "component:";
 constexpr std::string_view kPositionSuffix = ".position";
 
 bool splitClassField(const std::string& s, std::string& cls, std::string& field) {
@@ -61,6 +62,21 @@ FieldPathResult parseFieldPath(const std::string& text) {
         r.path = p;
         return r;
     }
+    if (text.rfind(kComponentPrefix, 0) == 0) {
+        p.kind = FieldPath::Kind::ComponentField;
+        if (!splitClassField(text.substr(kComponentPrefix.size()), p.className, p.field)) {
+            r.error = "\"" + text + "\" is not component:Class.field";
+            return r;
+        }
+        const FieldInfo* f = lookUp(p.className, p.field, r.error);
+        if (!f) return r;
+        if (f->isStatic) {
+            r.error = "\"" + text + "\" is a class-wide value: write " + p.className + "." + p.field;
+            return r;
+        }
+        r.path = p;
+        return r;
+    }
     p.kind = FieldPath::Kind::ClassValue;
     if (!splitClassField(text, p.className, p.field)) {
         r.error = "\"" + text + "\" is not Class.field";
@@ -82,26 +98,52 @@ GameObject* findScenarioObject(Engine& engine, const std::string& name) {
     return any && !any->isTemplate() ? any : nullptr;
 }
 
+Component* findOnlyComponent(Engine& engine, const std::string& className, std::string& error, int* count) {
+    Component* found = nullptr;
+    int n = 0;
+    for (GameObject* go : engine.world().objects()) {
+        if (go->isTemplate() || go->isDestroyed()) continue;
+        for (auto& c : go->components())
+            if (c->className() == className && ++n == 1) found = c.get();
+    }
+    if (count) *count = n;
+    if (n == 1) return found;
+    error = n == 0 ? "no live " + className + " component in the loaded scene"
+                   : std::to_string(n) + " live " + className +
+                         " components in the loaded scene; name one with object:NAME/" + className + ".field";
+    return nullptr;
+}
+
 namespace {
 
 // The field and, for per-object fields, the component it lives on.
-const FieldInfo* resolve(Engine& engine, const FieldPath& path, Component*& target, std::string& error) {
+const FieldInfo* resolve(Engine& engine, const FieldPath& path, Component*& target, FieldAccess& a) {
     target = nullptr;
     const ClassInfo* info = ClassRegistry::instance().find(path.className);
     const FieldInfo* f = info ? info->findField(path.field) : nullptr;
     if (!f) {
-        error = "\"" + path.text + "\" names no field";
+        a.error = "\"" + path.text + "\" names no registered field";
+        a.miss = FieldAccess::Miss::Refused;
         return nullptr;
     }
     if (path.kind == FieldPath::Kind::ObjectField) {
         GameObject* go = findScenarioObject(engine, path.object);
         if (!go) {
-            error = "no object named \"" + path.object + "\"";
+            a.error = "no object named \"" + path.object + "\"";
+            a.miss = FieldAccess::Miss::Absent;
             return nullptr;
         }
         target = go->getComponentByClassName(path.className);
         if (!target) {
-            error = "object \"" + path.object + "\" has no " + path.className + " component";
+            a.error = "object \"" + path.object + "\" has no " + path.className + " component";
+            a.miss = FieldAccess::Miss::Absent;
+            return nullptr;
+        }
+    } else if (path.kind == FieldPath::Kind::ComponentField) {
+        int n = 0;
+        target = findOnlyComponent(engine, path.className, a.error, &n);
+        if (!target) {
+            a.miss = n == 0 ? FieldAccess::Miss::Absent : FieldAccess::Miss::Ambiguous;
             return nullptr;
         }
     }
@@ -116,6 +158,7 @@ FieldAccess readField(Engine& engine, const FieldPath& path) {
         GameObject* go = findScenarioObject(engine, path.object);
         if (!go) {
             a.error = "no object named \"" + path.object + "\"";
+            a.miss = FieldAccess::Miss::Absent;
             return a;
         }
         a.value = go->transform().position();
@@ -123,7 +166,7 @@ FieldAccess readField(Engine& engine, const FieldPath& path) {
         return a;
     }
     Component* target = nullptr;
-    const FieldInfo* f = resolve(engine, path, target, a.error);
+    const FieldInfo* f = resolve(engine, path, target, a);
     if (!f) return a;
     a.value = f->get(target);
     a.ok = true;
@@ -137,8 +180,10 @@ FieldAccess writeField(Engine& engine, const FieldPath& path, const Value& value
         const Vec3* p = std::get_if<Vec3>(&value);
         if (!go) {
             a.error = "no object named \"" + path.object + "\"";
+            a.miss = FieldAccess::Miss::Absent;
         } else if (!p) {
             a.error = "\"" + path.text + "\" takes [x, y, z]";
+            a.miss = FieldAccess::Miss::Refused;
         } else {
             go->transform().setPosition(*p);
             a.ok = true;
@@ -146,14 +191,26 @@ FieldAccess writeField(Engine& engine, const FieldPath& path, const Value& value
         return a;
     }
     Component* target = nullptr;
-    const FieldInfo* f = resolve(engine, path, target, a.error);
+    const FieldInfo* f = resolve(engine, path, target, a);
     if (!f) return a;
     if (!f->set(target, value)) {
         a.error = "\"" + path.text + "\" cannot take the value " + valueToString(value);
+        a.miss = FieldAccess::Miss::Refused;
         return a;
     }
     a.ok = true;
     return a;
+}
+
+FieldAccess readFieldNamed(Engine& engine, const std::string& text) {
+    FieldPathResult p = parseFieldPath(text);
+    if (!p.path) {
+        FieldAccess a;
+        a.error = p.error;
+        a.miss = FieldAccess::Miss::Refused;
+        return a;
+    }
+    return readField(engine, *p.path);
 }
 
 }  // namespace kr::app

@@ -14,12 +14,19 @@
 //      {"tilt": [x, y, z]}                            from now on
 //      {"key": "back"}                                also "space", "escape", letters, digits
 //      {"call": {"object": "NAME", "component": "Class", "action": "Method", "args": [..]}}
-//      {"set": {"Class.field": v, "object:NAME/Class.field": v, "object:NAME.position": [x, y, z]}}
+//                                                     no "object": the one live Class component
+//      {"set": {"Class.field": v, "object:NAME/Class.field": v, "object:NAME.position": [x, y, z],
+//               "component:Class.field": v}}        the one live Class component's field
 //      {"store": {"key": v}, "flush": true}
 //      {"until": {"scene": "NAME"} | {"value": {"Class.field": v, ..}} | {"label": "REGEX"}
 //                | {"store": {"key": v}}, "max_frames": N}
 //      {"dump": ["scene", "store", "gui", "ui", "time", "Class.field", "object:NAME/Class.field",
-//                "object:NAME.position"]}
+//                "object:NAME.position", "component:Class.field"]}
+//
+// Numbers in values (set, until, call args) lie in the int range; the store's keys and
+// texts within the store's bounds (store_value.h). A component: path or an object-less
+// call needs exactly one live component of its class: none or several fail the step
+// (a dump reads null when there is none).
 //      {"screenshot": "FILE.png"}
 //    ]}
 #include <cstdint>
@@ -54,6 +61,7 @@ struct TapStep {
 struct HoldStep { double x = 0, y = 0; int frames = 1; };
 struct TiltStep { Vec3 tilt; };
 struct KeyStep { std::string key; };  // "back", "space", "escape", "a".."z", "0".."9"
+// `object` empty: the one live `component`, found when the step runs.
 struct CallStep { std::string object, component, action; std::vector<Value> args; };
 struct SetStep { std::vector<std::pair<FieldPath, Value>> writes; };
 struct StoreStep { StoreEntries values; bool flush = false; };

@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/store/store_format.h"
+
 namespace kr::app {
 
 using nlohmann::json;
@@ -15,24 +17,40 @@ std::string ScenarioError::message() const {
     return (step == kNoStep ? std::string("scenario file: ") : "step " + std::to_string(step) + ": ") + what;
 }
 
-std::optional<Value> valueFromJson(const json& j) {
+std::optional<Value> valueFromJson(const json& j, std::string* why) {
+    auto refuse = [&](std::string w) -> std::optional<Value> {
+        if (why) *why = std::move(w);
+        return std::nullopt;
+    };
+    const std::string range = " is out of range (numbers go from " + std::to_string(std::numeric_limits<int>::min()) +
+                              " to " + std::to_string(std::numeric_limits<int>::max()) + ")";
     if (j.is_boolean()) return Value(j.get<bool>());
     if (j.is_number_integer()) {
         if (j.is_number_unsigned() ? j.get<uint64_t>() > uint64_t(std::numeric_limits<int>::max())
                                    : (j.get<int64_t>() < std::numeric_limits<int>::min() ||
                                       j.get<int64_t>() > std::numeric_limits<int>::max()))
-            return std::nullopt;
+            return refuse(j.dump() + range);
         return Value(static_cast<int>(j.get<int64_t>()));
     }
     if (j.is_number_float()) {
         double d = j.get<double>();
-        if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) return std::nullopt;
+        // Checked in double before any conversion: a float beyond the int range has no
+        // int, and casting it to one is undefined behaviour.
+        if (!std::isfinite(d) || d < double(std::numeric_limits<int>::min()) ||
+            d > double(std::numeric_limits<int>::max()))
+            return refuse(j.dump() + range);
         return Value(static_cast<float>(d));
     }
     if (j.is_string()) return Value(j.get<std::string>());
-    if (j.is_array() && j.size() == 3 && j[0].is_number() && j[1].is_number() && j[2].is_number())
+    if (j.is_array() && j.size() == 3 && j[0].is_number() && j[1].is_number() && j[2].is_number()) {
+        for (const json& c : j) {
+            double d = c.get<double>();
+            if (!std::isfinite(d) || std::fabs(d) > double(std::numeric_limits<float>::max()))
+                return refuse(c.dump() + " is out of range for a coordinate");
+        }
         return Value(Vec3(j[0].get<float>(), j[1].get<float>(), j[2].get<float>()));
-    return std::nullopt;
+    }
+    return refuse("value must be a number, true/false, a string or [x, y, z]");
 }
 
 namespace {
@@ -105,8 +123,18 @@ struct Parser {
             const json& v = it.value();
             std::string where = what + " key " + quote(it.key());
             if (it.key().empty()) fail(what + ": empty key");
+            using namespace store_limits;
+            if (it.key().size() > kMaxKeyBytes)
+                fail(what + ": a key is " + std::to_string(it.key().size()) + " bytes long (the store takes at most " +
+                     std::to_string(kMaxKeyBytes) + ")");
+            if (!store_format::validUtf8(it.key())) fail(what + ": a key is not valid UTF-8 text");
             if (v.is_string()) {
-                out[it.key()] = v.get<std::string>();
+                const std::string& text = v.get_ref<const std::string&>();
+                if (text.size() > kMaxValueBytes)
+                    fail(where + " holds " + std::to_string(text.size()) + " bytes of text (the store takes at most " +
+                         std::to_string(kMaxValueBytes) + ")");
+                if (!store_format::validUtf8(text)) fail(where + " is not valid UTF-8 text");
+                out[it.key()] = text;
             } else if (v.is_number_integer()) {
                 out[it.key()] = int32_t(intIn(v, where, std::numeric_limits<int>::min(), kMaxInt));
             } else {
@@ -123,8 +151,9 @@ struct Parser {
         for (auto it = j.begin(); it != j.end(); ++it) {
             FieldPathResult p = parseFieldPath(it.key());
             if (!p.path) fail(what + ": " + p.error);
-            auto v = valueFromJson(it.value());
-            if (!v) fail(what + " " + quote(it.key()) + ": value must be a number, true/false, a string or [x, y, z]");
+            std::string why;
+            auto v = valueFromJson(it.value(), &why);
+            if (!v) fail(what + " " + quote(it.key()) + ": " + why);
             out.emplace_back(*p.path, *v);
         }
         return out;
@@ -196,7 +225,11 @@ struct Parser {
         object(o, "call");
         onlyKeys(o, {"object", "component", "action", "args"}, "call");
         CallStep c;
-        c.object = text(need(o, "object", "call"), "call \"object\"");
+        // No "object": the one live component of the class, found when the step runs.
+        if (o.contains("object")) {
+            c.object = text(o["object"], "call \"object\"");
+            if (c.object.empty()) fail("call \"object\" must name an object (leave it out for the one live component)");
+        }
         c.component = text(need(o, "component", "call"), "call \"component\"");
         c.action = text(need(o, "action", "call"), "call \"action\"");
         const ClassInfo* info = ClassRegistry::instance().find(c.component);
@@ -206,9 +239,10 @@ struct Parser {
         if (o.contains("args")) {
             const json& args = o["args"];
             if (!args.is_array()) fail("call \"args\" must be an array");
-            for (auto& v : args) {
-                auto val = valueFromJson(v);
-                if (!val) fail("call \"args\": each must be a number, true/false, a string or [x, y, z]");
+            for (size_t i = 0; i < args.size(); ++i) {
+                std::string why;
+                auto val = valueFromJson(args[i], &why);
+                if (!val) fail("call \"args\" " + std::to_string(i + 1) + ": " + why);
                 c.args.push_back(*val);
             }
         }
@@ -338,10 +372,25 @@ struct Parser {
     }
 };
 
+// The most frames a step can run (a tap's and a hold's lift frame included).
+int64_t stepFrames(const StepBody& body) {
+    if (auto* f = std::get_if<FramesStep>(&body)) return f->count;
+    if (auto* t = std::get_if<TapStep>(&body)) return int64_t(t->frames) + 1;
+    if (auto* h = std::get_if<HoldStep>(&body)) return int64_t(h->frames) + 1;
+    if (auto* u = std::get_if<UntilStep>(&body)) return u->maxFrames;
+    if (std::holds_alternative<ScreenshotStep>(body)) return 1;  // a renderer may run one to draw
+    return 0;
+}
+
 }  // namespace
 
 ParsedScenario parseScenario(const std::string& fileText) {
     ParsedScenario out;
+    if (fileText.size() > kMaxScenarioBytes) {
+        out.error.what = "the file is " + std::to_string(fileText.size()) + " bytes; a scenario file may have at most " +
+                         std::to_string(kMaxScenarioBytes) + " (" + std::to_string(kMaxScenarioBytes >> 20) + " MiB)";
+        return out;
+    }
     json root = json::parse(fileText, nullptr, /*allow_exceptions=*/false);
     if (root.is_discarded()) {
         out.error.what = "not valid JSON";
@@ -360,9 +409,15 @@ ParsedScenario parseScenario(const std::string& fileText) {
     }
     if (root.contains("steps")) {
         const json& steps = root["steps"];
+        int64_t frames = 0;
         for (size_t i = 0; i < steps.size(); ++i) {
             try {
                 p.s.steps.push_back({i, p.step(steps[i])});
+                frames += stepFrames(p.s.steps.back().body);
+                if (frames > kMaxScenarioFrames)
+                    fail("the steps so far run up to " + std::to_string(frames) + " frames; a run may have at most " +
+                         std::to_string(kMaxScenarioFrames) + " (about " +
+                         std::to_string(kMaxScenarioFrames / 60 / 3600) + " hours of game time)");
             } catch (const Bad& b) {
                 out.error.step = i;
                 out.error.what = b.what;

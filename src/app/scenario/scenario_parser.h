@@ -27,12 +27,20 @@ struct ParsedScenario {
     ScenarioError error;  // when scenario is empty
 };
 
+// Bounds of a run, so that a hostile or mistyped file cannot take the machine's memory
+// or hours of its time: the file's size, and the frames its steps may run in total
+// (an until step counts with its max_frames).
+inline constexpr size_t kMaxScenarioBytes = 8u << 20;       // 8 MiB
+inline constexpr int64_t kMaxScenarioFrames = 1'000'000;    // about 4.6 hours of game time
+
 ParsedScenario parseScenario(const std::string& text);
 
 // The first scene name (the start scene or an `until` scene) that `known` rejects.
 std::optional<ScenarioError> checkScenes(const Scenario& s, const std::function<bool(const std::string&)>& known);
 
-// The JSON form of values in scenario files: numbers, flags, strings, [x, y, z].
-std::optional<Value> valueFromJson(const nlohmann::json& j);
+// The JSON form of values in scenario files: numbers, flags, strings, [x, y, z]. Numbers
+// are refused beyond the int range (the game's fields convert between int and float, and
+// no game value comes near it); `why`, when given, says what was wrong.
+std::optional<Value> valueFromJson(const nlohmann::json& j, std::string* why = nullptr);
 
 }  // namespace kr::app

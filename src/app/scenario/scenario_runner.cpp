@@ -1,9 +1,12 @@
 #include "app/scenario/scenario_runner.h"
 
-#include <fstream>
-#include <iostream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <set>
-#include <sstream>
 
 #include "app/scenario/json_text.h"
 #include "app/scenario/platform_bridge.h"
@@ -12,6 +15,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/store/data_dir.h"
 #include "platform/store/progress_store.h"
 #include "platform/ui/ui.h"
 
@@ -42,6 +46,21 @@ OrderedJson toJson(const StoreValue& v) {
     return std::get<std::string>(v);
 }
 
+std::string quoteText(const std::string& s) { return "\"" + s + "\""; }
+
+// Writes the values; the first the store refuses (beyond its bounds), described, or "".
+std::string writeStore(ProgressStore& st, const StoreEntries& values) {
+    for (auto& [key, value] : values) {
+        bool ok = std::holds_alternative<int32_t>(value) ? st.setInt(key, std::get<int32_t>(value))
+                                                         : st.setString(key, std::get<std::string>(value));
+        if (!ok)
+            return "the store refused key \"" + key + "\" (the progress file would grow beyond " +
+                   std::to_string(store_limits::kMaxFileBytes) + " bytes, or the store holds " +
+                   std::to_string(store_limits::kMaxKeys) + " keys already)";
+    }
+    return {};
+}
+
 // Numbers compare by value whether the file or the field holds an int or a float;
 // vectors with the game's approximate equality; everything else exactly.
 bool sameValue(const Value& field, const Value& wanted) {
@@ -67,6 +86,9 @@ public:
                 index_ = st.index;
                 std::visit([this](const auto& body) { exec(body); }, st.body);
             }
+        } catch (const GameQuit&) {
+            // The game ended itself (the quit dialog): the run is over, as the window's would be.
+            quit_ = true;
         } catch (const StepFailure& f) {
             error = "step " + std::to_string(index_) + ": " + f.what;
             return f.code;
@@ -79,6 +101,7 @@ public:
         done["frames"] = frames_;
         done["scene"] = engine_.scenes().activeName();
         done["hash"] = stateHash(engine_);
+        if (quit_) done["quit"] = true;
         line(done);
         return kScenarioOk;
     }
@@ -88,10 +111,12 @@ private:
 
     void line(const OrderedJson& j) { out_ << toJsonText(j) << '\n' << std::flush; }
 
+    struct GameQuit {};
     void frame() {
         engine_.runFrame();
         ++frames_;
         releaseKeys();
+        if (engine_.quitRequested()) throw GameQuit{};
     }
 
     void releaseKeys() {
@@ -150,10 +175,17 @@ private:
     }
 
     void exec(const CallStep& c) {
-        GameObject* go = findScenarioObject(engine_, c.object);
-        if (!go) failStep("call: no object named \"" + c.object + "\"");
-        Component* comp = go->getComponentByClassName(c.component);
-        if (!comp) failStep("call: object \"" + c.object + "\" has no " + c.component + " component");
+        Component* comp = nullptr;
+        if (c.object.empty()) {
+            std::string error;
+            comp = findOnlyComponent(engine_, c.component, error);
+            if (!comp) failStep("call " + c.component + "." + c.action + ": " + error);
+        } else {
+            GameObject* go = findScenarioObject(engine_, c.object);
+            if (!go) failStep("call: no object named \"" + c.object + "\"");
+            comp = go->getComponentByClassName(c.component);
+            if (!comp) failStep("call: object \"" + c.object + "\" has no " + c.component + " component");
+        }
         const ActionInfo* a = comp->classInfo().findAction(c.action);
         if (!a || !a->call(comp, c.args)) failStep("call: " + c.component + "." + c.action + " refused its arguments");
     }
@@ -167,13 +199,9 @@ private:
 
     void exec(const StoreStep& s) {
         ProgressStore& st = store();
-        for (auto& [key, value] : s.values) {
-            if (auto* i = std::get_if<int32_t>(&value))
-                st.setInt(key, *i);
-            else
-                st.setString(key, std::get<std::string>(value));
-        }
-        if (s.flush && !st.flush()) failStep("store: the flush failed (see the log)");
+        std::string refused = writeStore(st, s.values);
+        if (!refused.empty()) failStep("store: " + refused);
+        if (s.flush && !st.flush()) failStep("store: the flush failed (the reason is in the log on stderr)");
     }
 
     bool holds(const Condition& c) {
@@ -182,7 +210,11 @@ private:
                 return engine_.scenes().activeName() == c.scene;
             case Condition::Kind::Value:
                 for (auto& [path, wanted] : c.values) {
-                    FieldAccess a = readField(engine_, path);  // a missing object is "not yet"
+                    FieldAccess a = readField(engine_, path);
+                    // A named object that is missing is "not yet"; a component: path must
+                    // find exactly one, or the file is waiting on nothing it can name.
+                    if (!a.ok && (a.miss != FieldAccess::Miss::Absent || path.kind == FieldPath::Kind::ComponentField))
+                        failStep("until " + quoteText(path.text) + ": " + a.error);
                     if (!a.ok || !sameValue(a.value, wanted)) return false;
                 }
                 return true;
@@ -233,7 +265,10 @@ private:
                     break;
                 case DumpItem::Kind::Field: {
                     // An object that is not there (yet) reads as null: what a player sees.
+                    // More than one candidate is the file's mistake, not a value.
                     FieldAccess a = readField(engine_, item.path);
+                    if (!a.ok && a.miss != FieldAccess::Miss::Absent)
+                        failStep("dump " + quoteText(item.key) + ": " + a.error);
                     j[item.key] = a.ok ? toJson(a.value) : OrderedJson(nullptr);
                     break;
                 }
@@ -274,14 +309,14 @@ private:
     std::set<int> fingersDown_;          // by the file's touch steps
     size_t index_ = 0;
     int frames_ = 0;
+    bool quit_ = false;  // the game asked to end
 };
 
+// Once, on the scenario's own output: the log (stderr) carries the details behind it.
 void errorLine(std::ostream& out, const std::string& message) {
     OrderedJson j;
     j["error"] = message;
-    std::string text = toJsonText(j);
-    out << text << '\n' << std::flush;
-    std::cerr << text << std::endl;
+    out << toJsonText(j) << '\n' << std::flush;
 }
 
 }  // namespace
@@ -300,6 +335,15 @@ int runScenarioText(const std::string& text, const ScenarioOptions& opts, std::o
     // Every run starts from the program-start values, so that a second run in the same
     // process prints the same bytes.
     ClassRegistry::instance().resetAll();
+    if (!opts.dataDir.empty()) {
+        // Named folder, real saves: one that cannot be used fails the run before it starts,
+        // rather than "flushing" into memory.
+        DataDirResult dir = resolveDataDir(opts.dataDir);
+        if (!dir.ok()) {
+            errorLine(out, "scenario file: --data-dir: " + dir.error);
+            return kScenarioFailed;
+        }
+    }
     ScenarioSetup setup{s.seed, s.width, s.height, s.language, opts.dataDir};
     std::unique_ptr<Engine> engine = opts.makeEngine(setup);
     if (!engine) {
@@ -320,13 +364,16 @@ int runScenarioText(const std::string& text, const ScenarioOptions& opts, std::o
     }
     engine->screen().setSize(s.width, s.height);
     if (ProgressStore* st = engine->findModule<ProgressStore>()) {
-        // The file's store replaces whatever the data folder held: same file, same run.
-        st->deleteAll();
-        for (auto& [key, value] : s.store) {
-            if (auto* i = std::get_if<int32_t>(&value))
-                st->setInt(key, *i);
-            else
-                st->setString(key, std::get<std::string>(value));
+        // With --data-dir the run starts from the player's progress in that folder, and
+        // the file's "store" is written over it: every other key is kept as it was.
+        if (!opts.dataDir.empty() && !st->acquired()) {
+            errorLine(out, "scenario file: --data-dir " + opts.dataDir + ": " + st->ownershipError());
+            return kScenarioFailed;
+        }
+        std::string refused = writeStore(*st, s.store);
+        if (!refused.empty()) {
+            errorLine(out, "scenario file: \"store\": " + refused);
+            return kScenarioFailed;
         }
     } else if (!s.store.empty()) {
         errorLine(out, "scenario file: the game has no progress store for \"store\"");
@@ -342,14 +389,42 @@ int runScenarioText(const std::string& text, const ScenarioOptions& opts, std::o
 }
 
 int runScenarioFile(const std::string& path, const ScenarioOptions& opts, std::ostream& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        errorLine(out, "scenario file: cannot read \"" + path + "\"");
+    // Non-blocking and checked before reading: a FIFO or device must not hang or flood us.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        errorLine(out, "scenario file: cannot read \"" + path + "\": " + std::strerror(errno));
         return kScenarioFailed;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return runScenarioText(text.str(), opts, out);
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        errorLine(out, "scenario file: \"" + path + "\" is not a regular file");
+        return kScenarioMalformed;
+    }
+    if (static_cast<uint64_t>(st.st_size) > kMaxScenarioBytes) {
+        ::close(fd);
+        errorLine(out, "scenario file: \"" + path + "\" is " + std::to_string(st.st_size) +
+                           " bytes; a scenario file may have at most " + std::to_string(kMaxScenarioBytes) + " (" +
+                           std::to_string(kMaxScenarioBytes >> 20) + " MiB)");
+        return kScenarioMalformed;
+    }
+    std::string text;
+    char buf[65536];
+    for (;;) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            int err = errno;
+            ::close(fd);
+            errorLine(out, "scenario file: cannot read \"" + path + "\": " + std::strerror(err));
+            return kScenarioFailed;
+        }
+        if (n == 0) break;
+        text.append(buf, static_cast<size_t>(n));
+        if (text.size() > kMaxScenarioBytes) break;  // grew while we read: the parser refuses it
+    }
+    ::close(fd);
+    return runScenarioText(text, opts, out);
 }
 
 }  // namespace kr::app

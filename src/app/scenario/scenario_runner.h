@@ -2,15 +2,28 @@
 // Runs a scenario file against the real game, headless, printing one JSON line per
 // dump (flushed as soon as the step runs) and a last line
 //   {"done": true, "frames": F, "scene": "NAME", "hash": "HEX"}
-// Failures print {"error": "step N: ..."} on the output and on stderr instead.
+// with "quit": true added when the game itself asked to end (the quit dialog's Yes): the
+// run stops after that frame and the remaining steps do not run.
+// Failures print {"error": "step N: ..."} instead, once, on the output; the log (stderr)
+// says more where there is more to say (a damaged save moved aside, a failed flush).
+//
+// With a data folder (--data-dir) the run starts from the progress saved there and writes
+// the file's "store" over it; keys the file does not name keep their saved values. A
+// folder that cannot be used (not creatable, not a folder, owned by another game) fails
+// the run before it starts.
+//
+// Files are bounded: at most kMaxScenarioBytes, and steps that run at most
+// kMaxScenarioFrames frames in total (see scenario_parser.h); beyond either, exit 2.
 //
 // Touches, taps and keys are input for the next frame, as a player's finger would be: a
 // key step presses the key for exactly the next frame. An `until` step looks at its
 // condition before each frame, so it runs no frame when the condition already holds.
 //
-// Exit codes: 0 success; 2 malformed file (nothing has run); 3 an `until` step ran out
-// of frames; 4 any other failure (no such object or element, a value a field refuses,
-// a store flush that failed, no game to run).
+// Exit codes: 0 success; 2 malformed file (nothing has run; also a file too big, too
+// long a run, or not a regular file); 3 an `until` step ran out of frames; 4 any other
+// failure (no such object or element, no or several components for a component: path or
+// an object-less call, a value a field refuses, a store write refused or a flush that
+// failed, a data folder that cannot be used, no game to run).
 #include <cstdint>
 #include <functional>
 #include <iosfwd>

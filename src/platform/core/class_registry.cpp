@@ -71,7 +71,9 @@ bool FieldTraits<bool>::set(bool& v, const Value& x) {
 bool FieldTraits<int>::set(int& v, const Value& x) {
     if (auto* i = std::get_if<int>(&x)) return v = *i, true;
     if (auto* f = std::get_if<float>(&x)) {
+        // Whole numbers in int's range only: the cast of anything else is undefined.
         if (!std::isfinite(*f) || *f != std::floor(*f)) return false;
+        if (*f < -2147483648.0f || *f >= 2147483648.0f) return false;
         return v = static_cast<int>(*f), true;
     }
     return false;

@@ -1,8 +1,7 @@
 #include "platform/core/engine.h"
 
-#include "platform/core/log.h"
-
 #include "platform/core/check.h"
+#include "platform/core/log.h"
 
 namespace kr {
 namespace {
@@ -16,6 +15,9 @@ Engine::Engine(uint64_t seed)
 }
 
 Engine::~Engine() {
+    // Out of order, the hooks run below would reach the wrong engine through kr::engine(),
+    // and the engine made current afterwards would be one already destroyed.
+    KR_CHECK(gCurrent == this, "an engine was destroyed while another one is current (engines nest: destroy the newest first)");
     // Objects go first (their destroy hooks may still reach modules), then the modules.
     timers_.clear();
     routines_.clear();

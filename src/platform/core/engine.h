@@ -1,6 +1,10 @@
 #pragma once
 // The platform's context: the one place services are reached through. One Engine is
 // current at a time (the game's, or a test's); gameplay reaches it with kr::engine().
+// Constructing an engine makes it current; destroying it makes current again the engine
+// that was current when it was constructed (or none). Engines therefore nest like scopes:
+// destroying one that is not the current engine is a programmer error (a failed check).
+// Constructing one also forgets the log's warn-once keys (log::warnOnce).
 //
 // One frame (runFrame), in this order:
 //   1. modules' frameBegin: input is polled and touch phases computed;
@@ -45,8 +49,8 @@ public:
 
 class Engine {
 public:
-    explicit Engine(uint64_t seed = 1);
-    ~Engine();
+    explicit Engine(uint64_t seed = 1);  // becomes the current engine
+    ~Engine();                           // must be the current engine; restores the previous one
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
@@ -86,6 +90,11 @@ public:
     void runFrames(int n) {
         for (int i = 0; i < n; ++i) runFrame();
     }
+    // The program is asked to end (the quit dialog's Yes): the loop that runs frames (the
+    // desktop loop, a headless run, a scenario) leaves after the current frame, and the
+    // normal exit saves the store. Frames still run if someone keeps calling runFrame.
+    void requestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
     // Physics steps run in the frame so far (for the frame-time overlay).
     int lastPhysicsSteps() const { return lastSteps_; }
 
@@ -94,6 +103,7 @@ public:
     void sceneLoaded();
 
 private:
+    bool quitRequested_ = false;
     // By index: a module first reached from inside another module's hook (the media
     // modules install themselves on first use) is appended without invalidating the
     // walk, and takes part from the next hook on.

@@ -25,6 +25,8 @@ inline void error(const std::string& m) { write(LogLevel::Error, m); }
 // made, so each game (and each test's engine) reports a fault once.
 // Returns whether the line was written.
 bool warnOnce(const std::string& key, const std::string& message);
+// The message is its own key: for messages that already name the fault and where it is.
+inline bool warnOnce(const std::string& message) { return warnOnce(message, message); }
 void forgetOnceKeys();
 }  // namespace log
 

@@ -119,7 +119,7 @@ void Gui::beginComponent(Component& c) {
 
 void Gui::endComponent() {
     if (!groups_.empty()) {
-        warnOnce("gui: " + current_->className() + " began a group it did not end");
+        log::warnOnce("gui: " + current_->className() + " began a group it did not end");
         groups_.clear();
     }
     current_ = nullptr;
@@ -151,7 +151,7 @@ void Gui::beginGroup(const Rect& r) {
 
 void Gui::endGroup() {
     if (groups_.empty()) {
-        warnOnce("gui: endGroup without beginGroup" + (current_ ? " in " + current_->className() : std::string()));
+        log::warnOnce("gui: endGroup without beginGroup" + (current_ ? " in " + current_->className() : std::string()));
         return;
     }
     groups_.pop_back();
@@ -161,7 +161,7 @@ void Gui::endGroup() {
 
 bool Gui::doButton(const Rect& local, const std::string& text, const std::string& texture, const GuiStyle& style) {
     if (event_ == GuiEvent::None) {
-        warnOnce("gui: button called outside a GUI pass");
+        log::warnOnce("gui: button called outside a GUI pass");
         return false;
     }
     int index = buttonIndex_++;
@@ -275,12 +275,6 @@ std::optional<Vec2> Gui::buttonCentre(const std::string& textOrTexture) const {
         if (it->text == textOrTexture || it->background == textOrTexture || it->texture == textOrTexture)
             return it->rect.center();
     return std::nullopt;
-}
-
-void Gui::warnOnce(const std::string& message) {
-    if (std::find(warned_.begin(), warned_.end(), message) != warned_.end()) return;
-    warned_.push_back(message);
-    log::warn(message);
 }
 
 Gui& gui(Engine& e) {

@@ -11,6 +11,17 @@
 // When buttons overlap, the one in front (lower depth; at equal depth the later call)
 // takes the press.
 //
+// A button's identity is (component, call number): the component whose onGui made the
+// call (by its handle, so a destroyed component's successor is another owner) and how
+// many button or buttonTexture calls that component made before it in the same pass,
+// counted from 0 whether or not they are visible. Text, texture and rectangle are not
+// part of it. The press is remembered by that identity from the pointer-down pass to the
+// release pass, possibly frames later, and the release reports to the call that has the
+// same number then, if the pointer is inside that call's rectangle. So a component must
+// make the same button calls in the same order while a finger is down: a button added,
+// skipped or moved before another shifts the press onto a different button. A scene load
+// forgets the held button.
+//
 // State such as depth, colour, skin and the group stack belongs to the component being
 // called: it starts afresh (depth 0, white, default skin, no group) for each component.
 #include <optional>
@@ -106,7 +117,6 @@ private:
     Rect toScreen(const Rect& local) const;
     Rect currentClip() const;
     bool pointerInside(const Rect& screenRect, const Rect& clip) const;
-    void warnOnce(const std::string& message);
 
     Engine& engine_;
     GuiEvent event_ = GuiEvent::None;
@@ -132,7 +142,6 @@ private:
     std::vector<ButtonRecord> buttons_;
     std::vector<Component*> frameComponents_;  // the passes' list while gui() runs, empty between frames
     int lastPasses_ = 0;
-    std::vector<std::string> warned_;
 };
 
 // The engine's GUI; installed on first use.

@@ -47,7 +47,7 @@ void Input::pressFinger(int fingerId, Vec2 position) {
 void Input::moveFinger(int fingerId, Vec2 position) {
     Finger* f = finger(fingerId);
     if (!f) {
-        warnOnce("input: finger " + std::to_string(fingerId) + " moved without going down; ignored");
+        log::warnOnce("input: finger " + std::to_string(fingerId) + " moved without going down; ignored");
         return;
     }
     if (f->repress) f->repressPosition = position;
@@ -134,14 +134,14 @@ void Input::releaseAll() {
 
 const Touch& Input::touch(int index) const {
     if (index >= 0 && index < touchCount()) return touches_[size_t(index)];
-    warnOnce("input: touch index " + std::to_string(index) + " out of range");
+    log::warnOnce("input: touch index " + std::to_string(index) + " out of range");
     static const Touch none;
     return none;
 }
 
 std::string Input::keyName(const std::string& name) const {
     std::string k = keys::canonical(name);
-    if (k.empty()) warnOnce("input: unknown key name \"" + name + "\"");
+    if (k.empty()) log::warnOnce("input: unknown key name \"" + name + "\"");
     return k;
 }
 
@@ -199,7 +199,7 @@ void Input::syncControl(Control& c) {
 
 void Input::registerControl(const std::string& name, const Rect& rect, const Component* owner) {
     if (name.empty()) {
-        warnOnce("input: control registered without a name; ignored");
+        log::warnOnce("input: control registered without a name; ignored");
         return;
     }
     Control& c = controls_[name];
@@ -259,7 +259,7 @@ void Input::pressControl(const std::string& name) {
     Control& c = controls_[name];
     if (c.fingerId == 0) c.fingerId = nextControlFinger_++;
     ++c.holds;
-    if (!c.registered) warnOnce("input: control \"" + name + "\" pressed but not registered (yet)");
+    if (!c.registered) log::warnOnce("input: control \"" + name + "\" pressed but not registered (yet)");
     syncControl(c);
 }
 
@@ -365,10 +365,6 @@ void Input::frameBegin() {
 
     for (auto& [id, fn] : observers_)
         if (fn) fn(*this);
-}
-
-void Input::warnOnce(const std::string& message) const {
-    if (warned_.insert(message).second) log::warn(message);
 }
 
 Input& input(Engine& e) {

@@ -127,7 +127,6 @@ private:
     void syncControl(Control& c);
     Vec2 touchPointOf(const Rect& r) const;
     std::string keyName(const std::string& name) const;  // canonical, logs unknown once
-    void warnOnce(const std::string& message) const;
 
     Engine& engine_;
     std::vector<Finger> fingers_;
@@ -143,7 +142,6 @@ private:
     std::map<std::string, Control> controls_;
     std::multimap<std::string, std::string> bindings_;  // key -> control
     int nextControlFinger_ = kControlFingerBase;
-    mutable std::set<std::string> warned_;
     std::vector<std::pair<int, FrameObserver>> observers_;
     int nextObserver_ = 1;
 };

@@ -15,10 +15,8 @@ namespace kr {
 
 namespace {
 void warnNoWorld(const GameObject& go) {
-    static bool warned = false;
-    if (warned) return;
-    warned = true;
-    log::warn("no physics world in the engine: colliders (first on '" + go.name + "') are not simulated");
+    log::warnOnce("physics: no world for colliders",
+                  "no physics world in the engine: colliders (first on '" + go.name + "') are not simulated");
 }
 float axis(Vec3 v, int i) { return i == 0 ? v.x : (i == 1 ? v.y : v.z); }
 }  // namespace

@@ -20,10 +20,8 @@ KR_REGISTER_CLASS(Rigidbody) {}
 
 namespace {
 void warnNoWorld(const GameObject& go) {
-    static bool warned = false;
-    if (warned) return;
-    warned = true;
-    log::warn("no physics world in the engine: bodies and colliders (first on '" + go.name + "') are not simulated");
+    log::warnOnce("physics: no world for bodies",
+                  "no physics world in the engine: bodies and colliders (first on '" + go.name + "') are not simulated");
 }
 
 btRigidBody* built(const physics_detail::BodyRec* rec) { return rec ? rec->body.get() : nullptr; }

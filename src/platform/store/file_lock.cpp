@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -23,14 +24,22 @@ std::string holderOf(int fd) {
 }  // namespace
 
 FileLock::FileLock(std::string path) : path_(std::move(path)) {
-    int fd = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // Non-blocking and checked before use: a FIFO planted as the lock must not hang us.
+    int fd = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0644);
     if (fd < 0) {
         error_ = "cannot open lock file " + path_ + ": " + std::strerror(errno);
+        return;
+    }
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        error_ = "lock file " + path_ + " is not a regular file";
+        ::close(fd);
         return;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         int err = errno;
         if (err == EWOULDBLOCK) {
+            heldElsewhere_ = true;
             std::string pid = holderOf(fd);
             error_ = "another Knuckle Road is already running with this data folder (lock " + path_ + " held" +
                      (pid.empty() ? std::string() : " by process " + pid) + ")";

@@ -73,15 +73,29 @@ bool renameNoReplace(const std::string& from, const std::string& to, int& err) {
     return false;
 }
 
+// The first key that holds the other kind of value than the game keeps there.
+std::string kindMismatch(const StoreEntries& entries, const StoreKeyKinds& kinds) {
+    for (auto& [key, kind] : kinds) {
+        auto it = entries.find(key);
+        if (it == entries.end()) continue;
+        bool isInt = std::holds_alternative<int32_t>(it->second);
+        if (isInt != (kind == StoreKeyKind::Int))
+            return "key " + store_format::quoteForLog(key) + " holds " + (isInt ? "an int" : "a string") +
+                   ", but the game keeps " + (isInt ? "a string" : "an int") + " there";
+    }
+    return {};
+}
+
 }  // namespace
 
 struct FileStoreBackend::Candidate {
-    enum Kind { Missing, Unreadable, Invalid, Ok } kind = Missing;
+    enum Kind { Missing, Unreadable, Invalid, Newer, Ok } kind = Missing;
     std::string error;
     StoreEntries entries;
 };
 
-FileStoreBackend::FileStoreBackend(std::string dir) : dir_(std::move(dir)), lock_(dir_ + "/progress.lock") {
+FileStoreBackend::FileStoreBackend(std::string dir, StoreKeyKinds kinds)
+    : dir_(std::move(dir)), kinds_(std::move(kinds)), lock_(dir_ + "/progress.lock") {
     if (!lock_.acquired()) {
         log::error(lock_.error() + "; this game will not save progress");
         return;
@@ -100,7 +114,8 @@ std::string FileStoreBackend::ownershipError() const {
 
 FileStoreBackend::Candidate FileStoreBackend::readCandidate(const std::string& path) const {
     Candidate c;
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer forever.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         int err = errno;
         if (err == ENOENT) return c;
@@ -115,7 +130,9 @@ FileStoreBackend::Candidate FileStoreBackend::readCandidate(const std::string& p
         c.error = errnoText(errno);
     } else if (!S_ISREG(st.st_mode)) {
         c.kind = Candidate::Invalid;
-        c.error = "it is not a regular file";
+        c.error = S_ISFIFO(st.st_mode)  ? "it is a FIFO, not a regular file"
+                  : S_ISDIR(st.st_mode) ? "it is a folder, not a regular file"
+                                        : "it is not a regular file";
     } else if (static_cast<uint64_t>(st.st_size) > store_limits::kMaxFileBytes) {
         c.kind = Candidate::Invalid;
         c.error = "the file is " + std::to_string(st.st_size) + " bytes (at most " +
@@ -125,29 +142,36 @@ FileStoreBackend::Candidate FileStoreBackend::readCandidate(const std::string& p
         c.error = errnoText(errno);
     } else {
         store_format::ParseResult r = store_format::parse(text);
-        if (r.ok) {
+        std::string wrongKind = r.ok ? kindMismatch(r.entries, kinds_) : std::string();
+        if (r.ok && wrongKind.empty()) {
             c.kind = Candidate::Ok;
             c.entries = std::move(r.entries);
         } else {
-            c.kind = Candidate::Invalid;
-            c.error = std::move(r.error);
+            c.kind = r.newerVersion ? Candidate::Newer : Candidate::Invalid;
+            c.error = r.ok ? wrongKind : std::move(r.error);
         }
     }
     ::close(fd);
     return c;
 }
 
-bool FileStoreBackend::keepAside(const std::string& path, const std::string& reason) {
+bool FileStoreBackend::keepAside(const std::string& path, const std::string& reason, const std::string& suffix) {
     if (!lock_.acquired()) {
-        log::error("progress file " + path + " is unusable: " + reason + "; left in place (another game owns the folder)");
+        log::error("progress file " + path + " is unusable: " + reason + "; left in place (" +
+                   (lock_.heldElsewhere() ? "another game owns the folder" : lock_.error()) + ")");
         return false;
     }
     for (int n = 1; n < 100000; ++n) {
-        std::string target = path + ".corrupt-" + std::to_string(n);
+        std::string target = path + suffix + std::to_string(n);
         int err = 0;
         if (renameNoReplace(path, target, err)) {
             fsyncDir(dir_);
-            log::error("progress file " + path + " is unusable: " + reason + "; kept it as " + target);
+            if (suffix == ".newer-")
+                log::error("progress file " + path + " was " + reason + "; kept it as " + target +
+                           " (this game never writes there: a newer game can take it back by renaming it "
+                           "to progress.json)");
+            else
+                log::error("progress file " + path + " is unusable: " + reason + "; kept it as " + target);
             return true;
         }
         if (err != EEXIST) {
@@ -180,6 +204,9 @@ StoreEntries FileStoreBackend::load() {
         if (c.kind == Candidate::Invalid) {
             trouble = true;
             keepAside(path, c.error);
+        } else if (c.kind == Candidate::Newer) {
+            trouble = true;
+            keepAside(path, c.error, ".newer-");
         } else if (c.kind == Candidate::Unreadable) {
             trouble = true;
             log::error("cannot read progress file " + path + ": " + c.error + "; this game will not save over it");
@@ -247,8 +274,7 @@ void FileStoreBackend::refreshBackup() {
 
 bool FileStoreBackend::save(const StoreEntries& entries) {
     if (!writable()) {
-        if (!warnedNotWritable_) log::error("not saving progress to " + mainPath() + ": " + ownershipError());
-        warnedNotWritable_ = true;
+        log::warnOnce("store-not-writable:" + mainPath(), "not saving progress to " + mainPath() + ": " + ownershipError());
         return false;
     }
     std::string text = store_format::serialise(entries);

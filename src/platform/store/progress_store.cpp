@@ -23,9 +23,10 @@ ProgressStore::ProgressStore(std::unique_ptr<StoreBackend> backend) : backend_(s
 
 ProgressStore::~ProgressStore() { saveOnExit(); }
 
-void ProgressStore::warnOnce(const std::string& tag, const std::string& message) const {
-    if (warned_.insert(tag).second) log::warn(message);
-}
+namespace {
+// Once per game and fault: a key read every frame must not fill the log.
+void warnOnce(const std::string& tag, const std::string& message) { log::warnOnce("store:" + tag, message); }
+}  // namespace
 
 int ProgressStore::getInt(const std::string& key, int def) const {
     auto it = entries_.find(key);
@@ -66,11 +67,11 @@ bool ProgressStore::admit(const std::string& key, const StoreValue& value) {
     return true;
 }
 
-void ProgressStore::put(const std::string& key, StoreValue value) {
-    if (!admit(key, value)) return;
+bool ProgressStore::put(const std::string& key, StoreValue value) {
+    if (!admit(key, value)) return false;
     auto it = entries_.find(key);
     if (it != entries_.end()) {
-        if (it->second == value) return;  // same value again: nothing to save
+        if (it->second == value) return true;  // same value again: nothing to save
         if (it->second.index() != value.index())
             warnOnce("kind:" + key, "store key " + quoteForLog(key) + " changes kind (" +
                                         (value.index() == 0 ? "string to int" : "int to string") + ")");
@@ -82,18 +83,16 @@ void ProgressStore::put(const std::string& key, StoreValue value) {
         entries_.emplace(key, std::move(value));
     }
     dirty_ = true;
+    return true;
 }
 
-void ProgressStore::setInt(const std::string& key, int value) { put(key, static_cast<int32_t>(value)); }
+bool ProgressStore::setInt(const std::string& key, int value) { return put(key, static_cast<int32_t>(value)); }
 
-void ProgressStore::setString(const std::string& key, const std::string& value) {
-    if (store_format::validUtf8(value)) {
-        put(key, value);
-        return;
-    }
+bool ProgressStore::setString(const std::string& key, const std::string& value) {
+    if (store_format::validUtf8(value)) return put(key, value);
     // Stored as the game will read it back, so memory and file never disagree.
     warnOnce("utf8:" + key, "store key " + quoteForLog(key) + ": text is not valid UTF-8, bad bytes replaced");
-    put(key, store_format::sanitiseUtf8(value));
+    return put(key, store_format::sanitiseUtf8(value));
 }
 
 bool ProgressStore::flush() {
@@ -125,13 +124,13 @@ void ProgressStore::frameEnd() {
     flush();
 }
 
-std::unique_ptr<ProgressStore> openProgressStore(const std::string& dataDirOverride) {
+std::unique_ptr<ProgressStore> openProgressStore(const std::string& dataDirOverride, StoreKeyKinds kinds) {
     DataDirResult dir = resolveDataDir(dataDirOverride);
     if (!dir.ok()) {
         log::error(dir.error + "; progress will not be kept after the game ends");
         return std::make_unique<ProgressStore>();
     }
-    return std::make_unique<ProgressStore>(std::make_unique<FileStoreBackend>(dir.path));
+    return std::make_unique<ProgressStore>(std::make_unique<FileStoreBackend>(dir.path, std::move(kinds)));
 }
 
 }  // namespace kr

@@ -9,7 +9,6 @@
 // logs once. Keys and values are bounded (store_value.h) so that whatever the store
 // accepts can be loaded again: a write beyond the bounds is refused and logged.
 #include <memory>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,9 +28,10 @@ public:
     ProgressStore& operator=(const ProgressStore&) = delete;
 
     int getInt(const std::string& key, int def = 0) const;
-    void setInt(const std::string& key, int value);
+    // False when the write was refused (logged once): the key or text is beyond the bounds.
+    bool setInt(const std::string& key, int value);
     std::string getString(const std::string& key) const;
-    void setString(const std::string& key, const std::string& value);
+    bool setString(const std::string& key, const std::string& value);
     bool hasKey(const std::string& key) const;
 
     // Writes pending values to permanent storage now. True when nothing is pending
@@ -49,6 +49,8 @@ public:
     // saved progress but never writes it. The caller decides whether to go on.
     bool acquired() const { return backend_->writable(); }
     std::string ownershipError() const { return backend_->ownershipError(); }
+    // Whether acquired() is false because another running game owns the data folder.
+    bool heldByAnotherGame() const { return backend_->heldByAnotherGame(); }
     StoreBackend& backend() { return *backend_; }
 
     // Saves once after a quit signal; the main loop then leaves (kr::quitSignalled()).
@@ -56,21 +58,20 @@ public:
 
 private:
     bool admit(const std::string& key, const StoreValue& value);
-    void put(const std::string& key, StoreValue value);
-    void warnOnce(const std::string& tag, const std::string& message) const;
+    bool put(const std::string& key, StoreValue value);
 
     std::unique_ptr<StoreBackend> backend_;
     StoreEntries entries_;
     size_t fileBytes_ = 0;  // upper bound of the saved file's size
     bool dirty_ = false;
     bool signalSaved_ = false;
-    mutable std::set<std::string> warned_;
 };
 
 inline ProgressStore& store() { return engine().module<ProgressStore>(); }
 
 // The game's store: progress.json in the data folder (see resolveDataDir), or an
-// in-memory store, with an error logged, when no folder can be used.
-std::unique_ptr<ProgressStore> openProgressStore(const std::string& dataDirOverride);
+// in-memory store, with an error logged, when no folder can be used. `kinds`: the kind
+// the game keeps under each of its keys (a file that disagrees is kept aside).
+std::unique_ptr<ProgressStore> openProgressStore(const std::string& dataDirOverride, StoreKeyKinds kinds = {});
 
 }  // namespace kr

@@ -19,6 +19,9 @@ public:
     virtual bool writable() const { return true; }
     // Why writable() is false, for the caller to show.
     virtual std::string ownershipError() const { return {}; }
+    // True when writable() is false because another running game owns the folder (as
+    // opposed to a folder or file this game cannot use).
+    virtual bool heldByAnotherGame() const { return false; }
     // True when load() recovered an older state than the main save, so the store should
     // write the recovered state back even if the game changes nothing.
     virtual bool loadedFromFallback() const { return false; }

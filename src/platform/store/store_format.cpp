@@ -1,5 +1,6 @@
 #include "platform/store/store_format.h"
 
+#include <cmath>
 #include <cstdio>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -65,7 +66,12 @@ const char* typeName(const json& v) {
     switch (v.type()) {
         case json::value_t::null: return "null";
         case json::value_t::boolean: return "a true/false value";
-        case json::value_t::number_float: return "a non-integer number";
+        case json::value_t::number_float:
+            // JSON has one kind of number: the parser keeps integers beyond 64 bits as
+            // floating point, so a whole value there was written as a (huge) integer.
+            if (double d = v.get<double>(); std::isfinite(d) && d == std::floor(d))
+                return "an int outside the 32-bit range";
+            return "a non-integer number";
         case json::value_t::object: return "a nested object";
         case json::value_t::array: return "an array";
         case json::value_t::binary: return "binary data";
@@ -101,6 +107,8 @@ ParseResult readEntries(const json& obj) {
                                " bytes of text (at most " + std::to_string(kMaxValueBytes) + ")");
             r.entries.emplace(key, s);
         } else {
+            if (v.is_number_float() && std::string_view(typeName(v)).find("32-bit") != std::string_view::npos)
+                return failure("key " + quoteForLog(key) + " holds " + typeName(v));
             return failure("key " + quoteForLog(key) + " holds " + typeName(v) + ", not an int or a string");
         }
     }
@@ -182,16 +190,23 @@ ParseResult parse(std::string_view text) {
     // brackets cannot build a huge tree, and catches duplicate keys, which JSON would
     // otherwise resolve silently by keeping the last one.
     bool tooDeep = false;
+    std::string nestedWhat;  // an entry's value that is an array or object: named, not "too deep"
     std::string duplicate;
+    std::string lastKey[2];
     std::set<std::string> seen[2];
     auto callback = [&](int depth, json::parse_event_t event, json& parsed) {
-        if (depth >= 3 ||
-            (depth >= 2 && (event == json::parse_event_t::object_start || event == json::parse_event_t::array_start))) {
+        bool opens = event == json::parse_event_t::object_start || event == json::parse_event_t::array_start;
+        if (depth >= 3 || (depth >= 2 && opens)) {
+            if (depth == 2 && nestedWhat.empty())
+                nestedWhat = "key " + quoteForLog(lastKey[1]) + " holds " +
+                             (event == json::parse_event_t::array_start ? "an array" : "a nested object") +
+                             ", not an int or a string";
             tooDeep = true;
             return false;
         }
         if (event == json::parse_event_t::object_start && depth < 2) seen[depth].clear();
         if (event == json::parse_event_t::key && depth >= 1 && depth <= 2 && parsed.is_string()) {
+            lastKey[depth - 1] = parsed.get<std::string>();
             if (!seen[depth - 1].insert(parsed.get<std::string>()).second && duplicate.empty())
                 duplicate = parsed.get<std::string>();
         }
@@ -206,7 +221,12 @@ ParseResult parse(std::string_view text) {
     } catch (const json::exception&) {
         return failure("not valid JSON");
     }
-    if (tooDeep) return failure("values are nested deeper than a progress file allows");
+    if (tooDeep) {
+        // Only an array or object inside "entries" gets a name; anything else that deep is
+        // not the shape of a progress file at all.
+        if (!nestedWhat.empty() && lastKey[0] == "entries") return failure(nestedWhat);
+        return failure("values are nested deeper than a progress file allows");
+    }
     if (!duplicate.empty()) return failure("key " + quoteForLog(duplicate) + " appears twice");
     if (!doc.is_object()) return failure("the top level is not a JSON object");
 
@@ -221,10 +241,16 @@ ParseResult parse(std::string_view text) {
     auto version = doc.find("version");
     if (version == doc.end() || !version->is_number_integer())
         return failure("\"version\" is missing or not an integer");
-    if (version->get<int64_t>() != kVersion) {
-        if (version->get<int64_t>() > kVersion)
-            return failure("written by a newer version of the game (format version " +
-                           std::to_string(version->get<int64_t>()) + ")");
+    bool newer = version->is_number_unsigned() ? version->get<uint64_t>() > uint64_t(kVersion)
+                                               : version->get<int64_t>() > kVersion;
+    if (newer || version->get<int64_t>() != kVersion) {
+        if (newer) {
+            ParseResult r = failure("written by a newer version of the game (format version " +
+                                    version->dump() + "; this one reads version " +
+                                    std::to_string(kVersion) + ")");
+            r.newerVersion = true;
+            return r;
+        }
         return failure("unknown format version " + std::to_string(version->get<int64_t>()));
     }
     auto sum = doc.find("checksum");

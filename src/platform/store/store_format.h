@@ -43,6 +43,9 @@ struct ParseResult {
     bool ok = false;
     StoreEntries entries;
     std::string error;  // what was wrong, for the log; empty when ok
+    // The file is a progress file of a later format than this game reads: not damaged,
+    // and never to be saved over.
+    bool newerVersion = false;
 };
 // Never throws, whatever the bytes.
 ParseResult parse(std::string_view text);

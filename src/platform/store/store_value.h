@@ -14,6 +14,11 @@ using StoreValue = std::variant<int32_t, std::string>;
 // Sorted by key bytes, which is also the order of the file and of the checksum.
 using StoreEntries = std::map<std::string, StoreValue>;
 
+// The kind the game always keeps under a key. A file that holds the other kind under one
+// of these keys is damaged, not a value to read as the default and save over.
+enum class StoreKeyKind { Int, String };
+using StoreKeyKinds = std::map<std::string, StoreKeyKind>;
+
 // Bounds shared by the writer and the loader, so that anything the game can write the
 // game can read back, and a hostile or damaged file cannot make the loader balloon.
 namespace store_limits {

@@ -165,7 +165,7 @@ void Ui::registerControls(const std::vector<UiRect*>& order) {
     for (UiRect* r : order) {
         if (r->controlName.empty()) continue;
         if (!now.insert(r->controlName).second) {
-            warnOnce("ui: two visible elements register the control \"" + r->controlName + "\"; the first one wins");
+            log::warnOnce("ui: two visible elements register the control \"" + r->controlName + "\"; the first one wins");
             continue;
         }
         in.registerControl(r->controlName, r->rect(), r);
@@ -240,10 +240,6 @@ void Ui::gui() {
 void Ui::sceneUnloading() {
     fingers_.clear();
     drawList_.clear();
-}
-
-void Ui::warnOnce(const std::string& message) {
-    if (warned_.insert(message).second) log::warn(message);
 }
 
 Ui& ui(Engine& e) {

@@ -52,9 +52,6 @@ public:
     // Builds the draw list now (also done by gui()).
     void rebuildDrawList();
 
-    // Logs `message` once for this engine (used by the bound actions).
-    void warnOnce(const std::string& message);
-
 private:
     struct FingerState {
         int id = -1;
@@ -72,7 +69,6 @@ private:
     DrawList drawList_;
     std::vector<FingerState> fingers_;
     std::set<std::string> registered_;
-    std::set<std::string> warned_;
 };
 
 // The engine's retained UI; installed on first use.

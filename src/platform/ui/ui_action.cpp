@@ -65,11 +65,6 @@ std::optional<std::vector<Value>> parseArgs(const std::string& s) {
     return out;
 }
 
-void warnOnce(const std::string& message) {
-    if (Engine::hasCurrent()) ui(engine()).warnOnce(message);
-    else log::warn(message);
-}
-
 }  // namespace
 
 std::optional<ActionBinding> parseActionBinding(const std::string& text) {
@@ -103,21 +98,21 @@ bool callAction(const ActionBinding& b) {
     GameObject* go = w.find(b.object);
     if (!go) go = w.findAny(b.object);
     if (!go) {
-        warnOnce("ui action \"" + b.text + "\": no object named \"" + b.object + "\"");
+        log::warnOnce("ui action \"" + b.text + "\": no object named \"" + b.object + "\"");
         return false;
     }
     Component* c = go->getComponentByClassName(b.component);
     if (!c) {
-        warnOnce("ui action \"" + b.text + "\": object \"" + b.object + "\" has no " + b.component);
+        log::warnOnce("ui action \"" + b.text + "\": object \"" + b.object + "\" has no " + b.component);
         return false;
     }
     const ActionInfo* a = c->classInfo().findAction(b.action);
     if (!a) {
-        warnOnce("ui action \"" + b.text + "\": " + b.component + " has no public action " + b.action);
+        log::warnOnce("ui action \"" + b.text + "\": " + b.component + " has no public action " + b.action);
         return false;
     }
     if (!a->call(c, b.args)) {
-        warnOnce("ui action \"" + b.text + "\": arguments do not fit " + b.component + "." + b.action + " (takes " +
+        log::warnOnce("ui action \"" + b.text + "\": arguments do not fit " + b.component + "." + b.action + " (takes " +
                  std::to_string(a->arity) + ")");
         return false;
     }
@@ -127,7 +122,7 @@ bool callAction(const ActionBinding& b) {
 bool callAction(const std::string& text) {
     auto b = parseActionBinding(text);
     if (!b) {
-        warnOnce("ui action \"" + text + "\": not of the form \"object / Component . action\"");
+        log::warnOnce("ui action \"" + text + "\": not of the form \"object / Component . action\"");
         return false;
     }
     return callAction(*b);

@@ -3,6 +3,9 @@
 // skip controls, skins, and the numbers the streamer, the rider and the road share.
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include "displays/MissionSet.h"
 #include "displays/statsDisplay.h"
 #include "endless/endlessmodeGraphics.h"
@@ -39,54 +42,56 @@ protected:
     float bikeX() { return bike()->transform().position().x; }
 };
 
-TEST_F(EndlessSceneBuildTest, BothScenesCarryTheRiderRigTheRoadAndTheirPanels) {
-    for (const char* scene : {"endlessMode", "knockout"}) {
-        SCOPED_TRACE(scene);
-        TearDown();
-        SetUp();
-        load(scene);
-        frames(1);
-        GameObject* b = bike();
-        EXPECT_EQ(b->tag, "Player");
-        for (const char* part : {"biker_fat-01", "bike_body"}) {
-            Transform* t = b->transform().find(part);
-            ASSERT_NE(t, nullptr) << part;
-            EXPECT_NE(t->gameObject().getComponent<MeshRenderer>(), nullptr) << part;
-        }
-        for (const char* probe : {"raycastpunch", "raycastkick"}) {
-            EXPECT_EQ(named(probe)->tag, "PlayerAttack");
-            EXPECT_FALSE(named(probe)->getComponent<Collider>()->enabled()) << "armed only during a blow";
-        }
-        EXPECT_NE(b->getComponent<Rigidbody>(), nullptr);
-        EXPECT_NE(b->getComponent<AudioSource>(), nullptr);
-        EXPECT_NE(named("raceSound")->getComponent<AudioSource>(), nullptr);
-        EXPECT_NE(b->getComponent<turn>(), nullptr);
-        EXPECT_NE(b->getComponent<trackEndless>(), nullptr);
-        auto* stats = named("graphics")->getComponent<statsDisplay>();
-        ASSERT_NE(stats, nullptr);
-        EXPECT_EQ(stats->player.get(), b) << "the clock it shows is the streamer's on this bike";
-        // What draws: the camera behind and above the rider, looking along the road, the sun, fog.
-        Camera* cam = Camera::main();
-        ASSERT_NE(cam, nullptr);
-        EXPECT_EQ(cam->gameObject().name, "Main Camera");
-        Vec3 c = cam->transform().position(), r = b->transform().position();
-        EXPECT_LT(c.z, r.z - 3);
-        EXPECT_GT(c.y, r.y + 1.5f);
-        EXPECT_GT(cam->transform().forward().z, 0.8f);
-        EXPECT_NE(Light::sun(), nullptr);
-        EXPECT_TRUE(renderSettings().look().fog);
-        EXPECT_NE(renderer("roadSurface"), nullptr);
-        // The gate copy the streamer spawned, with its trigger volume.
-        GameObject* gate = world().find("TimeFinishTimeMode(Clone)");
-        ASSERT_NE(gate, nullptr);
-        ASSERT_NE(gate->getComponent<Collider>(), nullptr);
-        EXPECT_TRUE(gate->getComponent<Collider>()->isTrigger());
-        // Controls wait for the countdown.
-        EXPECT_FALSE(named("GamePanel")->activeSelf());
-        EXPECT_FALSE(named("skipPanel")->activeSelf());
-        EXPECT_EQ(named("graphics")->getComponent<MissionSet>() != nullptr, std::string(scene) == "knockout");
+// Both light-bike endless scenes, each on a fresh engine.
+class EndlessSceneEachTest : public EndlessSceneBuildTest, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(EndlessSceneEachTest, CarriesTheRiderRigTheRoadAndItsPanels) {
+    const std::string& scene = GetParam();
+    load(scene);
+    frames(1);
+    GameObject* b = bike();
+    EXPECT_EQ(b->tag, "Player");
+    for (const char* part : {"biker_fat-01", "bike_body"}) {
+        Transform* t = b->transform().find(part);
+        ASSERT_NE(t, nullptr) << part;
+        EXPECT_NE(t->gameObject().getComponent<MeshRenderer>(), nullptr) << part;
     }
+    for (const char* probe : {"raycastpunch", "raycastkick"}) {
+        EXPECT_EQ(named(probe)->tag, "PlayerAttack");
+        EXPECT_FALSE(named(probe)->getComponent<Collider>()->enabled()) << "armed only during a blow";
+    }
+    EXPECT_NE(b->getComponent<Rigidbody>(), nullptr);
+    EXPECT_NE(b->getComponent<AudioSource>(), nullptr);
+    EXPECT_NE(named("raceSound")->getComponent<AudioSource>(), nullptr);
+    EXPECT_NE(b->getComponent<turn>(), nullptr);
+    EXPECT_NE(b->getComponent<trackEndless>(), nullptr);
+    auto* stats = named("graphics")->getComponent<statsDisplay>();
+    ASSERT_NE(stats, nullptr);
+    EXPECT_EQ(stats->player.get(), b) << "the clock it shows is the streamer's on this bike";
+    // What draws: the camera behind and above the rider, looking along the road, the sun, fog.
+    Camera* cam = Camera::main();
+    ASSERT_NE(cam, nullptr);
+    EXPECT_EQ(cam->gameObject().name, "Main Camera");
+    Vec3 c = cam->transform().position(), r = b->transform().position();
+    EXPECT_LT(c.z, r.z - 3);
+    EXPECT_GT(c.y, r.y + 1.5f);
+    EXPECT_GT(cam->transform().forward().z, 0.8f);
+    EXPECT_NE(Light::sun(), nullptr);
+    EXPECT_TRUE(renderSettings().look().fog);
+    EXPECT_NE(renderer("roadSurface"), nullptr);
+    // The gate copy the streamer spawned, with its trigger volume.
+    GameObject* gate = world().find("TimeFinishTimeMode(Clone)");
+    ASSERT_NE(gate, nullptr);
+    ASSERT_NE(gate->getComponent<Collider>(), nullptr);
+    EXPECT_TRUE(gate->getComponent<Collider>()->isTrigger());
+    // Controls wait for the countdown.
+    EXPECT_FALSE(named("GamePanel")->activeSelf());
+    EXPECT_FALSE(named("skipPanel")->activeSelf());
+    EXPECT_EQ(named("graphics")->getComponent<MissionSet>() != nullptr, scene == "knockout");
 }
+
+INSTANTIATE_TEST_SUITE_P(Scenes, EndlessSceneEachTest, ::testing::Values("endlessMode", "knockout"),
+                         [](const auto& info) { return info.param; });
 
 TEST_F(EndlessSceneBuildTest, CountdownStartsTheRunAndShowsTheControls) {
     load("endlessMode");
@@ -202,23 +207,24 @@ TEST_F(EndlessSceneBuildTest, SkipFlashesTheRiderAndEndsVisible) {
     EXPECT_TRUE(renderer("biker_fat-01")->enabled());
 }
 
-TEST_F(EndlessSceneBuildTest, StartUpSoundThenTheEngineLoopUnlessSoundIsOff) {
-    for (int off : {0, 1}) {
-        SCOPED_TRACE(off);
-        TearDown();
-        SetUp();
-        st().setInt("SoundOff", off);
-        load("endlessMode");
-        seconds(1.0f);  // soundOn is due 0.8 s in
-        auto* own = bike()->getComponent<AudioSource>();
-        EXPECT_EQ(own->isPlaying(), off == 0);
-        beginRun();
-        seconds(3.3f);  // driveSound 3 s into plain riding
-        EXPECT_TRUE(named("raceSound")->activeSelf());
-        EXPECT_TRUE(named("raceSound")->getComponent<AudioSource>()->isPlaying());
-        EXPECT_FALSE(own->isPlaying());
-    }
+class EndlessSceneSoundTest : public EndlessSceneBuildTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(EndlessSceneSoundTest, StartUpSoundThenTheEngineLoopUnlessSoundIsOff) {
+    const int off = GetParam();  // the stored "SoundOff" flag
+    st().setInt("SoundOff", off);
+    load("endlessMode");
+    seconds(1.0f);  // soundOn is due 0.8 s in
+    auto* own = bike()->getComponent<AudioSource>();
+    EXPECT_EQ(own->isPlaying(), off == 0);
+    beginRun();
+    seconds(3.3f);  // driveSound 3 s into plain riding
+    EXPECT_TRUE(named("raceSound")->activeSelf());
+    EXPECT_TRUE(named("raceSound")->getComponent<AudioSource>()->isPlaying());
+    EXPECT_FALSE(own->isPlaying());
 }
+
+INSTANTIATE_TEST_SUITE_P(Sound, EndlessSceneSoundTest, ::testing::Values(0, 1),
+                         [](const auto& info) { return info.param ? "SoundOff" : "SoundOn"; });
 
 TEST_F(EndlessSceneBuildTest, StuntPlaysItsSoundOncePerStunt) {
     load("endlessMode");
@@ -238,30 +244,35 @@ TEST_F(EndlessSceneBuildTest, StuntPlaysItsSoundOncePerStunt) {
 // Where the rider starts, the pieces lie and the first gates stand fit one another:
 // the rider starts on a piece, the time-mode gate 994 m ahead on the next one, and the
 // endless-mode gate in the piece the streamer lays at start.
-TEST_F(EndlessSceneBuildTest, StartGatesAndPiecesLineUp) {
-    struct Case {
-        int levels;
-        float gateZ;
-    };
-    for (Case c : {Case{1, -23.88f}, Case{0, 921.12f}}) {
-        SCOPED_TRACE(c.levels);
-        TearDown();
-        SetUp();
-        st().setInt("levels", c.levels);
-        load("endlessMode");
-        frames(1);
-        GameObject* gate = world().find("TimeFinishTimeMode(Clone)");
-        ASSERT_NE(gate, nullptr);
-        EXPECT_NEAR(gate->transform().position().z, c.gateZ, 0.01f);
-        for (float z : {bike()->transform().position().z, c.gateZ}) {  // beside the bike, in the next lane
-            RaycastHit hit;
-            ASSERT_TRUE(findPhysics()->raycast({scenes::endless::kRiderStartX - 1.5f, 3, z}, {0, -1, 0}, hit, 10.0f, kDefaultRaycastLayers, TriggerInteraction::Ignore))
-                << "road under z " << z;
-            EXPECT_EQ(hit.gameObject->name, "roadSurface");
-        }
-        EXPECT_EQ(gate->getComponent<MeshRenderer>()->enabled(), c.levels == 1) << "the gate shows in time mode only";
+struct GateCase {
+    const char* name;
+    int levels;  // the stored "levels": 1 is time mode
+    float gateZ;
+};
+void PrintTo(const GateCase& c, std::ostream* os) { *os << c.name; }
+
+class EndlessSceneGateTest : public EndlessSceneBuildTest, public ::testing::WithParamInterface<GateCase> {};
+
+TEST_P(EndlessSceneGateTest, StartGatesAndPiecesLineUp) {
+    const GateCase& c = GetParam();
+    st().setInt("levels", c.levels);
+    load("endlessMode");
+    frames(1);
+    GameObject* gate = world().find("TimeFinishTimeMode(Clone)");
+    ASSERT_NE(gate, nullptr);
+    EXPECT_NEAR(gate->transform().position().z, c.gateZ, 0.01f);
+    for (float z : {bike()->transform().position().z, c.gateZ}) {  // beside the bike, in the next lane
+        RaycastHit hit;
+        ASSERT_TRUE(findPhysics()->raycast({scenes::endless::kRiderStartX - 1.5f, 3, z}, {0, -1, 0}, hit, 10.0f, kDefaultRaycastLayers, TriggerInteraction::Ignore))
+            << "road under z " << z;
+        EXPECT_EQ(hit.gameObject->name, "roadSurface");
     }
+    EXPECT_EQ(gate->getComponent<MeshRenderer>()->enabled(), c.levels == 1) << "the gate shows in time mode only";
 }
+
+INSTANTIATE_TEST_SUITE_P(Modes, EndlessSceneGateTest,
+                         ::testing::Values(GateCase{"TimeMode", 1, -23.88f}, GateCase{"EndlessMode", 0, 921.12f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace kr::test

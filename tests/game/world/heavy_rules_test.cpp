@@ -1,4 +1,5 @@
-// Rules of the heavy bike's drive, wheels, endless edges and body lean, as tables.
+// Rules of the heavy bike's drive, wheels and body lean, as tables. The endless road's
+// edges are tested on the steering path itself (tilt_steering_test.cpp).
 #include <gtest/gtest.h>
 
 #include "world/limitation.h"
@@ -24,16 +25,6 @@ TEST(HeavyBikeRules, WheelSpinBands) {
         EXPECT_EQ(s.degreesPerSecond, deg) << speed;
         EXPECT_EQ(s.axis, deg == 700 ? kr::Vec3(0, 0, 1) : kr::Vec3(0, 1, 0)) << speed;
     }
-}
-
-TEST(HeavyBikeRules, EndlessEdges) {
-    struct E {
-        float x, dirY;
-        bool want;
-    };
-    const E cases[] = {{3, 1, true}, {3, -1, true}, {5.5f, 1, true}, {5.5f, -1, false},
-                       {0.3f, -1, true}, {0.3f, 1, false}, {0.3f, 0, false}};
-    for (const auto& c : cases) EXPECT_EQ(translate::endlessEdgeAllows(c.x, c.dirY), c.want) << c.x << " " << c.dirY;
 }
 
 TEST(HeavyBikeRules, BodyLean) {

@@ -90,6 +90,14 @@ TEST_F(LightRaceTilt, RoadEdgesAndRiderStateStopIt) {
     bike->transform().setPosition({-2.79f, 0, 0});
     step();
     EXPECT_FLOAT_EQ(x(), -2.79f);
+    // Just inside an edge the bike may still go outwards.
+    bike->transform().setPosition({-2.78f, 0, 0});
+    step();
+    EXPECT_LT(x(), -2.78f);
+    tilt(0.5f);
+    bike->transform().setPosition({7.26f, 0, 0});
+    step();
+    EXPECT_GT(x(), 7.26f);
 
     bike->transform().setPosition({1, 0, 0});
     tilt(0.5f);
@@ -168,6 +176,74 @@ TEST_F(HeavyEndlessTilt, BodyLeansIntoTheTiltAndBack) {
     tilt(0.5f);
     frames(5);
     EXPECT_NEAR(body->transform().localEulerAngles().x, 360 - 1.773186f, 1e-2f);
+}
+
+// The heavy endless road's edges, on the path the game runs: translate's steering step
+// with the rider (endlessTallguyControl) on the child body. The root is turned as in the
+// heavy endless scenes: own y across the road towards world -x, own -x forward.
+class HeavyEndlessEdges : public TiltTest {
+protected:
+    void SetUp() override {
+        TiltTest::SetUp();
+        scene("heavybikeGame", [this](World& w) {
+            root = w.create("root");
+            root->transform().setRotation(Quat::lookRotation({0, 1, 0}, {-1, 0, 0}));
+            body = w.create("Player", root);
+            rider = body->addComponent<endlessTallguyControl>();
+            root->addComponent<translate>()->childplayer = body;
+        });
+        endlessTallguyControl::startGame = true;
+    }
+    float x() const { return body->transform().position().x; }
+    GameObject* root = nullptr;
+    GameObject* body = nullptr;
+    endlessTallguyControl* rider = nullptr;
+};
+
+TEST_F(HeavyEndlessEdges, InsideTheRoadEitherWayAtAnEdgeOnlyBack) {
+    Vec3 across = root->transform().transformDirection({0, 1, 0});
+    ASSERT_NEAR(across.x, -1, 1e-5f) << "the fixture's root is not turned as the scenes turn it";
+    struct C {
+        float x, tilt;
+        bool moves;
+    };
+    const float move = 0.5f * 0.02f * 12;  // tilt, cut to unit and scaled, times the gain of 12
+    const C cases[] = {
+        {3, 0.5f, true},      {3, -0.5f, true},     // mid road
+        {0.31f, -0.5f, true},  {5.49f, 0.5f, true},  // just inside an edge: still free, even outwards
+        {0.3f, -0.5f, false}, {0.3f, 0.5f, true},   // on the left edge: only back in
+        {5.5f, 0.5f, false},  {5.5f, -0.5f, true},  // on the right edge: only back in
+        {0.1f, -0.5f, false}, {5.8f, 0.5f, false},  // beyond an edge, further out
+        {5.8f, -0.5f, true},  {0.1f, 0.5f, true},
+    };
+    for (const C& c : cases) {
+        SCOPED_TRACE(testing::Message() << "x " << c.x << " tilt " << c.tilt);
+        root->transform().setPosition({c.x, 0, 0});
+        tilt(c.tilt);
+        step();
+        EXPECT_NEAR(x() - c.x, c.moves ? (c.tilt > 0 ? move : -move) : 0.0f, 1e-4f);
+    }
+}
+
+TEST_F(HeavyEndlessEdges, NoSteeringWhileTheRiderIsDownFiringOrTheLapIsWon) {
+    struct Gate {
+        const char* what;
+        bool crash, fire, won;
+    };
+    const Gate cases[] = {{"knocked down", true, false, false}, {"gun", false, true, false},
+                          {"lap won", false, false, true}};
+    for (const Gate& c : cases) {
+        SCOPED_TRACE(c.what);
+        rider->crash = c.crash;
+        endlessTallguyControl::isFire = c.fire;
+        rider->lapcompleted = c.won;
+        root->transform().setPosition({3, 0, 0});
+        tilt(0.5f);
+        frames(1);  // the frame step copies the lap flag
+        root->transform().setPosition({3, 0, 0});
+        step();
+        EXPECT_FLOAT_EQ(x(), 3);
+    }
 }
 
 TEST_F(TiltTest, HeavyRaceDriveCapsTheSpeedFigure) {

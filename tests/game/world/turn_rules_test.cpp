@@ -24,6 +24,10 @@ TEST(TurnRules, RoadEdges) {
         {-3.5f, 0.0f, false, false},  // beyond an edge without input: no move
         {7.27f, 0.1f, true, true},    // race right edge
         {7.27f, -0.1f, false, false},
+        // Just inside each edge every way is open, outwards too.
+        {-2.78f, 0.1f, true, false},
+        {7.26f, -0.1f, true, false},
+        {5.49f, -0.5f, true, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "x=" << c.x << " dirX=" << c.dirX);

@@ -1,11 +1,13 @@
 #include "platform/store/file_store_backend.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <cstdlib>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "platform/store/data_dir.h"
@@ -114,16 +116,19 @@ std::vector<DamageCase> damageCases() {
         {"binary garbage", garbage, "not valid JSON"},
         {"bad checksum", badSum, "checksum mismatch"},
         {"float value", validWith("{\"coins\":1.5}"), "non-integer number"},
-        {"nested object", validWith("{\"coins\":{\"a\":1}}"), "nested deeper"},
-        {"array value", validWith("{\"coins\":[1,2]}"), "nested deeper"},
+        {"nested object", validWith("{\"coins\":{\"a\":1}}"), "key \"coins\" holds a nested object"},
+        {"array value", validWith("{\"coins\":[1,2]}"), "key \"coins\" holds an array"},
+        {"deeper than an entry", validWith("{\"coins\":[[[1]]]}"), "key \"coins\" holds an array"},
+        {"nested outside the entries", "{\"format\":{\"a\":{\"b\":1}}}", "nested deeper"},
         {"true/false value", validWith("{\"coins\":true}"), "true/false"},
         {"null value", validWith("{\"coins\":null}"), "null"},
         {"int beyond 32 bits", validWith("{\"coins\":4294967296}"), "outside the 32-bit range"},
+        {"int beyond 64 bits", validWith("{\"coins\":99999999999999999999}"), "key \"coins\" holds an int outside the 32-bit range"},
+        {"negative int beyond 64 bits", validWith("{\"coins\":-99999999999999999999}"), "an int outside the 32-bit range"},
         {"duplicate key", validWith("{\"coins\":1,\"coins\":2}"), "appears twice"},
         {"huge file", huge, "at most 1048576"},
         {"long key", validWith("{\"" + std::string(300, 'k') + "\":1}"), "bytes long"},
         {"not a progress file", "{\"name\":\"something else\"}", "unexpected field"},
-        {"newer format", validWith("{}").replace(validWith("{}").find("\"version\":1"), 11, "\"version\":9"), "newer version"},
         {"top level array", "[1,2,3]", "not a JSON object"},
     };
 }
@@ -152,6 +157,140 @@ TEST_F(FileStoreTest, DamagedFileIsKeptAsideExplainedAndTheBackupUsed) {
         s.saveOnExit();
         EXPECT_EQ(loadFileOrFail(dir.file("progress.json")), older);
         EXPECT_EQ(loadFileOrFail(dir.file("progress.json.bak")), older);
+    }
+}
+
+// Things that are not regular files where progress.json should be: none may be opened
+// for a blocking read (a FIFO would hang the game) or read whole (/dev/zero never ends).
+TEST_F(FileStoreTest, ANonRegularFileIsNeverReadButKeptAsideAndTheBackupUsed) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string&)> make;
+        const char* reason;
+    };
+    const std::vector<Case> cases = {
+        {"FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, "it is a FIFO"},
+        {"symlink to /dev/zero", [](const std::string& p) { ASSERT_EQ(::symlink("/dev/zero", p.c_str()), 0); },
+         "not a regular file"},
+        {"folder", [](const std::string& p) { std::filesystem::create_directory(p); }, "it is a folder"},
+    };
+    StoreEntries older{{"coins", int32_t{42}}};
+    for (const Case& c : cases) {
+        for (const char* which : {"progress.json", "progress.json.bak"}) {
+            SCOPED_TRACE(std::string(c.name) + " as " + which);
+            TempDir dir;
+            bool asMain = std::string(which) == "progress.json";
+            writeFile(dir.file(asMain ? "progress.json.bak" : "progress.json"), fileOf(older));
+            c.make(dir.file(which));
+            clearLog();
+            ProgressStore s(std::make_unique<FileStoreBackend>(dir.path()));
+            EXPECT_EQ(s.getInt("coins"), 42);
+            if (asMain) {
+                // Kept (the node itself, not a copy of what it would read) under a new name.
+                EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(dir.file("progress.json.corrupt-1"))));
+                EXPECT_EQ(logCount(c.reason), 1);
+                EXPECT_TRUE(s.acquired());
+                s.saveOnExit();
+                EXPECT_EQ(loadFileOrFail(dir.file("progress.json")), older);
+            } else {
+                EXPECT_EQ(logCount("unusable"), 0);  // the main file loaded; the backup is not looked at
+            }
+        }
+    }
+}
+
+TEST_F(FileStoreTest, AFileOfANewerVersionIsKeptAsideUnderItsOwnNameAndNeverSavedOver) {
+    StoreEntries older{{"coins", int32_t{42}}};
+    std::string newer = validWith("{\"coins\":900}");
+    newer.replace(newer.find("\"version\":1"), 11, "\"version\":7");
+    writeFile(mainPath(), newer);
+    writeFile(backupPath(), fileOf(older));
+    auto s = open();
+    EXPECT_EQ(s->getInt("coins"), 42);  // this version goes on from its own last save
+    EXPECT_EQ(logCount("was written by a newer version of the game (format version 7; this one reads version 1)"), 1);
+    EXPECT_EQ(logCount("kept it as " + mainPath() + ".newer-1"), 1);
+    EXPECT_EQ(logCount("corrupt"), 0);
+    EXPECT_FALSE(fileExists(mainPath() + ".corrupt-1"));
+    s->setInt("coins", 43);
+    EXPECT_TRUE(s->flush());
+    EXPECT_TRUE(s->flush());
+    s.reset();
+    EXPECT_EQ(readFile(mainPath() + ".newer-1"), newer);
+    EXPECT_EQ(loadFileOrFail(mainPath()).at("coins"), StoreValue(int32_t{43}));
+}
+
+TEST_F(FileStoreTest, AValueOfTheWrongKindForAGameKeyIsKeptAsideNotReadAsTheDefault) {
+    struct Case {
+        const char* name;
+        StoreEntries bad;
+        const char* reason;
+    };
+    const std::vector<Case> cases = {
+        {"int key holding a string", {{"cash", std::string("1234")}}, "key \"cash\" holds a string, but the game keeps an int there"},
+        {"string key holding an int", {{"bikeMesh", int32_t{3}}}, "key \"bikeMesh\" holds an int, but the game keeps a string there"},
+    };
+    const StoreKeyKinds kinds{{"cash", StoreKeyKind::Int}, {"bikeMesh", StoreKeyKind::String}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        std::string bytes = fileOf(c.bad);  // well formed, checksum right
+        writeFile(dir.file("progress.json"), bytes);
+        clearLog();
+        {
+            ProgressStore s(std::make_unique<FileStoreBackend>(dir.path(), kinds));
+            EXPECT_EQ(logCount(c.reason), 1);
+            EXPECT_EQ(logCount("kept it as " + dir.file("progress.json.corrupt-1")), 1);
+            s.setInt("cash", 5);
+            EXPECT_TRUE(s.flush());
+        }
+        EXPECT_EQ(readFile(dir.file("progress.json.corrupt-1")), bytes);
+        // Keys the game does not know are the file's own business: they load as they are.
+        TempDir other;
+        writeFile(other.file("progress.json"), fileOf({{"modKey", std::string("x")}, {"cash", int32_t{7}}}));
+        ProgressStore fine(std::make_unique<FileStoreBackend>(other.path(), kinds));
+        EXPECT_EQ(fine.getInt("cash"), 7);
+    }
+}
+
+// A folder whose lock file cannot be used is not "another game": the message names the
+// real cause. Setups that fail for root too come first; permission bits only stop
+// other users.
+TEST_F(FileStoreTest, AnUnusableFolderSaysWhyRatherThanBlamingAnotherGame) {
+    struct Case {
+        const char* name;
+        std::function<bool(const std::string& dir)> make;  // false: cannot be set up here
+        const char* cause;
+    };
+    const std::vector<Case> cases = {
+        {"lock path is a folder", [](const std::string& d) { return std::filesystem::create_directory(d + "/progress.lock"); },
+         "Is a directory"},
+        {"lock path is a FIFO", [](const std::string& d) { return ::mkfifo((d + "/progress.lock").c_str(), 0644) == 0; },
+         "is not a regular file"},
+        {"read-only folder",
+         [](const std::string& d) { return ::geteuid() != 0 && ::chmod(d.c_str(), 0500) == 0; }, "Permission denied"},
+        {"unreadable folder",
+         [](const std::string& d) { return ::geteuid() != 0 && ::chmod(d.c_str(), 0000) == 0; }, "Permission denied"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        if (!c.make(dir.path())) {
+            // Root ignores permission bits: nothing to show for this row.
+            std::printf("[  NOTE    ] %s: skipped, permission bits do not stop root\n", c.name);
+            continue;
+        }
+        clearLog();
+        {
+            ProgressStore s(std::make_unique<FileStoreBackend>(dir.path()));
+            EXPECT_FALSE(s.acquired());
+            EXPECT_FALSE(s.heldByAnotherGame());
+            EXPECT_NE(s.ownershipError().find(c.cause), std::string::npos) << s.ownershipError();
+            EXPECT_EQ(s.ownershipError().find("another"), std::string::npos) << s.ownershipError();
+            s.setInt("coins", 1);
+            EXPECT_FALSE(s.flush());
+        }
+        ::chmod(dir.path().c_str(), 0700);
+        EXPECT_EQ(logCount("another"), 0);
     }
 }
 
@@ -193,6 +332,7 @@ TEST_F(FileStoreTest, ASecondInstanceReadsButNeverWrites) {
     {
         auto second = open();
         EXPECT_FALSE(second->acquired());
+        EXPECT_TRUE(second->heldByAnotherGame());
         EXPECT_NE(second->ownershipError().find("another Knuckle Road is already running"), std::string::npos);
         EXPECT_NE(second->ownershipError().find("process " + std::to_string(getpid())), std::string::npos);
         EXPECT_EQ(logCount("will not save progress"), 1);

@@ -131,6 +131,48 @@ TEST_F(GuiTest, PressedLookWhileHeldInsideAndFinalRectAfterGroups) {
     EXPECT_FALSE(g().buttonCentre("fire down").has_value());
 }
 
+// A held press belongs to (component, button call number): it survives a change of text
+// and rectangle, and moves to another button when a call is inserted before it.
+TEST_F(GuiTest, AHeldPressBelongsToTheCallNumberNotTheTextOrRectangle) {
+    struct Case {
+        const char* name;
+        const char* textWhileHeld;
+        Rect rectWhileHeld;
+        const char* insertedBefore;  // a button called first while the finger is down
+        Rect insertedRect;
+        std::vector<std::string> expected;
+    };
+    const Rect home{100, 100, 200, 50};
+    const std::vector<Case> cases = {
+        {"same call", "Fire", home, nullptr, {}, {"Fire"}},
+        {"text and rectangle changed", "Fire!", {90, 90, 220, 70}, nullptr, {}, {"Fire!"}},
+        {"a call inserted before it, under the finger", "Fire", home, "Jump", home, {"Jump"}},
+        {"a call inserted before it, elsewhere", "Fire", home, "Jump", {600, 100, 100, 50}, {}},
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.name);
+        bool held = false;
+        std::vector<std::string> pressed;
+        GuiProbe* p = probe("hud", [&](Gui& gui) {
+            if (held && c.insertedBefore && gui.button(c.insertedRect, c.insertedBefore))
+                pressed.push_back(c.insertedBefore);
+            const char* text = held ? c.textWhileHeld : "Fire";
+            if (gui.button(held ? c.rectWhileHeld : home, text)) pressed.push_back(text);
+        });
+        int finger = int(i) + 1;
+        in().pressFinger(finger, touchAt(200, 125));
+        frames(1);
+        held = true;
+        frames(1);
+        in().releaseFinger(finger);
+        frames(1);
+        EXPECT_EQ(pressed, c.expected);
+        destroy(&p->gameObject());
+        frames(1);
+    }
+}
+
 TEST_F(GuiTest, TheButtonInFrontTakesThePress) {
     // Three overlapping buttons: "back" at depth 1 (behind), then two at depth 0 from two
     // components; at equal depth the later call lies in front.

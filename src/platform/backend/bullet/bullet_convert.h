@@ -1,6 +1,8 @@
 #pragma once
 // Conversions between our math types and Bullet's. Same axes and the same quaternion
 // convention on both sides, so these are plain copies.
+#include "platform/backend/backend_only.h"
+
 #include <btBulletDynamicsCommon.h>
 
 #include "platform/math/vec.h"

@@ -8,6 +8,8 @@
 //   a static btCollisionObject per solid collider without a body;
 //   a btCollisionObject without contact response per trigger collider (on a body, its
 //   pose follows the body before every step).
+#include "platform/backend/backend_only.h"
+
 #include <btBulletDynamicsCommon.h>
 
 #include <array>

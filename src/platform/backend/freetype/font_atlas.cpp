@@ -222,10 +222,8 @@ const FontAtlas::Glyph& FontAtlas::glyph(char32_t c, int px, bool bold) {
     }
     void* f = library_ ? faceFor(c, bold) : nullptr;
     if (!f) {
-        if (!hasFont(Slot::Regular) && !hasFont(Slot::Cjk) && !warnedNoFont_) {
-            warnedNoFont_ = true;
-            log::warn("drawing text without a font: glyphs are boxes");
-        }
+        if (!hasFont(Slot::Regular) && !hasFont(Slot::Cjk))
+            log::warnOnce("font atlas: no font", "drawing text without a font: glyphs are boxes");
         boxGlyph(g, px);
         return g;
     }

@@ -5,6 +5,8 @@
 // still show where text goes (and one message says which package to install).
 //
 // Coordinates: pixels, y downwards; a line's box starts at its top.
+#include "platform/backend/backend_only.h"
+
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -85,7 +87,6 @@ private:
     void* library_ = nullptr;
     void* faces_[3] = {nullptr, nullptr, nullptr};
     std::vector<std::vector<uint8_t>> fontData_;
-    bool warnedNoFont_ = false;
 };
 
 }  // namespace kr::backend

@@ -1,6 +1,8 @@
 #pragma once
 // An offscreen colour + depth target the size of the picture asked for, so headless
 // images do not depend on the hidden window's size.
+#include "platform/backend/backend_only.h"
+
 #include <epoxy/gl.h>
 
 #include <string>

@@ -1,6 +1,8 @@
 #pragma once
 // Draws the GUI draw lists (retained UI first, the immediate GUI on top of it) and the
 // renderer's own overlays through one quad batch, text from the glyph atlas.
+#include "platform/backend/backend_only.h"
+
 #include <epoxy/gl.h>
 
 #include <string>

@@ -1,5 +1,7 @@
 #pragma once
 // A linked GLSL program with its uniform locations looked up by name once.
+#include "platform/backend/backend_only.h"
+
 #include <epoxy/gl.h>
 
 #include <map>

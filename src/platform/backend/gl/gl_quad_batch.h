@@ -3,6 +3,8 @@
 // draw call only when the texture changes (an image's, or the glyph atlas for text; solid
 // quads join any run). Clipping is done on the CPU by cutting each quad (and its uvs) to
 // the clip rectangle, so clip changes cost nothing.
+#include "platform/backend/backend_only.h"
+
 #include <epoxy/gl.h>
 
 #include <string>

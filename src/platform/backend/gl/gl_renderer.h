@@ -2,6 +2,8 @@
 // The frame's picture: the 3D scene, the retained-UI and immediate-GUI draw lists on
 // top, and the optional frame-time overlay. Needs a current GL 3.3 core context for its
 // whole life.
+#include "platform/backend/backend_only.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -4,6 +4,8 @@
 // plus the scene's ambient) and fog linear by distance, which keeps large surfaces cheap
 // on software rasterisers. The left-handed scene goes to GL unchanged: the projection
 // looks down +z and front faces wind clockwise, so only the winding state changes.
+#include "platform/backend/backend_only.h"
+
 #include <epoxy/gl.h>
 
 #include <map>

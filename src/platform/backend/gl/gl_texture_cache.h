@@ -2,6 +2,8 @@
 // GL textures for Resources textures, uploaded once per name (again only when the
 // texture's pixels were regenerated). Empty and unknown names give a white 1x1 texture,
 // so an untextured surface and a missing one draw alike (Resources logs the name).
+#include "platform/backend/backend_only.h"
+
 #include <epoxy/gl.h>
 
 #include <map>

@@ -1,6 +1,8 @@
 #pragma once
 // The silent output: renders nothing, remembers the last frame's voices and counts the
 // frames it was handed (headless runs and tests).
+#include "platform/backend/backend_only.h"
+
 #include "platform/audio/audio_output.h"
 
 namespace kr {

@@ -5,6 +5,8 @@
 //
 // The scene is left-handed (z forward) and OpenAL right-handed (-z forward): positions
 // and directions flip z on the way in.
+#include "platform/backend/backend_only.h"
+
 #include <map>
 #include <memory>
 #include <string>

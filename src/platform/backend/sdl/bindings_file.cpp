@@ -1,10 +1,11 @@
 #include "platform/backend/sdl/bindings_file.h"
+#include "platform/backend/sdl/small_file.h"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <set>
 
 #include "platform/core/log.h"
 #include "platform/input/input.h"
@@ -34,10 +35,24 @@ BindingsLoad parseBindings(const std::string& text, const std::string& source) {
     out.table = defaultBindings();
     if (text.empty()) return out;
     auto problem = [&](const std::string& m) {
+        // Once each: the same mistake twice in a file is one thing to fix.
+        if (std::find(out.problems.begin(), out.problems.end(), m) != out.problems.end()) return;
         out.problems.push_back(m);
         log::warn(source + ": " + m);
     };
-    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+    // JSON keeps the last of two equal keys without a word; a control named twice is a
+    // mistake to report, and which list was meant is anyone's guess.
+    std::set<std::string> seenTop, seenControls, twice;
+    bool topTwice = false;
+    auto callback = [&](int depth, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
+        if (event == nlohmann::json::parse_event_t::key && parsed.is_string()) {
+            const std::string& k = parsed.get_ref<const std::string&>();
+            if (depth == 1 && !seenTop.insert(k).second && k == "bindings") topTwice = true;
+            if (depth == 2 && !seenControls.insert(k).second) twice.insert(k);
+        }
+        return true;
+    };
+    nlohmann::json j = nlohmann::json::parse(text, callback, false);
     if (j.is_discarded()) {
         problem("not valid JSON; using the default key bindings");
         out.table = defaultBindings();
@@ -47,10 +62,26 @@ BindingsLoad parseBindings(const std::string& text, const std::string& source) {
         problem("expected {\"bindings\": {control: [keys...]}}; using the default key bindings");
         return out;
     }
-    BindingTable result = defaultBindings();
+    if (topTwice) {
+        problem("\"bindings\" appears twice; using the default key bindings");
+        return out;
+    }
+    const BindingTable& defaults = defaultBindings();
+    BindingTable result = defaults;
+    std::set<std::string> fromFile;
     for (auto& [control, keys] : j["bindings"].items()) {
         if (control.empty()) {
             problem("a control with an empty name is ignored");
+            continue;
+        }
+        if (!defaults.count(control)) {
+            std::string known;
+            for (auto& [name, list] : defaults) known += (known.empty() ? "" : ", ") + name;
+            problem("\"" + control + "\" is not a control of the game (controls: " + known + "); ignored");
+            continue;
+        }
+        if (twice.count(control)) {
+            problem("\"" + control + "\" is named twice; it keeps its default keys");
             continue;
         }
         if (!keys.is_array()) {
@@ -64,9 +95,33 @@ BindingsLoad parseBindings(const std::string& text, const std::string& source) {
                 problem("\"" + control + "\": " + k.dump() + " is not a key name; skipped");
                 continue;
             }
-            list.push_back(name);
+            if (std::find(list.begin(), list.end(), name) == list.end()) list.push_back(name);
         }
         result[control] = list;
+        fromFile.insert(control);
+    }
+    // One key for two controls would press both. The file's binding gives way to a
+    // default one (of two from the file, the later in name order): that control keeps its
+    // default keys. Each round puts one control back, so this ends; defaults never clash.
+    for (bool again = true; again;) {
+        again = false;
+        std::map<std::string, std::vector<std::string>> controlsOf;
+        for (auto& [control, keys] : result)
+            for (auto& k : keys) controlsOf[k].push_back(control);
+        for (auto& [key, controls] : controlsOf) {
+            if (controls.size() < 2) continue;
+            std::string loser;
+            for (auto& c : controls)
+                if (fromFile.count(c)) loser = c;
+            if (loser.empty()) continue;
+            std::string other = controls.front() == loser ? controls[1] : controls.front();
+            problem("key \"" + key + "\" is bound to both " + other + " and " + loser + "; " + loser +
+                    " keeps its default keys");
+            result[loser] = defaults.at(loser);
+            fromFile.erase(loser);
+            again = true;
+            break;
+        }
     }
     out.table = std::move(result);
     out.fromFile = true;
@@ -75,27 +130,23 @@ BindingsLoad parseBindings(const std::string& text, const std::string& source) {
 
 BindingsLoad loadBindings(const std::string& dataDir) {
     if (dataDir.empty()) return parseBindings("", "");
-    std::filesystem::path p = std::filesystem::path(dataDir) / "bindings.json";
-    std::error_code ec;
-    if (!std::filesystem::exists(p, ec)) return parseBindings("", p.string());
-    std::ifstream in(p, std::ios::binary);
-    if (!in) {
-        BindingsLoad out = parseBindings("", p.string());
-        out.problems.push_back("cannot be read; using the default key bindings");
-        log::warn(p.string() + ": cannot be read; using the default key bindings");
+    std::string p = (std::filesystem::path(dataDir) / "bindings.json").string();
+    SmallFile f = readSmallFile(p, kMaxBindingsBytes);
+    if (f.result == SmallFile::Result::Missing) return parseBindings("", p);
+    if (f.result == SmallFile::Result::Refused) {
+        BindingsLoad out = parseBindings("", p);
+        out.problems.push_back(f.why + "; using the default key bindings");
+        log::warn(p + ": " + out.problems.back());
         return out;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    std::string text = ss.str();
-    if (text.find_first_not_of(" \t\r\n") == std::string::npos) {
-        BindingsLoad out = parseBindings("", p.string());
+    if (f.text.find_first_not_of(" \t\r\n") == std::string::npos) {
+        BindingsLoad out = parseBindings("", p);
         out.problems.push_back("is empty; using the default key bindings");
-        log::warn(p.string() + ": is empty; using the default key bindings");
+        log::warn(p + ": is empty; using the default key bindings");
         return out;
     }
-    BindingsLoad out = parseBindings(text, p.string());
-    if (out.fromFile) log::info("key bindings from " + p.string());
+    BindingsLoad out = parseBindings(f.text, p);
+    if (out.fromFile) log::info("key bindings from " + p);
     return out;
 }
 

@@ -7,8 +7,14 @@
 //
 // A control named in the file takes exactly the keys listed there (an empty list unbinds
 // it); controls the file does not name keep their defaults. Key names are those of
-// platform/input/key_names.h. A file that does not parse, or has the wrong shape, is
-// reported once and ignored; a bad key name is reported and skipped.
+// platform/input/key_names.h. Each mistake is reported once and the defaults kept for
+// what it touches: a file that does not parse, has the wrong shape, is not a regular
+// file or is larger than kMaxBindingsBytes is ignored; an unknown control is ignored; a
+// control named twice, or one whose key another control also has, keeps its defaults;
+// a bad key name is skipped.
+#include "platform/backend/backend_only.h"
+
+#include <cstddef>
 #include <map>
 #include <string>
 #include <vector>
@@ -21,7 +27,10 @@ namespace kr::backend {
 
 using BindingTable = std::map<std::string, std::vector<std::string>>;  // control -> keys
 
+// The controls of the game are the ones this table names.
 const BindingTable& defaultBindings();
+
+inline constexpr size_t kMaxBindingsBytes = 64u << 10;
 
 struct BindingsLoad {
     BindingTable table;

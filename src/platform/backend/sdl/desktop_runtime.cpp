@@ -19,6 +19,7 @@
 #include "platform/backend/sdl/render_module.h"
 #include "platform/backend/sdl/sdl_input.h"
 #include "platform/backend/sdl/sdl_window.h"
+#include "platform/backend/sdl/small_file.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/input/input.h"
@@ -136,16 +137,27 @@ int runDesktop(Engine& engine, const DesktopOptions& o) {
     SDL_StopTextInput();  // the game reads keys, never typed text: no input-method pop-ups
     Input& input = inputOf(engine);
     DesktopRenderModule& draw = DesktopRenderModule::of(engine);
+    // The drawable size is read again before every frame, not only on a resize event:
+    // a fullscreen switch without a window manager (or a manager that resizes later)
+    // may send none, and a stale size draws the picture into one corner.
+    int drawnW = 0, drawnH = 0;
     auto sizes = [&] {
         int w = 0, h = 0;
         SDL_GetWindowSize(window->sdl(), &w, &h);
-        engine.screen().setSize(window->drawableWidth(), window->drawableHeight());
-        draw.setDrawableSize(window->drawableWidth(), window->drawableHeight());
+        drawnW = window->drawableWidth();
+        drawnH = window->drawableHeight();
+        engine.screen().setSize(drawnW, drawnH);
+        draw.setDrawableSize(drawnW, drawnH);
         return std::make_pair(w, h);
     };
     draw.attach(&renderer, window->drawableWidth(), window->drawableHeight());
     draw.overlay().renderer = renderer.rendererName();
     SdlInput sdlInput(engine, input);
+    auto followDrawable = [&] {
+        if (window->drawableWidth() == drawnW && window->drawableHeight() == drawnH) return;
+        auto [w, h] = sizes();
+        sdlInput.setWindowSize(w, h);
+    };
     auto [ww, wh] = sizes();
     sdlInput.setWindowSize(ww, wh);
 
@@ -156,9 +168,11 @@ int runDesktop(Engine& engine, const DesktopOptions& o) {
     // put a file there; SDL's own database covers the common pads.
     if (!dataDir.empty()) {
         std::string db = dataDir + "/gamecontrollerdb.txt";
-        if (FILE* f = std::fopen(db.c_str(), "rb")) {
-            std::fclose(f);
-            int n = SDL_GameControllerAddMappingsFromFile(db.c_str());
+        SmallFile f = readSmallFile(db, 4u << 20);  // the community file is under 1 MiB
+        if (f.result == SmallFile::Result::Refused) {
+            log::warn(db + ": " + f.why + "; not used");
+        } else if (f.result == SmallFile::Result::Read) {
+            int n = SDL_GameControllerAddMappingsFromRW(SDL_RWFromConstMem(f.text.data(), int(f.text.size())), 1);
             if (n < 0) log::warn(db + ": not a gamepad mapping file (" + SDL_GetError() + ")");
             else log::info(std::to_string(n) + " gamepad mappings from " + db);
         }
@@ -182,6 +196,7 @@ int runDesktop(Engine& engine, const DesktopOptions& o) {
     std::deque<float> recent;
     int frameCount = 0;
     bool running = true;
+    bool shotWritten = false;
     // A scripted run (--frames) never holds, or an unfocused window would never finish.
     FocusHold focus(sdlInput, audioModel, sound, o.frames <= 0);
 
@@ -211,14 +226,16 @@ int runDesktop(Engine& engine, const DesktopOptions& o) {
                 }
             } else if (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.sym == SDLK_F11) {
                 window->toggleFullscreen();
+                followDrawable();
             } else if (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.sym == SDLK_F3) {
                 draw.overlay().show = !draw.overlay().show;
             } else if (!focus.held()) {
                 sdlInput.handle(e);
             }
         }
+        followDrawable();
         // SIGINT / SIGTERM: the store has saved; leave the loop normally.
-        if (quitSignalled()) running = false;
+        if (quitSignalled() || engine.quitRequested()) running = false;
         if (!running) break;
         if (focus.held()) {
             SDL_WaitEventTimeout(nullptr, 100);
@@ -248,10 +265,11 @@ int runDesktop(Engine& engine, const DesktopOptions& o) {
             if (shot && draw.drewLastFrame()) {
                 int w = window->drawableWidth(), h = window->drawableHeight();
                 std::string err;
-                if (GlRenderer::writePng(o.screenshot, GlRenderer::readPixels(w, h), w, h, &err))
+                shotWritten = GlRenderer::writePng(o.screenshot, GlRenderer::readPixels(w, h), w, h, &err);
+                if (shotWritten)
                     log::info("screenshot of frame " + std::to_string(frameCount) + " written to " + o.screenshot);
                 else
-                    log::error("screenshot: " + err);
+                    log::error("screenshot " + o.screenshot + " not written: " + err);
             }
             if (o.frames > 0 && frameCount >= o.frames) running = false;
         }
@@ -265,12 +283,13 @@ int runDesktop(Engine& engine, const DesktopOptions& o) {
     }
 
     if (!o.screenshot.empty() && frameCount < std::max(1, o.screenshotAt))
-        log::warn("no screenshot: the game stopped after frame " + std::to_string(frameCount) +
-                  ", before frame " + std::to_string(std::max(1, o.screenshotAt)));
+        log::error("no screenshot: the game stopped after frame " + std::to_string(frameCount) +
+                   ", before frame " + std::to_string(std::max(1, o.screenshotAt)));
     draw.attach(nullptr, 1, 1);
     if (audioModel && sound) audioModel->setOutput(nullptr);
     input.releaseAll();
-    return 0;
+    // A screenshot asked for and not written is a failure, whatever else went well.
+    return !o.screenshot.empty() && !shotWritten ? 4 : 0;
 }
 
 // ---- headless rendering ----

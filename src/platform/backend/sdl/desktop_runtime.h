@@ -4,6 +4,8 @@
 //
 // The engine handed in is already built with its modules and its first scene queued;
 // these only drive frames, feed input, draw and play sound.
+#include "platform/backend/backend_only.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -39,7 +41,9 @@ struct RenderReport {
 };
 
 // Returns the exit code: 0 after the window closed or `frames` ran, 1 when no window
-// could be opened. End any OffscreenSession first (SDL runs one video driver at a time,
+// could be opened, 4 when a screenshot was asked for and not written (the write failed,
+// or the game stopped before its frame). The game's screen and the GL viewport follow the
+// window's drawable size through every resize and fullscreen switch. End any OffscreenSession first (SDL runs one video driver at a time,
 // so the hidden window goes; later offscreen pictures make a new one).
 int runDesktop(kr::Engine& engine, const DesktopOptions& options);
 

@@ -3,6 +3,8 @@
 // sound stops, and the simulation stands still until focus comes back (the loop asks
 // held()). A scripted run (a fixed number of frames) can switch this off so an
 // unfocused window still finishes.
+#include "platform/backend/backend_only.h"
+
 namespace kr {
 class Audio;
 }

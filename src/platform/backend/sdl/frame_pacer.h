@@ -3,6 +3,8 @@
 // as many simulation frames as real time owes. After a long stall (a debugger, a window
 // drag) it runs at most kMaxCatchUp and forgets the rest, so the game slows down instead
 // of fast-forwarding.
+#include "platform/backend/backend_only.h"
+
 namespace kr::backend {
 
 class FramePacer {

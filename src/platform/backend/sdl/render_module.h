@@ -1,6 +1,8 @@
 #pragma once
 // Puts the GL renderer into the engine's frame (step 8). It stays in the engine after
 // the window is gone, drawing nothing, because an engine never drops a module.
+#include "platform/backend/backend_only.h"
+
 #include "platform/backend/gl/gl_renderer.h"
 #include "platform/core/engine.h"
 

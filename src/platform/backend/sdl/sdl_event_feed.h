@@ -1,6 +1,8 @@
 #pragma once
 // SDL events made from plain values and handed to SdlInput, for code that cannot see
-// SDL's headers (the tests, a future input recorder). Each returns what handle() did.
+// SDL's headers (the input-mapping tests). Each returns what handle() did.
+#include "platform/backend/backend_only.h"
+
 #include <cstdint>
 
 namespace kr::backend {

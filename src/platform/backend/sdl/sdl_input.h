@@ -5,6 +5,8 @@
 // back key). Bindings turn keys into presses of on-screen controls inside Input.
 //
 // Positions: SDL gives window points with y down; Input wants Screen pixels with y up.
+#include "platform/backend/backend_only.h"
+
 #include <cstdint>
 #include <map>
 #include <string>

@@ -6,6 +6,7 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -98,6 +99,12 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowConfig& config, std::stri
     win->window_ = w;
     win->context_ = ctx;
     win->fullscreen_ = config.fullscreen && !config.hidden;
+    if (win->fullscreen_) {
+        // Started fullscreen: leaving it gives the window size that was asked for.
+        win->windowedW_ = config.width;
+        win->windowedH_ = config.height;
+        win->windowedX_ = win->windowedY_ = SDL_WINDOWPOS_CENTERED;
+    }
     win->driver_ = SDL_GetCurrentVideoDriver();
     win->renderer_ = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     win->version_ = reinterpret_cast<const char*>(glGetString(GL_VERSION));
@@ -130,10 +137,29 @@ void SdlWindow::swap() { SDL_GL_SwapWindow(window_); }
 void SdlWindow::makeCurrent() { SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_)); }
 
 void SdlWindow::toggleFullscreen() {
-    fullscreen_ = !fullscreen_;
-    if (SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    // Fullscreen on the desktop asks the window manager for it. Without one nobody
+    // resizes the X window while SDL already reports the screen's size, so the picture
+    // lands in the old window's corner; on the way back SDL keeps reporting the screen.
+    // Resizing the window ourselves, both ways, holds with and without a manager (one
+    // that is there overrides the request with its own fullscreen geometry).
+    bool entering = !fullscreen_;
+    if (entering) {
+        SDL_GetWindowPosition(window_, &windowedX_, &windowedY_);
+        SDL_GetWindowSize(window_, &windowedW_, &windowedH_);
+        SDL_Rect screen;
+        if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &screen) == 0) {
+            SDL_SetWindowPosition(window_, screen.x, screen.y);
+            SDL_SetWindowSize(window_, screen.w, screen.h);
+        }
+    }
+    if (SDL_SetWindowFullscreen(window_, entering ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         log::warn(std::string("fullscreen switch failed: ") + SDL_GetError());
-        fullscreen_ = !fullscreen_;
+        return;
+    }
+    fullscreen_ = entering;
+    if (!entering && windowedW_ > 0) {
+        SDL_SetWindowSize(window_, windowedW_, windowedH_);
+        SDL_SetWindowPosition(window_, windowedX_, windowedY_);
     }
 }
 

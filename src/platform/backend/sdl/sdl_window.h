@@ -1,6 +1,8 @@
 #pragma once
 // The SDL window with its OpenGL 3.3 core context. One per process at a time: it owns
 // SDL's video subsystem for as long as it lives.
+#include "platform/backend/backend_only.h"
+
 #include <memory>
 #include <string>
 
@@ -44,6 +46,7 @@ private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool fullscreen_ = false;
+    int windowedX_ = 0, windowedY_ = 0, windowedW_ = 0, windowedH_ = 0;  // before going fullscreen
     bool vsync_ = false;
     std::string driver_, renderer_, version_;
 };

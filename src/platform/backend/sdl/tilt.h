@@ -4,6 +4,8 @@
 //
 // x is the sideways tilt (right positive), in units of g; a phone held flat in
 // landscape reads (0, 0, -1).
+#include "platform/backend/backend_only.h"
+
 #include "platform/math/vec.h"
 
 namespace kr::backend {

@@ -1,0 +1,26 @@
+#include "race/pickupcollision.h"
+
+#include "platform/physics/collider.h"
+#include "race/endless_rider.h"
+#include "race/pickup_rules.h"
+#include "state/object_names.h"
+
+KR_REGISTER_CLASS(pickupcollision) {
+    KR_FIELDS(player, collectsound, playonce);
+}
+
+void pickupcollision::start() {
+    player = kr::findWithTag(kr::tags::kPlayer);
+    playonce = true;
+}
+
+void pickupcollision::frameStep() {
+    if (kr::pickups::spent(gameObject(), player.get())) kr::destroy(&gameObject());
+}
+
+void pickupcollision::onTriggerEnter(kr::Collider& other) {
+    kr::GameObject& go = other.gameObject();
+    if (go.tag != kr::tags::kPlayer) return;
+    kr::pickups::collectSound(collectsound, go);
+    kr::EndlessRider::on(player ? player.get() : &go).setPickup();
+}

@@ -1,0 +1,119 @@
+#include "scenes/assets/traffic_meshes.h"
+
+#include "platform/render/primitives.h"
+
+namespace kr::scenes::meshes {
+namespace {
+
+const Color kTyre{0.08f, 0.08f, 0.09f, 1};
+const Color kHub{0.75f, 0.76f, 0.8f, 1};
+const Color kGlass{0.35f, 0.45f, 0.55f, 1};
+const Color kWood{0.62f, 0.43f, 0.22f, 1};
+const Color kWoodDark{0.42f, 0.28f, 0.13f, 1};
+
+Quat deg(float x, float y, float z) { return Quat::euler(x, y, z); }
+
+// Upright geometry laid on its back, so the spawner's turn stands it up on the ground.
+// The pivot ends up 0.15 above the ground, so upright the ground is at y -0.15.
+MeshPtr lying(const std::string& name, MeshBuilder& upright) {
+    MeshPtr up = upright.build();
+    MeshBuilder b(name);
+    b.add(up, {}, deg(90, 0, 0));
+    return b.build();
+}
+
+MeshPtr makeCarShell() {
+    MeshBuilder b("carShell");
+    Mesh cube = primitives::cube();
+    b.add(cube, {0, 0.62f, 0}, {}, {1.76f, 0.62f, 4.1f});                  // body: painted
+    b.add(cube, {0, 1.16f, -0.25f}, {}, {1.56f, 0.5f, 2.1f});              // cabin roof: painted
+    b.add(cube, {0, 1.13f, -0.25f}, {}, {1.6f, 0.38f, 2.0f}, kGlass);      // windows round the cabin
+    b.add(cube, {0, 0.38f, 0}, {}, {1.8f, 0.16f, 4.16f}, Color{0.15f, 0.15f, 0.16f, 1});  // sills and bumpers
+    for (float x : {-0.62f, 0.62f}) {
+        b.add(cube, {x, 0.7f, 2.05f}, {}, {0.32f, 0.14f, 0.04f}, Color{1, 0.97f, 0.8f, 1});  // headlights
+        b.add(cube, {x, 0.72f, -2.05f}, {}, {0.34f, 0.14f, 0.04f}, Color{0.85f, 0.08f, 0.06f, 1});  // tail lights
+    }
+    return b.build();
+}
+
+// Two wheels on an axle; `along` turns the cylinder's own y onto the axle.
+MeshPtr makeAxle(const char* name, Quat along, Vec3 axis) {
+    MeshBuilder b(name);
+    Mesh wheel = primitives::cylinder(14);
+    for (float s : {-0.85f, 0.85f}) {
+        b.add(wheel, axis * s, along, {0.66f, 0.12f, 0.66f}, kTyre);
+        // A hub bar across the wheel face, so the spin shows.
+        b.add(primitives::cube(), axis * (s + (s > 0 ? 0.13f : -0.13f)), along, {0.5f, 0.02f, 0.1f}, kHub);
+    }
+    return b.build();
+}
+
+MeshPtr makeBarrier() {
+    MeshBuilder b("barrierUpright");
+    Mesh cube = primitives::cube();
+    const int blocks = 5;
+    for (int i = 0; i < blocks; ++i) {
+        Color c = i % 2 ? Color::white() : Color{0.85f, 0.1f, 0.08f, 1};
+        b.add(cube, {-0.9f + 0.45f * static_cast<float>(i), 0.35f, 0}, {}, {0.45f, 0.9f, 0.5f}, c);
+    }
+    b.add(cube, {0, -0.12f, 0}, {}, {2.3f, 0.06f, 0.8f}, Color{0.3f, 0.3f, 0.32f, 1});  // feet
+    return lying("roadBarrier", b);
+}
+
+MeshPtr makeCones() {
+    MeshBuilder b("conesUpright");
+    Mesh cone = primitives::cylinder(10);
+    for (float x : {-0.7f, 0.0f, 0.7f}) {
+        b.add(primitives::cube(), {x, -0.13f, 0}, {}, {0.42f, 0.04f, 0.42f}, Color{0.1f, 0.1f, 0.1f, 1});
+        // Stacked discs that narrow upwards: orange with a white band.
+        for (int k = 0; k < 6; ++k) {
+            float w = 0.36f - 0.05f * static_cast<float>(k);
+            Color c = k == 3 ? Color::white() : Color{1, 0.45f, 0.05f, 1};
+            b.add(cone, {x, -0.08f + 0.12f * static_cast<float>(k), 0}, {}, {w, 0.06f, w}, c);
+        }
+    }
+    return lying("trafficCones", b);
+}
+
+MeshPtr makeCrate() {
+    MeshBuilder b("crateUpright");
+    Mesh cube = primitives::cube();
+    b.add(cube, {0, 0.55f, 0}, {}, {1.4f, 1.4f, 1.4f}, kWood);
+    for (float s : {-1.0f, 1.0f}) {  // dark battens across the front and back faces
+        b.add(cube, {0, 0.55f, s * 0.71f}, deg(0, 0, 45), {1.7f, 0.14f, 0.04f}, kWoodDark);
+        b.add(cube, {0, 0.55f, s * 0.71f}, deg(0, 0, -45), {1.7f, 0.14f, 0.04f}, kWoodDark);
+    }
+    return lying("woodenCrate", b);
+}
+
+MeshPtr makeSplinter() {
+    MeshBuilder b("crateSplinter");
+    b.add(primitives::cube(), {}, {}, {0.6f, 0.12f, 0.2f}, kWood);
+    b.add(primitives::cube(), {0.1f, 0.065f, 0}, {}, {0.3f, 0.02f, 0.21f}, kWoodDark);
+    return b.build();
+}
+
+}  // namespace
+
+#define KR_SHARED_MESH(fn, make)            \
+    MeshPtr fn() {                          \
+        static const MeshPtr slot = make(); \
+        return slot;                        \
+    }
+KR_SHARED_MESH(carShell, makeCarShell)
+KR_SHARED_MESH(roadBarrier, makeBarrier)
+KR_SHARED_MESH(trafficCones, makeCones)
+KR_SHARED_MESH(woodenCrate, makeCrate)
+KR_SHARED_MESH(crateSplinter, makeSplinter)
+#undef KR_SHARED_MESH
+
+MeshPtr carAxleZ() {
+    static const MeshPtr slot = makeAxle("carAxleZ", deg(90, 0, 0), Vec3::forward());
+    return slot;
+}
+MeshPtr carAxleY() {
+    static const MeshPtr slot = makeAxle("carAxleY", Quat::identity(), Vec3::up());
+    return slot;
+}
+
+}  // namespace kr::scenes::meshes

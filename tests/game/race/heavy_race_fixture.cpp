@@ -1,0 +1,200 @@
+#include "game/race/heavy_race_fixture.h"
+
+#include <memory>
+#include <vector>
+
+#include "displays/handleArrow.h"
+#include "endless/rider_rig.h"
+#include "platform/anim/animation.h"
+#include "platform/audio/audio.h"
+#include "platform/audio/audio_source.h"
+#include "platform/physics/box_collider.h"
+#include "platform/physics/physics_world.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/render/media_modules.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/store/progress_store.h"
+#include "race/attacked.h"
+#include "race/attackingRival.h"
+#include "race/collision.h"
+#include "race/opponentControl.h"
+#include "race/opponentTranslate.h"
+#include "race/tallguyControls.h"
+
+namespace kr::test {
+
+namespace {
+std::shared_ptr<AnimationClip> clip(const char* name, float length, WrapMode wrap = WrapMode::Once) {
+    return std::make_shared<AnimationClip>(name, length, wrap);
+}
+
+void addClips(GameObject& go, float attackLen, float surviveLen, float deathLen, float punchLen) {
+    auto* a = go.addComponent<Animation>();
+    a->addClip(clip("race", 1.0f, WrapMode::Loop));
+    a->addClip(clip("idle", 1.0f, WrapMode::Loop));
+    a->addClip(clip("stunt", 1.0f));
+    a->addClip(clip("attack", attackLen));
+    a->addClip(clip("kick", attackLen));
+    a->addClip(clip("punch", punchLen));
+    a->addClip(clip("survive", surviveLen));
+    a->addClip(clip("death", deathLen));
+}
+
+void registerSound(Audio& au, const char* name) {
+    au.registerClip(makeAudioClip(name, 8000, std::vector<float>(800, 0.1f)));
+}
+
+// The rider mesh children that the blink switches.
+void meshChildren(World& w, GameObject& parent) {
+    for (const char* part : {"biker_fat-01", "bike_body"}) w.create(part, &parent)->addComponent<MeshRenderer>();
+}
+}  // namespace
+
+void HeavyRaceTest::SetUp() {
+    EngineTest::SetUp();
+    installMediaModules(eng());
+    eng().addModule(std::make_unique<ProgressStore>());
+    eng().addModule(std::make_unique<PhysicsWorld>());
+    physics().setGravity({0, 0, 0});
+    for (const char* s : {"crash", "deathSound", "kickSound", "punchSound"}) registerSound(sound(), s);
+}
+
+void HeavyRaceTest::scene(const std::string& name, std::function<void(World&)> build) {
+    eng().scenes().setBuildList({{name, [build](Engine& e) { build(e.world()); }, {}}});
+    eng().scenes().loadNow(0);
+    frames(1);
+}
+
+void HeavyRaceTest::level(const std::string& name) {
+    scene(name, [this](World& w) { makeRider(w); });
+}
+
+GameObject* HeavyRaceTest::makeRider(World& w) {
+    rider = w.create("Player");
+    rider->tag = "Player";
+    auto* rb = rider->addComponent<Rigidbody>();
+    rb->setMass(100);
+    rb->setConstraints(kFreezeRotation);
+    auto* box = rider->addComponent<BoxCollider>();
+    box->setCenter({0, 1, 0});
+    box->setSize({1, 2, 2});
+    addClips(*rider, kAttackLen, kSurviveLen, kDeathLen, kPunchLen);
+    rider->addComponent<AudioSource>()->volume = 0.5f;
+
+    eventPoint = w.create("eventPoint", rider);
+    eventPoint->transform().setLocalPosition({0, 0.5f, 1.1f});
+    probe = w.create("raycastpunch", rider);
+    probe->tag = "PlayerAttack";
+    probe->transform().setLocalPosition({0, 0, -30});  // parked well behind until a blow
+    auto* fist = probe->addComponent<BoxCollider>();
+    fist->setSize({0.5f, 0.5f, 0.5f});
+    fist->setEnabled(false);  // live only while a blow plays
+    raceobj = w.create("raceobj", rider);
+    raceobj->addComponent<AudioSource>()->volume = 0.5f;
+    raceSound = w.create("raceSound", rider);
+    shift1 = w.create("shiftParticle", rider);
+    shift2 = w.create("shiftParticle2", rider);
+
+    // The fields a heavy-bike scene sets on its rider.
+    auto* tc = rider->addComponent<tallguyControls>();
+    tc->player = rider;
+    tc->raceSound = raceSound;
+    tc->shiftParticle = shift1;
+    tc->shiftParticle2 = shift2;
+    tc->raycastpunch = probe;
+    tc->kick = "kick";
+    tc->punch = "punch";
+    tc->death = "death";
+    tc->race = "race";
+    auto* co = rider->addComponent<collision>();
+    co->player = rider;
+    co->eventPoint = eventPoint;
+    co->raceobj = raceobj;
+    co->death = "death";
+    co->race = "race";
+    co->deathSound = "deathSound";
+    rider->addComponent<attackingRival>();
+    return rider;
+}
+
+GameObject* HeavyRaceTest::makeRival(World& w, const std::string& name, Vec3 at) {
+    GameObject* root = w.create(name + " root");
+    GameObject* rival = w.create(name, root);
+    rival->tag = "Opponent";
+    rival->transform().setPosition(at);
+    auto* rb = rival->addComponent<Rigidbody>();
+    rb->setMass(100);
+    rb->setConstraints(kFreezeRotation);
+    auto* box = rival->addComponent<BoxCollider>();
+    box->setCenter({0, 1, 0});
+    box->setSize({1, 2, 2});
+    addClips(*rival, kAttackLen, kSurviveLen, kDeathLen, kPunchLen);
+    rival->addComponent<AudioSource>();
+    meshChildren(w, *rival);
+
+    auto* oc = rival->addComponent<opponentControl>();
+    oc->player = rider;
+    oc->opponent = rival;
+    oc->eventPoint = w.create("rivalEventPoint", rival);
+    oc->eventPoint->transform().setLocalPosition({0, 0.5f, 1.1f});
+    oc->punch = "punch";
+    oc->idle = "idle";
+    oc->attack = "attack";
+    oc->stunt = "stunt";
+    oc->race = "race";
+    auto* hit = rival->addComponent<attacked>();
+    hit->survive = "survive";
+    hit->race = "race";
+    hit->crashSound = "crash";
+    hit->itself = rival;
+    hit->Player = rider;
+    auto* push = root->addComponent<opponentTranslate>();
+    push->childplayer = rival;
+    push->translatespeed = 300;
+    return rival;
+}
+
+GameObject* HeavyRaceTest::block(World& w, const std::string& name, const std::string& tag, Vec3 at, Vec3 size,
+                                 bool trigger) {
+    GameObject* go = w.create(name);
+    go->tag = tag;
+    go->transform().setPosition(at);
+    auto* rb = go->addComponent<Rigidbody>();
+    rb->setKinematic(true);
+    auto* box = go->addComponent<BoxCollider>();
+    box->setSize(size);
+    box->setTrigger(trigger);
+    return go;
+}
+
+void HeavyRaceTest::step() {
+    do frames(1);
+    while (eng().lastPhysicsSteps() == 0);
+}
+
+void HeavyRaceTest::blow(GameObject& target, bool rearm) {
+    if (rearm) {
+        tallguyControls::hitOnce = true;
+        tallguyControls::playAnimationOnce = true;
+    }
+    tall().isAttacking = true;
+    RiderRig::armProbe(Ref<GameObject>(probe));
+    probe->transform().setPosition(target.transform().position() + Vec3{0, 1, 0});
+    step();
+    step();
+    probe->transform().setLocalPosition({0, 0, -30});
+    step();
+    step();
+    RiderRig::disarmProbe(Ref<GameObject>(probe));
+    tall().isAttacking = false;
+}
+
+tallguyControls& HeavyRaceTest::tall() { return *rider->getComponent<tallguyControls>(); }
+collision& HeavyRaceTest::companion() { return *rider->getComponent<collision>(); }
+opponentControl& HeavyRaceTest::control(GameObject& rival) { return *rival.getComponent<opponentControl>(); }
+attacked& HeavyRaceTest::receiver(GameObject& rival) { return *rival.getComponent<attacked>(); }
+Rigidbody& HeavyRaceTest::body(GameObject& go) { return *go.getComponent<Rigidbody>(); }
+Animation& HeavyRaceTest::anim(GameObject& go) { return *go.getComponent<Animation>(); }
+Audio& HeavyRaceTest::sound() { return audio(); }
+
+}  // namespace kr::test

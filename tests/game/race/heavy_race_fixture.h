@@ -1,0 +1,73 @@
+#pragma once
+// A hand-built heavy-bike race level: the heavy scenes are not built yet, so these tests
+// ride on a fixture. A tall rider "Player" (tallguyControls with the fields a scene sets,
+// its companion collision, the side probes, a punch probe tagged "PlayerAttack") and
+// rivals (opponentControl, attacked, a parent with opponentTranslate), all with real
+// colliders and bodies; contacts come from the physics world as frames step. Gravity is
+// off so that bodies keep the velocities a test gives them.
+#include <functional>
+#include <string>
+
+#include "platform/core/engine.h"
+#include "support/harness.h"
+
+class tallguyControls;
+class collision;
+class opponentControl;
+class opponentTranslate;
+class attacked;
+
+namespace kr {
+class Rigidbody;
+class Animation;
+class Audio;
+}  // namespace kr
+
+namespace kr::test {
+
+class HeavyRaceTest : public EngineTest {
+protected:
+    // Clip lengths of the fixture's riders, chosen apart so that a wrong clip shows.
+    static constexpr float kAttackLen = 0.8f, kSurviveLen = 1.5f, kDeathLen = 2.5f, kPunchLen = 0.9f;
+
+    void SetUp() override;
+    // Loads a one-scene build list named `scene` whose builder calls `build`.
+    void scene(const std::string& name, std::function<void(World&)> build);
+    // The standard level: the rider at the origin and no rival.
+    void level(const std::string& name = "heavyBikeEnvoirment");
+
+    // ---- builders (inside a scene builder) ----
+    GameObject* makeRider(World& w);
+    // A rival at `at` under a parent with opponentTranslate; returns the rival.
+    GameObject* makeRival(World& w, const std::string& name, Vec3 at);
+    // A kinematic box tagged `tag`; `trigger` makes it a trigger volume.
+    GameObject* block(World& w, const std::string& name, const std::string& tag, Vec3 at, Vec3 size = {1, 1, 1},
+                      bool trigger = false);
+
+    // ---- running ----
+    // Frames until the next physics step has run.
+    void step();
+    void seconds(float s) { frames(static_cast<int>(s * 60.0f + 0.5f)); }
+    // One blow of the rider's punch probe on `target`: the probe is armed and put on the
+    // target for a few steps, then taken away and disarmed. `rearm`: the blow is a new
+    // punch (the rider re-arms hitOnce and the scorer's latches when a blow ends).
+    void blow(GameObject& target, bool rearm = true);
+
+    tallguyControls& tall();
+    collision& companion();
+    static opponentControl& control(GameObject& rival);
+    static attacked& receiver(GameObject& rival);
+    static Rigidbody& body(GameObject& go);
+    static Animation& anim(GameObject& go);
+    Audio& sound();
+
+    GameObject* rider = nullptr;
+    GameObject* probe = nullptr;       // the punch probe, "PlayerAttack"
+    GameObject* eventPoint = nullptr;  // the rider's probe origin, at its front
+    GameObject* raceobj = nullptr;     // the engine sound's object
+    GameObject* raceSound = nullptr;   // the rider's riding sound object
+    GameObject* shift1 = nullptr;      // boost flames
+    GameObject* shift2 = nullptr;
+};
+
+}  // namespace kr::test

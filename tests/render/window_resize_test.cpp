@@ -1,0 +1,184 @@
+// The window on a real X server (Xvfb in CI): the game's screen and the picture follow
+// the drawable through fullscreen switches, with or without a window manager.
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <string>
+#include <filesystem>
+#include <vector>
+
+#include <stb/stb_image.h>  // implemented in desktop_loop_test.cpp
+
+#include "render/render_fixture.h"
+
+namespace kr::test {
+namespace {
+
+void pressF11() {
+    for (Uint32 type : {Uint32(SDL_KEYDOWN), Uint32(SDL_KEYUP)}) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.key.keysym.sym = SDLK_F11;
+        e.key.keysym.scancode = SDL_SCANCODE_F11;
+        SDL_PushEvent(&e);
+    }
+}
+
+bool onPath(const std::string& program) {
+    const char* path = std::getenv("PATH");
+    std::string dirs = path ? path : "/usr/bin:/bin";
+    for (size_t start = 0; start <= dirs.size();) {
+        size_t end = dirs.find(':', start);
+        if (end == std::string::npos) end = dirs.size();
+        if (::access((dirs.substr(start, end - start) + "/" + program).c_str(), X_OK) == 0) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+// A private X server of 1280x720 with a window manager on it, for this test process only
+// (each test runs in a process of its own, so DISPLAY can point there).
+class ManagedDisplay {
+public:
+    bool start(std::string& why) {
+        int fds[2];
+        if (::pipe(fds) != 0) return why = "pipe failed", false;
+        xvfb_ = ::fork();
+        if (xvfb_ == 0) {
+            ::close(fds[0]);
+            std::string fd = std::to_string(fds[1]);
+            ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x720x24", "-nolisten", "tcp",
+                     static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::close(fds[1]);
+        char buf[32] = {};
+        ssize_t n = ::read(fds[0], buf, sizeof buf - 1);  // the display number, once it listens
+        ::close(fds[0]);
+        if (n <= 0) return why = "Xvfb did not start", false;
+        display_ = ":" + std::string(buf, static_cast<size_t>(n - (buf[n - 1] == '\n')));
+        ::setenv("DISPLAY", display_.c_str(), 1);
+        wm_ = ::fork();
+        if (wm_ == 0) {
+            int null = ::open("/dev/null", O_WRONLY);
+            ::dup2(null, 1);
+            ::dup2(null, 2);
+            ::execlp("jwm", "jwm", static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::usleep(500 * 1000);  // the manager takes the root window before ours maps
+        return true;
+    }
+    ~ManagedDisplay() {
+        for (pid_t p : {wm_, xvfb_})
+            if (p > 0) {
+                ::kill(p, SIGTERM);
+                ::waitpid(p, nullptr, 0);
+            }
+    }
+
+private:
+    pid_t xvfb_ = -1, wm_ = -1;
+    std::string display_;
+};
+
+// F11 twice, on whatever X server DISPLAY names: into fullscreen and back out, or, for a
+// game started with --fullscreen, out to the asked window size and back in.
+void checkFullscreenRoundTrip(bool startFullscreen = false) {
+    auto engine = makeRenderGame(3, 800, 600);
+    engine->scenes().loadNow(engine->scenes().indexOf("endlessMode"));
+    auto dir = std::filesystem::temp_directory_path() / ("kr_window_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+
+    backend::DesktopOptions o;
+    o.width = 800;
+    o.height = 600;
+    o.fullscreen = startFullscreen;
+    o.mute = true;
+    o.dataDir = dir.string();
+    o.frames = 230;
+    o.screenshot = (dir / "full.png").string();
+    // Two seconds after each switch: a window manager under load applies its geometry late.
+    o.screenshotAt = 130;
+    struct Seen {
+        int frame, w, h;
+    };
+    std::vector<Seen> seen;
+    int frame = 0, desktopW = 0, desktopH = 0;
+    o.afterInput = [&](Engine& e) {
+        ++frame;
+        if (frame == 1) {
+            SDL_DisplayMode mode;
+            ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &mode), 0) << SDL_GetError();
+            desktopW = mode.w;
+            desktopH = mode.h;
+        }
+        if (frame == 10 || frame == 140) pressF11();
+        // Well after each switch: the size the game sees and draws at must have followed.
+        if (frame == 9 || frame == 129 || frame == 229) seen.push_back({frame, e.screen().width(), e.screen().height()});
+    };
+    ASSERT_EQ(backend::runDesktop(*engine, o), 0);
+    ASSERT_EQ(seen.size(), 3u);
+    const Seen windowed{0, 800, 600}, full{0, desktopW, desktopH};
+    const Seen& first = startFullscreen ? full : windowed;
+    const Seen& second = startFullscreen ? windowed : full;
+    EXPECT_EQ(seen[0].w, first.w);
+    EXPECT_EQ(seen[0].h, first.h);
+    EXPECT_EQ(seen[1].w, second.w) << "after the first F11";
+    EXPECT_EQ(seen[1].h, second.h);
+    EXPECT_EQ(seen[2].w, first.w) << "after the second F11";
+    EXPECT_EQ(seen[2].h, first.h);
+
+    // The fullscreen picture fills the screen: sky at the top right as at the top left,
+    // not a frame cut to the bottom-left 800x600.
+    int w = 0, h = 0, n = 0;
+    unsigned char* px = stbi_load(o.screenshot.c_str(), &w, &h, &n, 4);
+    ASSERT_TRUE(px);
+    EXPECT_EQ(w, second.w);
+    EXPECT_EQ(h, second.h);
+    auto at = [&](int x, int y) { return px + (static_cast<size_t>(y) * w + x) * 4; };
+    const unsigned char* topLeft = at(10, 10);
+    const unsigned char* topRight = at(w - 10, 10);
+    EXPECT_GT(topRight[2], 150) << "sky blue expected at the top right";
+    EXPECT_NEAR(int(topRight[2]), int(topLeft[2]), 40);
+    stbi_image_free(px);
+    std::filesystem::remove_all(dir);
+}
+
+TEST_F(RenderTest, F11FullscreenAndBackTheGameScreenFollowsTheDrawableEachTime) {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display || std::getenv("SDL_VIDEODRIVER"))
+        GTEST_SKIP() << "needs an X server (run the suite under xvfb-run): the offscreen driver has no fullscreen";
+    KR_REQUIRE_GL();
+    checkFullscreenRoundTrip();  // xvfb-run's server has no window manager
+}
+
+TEST_F(RenderTest, StartedFullscreenF11GivesTheAskedWindowAndBack) {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display || std::getenv("SDL_VIDEODRIVER"))
+        GTEST_SKIP() << "needs an X server (run the suite under xvfb-run): the offscreen driver has no fullscreen";
+    KR_REQUIRE_GL();
+    checkFullscreenRoundTrip(true);
+}
+
+TEST_F(RenderTest, F11FullscreenAndBackUnderAWindowManager) {
+    if (!onPath("Xvfb") || !onPath("jwm")) GTEST_SKIP() << "needs Xvfb and the jwm window manager installed";
+    ManagedDisplay x;
+    std::string why;
+    ASSERT_TRUE(x.start(why)) << why;
+    ::unsetenv("SDL_VIDEODRIVER");
+    KR_REQUIRE_GL();
+    checkFullscreenRoundTrip();
+    checkFullscreenRoundTrip(true);
+}
+
+}  // namespace
+}  // namespace kr::test
