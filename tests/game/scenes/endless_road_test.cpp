@@ -13,7 +13,7 @@ namespace {
 
 class EndlessRoadTest : public EndlessSceneTest {
 protected:
-    // Rides (the rider's own mover; no rivals, so no knock-down stops it) until `gates`
+    // Rides (the rider's own mover; no rivals or traffic, so nothing stops it) until `gates`
     // gate copies have been passed, checking the road under the bike every frame.
     // Returns the number of frames ridden.
     int rideThrough(int gates) {
@@ -52,6 +52,7 @@ TEST_F(EndlessRoadTest, RoadStaysUnderTheRiderThroughFiveGatesInBothModes) {
         st().setInt("levels", levels);
         load("endlessMode");
         withoutRivals();
+        named("TrafficManager")->setActive(false);  // no car to crash into: the ride goes on
         beginRun();
         rideThrough(5);
         EXPECT_GE(bike()->transform().position().z, levels == 0 ? 4000.0f : 2000.0f) << "the rider rode on";

@@ -139,6 +139,7 @@ TEST_F(EndlessSceneBuildTest, HoldButtonsSteerAcrossTheRoadAndStopAtItsEdges) {
 
 TEST_F(EndlessSceneBuildTest, AttackControlsCallTheRider) {
     load("endlessMode");
+    holdStill();  // riding on, the bike would meet the traffic before the last control
     beginRun();
     seconds(3);
     tap("PunchButton");
