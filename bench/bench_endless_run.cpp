@@ -1,17 +1,21 @@
 // Cost of simulating an endless run headless: the real "endlessMode" scene with its six
 // rivals in two columns, the streamed road, the traffic and the HUD's GUI passes, no
 // drawing. The figure that matters is how many times faster than real time a run
-// simulates (`x_realtime`: simulated seconds per wall-clock second).
+// simulates (`x_realtime`: simulated seconds of riding per wall-clock second); only
+// frames while the HUD shows the ride ("Idle") count, at most a minute of them.
 //
-// Two rides: one straight down the middle, where the rivals ride along out of reach,
-// and one along the right road edge, where the tall rival beside the rider strikes,
-// knocks it down and the columns regroup around it (rays, contacts, timed calls).
+// Three rides: straight down the middle (the rivals ride along out of reach, until the
+// traffic ends the run); along the right road edge, where the tall rival beside the
+// rider strikes, knocks it down and the columns regroup around it (rays, contacts,
+// timed calls); and that edge ride with the traffic off, so the fight goes on for the
+// whole minute.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 
 #include "app/game_setup.h"
 #include "displays/handleArrow.h"
+#include "endless/endlessmodeGraphics.h"
 #include "platform/core/log.h"
 #include "platform/input/input.h"
 #include "platform/ui/ui.h"
@@ -22,7 +26,7 @@ using namespace kr;
 
 constexpr int kFramesPerRun = 60 * 60;  // one minute of play after the countdown
 
-void endlessRun(benchmark::State& state, bool atTheEdge) {
+void endlessRun(benchmark::State& state, bool atTheEdge, bool traffic) {
     log::setQuiet(true);
     double simulated = 0, wall = 0;
     for (auto _ : state) {
@@ -35,25 +39,34 @@ void endlessRun(benchmark::State& state, bool atTheEdge) {
             if (auto c = ui(*engine).elementCentre("MoveRightButton"))
                 input(*engine).pressFinger(1, {c->x, static_cast<float>(engine->screen().height()) - c->y});
         }
+        if (!traffic)
+            if (GameObject* t = engine->world().find("TrafficManager")) t->setActive(false);
         state.ResumeTiming();
         auto t0 = std::chrono::steady_clock::now();
-        engine->runFrames(kFramesPerRun);
+        int n = 0;
+        while (n < kFramesPerRun && endlessmodeGraphics::gameMode == "Idle") {
+            engine->runFrames(1);
+            ++n;
+        }
         wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        simulated += kFramesPerRun / 60.0;
+        simulated += n / 60.0;
         state.PauseTiming();
         engine.reset();
         state.ResumeTiming();
     }
     state.counters["x_realtime"] = wall > 0 ? simulated / wall : 0;
     state.counters["ms_per_frame"] = simulated > 0 ? wall * 1000.0 / (simulated * 60.0) : 0;
+    state.counters["ridden_s"] = simulated / static_cast<double>(state.iterations());
     log::setQuiet(false);
 }
 
-void BM_EndlessRunMiddleOfTheRoad(benchmark::State& state) { endlessRun(state, false); }
-void BM_EndlessRunFightingAtTheEdge(benchmark::State& state) { endlessRun(state, true); }
+void BM_EndlessRunMiddleOfTheRoad(benchmark::State& state) { endlessRun(state, false, true); }
+void BM_EndlessRunFightingAtTheEdge(benchmark::State& state) { endlessRun(state, true, true); }
+void BM_EndlessRunFightingNoTraffic(benchmark::State& state) { endlessRun(state, true, false); }
 
 BENCHMARK(BM_EndlessRunMiddleOfTheRoad)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_EndlessRunFightingAtTheEdge)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_EndlessRunFightingNoTraffic)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 }  // namespace
 
