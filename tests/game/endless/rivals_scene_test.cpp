@@ -321,6 +321,24 @@ TEST_F(RivalsSceneTest, TheColumnsRegroupAroundAKnockedDownRiderFasterAfterASkip
     EXPECT_NEAR(named("playerTarget")->transform().position().z, l1->transform().position().z + 2, 1.0f);
 }
 
+// The regroup ends on the platform's vector equality; far down the road, where a float
+// resolves only a fraction of a millimetre and the bikes hang under their movers, the
+// bounded moves still land them on their anchors exactly enough.
+TEST_F(RivalsSceneTest, TheRegroupEndsFarDownTheRoadToo) {
+    startRun();
+    withoutRivalStrikes();
+    const float ahead = 6000.0f;
+    for (const char* name : {"PlayerRoot", "fatguyRoot", "tallguyRoot", "leftTarget", "rightTarget", "playerTarget"})
+        for (GameObject* go : world().objects())
+            if (go->name == name && go->transform().parent() == nullptr) go->transform().translate({0, 0, ahead}, Space::World);
+    rider().attackCount = 2;
+    rider().oppoattack = true;
+    touchBike(*block("rivalFist", "attack", bike()->transform().position() + Vec3{0, 0, 30}, {0.4f, 0.4f, 0.4f}));
+    ASSERT_TRUE(opponentMovement::playerCrashed);
+    for (int n = 0; n < 60 * 17 && opponentMovement::playerCrashed; ++n) frames(1);
+    EXPECT_FALSE(opponentMovement::playerCrashed) << "both next bikes reached their anchors within the fall";
+}
+
 // ---- movers ----
 
 TEST_F(RivalsSceneTest, TheRootRidesNineTenthsAFrameAndTwoPointFourBoostingOnlyWhileIdleAndUp) {
