@@ -10,6 +10,8 @@
 #include "endless/controls.h"
 #include "endless/endlessAttack.h"
 #include "endless/endlessmodeGraphics.h"
+#include "endless/fatguyTranslate.h"
+#include "platform/audio/audio.h"
 #include "endless/playerCrashMove.h"
 #include "endless/playerTranslate.h"
 #include "endless/rivalStrike.h"
@@ -115,6 +117,31 @@ TEST_F(RivalsSceneTest, ARivalStrikesOnlyWhenItsSideRayMeetsThePlayer) {
             }
         }
     }
+}
+
+// Beside the bike a rival keeps drawing a punch or a kick every frame, but each blow
+// starts only when its latch is armed again (punchOn after 1 s, attackOn after 0.9165 s
+// for the fat rider): within 0.85 s at most one punch and one kick swing, each with its
+// swish.
+TEST_F(RivalsSceneTest, ARivalBesideThePlayerSwingsEachBlowOnlyOncePerLatch) {
+    startRun();
+    holdStill();
+    GameObject* fat = nullptr;
+    for (GameObject* go : world().objects())
+        if (go->name == "opponentFatguy" && !fat) fat = go;
+    Transform& root = *fat->transform().parent();
+    root.gameObject().setActive(true);
+    root.gameObject().getComponent<fatguyTranslate>()->setEnabled(false);
+    root.setPosition({root.position().x, 0, bike()->transform().position().z});
+    const int swish0 = audio(eng()).playCount("attackairSound");
+    placeBeside(*fat, 1.5f);
+    seconds(0.85f);
+    const int swings = audio(eng()).playCount("attackairSound") - swish0;
+    EXPECT_GE(swings, 1);
+    EXPECT_LE(swings, 2);
+    EXPECT_TRUE(fat->getComponent<controls>()->isAttacking);
+    seconds(2.0f);
+    EXPECT_GE(audio(eng()).playCount("attackairSound") - swish0, swings + 1) << "re-armed, it swings again";
 }
 
 // ---- the player's blows ----
