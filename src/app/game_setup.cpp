@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "frontend/LanguageManager.h"
 #include "platform/ads/ads.h"
+#include "platform/ads/desktop_ad_service.h"
 #include "platform/core/class_registry.h"
 #include "platform/core/log.h"
 #include "platform/physics/physics_world.h"
@@ -52,12 +54,15 @@ std::unique_ptr<Engine> makeGame(const GameSetup& setup) {
     // Module order is hook order: input first (it is polled at the start of a frame),
     // then what answers between frames, then the simulation, then what draws.
     installUi(*engine);  // input, immediate GUI, retained UI
-    engine->addModule(std::make_unique<Ads>());
+    // The desktop service: rewarded videos play as an overlay, headless too (tests swap in a fake).
+    engine->addModule(std::make_unique<Ads>(std::make_unique<DesktopAdService>(*engine)));
     if (setup.store == StoreKind::File) engine->addModule(openProgressStore(setup.dataDir, gameKeyKinds()));
     else engine->addModule(std::make_unique<ProgressStore>());
     engine->addModule(std::make_unique<PhysicsWorld>());
     installMediaModules(*engine);  // resources, audio, meshes, scene look
     scenes::installSceneCatalogue(*engine);
+    // The run's one language manager, before any scene: whichever scene starts is relabelled.
+    LanguageManager::create(*engine);
     return engine;
 }
 

@@ -1,5 +1,243 @@
 #include "endless/endlessmodeGraphics.h"
 
+#include <cmath>
+#include <cstdio>
+
+#include "displays/hideit.h"
+#include "endless/endlessTallguyControl.h"
+#include "endless/endlessmodeControl.h"
+#include "endless/trackEndless.h"
+#include "frontend/AdShow.h"
+#include "frontend/CompletePanel.h"
+#include "frontend/OverPanel.h"
+#include "frontend/PausePanel.h"
+#include "frontend/bikeSelection.h"
+#include "platform/audio/audio.h"
+#include "platform/audio/audio_source.h"
+#include "platform/gui/gui.h"
+#include "platform/math/mathf.h"
+#include "platform/store/progress_store.h"
+#include "race/boostercollision.h"
+#include "state/object_names.h"
+#include "state/scene_names.h"
+#include "state/store_keys.h"
+
 KR_REGISTER_CLASS(endlessmodeGraphics) {
     KR_FIELDS(ispaused, pausePos, gameMode, adCount, isClear, deltaTime, _lastframetime);
+    KR_FIELDS(circle1, circle2, circle3, blank, timeBar, distBar, cashBar, checkpointBar, bip, pausePanel, overPanel,
+              completePanel, levels, started, death, counternew, distance, textTime, addOneTime, temp);
+    KR_ACTIONS(Resume, Restart, GoHome, gameoverstatus);
+}
+
+namespace {
+
+bool soundOff() { return kr::store().getInt(kr::keys::kSoundOff) != 0; }
+
+// The run's controller: the light rider's class-wide values in "endlessMode" and
+// "knockout", the heavy rider's in the heavy scenes.
+struct Controller {
+    bool& startGame;
+    bool& isdead;
+    int& counter;
+    float& distance;
+    int& score;
+    int& newScore;
+    int& cash;
+};
+Controller controller() {
+    using namespace kr::scenes;
+    if (activeIs(kHeavybikeGame) || activeIs(kHeavybikeGameNew))
+        return {endlessTallguyControl::startGame, endlessTallguyControl::isdead, endlessTallguyControl::counter,
+                endlessTallguyControl::distance,  endlessTallguyControl::score,  endlessTallguyControl::newscore,
+                endlessTallguyControl::cash};
+    return {endlessmodeControl::startGame, endlessmodeControl::isdead, endlessmodeControl::counter,
+            endlessmodeControl::distance,  endlessmodeControl::score,  endlessmodeControl::newScore,
+            endlessmodeControl::cash};
+}
+
+int fontFor(float w, float share) { return kr::mathf::roundToInt(w * share); }
+
+kr::Rect square(float x, float y, float side) { return {x, y, side, side}; }
+
+}  // namespace
+
+// ---- rules ----
+
+std::string endlessmodeGraphics::formatTimer(float t) {
+    long minutes = std::lround(std::floor(t / 60.0f));
+    long seconds = std::lround(std::fmod(t, 60.0f));
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%02ld : %02ld", minutes, seconds);
+    return buf;
+}
+
+endlessmodeGraphics::Marks endlessmodeGraphics::marksFor(int counter) const {
+    switch (counter) {
+        case 0: return {&circle3, &circle2, &circle1, 0.285f};
+        case 1: return {&blank, &circle2, &circle1, 0.285f};
+        case 2: return {&blank, &blank, &circle1, 0.285f};
+        default: return {&blank, &blank, &blank, 0.275f};
+    }
+}
+
+// ---- hooks ----
+
+void endlessmodeGraphics::start() {
+    levels = kr::store().getInt(kr::keys::kLevels);
+    ispaused = isClear = false;
+    addOneTime = true;
+    if (auto* src = gameObject().getComponent<kr::AudioSource>()) {
+        if (soundOff()) src->pause();
+        else src->playOnAwake = true;
+    }
+    kr::time::setTimeScale(1.0f);
+    gameMode = kr::runstate::kIdle;
+    const kr::Screen& s = kr::engine().screen();
+    float W = static_cast<float>(s.width()), H = static_cast<float>(s.height());
+    dpGrp = {0.02f * W, 0.02f * H, 0.5f * W, 0.5f * W};
+    using namespace kr::scenes;
+    float y = (activeIs(kKnockout) || activeIs(kHeavybikeGameNew)) ? 0.13f : 0.175f;
+    pausePosBtn = square(0, y * H, 0.05f * W);
+    soundLevel(soundOff() ? 0.0f : 1.0f);
+}
+
+void endlessmodeGraphics::frameStep() {
+    if (!soundOff()) return;
+    if (auto* src = gameObject().getComponent<kr::AudioSource>()) src->pause();
+}
+
+void endlessmodeGraphics::soundLevel(float volume) {
+    if (kr::Audio* a = kr::findAudio()) a->setVolume(volume);
+}
+
+void endlessmodeGraphics::onGui() {
+    using namespace kr::runstate;
+    if (gameMode == kIdle) {
+        drawIdle();
+    } else if (gameMode == kPause) {
+        kr::time::setTimeScale(0);
+        ispaused = true;
+    } else if (gameMode == kGameOver) {
+        ispaused = true;
+        if (overPanel) overPanel->ShowPanel();
+        kr::time::setTimeScale(0);
+        if (!soundOff()) soundLevel(0);
+        creditCash();
+    } else if (gameMode == kLevelComplete) {
+        // The win advert once as the screen comes up, not on every GUI pass after it.
+        if (!isClear) AdShow::AdWin();
+        ispaused = isClear = true;
+        if (!soundOff()) soundLevel(0);
+        if (bip) bip->setActive(false);
+        if (completePanel) completePanel->ShowPanel();
+    } else {
+        gameMode = kIdle;
+    }
+}
+
+void endlessmodeGraphics::creditCash() {
+    Controller c = controller();
+    if (addOneTime) {
+        // The whole score of the run becomes cash; after a resume only what was gained since.
+        temp = c.score - c.newScore;
+        c.newScore = c.score;
+        c.cash += temp;
+        addOneTime = false;
+    }
+    kr::ProgressStore& st = kr::store();
+    st.setInt(kr::keys::kCash, c.cash);
+    st.flush();
+}
+
+void endlessmodeGraphics::drawIdle() {
+    Controller c = controller();
+    started = c.startGame;
+    death = c.isdead;
+    counternew = c.counter;
+    if (death) return;
+    kr::Gui& g = kr::gui();
+    const kr::Screen& s = kr::engine().screen();
+    float W = static_cast<float>(s.width()), H = static_cast<float>(s.height());
+    g.beginGroup({0, 0, W, H});
+    if (!started) {
+        g.endGroup();
+        return;
+    }
+    Marks m = marksFor(counternew);
+    float side = 0.04f * W, x = 0.933f * W;
+    g.drawTexture(square(x, 0.35f * H, side), *m.bottom);
+    g.drawTexture(square(x, m.middleY * H, side), *m.middle);
+    g.drawTexture(square(x, 0.22f * H, side), *m.top);
+
+    labels.fontSize = fontFor(W, 0.025f);
+    if (g.button(pausePosBtn, "", pauseStyle)) {
+        kr::time::setTimeScale(0);
+        gameMode = kr::runstate::kPause;
+        if (!soundOff()) soundLevel(0);
+        if (pausePanel) pausePanel->ShowPanel();
+    }
+
+    using namespace kr::scenes;
+    const bool heavy = activeIs(kHeavybikeGame), light = activeIs(kEndlessMode);
+    if (heavy || light) {
+        distance = static_cast<int>(c.distance);  // truncated toward zero
+        std::string scoreText = std::to_string(c.score);
+        kr::GameObject* timerOwner = kr::find(heavy ? kr::names::kPlayer : kr::names::kPlayerBike);
+        trackEndless* track = timerOwner ? timerOwner->getComponent<trackEndless>() : nullptr;
+        float labelSide = dpGrp.width * 0.1f;
+        if (levels == 1) {
+            if (light) labels.fontSize = fontFor(W, 0.028f);
+            textTime = formatTimer(track ? track->timer : 0.0f);
+            g.drawTexture(square(0.08f * W, 0, 0.07f * W), timeBar);
+            g.label(square(0.08f * W, 0.125f * H, labelSide), textTime, labels);
+            g.drawTexture(square(0.83f * W, 0, 0.07f * W), checkpointBar);
+            g.label(square(0.86f * W, 0.125f * H, labelSide), std::to_string(trackEndless::checkPoints), labels);
+        }
+        g.drawTexture(square(0.91f * W, 0, 0.07f * W), distBar);
+        g.label(square(0.91f * W, 0.125f * H, labelSide), std::to_string(distance) + " m", labels);
+        g.drawTexture(square(0, 0, 0.07f * W), cashBar);
+        labels.fontSize = fontFor(W, 0.022f);
+        g.label(square(0.01f * W, 0.125f * H, labelSide), scoreText, labels);
+    }
+    g.endGroup();
+}
+
+// ---- panel buttons ----
+
+void endlessmodeGraphics::Resume() {
+    gameMode = kr::runstate::kIdle;
+    kr::time::setTimeScale(1);
+    addOneTime = true;
+    ispaused = false;
+    if (pausePanel) pausePanel->HidePanel();
+    if (overPanel) overPanel->HidePanel();
+    if (!soundOff()) soundLevel(1);
+}
+
+void endlessmodeGraphics::Restart() {
+    AdShow::AdInGame();
+    hideit::carCount = 0;
+    boostercollision::boostCount = 0;
+    ispaused = false;
+    kr::engine().scenes().load(kr::activeSceneName());
+    kr::time::setTimeScale(1);
+    if (!soundOff()) soundLevel(1);
+}
+
+void endlessmodeGraphics::GoHome() {
+    AdShow::AdHome();
+    hideit::carCount = 0;
+    boostercollision::boostCount = 0;
+    ispaused = false;
+    bikeSelection::GameMode = true;
+    kr::engine().scenes().load(kr::scenes::kGarage);
+    kr::time::setTimeScale(1);
+    if (!soundOff()) soundLevel(1);
+}
+
+void endlessmodeGraphics::gameoverstatus() {
+    AdShow::AdLost();
+    soundLevel(0);
+    gameMode = kr::runstate::kGameOver;
+    kr::time::setTimeScale(0);
 }

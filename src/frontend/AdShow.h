@@ -32,4 +32,9 @@ public:
     // exit panel, runs `action` (on the main loop), otherwise AdQuit lets the host show
     // its exit dialog. No answer, nothing happens.
     static void AdQuitFrom(std::function<void()> action);
+    // "TestADShowVideo" with `parameter` ("Unlock", "Skip"): `done(watched)` on the main
+    // loop, on a later frame (the scene may have changed: test handles before use).
+    static void AdShowVideo(const std::string& parameter, std::function<void(bool)> done);
+    // "showIconNavtive" "x_y": the host's floating icon advert at that place.
+    static void AdIconNative(int x, int y);
 };

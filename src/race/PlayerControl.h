@@ -7,7 +7,17 @@
 
 #include "platform/core/engine.h"
 #include "platform/gui/gui_style.h"
+#include "platform/time/routine.h"
 #include "state/screen_rect.h"
+
+#include "endless/rider_rig.h"
+
+namespace kr {
+class Rigidbody;
+}
+class Common;
+class MotorCamera;
+class styleGui;
 
 class PlayerControl : public kr::Component {
     KR_COMPONENT(PlayerControl)
@@ -69,4 +79,70 @@ public:
     bool tunnel = false;
     bool flyoverStarted = false;
     bool unstability = false;               // wobbling after a hit; driving is suspended
+
+    // ---- hooks ----
+    void start() override;
+    void fixedStep() override;   // the ride step
+    void frameStep() override;   // the action step
+    void onGui() override;
+    void onContactBegin(const kr::Collision& c) override;
+    void onContactEnd(const kr::Collision& c) override;
+    void onTriggerEnter(kr::Collider& other) override;
+
+    // ---- timed calls ----
+    void soundOn();
+    void wrongwayOn();
+    void setter();
+    void punchOn();
+    void attackOn();
+    void stuntOn();
+    void levelclear();
+    void unstablebike();
+    void crashOn();
+    kr::Routine flashPlayer();
+
+    // ---- for animation events of the scene (no caller in the code) ----
+    void camScript();
+    void settingConstraints();
+    void flyoverOn();
+
+    // ---- rules, pure ----
+    enum class Band { Push, Hold, Brake };
+    // The speed band by the speed figure (1.5 x body speed): push up to 120, hold to 125,
+    // brake above unless a boost runs.
+    static Band bandFor(float speedFigure, bool boosting);
+    static bool isWrongWay(float yaw);  // yaw in 0..360
+    // The finish's mirror fix of the x scale; a scale under 1.5 in size is kept.
+    static float mirroredScale(float scaleX, float riderX);
+    struct Rects {
+        kr::state::ScreenRect brake, race, punch, punchPressed, skip, kick, kickPressed, rightAttack, onewheeling,
+            stunt, stuntPressed, boost, boostBtn, boostBtnPressed, stuntBtn, wrongWaySign;
+    };
+    static Rects rectsFor(float screenW, float screenH);
+
+    static constexpr float kGroundHeight = 0.0294692f;
+    static constexpr float kCruiseYaw = 177.3f;
+    static constexpr float kBoostYaw = 179.5f;
+    static constexpr float kSmokeLife = 0.6f;  // a puff fades this long after it is spawned
+
+private:
+    kr::RiderRig rig() const { return {gameObject(), player.get()}; }
+    kr::Rigidbody* body() const;
+    MotorCamera* motorCamera() const;
+    styleGui* hud() const;
+    void setBoostEffects(bool on);
+    void setConstraints(uint32_t flags);
+    void finish(bool fromTrigger);
+    void crashSequence();
+    void handleTouches();
+    void endBlow(const kr::Ref<kr::GameObject>& probe);
+    void startBlow(const kr::Ref<kr::GameObject>& probe, const std::string& sound, const std::string& clip,
+                   const char* end);
+    void resizeBackPoint(float centerX, float sizeX);
+
+    kr::Ref<kr::GameObject> lapMarker_;  // "lapComplete"
+    kr::Ref<kr::GameObject> camera_;     // "Main Camera"
+    kr::Ref<kr::GameObject> graphics_;   // "graphics"
+    Rects rects_;                        // both forms of each button, computed at start
 };
+

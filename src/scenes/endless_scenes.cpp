@@ -27,7 +27,10 @@
 #include "scenes/assets/endless_meshes.h"
 #include "scenes/assets/endless_sounds.h"
 #include "scenes/assets/endless_textures.h"
+#include "scenes/assets/hud_textures.h"
 #include "scenes/prefabs/endless_panels.h"
+#include "scenes/prefabs/endless_result_panels.h"
+#include "scenes/wiring/endlessmodeGraphics_wiring.h"
 #include "scenes/prefabs/endless_layout.h"
 #include "scenes/prefabs/endless_road.h"
 #include "race/attackedByOthers.h"
@@ -216,8 +219,11 @@ void build(Engine& e, bool objective) {
     wire(*countdown->addComponent<handleArrow>(), gp);
     countdown->addComponent<AudioSource>()->playOnAwake = false;  // the countdown beeps play on it
 
+    // ---- HUD and result panels ----
+    textures::registerHudTextures(resources());
     GameObject* graphics = w.create(kr::names::kGraphics);
-    graphics->addComponent<endlessmodeGraphics>();
+    wire(*graphics->addComponent<endlessmodeGraphics>(), buildResultPanels(w));
+    // ---- end HUD ----
     if (objective) graphics->addComponent<MissionSet>();
 
     // Time-mode clock warnings and checkpoint badges; it draws only in a time run.

@@ -1,12 +1,150 @@
 #include "scenes/race_scenes.h"
 
+#include "displays/Common.h"
+#include "displays/handleArrow.h"
+#include "displays/styleGui.h"
+#include "platform/audio/audio.h"
+#include "platform/audio/audio_source.h"
+#include "platform/physics/physics_world.h"
+#include "platform/render/camera.h"
+#include "platform/render/light.h"
+#include "platform/render/render_settings.h"
+#include "platform/resources/resources.h"
+#include "platform/store/progress_store.h"
+#include "race/PlayerControl.h"
+#include "race/attackedScript.h"
+#include "race/boostControl.h"
+#include "race/controlsofPlayer.h"
+#include "race/opponentControls.h"
+#include "scenes/assets/endless_sounds.h"
+#include "scenes/assets/endless_textures.h"
+#include "scenes/assets/race_meshes.h"
+#include "scenes/assets/race_sounds.h"
+#include "scenes/assets/race_textures.h"
 #include "scenes/placeholder_scene.h"
+#include "scenes/prefabs/race_bike.h"
+#include "scenes/prefabs/race_layout.h"
+#include "scenes/prefabs/race_rival.h"
+#include "scenes/prefabs/race_road.h"
+#include "scenes/wiring/PlayerControl_wiring.h"
+#include "scenes/wiring/boostControl_wiring.h"
+#include "scenes/wiring/handleArrow_wiring.h"
+#include "scenes/wiring/opponentControls_wiring.h"
+#include "state/object_names.h"
+#include "state/store_keys.h"
+#include "world/MotorCamera.h"
+#include "world/turn.h"
 
 namespace kr::scenes {
+namespace {
 
-// Placeholders: an empty scene with its camera until the race tracks are built.
-void buildRaceScene(Engine& e) { buildPlaceholderScene(e); }
-void buildSceneNewEnv(Engine& e) { buildPlaceholderScene(e); }
+using namespace race;
+
+// Sky, sun and fog of the level's look: far enough to see the pack ahead, near enough
+// that the finish arch rises out of the haze.
+void sceneLook(World& w, const RaceLook& look) {
+    SceneLook s;
+    s.fog = true;
+    s.fogColor = look.fog;
+    s.sky = look.sky;
+    s.fogStart = look.fogStart;
+    s.fogEnd = look.fogEnd;
+    s.ambient = look.ambient;
+    renderSettings().set(s);
+    GameObject* sun = w.create("Directional Light");
+    sun->transform().setRotation(Quat::euler(look.sunAngles));
+    auto* light = sun->addComponent<Light>();
+    light->color = look.sun;
+    light->intensity = look.sunIntensity;
+}
+
+// The chase camera: it waits behind the grid until "GO", then follows the bike 8 behind
+// its pivot (the rider eases that between 6.5 reversing and 9.5 boosting).
+void mainCamera(World& w, const RaceBikeRig& bike) {
+    GameObject* camera = w.create(kr::names::kMainCamera);
+    camera->tag = kr::tags::kMainCamera;
+    auto* c = camera->addComponent<Camera>();
+    c->fieldOfView = 60;
+    c->farClip = 600;  // beyond the fog's end
+    c->clear = ClearMode::Sky;
+    const Vec3 at = bike.bike->transform().position();
+    camera->transform().setPosition(at + Vec3{0, 3.0f + 8 * 0.484f, -8 * 0.875f});  // where following will put it
+    camera->transform().lookAt(at + Vec3{0, 1.2f, 8});
+    auto* mc = camera->addComponent<MotorCamera>();
+    mc->target = bike.bike;
+    mc->player = bike.bike;
+    mc->distance = 8;
+}
+
+// The grid: five rivals ahead of the rider in the other lanes, close enough to be caught
+// before they are released (3 s after "GO", the rivals' own default), far enough apart
+// that nobody strikes on the line.
+struct GridSlot {
+    float lane, z;
+};
+constexpr GridSlot kGrid[5] = {{0, 12}, {4, 18}, {-2, 26}, {6, 32}, {0, 40}};
+
+// Round r races 6 - r rivals: bike1 always, bike5 only in round 1 (as the race position
+// counts them); the others stay in the scene, inactive.
+std::vector<RaceRivalRig> rivals(World& w, const RaceLook& look, const RaceBikeRig& bike, int round) {
+    std::vector<RaceRivalRig> out;
+    for (int k = 0; k < 5; ++k) {
+        RaceRivalRig r = buildRaceRival(w, "opponent" + std::to_string(k + 1), {kGrid[k].lane, kRideHeight, kGrid[k].z},
+                                        look.rivalPaint[k]);
+        wire(*r.rival->getComponent<opponentControls>(), r, bike, false);
+        wire(*r.rival->getComponent<attackedScript>(), r, bike);
+        if (round > 5 - k) r.rival->setActive(false);
+        out.push_back(r);
+    }
+    return out;
+}
+
+// `newEnv`: "sceneNewEnv", where the rider steers by tilt and carries the boost meter.
+void build(Engine& e, const RaceLook& look, bool newEnv) {
+    World& w = e.world();
+    if (PhysicsWorld* ph = findPhysics()) {
+        ph->setLayerCollision(kRaceRiderLayer, kRaceProbeLayer, false);
+        ph->setLayerCollision(kTailLayer, kRaceProbeLayer, false);
+        ph->setLayerCollision(kTailLayer, kFinishLayer, false);
+    }
+    if (Audio* a = findAudio()) {
+        sounds::registerEndlessSounds(*a);
+        sounds::registerRaceSounds(*a);
+    }
+    textures::registerEndlessTextures(resources());
+    textures::registerRaceTextures(resources());
+    sceneLook(w, look);
+
+    ProgressStore* st = e.findModule<ProgressStore>();
+    const int round = roundFrom(st ? st->getInt(kr::keys::kKnockOutLevel) : 0);
+
+    // Without steering ("scene") the rider's lane stays clear of wrecks.
+    RaceRoad road = buildRaceRoad(w, look, !newEnv);
+    RaceBikeRig bike = buildRaceBike(w, {kStartLane, kRideHeight, 0});
+    wire(*bike.bike->getComponent<PlayerControl>(), bike);
+    wire(*bike.bike->getComponent<controlsofPlayer>(), bike);
+    if (newEnv) {
+        // The rider leans, not the body: a rolled body would tip the sideways steps off level.
+        bike.bike->addComponent<turn>()->player = bike.rider;
+        wire(*bike.bike->addComponent<boostControl>());
+    }
+    wire(*bike.bike->getComponent<Common>(), bike, rivals(w, look, bike, round));
+    mainCamera(w, bike);
+
+    GameObject* countdown = w.create("arrow");
+    wire(*countdown->addComponent<handleArrow>(), nullptr);  // no hold buttons in a race
+    countdown->addComponent<AudioSource>()->playOnAwake = false;
+
+    GameObject* graphics = w.create(kr::names::kGraphics);
+    // Riders in this round, the player included: finishing ahead of anyone wins it.
+    graphics->addComponent<styleGui>()->totalOpp = ridersIn(round);
+}
+
+}  // namespace
+
+void buildRaceScene(Engine& e) { build(e, desertLook(), false); }
+void buildSceneNewEnv(Engine& e) { build(e, cityLook(), true); }
+// Placeholders: an empty scene with its camera until the heavy race tracks are built.
 void buildHeavyBike(Engine& e) { buildPlaceholderScene(e); }
 void buildHeavyBikeEnvoirment(Engine& e) { buildPlaceholderScene(e); }
 

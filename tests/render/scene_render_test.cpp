@@ -12,6 +12,13 @@ namespace {
 
 class SceneRender : public RenderTest, public ::testing::WithParamInterface<int> {};
 
+// Scenes built with their content: drawing nothing there is a fault, not a placeholder.
+bool builtWithContent(const std::string& name) {
+    for (const char* n : {"endlessMode", "knockout", "scene", "sceneNewEnv"})
+        if (name == n) return true;
+    return false;
+}
+
 TEST_P(SceneRender, DrawsTheSceneAndItsHud) {
     KR_REQUIRE_GL();
     const int index = GetParam();
@@ -30,6 +37,9 @@ TEST_P(SceneRender, DrawsTheSceneAndItsHud) {
     const int meshes = drawableMeshCount(*engine);
     const size_t gui = engine->module<Gui>().drawList().size();
     const size_t ui = engine->module<Ui>().drawList().size();
+    if (builtWithContent(name)) {
+        EXPECT_GT(meshes, 0) << "a scene with content has meshes to draw";
+    }
     if (meshes == 0 && gui == 0 && ui == 0) {
         // A scene still without content clears to one colour and draws nothing else.
         EXPECT_EQ(r.nonBackground, 0.0f);

@@ -1,6 +1,7 @@
 #pragma once
 // The publisher's advertising service, as the game sees it. Implementations: the
-// logging default (logging_ad_service.h), the desktop overlay, and the test fake
+// logging default (logging_ad_service.h), the desktop overlay (desktop_ad_service.h,
+// the game's own), and the test fake
 // (fake_ad_service.h). Gameplay never talks to a service directly: it goes through the
 // Ads module (ads.h), which checks commands and delivers completions on the main loop.
 #include <functional>

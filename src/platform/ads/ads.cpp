@@ -39,7 +39,9 @@ void Ads::replaceService(std::unique_ptr<AdService> service) {
 
 bool Ads::request(const std::string& command, const std::string& parameter) {
     if (!ad_commands::isKnown(command)) {
-        log::warn("advert request \"" + command + "\" (\"" + parameter + "\") is not a known command; dropped");
+        // Once per command: a hook called every frame with a bad command must not flood the log.
+        log::warnOnce("ads.unknown." + command,
+                      "advert request \"" + command + "\" (\"" + parameter + "\") is not a known command; dropped");
         return false;
     }
     service_->request(command, parameter);

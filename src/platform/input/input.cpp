@@ -27,6 +27,7 @@ Input::Finger* Input::finger(int id) {
 }
 
 void Input::pressFinger(int fingerId, Vec2 position) {
+    if (fingerId < kControlFingerBase) lastDevice_ = Device::Touch;
     if (Finger* f = finger(fingerId)) {
         if (f->ended) {
             // Lifted and put down again before the lift was reported: report the lift
@@ -102,6 +103,7 @@ void Input::queueTouch(const Touch& e) {
 void Input::pressKey(const std::string& name) {
     std::string k = keyName(name);
     if (k.empty() || keysHeld_.count(k)) return;
+    lastDevice_ = k.rfind("gamepad ", 0) == 0 ? Device::Gamepad : Device::Keyboard;
     keysHeld_.insert(k);
     pressedSince_.insert(k);
     auto [a, b] = bindings_.equal_range(k);
@@ -242,6 +244,13 @@ void Input::bindKey(const std::string& key, const std::string& controlName) {
         if (it->second == controlName) return;
     bindings_.emplace(k, controlName);
     if (keysHeld_.count(k)) pressControl(controlName);
+}
+
+std::vector<std::string> Input::keysFor(const std::string& controlName) const {
+    std::vector<std::string> keys;
+    for (const auto& [key, control] : bindings_)
+        if (control == controlName) keys.push_back(key);
+    return keys;  // the multimap keeps keys sorted
 }
 
 void Input::unbindKey(const std::string& key) {

@@ -91,6 +91,15 @@ public:
 
     // Names of the registered controls, sorted.
     std::vector<std::string> controlNames() const;
+    // The keys bound to a control, sorted ("gamepad ..." names are the pad's buttons).
+    std::vector<std::string> keysFor(const std::string& controlName) const;
+
+    // ---- the device the player used last (on-screen hints follow it) ----
+    // A finger (mouse or touch screen, not a control pressed by a binding) means touch; a
+    // key, keyboard; a "gamepad ..." key or the stick, gamepad. Starts as touch.
+    enum class Device { Touch, Keyboard, Gamepad };
+    Device lastDevice() const { return lastDevice_; }
+    void noteDevice(Device d) { lastDevice_ = d; }
 
     // ---- observing: called at the end of every frameBegin with this frame's view ----
     using FrameObserver = std::function<void(const Input&)>;
@@ -142,6 +151,7 @@ private:
     std::map<std::string, Control> controls_;
     std::multimap<std::string, std::string> bindings_;  // key -> control
     int nextControlFinger_ = kControlFingerBase;
+    Device lastDevice_ = Device::Touch;
     std::vector<std::pair<int, FrameObserver>> observers_;
     int nextObserver_ = 1;
 };

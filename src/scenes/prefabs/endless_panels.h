@@ -3,8 +3,10 @@
 //   "GamePanel" (GamePanel): the two hold buttons that steer, bottom left, and the four
 //     attack controls calling the rider's MotouAtk, bottom right (gun 1, kick 2, punch 3,
 //     stunt 4). Hidden until the countdown ends.
-//   "skipPanel": shown by a knock-down; its button asks for the rewarded video (SikpDown),
-//     its close button calls the panel's own HidePanel.
+//   "skipPanel" (SkipPanel, which stops game time while it shows): shown by a knock-down;
+//     its button asks for the rewarded video (SikpDown), its close button calls the
+//     panel's own HidePanel.
+// Every text carries a LanguageTextComponent with its English and Chinese.
 #include "platform/core/engine.h"
 
 class GamePanel;

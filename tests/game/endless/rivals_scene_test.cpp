@@ -24,6 +24,7 @@
 #include "race/attackedByOthers.h"
 #include "race/opponentMovement.h"
 #include "race/scoreOnAttack.h"
+#include "scenes/prefabs/endless_panels.h"
 #include "scenes/prefabs/rival_bike.h"
 
 namespace kr::test {
@@ -33,9 +34,11 @@ using E = endlessmodeControl;
 
 class RivalsSceneTest : public EndlessSceneTest {
 protected:
-    void startRun(int levels = 0) {
+    // The rivals' rules with no traffic on the road: a car would end the ride.
+    void startRun(int levels = 0, const char* scene = "endlessMode") {
         st().setInt("levels", levels);
-        load("endlessMode");
+        load(scene);
+        named("TrafficManager")->setActive(false);
         beginRun();
     }
     // The rider of the column bike that rides level with the player at the start.
@@ -220,9 +223,8 @@ TEST_F(RivalsSceneTest, AKnockedDownMiddleBikeIsReplacedByTheNextComingUpToTheAn
 // The tall rival in an objective run: every landed blow raises the objective counter,
 // counted or not; the third counted one knocks it down for its fall clip plus 2 s.
 TEST_F(RivalsSceneTest, TallRivalInKnockoutCountsEveryBlowAndLiesDownTheClipPlusTwoSeconds) {
-    st().setInt("levels", 0);
-    load("knockout");
-    beginRun();
+    startRun(0, "knockout");
+    withoutRivalStrikes();  // the bike that comes up to replace it would knock the rider down
     GameObject* tall = levelRival(false);
     ASSERT_NE(tall, nullptr);
     ASSERT_EQ(tall->name, "opponentTallguys");
@@ -319,6 +321,7 @@ TEST_F(RivalsSceneTest, TheColumnsRegroupAroundAKnockedDownRiderFasterAfterASkip
     touchBike(*block("rivalFist", "attack", bike()->transform().position() + Vec3{0, 0, 30}, {0.4f, 0.4f, 0.4f}));
     ASSERT_TRUE(rider().crash);
     ASSERT_TRUE(opponentMovement::playerCrashed);
+    tap(scenes::kSkipCloseButton);  // the skip offer holds game time until it is closed
     auto* m = named("opponentMovement")->getComponent<opponentMovement>();
     GameObject* l0 = m->leftBike[0].get();
     GameObject* l1 = m->leftBike[1].get();
@@ -362,6 +365,7 @@ TEST_F(RivalsSceneTest, TheRegroupEndsFarDownTheRoadToo) {
     rider().oppoattack = true;
     touchBike(*block("rivalFist", "attack", bike()->transform().position() + Vec3{0, 0, 30}, {0.4f, 0.4f, 0.4f}));
     ASSERT_TRUE(opponentMovement::playerCrashed);
+    tap(scenes::kSkipCloseButton);
     for (int n = 0; n < 60 * 17 && opponentMovement::playerCrashed; ++n) frames(1);
     EXPECT_FALSE(opponentMovement::playerCrashed) << "both next bikes reached their anchors within the fall";
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/world/traffic_fixture.h"
+#include "endless/endlessmodeGraphics.h"
 #include "platform/audio/audio.h"
 #include "platform/physics/rigidbody.h"
 #include "world/DestroyIntoPieces.h"
@@ -14,6 +15,8 @@ class CrateTest : public TrafficSceneTest {};
 
 TEST_F(CrateTest, RidingIntoTheCrateBreaksItIntoFlyingPlanks) {
     startIn("endlessMode");
+    // The crash's game over 3 s on would stop game time before the planks' own 3 s are up.
+    named("graphics")->getComponent<endlessmodeGraphics>()->setEnabled(false);
     seconds(3.0f);
     Ref<GameObject> crate = instantiate(templateNamed("block"), {bike()->transform().position().x, 0.15f,
                                                                  bike()->transform().position().z + 20},

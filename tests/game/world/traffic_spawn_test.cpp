@@ -8,6 +8,7 @@
 
 #include "platform/render/camera.h"
 #include "game/world/traffic_fixture.h"
+#include "scenes/prefabs/endless_panels.h"
 #include "scenes/wiring/TrafficManager_wiring.h"
 
 namespace kr::test {
@@ -117,6 +118,8 @@ TEST_F(TrafficSpawnTest, TheRidersKnockDownHoldsTheTrafficUntilItsFallTimeIsOver
         touchBike(*block("rivalFist", "attack", bike()->transform().position() + Vec3{0, 0, 30}, {0.4f, 0.4f, 0.4f}));
     }
     ASSERT_TRUE(rider().crash);
+    // The skip panel stops game time; declining the video lets the fall time run.
+    tap(scenes::kSkipCloseButton);
     EXPECT_FALSE(TM::gameStatus);
     EXPECT_LT(nextSpawn(10), 0);
     rider().crashOn();

@@ -44,6 +44,13 @@ TEST_F(AdsTest, UnknownCommandsAreLoggedAndDropped) {
     EXPECT_TRUE(fake_->requests().empty());
 }
 
+TEST_F(AdsTest, AnUnknownCommandAskedEveryFrameIsLoggedOnceAndNeverSent) {
+    for (int i = 0; i < 5; ++i) EXPECT_FALSE(ads_->request("ADShowNatve", std::to_string(i)));
+    EXPECT_EQ(logCount("\"ADShowNatve\""), 1);
+    EXPECT_TRUE(ads_->request("ADShowNative", "101")) << "a good command after a bad one still goes through";
+    EXPECT_EQ(fake_->requests(), (std::vector<FakeAdService::Request>{{"ADShowNative", "101"}}));
+}
+
 // ---- rewarded videos ----
 
 TEST_F(AdsTest, RewardedVideoAnswerArrivesOnTheNextFrameExactlyOnce) {

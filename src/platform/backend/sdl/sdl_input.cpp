@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -183,7 +184,11 @@ bool SdlInput::handle(const SDL_Event& e) {
             gamepadButton(e.cbutton.button, e.type == SDL_CONTROLLERBUTTONDOWN);
             return true;
         case SDL_CONTROLLERAXISMOTION:
-            if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) tilt_.setStick(float(e.caxis.value) / 32767.0f);
+            if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) {
+                tilt_.setStick(float(e.caxis.value) / 32767.0f);
+                // Past the dead zone the player is on the pad: the hints show its buttons.
+                if (std::abs(int(e.caxis.value)) > 8000) input_.noteDevice(Input::Device::Gamepad);
+            }
             else if (e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT) gamepadTrigger(true, e.caxis.value);
             else if (e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT) gamepadTrigger(false, e.caxis.value);
             return true;

@@ -1,0 +1,17 @@
+#pragma once
+// The run's figures on a result panel (pause, game over, level complete): score and
+// distance, and at game over the cash the run banked. Written every frame while the panel
+// shows, in the run's language, into the UiText on the same object.
+#include "platform/core/engine.h"
+
+class RunSummary : public kr::Component {
+    KR_COMPONENT(RunSummary)
+public:
+    enum class Kind { Pause = 0, Over = 1, Complete = 2 };
+    Kind kind = Kind::Pause;
+
+    void frameStep() override;
+
+    // The panel's lines for these figures ("\n" between lines).
+    static std::string summary(Kind kind, int score, int distance, int cashEarned, int cash, bool chinese);
+};

@@ -1,0 +1,53 @@
+#include "scenes/assets/race_textures.h"
+
+#include "platform/resources/resources.h"
+#include "platform/resources/texture_painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kr::scenes::textures {
+
+void registerRaceTextures(Resources& r) {
+    if (!r.hasTexture(kWrongWay))
+        r.registerTexture(kWrongWay, [](Texture& t) {
+            // A red banner (740 x 90 in proportion) with a white bar and a U-turn arrow at each end.
+            paint::solid(t, 296, 36, Color{0.85f, 0.08f, 0.08f, 0.95f});
+            paint::border(t, 2, Color::white());
+            paint::rect(t, 60, 14, 176, 8, Color::white());
+            for (int end : {0, 1})
+                for (int i = 0; i < 12; ++i) {
+                    int x = end ? 270 - i : 26 + i;
+                    paint::rect(t, x, 18 - i, 1, 2 * i, Color::white());
+                }
+        });
+    if (!r.hasTexture(kButtonSkip))
+        r.registerTexture(kButtonSkip, [](Texture& t) {
+            // Gold (365 x 59 in proportion) with two chevrons: "get up now".
+            paint::verticalGradient(t, 292, 48, {0.98f, 0.78f, 0.2f, 1}, {0.85f, 0.5f, 0.05f, 1});
+            paint::border(t, 3, {0.15f, 0.1f, 0.05f, 1});
+            for (int c : {0, 1})
+                for (int i = 0; i < 14; ++i) {
+                    int x = 126 + 24 * c + i;
+                    paint::rect(t, x, 10 + i, 4, 28 - 2 * i, {0.15f, 0.1f, 0.05f, 1});
+                }
+        });
+    for (int level = 0; level <= 10; ++level) {
+        if (r.hasTexture(kBoostMeter[level])) continue;
+        r.registerTexture(kBoostMeter[level], [level](Texture& t) {
+            // A round button filling from the bottom with flame colour, one tenth a charge.
+            paint::solid(t, 128, 128, Color::clear());
+            paint::disc(t, 64, 64, 62, {0.1f, 0.1f, 0.1f, 1});
+            paint::disc(t, 64, 64, 56, {0.15f, 0.17f, 0.25f, 0.85f});
+            const int top = 120 - static_cast<int>(112.0f * static_cast<float>(level) / 10.0f);
+            for (int y = top; y < 120; ++y) {
+                float dy = static_cast<float>(y) - 64;
+                int half = static_cast<int>(std::sqrt(std::max(0.0f, 56.0f * 56.0f - dy * dy)));
+                paint::rect(t, 64 - half, y, 2 * half, 1, {1.0f, 0.5f + 0.004f * static_cast<float>(120 - y), 0.1f, 0.95f});
+            }
+            for (int i = 0; i < 30; ++i) paint::rect(t, 58 - i / 3, 34 + 2 * i, 12 + 2 * (i / 3), 2, Color::white());  // a flame
+        });
+    }
+}
+
+}  // namespace kr::scenes::textures

@@ -1,0 +1,36 @@
+#pragma once
+// Where things stand on the light-bike race road. The rules fix the lanes: a rival's lane
+// step moves it by 2 between -2.68 and 7.2 (world x), the tilt steering keeps the rider
+// between -2.79 and 7.27; the road is laid around them, five lanes 2 wide.
+#include "platform/math/vec.h"
+
+namespace kr::scenes::race {
+
+// Lane centres; the rider starts in the middle one.
+constexpr float kLanes[5] = {-2.0f, 0.0f, 2.0f, 4.0f, 6.0f};
+constexpr float kStartLane = 2.0f;
+// Asphalt edges, a shoulder beyond the steering edges on both sides.
+constexpr float kRoadLeft = -3.5f, kRoadRight = 7.5f;
+// The road-side rails the rivals bounce off (their names carry the contact rule).
+constexpr float kRailLeft = -3.9f, kRailRight = 7.9f;
+// The finish: about 30 s at the rider's cruising speed (the speed figure's band 120..125
+// is 80..83 m/s), long enough for a fight or two with each rival.
+constexpr float kFinishZ = 2400.0f;
+// Beyond the finish the winner coasts about 400 m before it stops.
+constexpr float kRoadStart = -60.0f, kRoadEnd = 3000.0f;
+// Heights: the rider's ground clamp; bodies glide on it without gravity, so the road
+// costs them no friction.
+constexpr float kRideHeight = 0.0294692f;
+
+// Layers: the bike's tail never enters the finish volume, so the line is crossed once
+// per bike (each collider of a body entering a volume is an entry of its own).
+constexpr int kTailLayer = 10;
+constexpr int kFinishLayer = 11;
+
+// The round of the knockout from the stored round: a fresh store (0) or a value out of
+// range races round 1.
+constexpr int roundFrom(int stored) { return stored >= 1 && stored <= 5 ? stored : 1; }
+// Riders in round r, the player included.
+constexpr int ridersIn(int round) { return 7 - round; }
+
+}  // namespace kr::scenes::race

@@ -1,0 +1,43 @@
+#include "scenes/prefabs/race_parts.h"
+
+#include "scenes/assets/endless_meshes.h"
+#include "scenes/assets/race_meshes.h"
+#include "scenes/assets/rider_clips.h"
+#include "state/object_names.h"
+
+namespace kr::scenes::race_parts {
+
+GameObject* child(World& w, GameObject* parent, const std::string& name, Vec3 local, bool active) {
+    GameObject* go = w.create(name, parent);
+    go->transform().setLocalPosition(local);
+    go->setActive(active);
+    return go;
+}
+
+MeshRenderer* draw(GameObject* go, MeshPtr mesh, Color color, BlendMode blend, bool unlit) {
+    auto* r = go->addComponent<MeshRenderer>(std::move(mesh));
+    r->material.color = color;
+    r->material.blend = blend;
+    r->material.unlit = unlit;
+    return r;
+}
+
+GameObject* riderModel(World& w, GameObject* parent, Vec3 at, Color shirt) {
+    GameObject* rider = child(w, parent, kr::names::kBikerFat, at);
+    rider->layer = parent->layer;
+    draw(rider, meshes::riderBody(), shirt);
+    draw(child(w, rider, clips::kJointRightArm, {-0.34f, 0.62f, -0.05f}), meshes::riderArm(), shirt);
+    draw(child(w, rider, clips::kJointLeftArm, {0.34f, 0.62f, -0.05f}), meshes::riderArm(), shirt);
+    draw(child(w, rider, clips::kJointRightLeg, {-0.22f, 0.05f, -0.05f}), meshes::riderLeg());
+    draw(child(w, rider, "rider_leg_L", {0.22f, 0.05f, -0.05f}), meshes::riderLeg());
+    return rider;
+}
+
+GameObject* wheel(World& w, GameObject* parent, const std::string& name, Vec3 at) {
+    GameObject* go = child(w, parent, name, at);
+    go->transform().setLocalEulerAngles({0, 90, 0});
+    draw(go, meshes::wheelSpokes());
+    return go;
+}
+
+}  // namespace kr::scenes::race_parts

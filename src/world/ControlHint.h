@@ -1,0 +1,18 @@
+#pragma once
+// The key or pad button that presses an on-screen control, shown beside it and following
+// the device the player used last: nothing for touch (the finger is on the control
+// already), "J" for the keyboard, "X" for the gamepad. Writes the UiText on its object.
+#include <string>
+
+#include "platform/core/engine.h"
+
+class ControlHint : public kr::Component {
+    KR_COMPONENT(ControlHint)
+public:
+    std::string control;  // the on-screen control's name (its key-binding name)
+
+    void frameStep() override;
+
+    // How a bound key reads on screen: "J", "Space", "Left"; pad buttons without "gamepad".
+    static std::string keyLabel(const std::string& key);
+};

@@ -1,0 +1,76 @@
+#include "game/race/race_scene_fixture.h"
+
+#include "displays/handleArrow.h"
+#include "platform/ads/ads.h"
+#include "platform/input/input.h"
+#include "platform/physics/physics_world.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/render/media_modules.h"
+#include "platform/ui/ui.h"
+#include "scenes/catalogue.h"
+
+namespace kr::test {
+
+void RaceSceneTest::SetUp() {
+    EngineTest::SetUp();
+    installUi(eng());
+    installMediaModules(eng());
+    ads = &Ads::install(eng()).setService(std::make_unique<FakeAdService>());
+    eng().addModule(std::make_unique<ProgressStore>());
+    eng().addModule(std::make_unique<PhysicsWorld>());
+    scenes::installSceneCatalogue(eng());
+}
+
+void RaceSceneTest::load(const std::string& scene, int round) {
+    st().setInt("KnockOutLevel", round);
+    int i = eng().scenes().indexOf(scene);
+    ASSERT_GE(i, 0) << scene;
+    eng().scenes().loadNow(i);
+    ASSERT_NE(bike(), nullptr) << "no rider bike in " << scene;
+}
+
+bool RaceSceneTest::runCountdown() {
+    for (int n = 0; n < 600 && !PlayerControl::startGame; ++n) frames(1);
+    return handleArrow::start && PlayerControl::startGame;
+}
+
+GameObject* RaceSceneTest::bike() { return world().findAny("Fatguy-on-harley_animated-FBX 1"); }
+
+PlayerControl& RaceSceneTest::rider() {
+    auto* pc = bike()->getComponent<PlayerControl>();
+    KR_CHECK(pc, "no PlayerControl on the bike");
+    return *pc;
+}
+
+Rigidbody& RaceSceneTest::bikeBody() { return *bike()->getComponent<Rigidbody>(); }
+
+float RaceSceneTest::speedFigure() { return 1.5f * bikeBody().velocity().magnitude(); }
+
+GameObject* RaceSceneTest::rivalObject(int k) { return world().findAny("opponent" + std::to_string(k)); }
+
+opponentControls& RaceSceneTest::rival(int k) {
+    GameObject* go = rivalObject(k);
+    KR_CHECK(go && go->getComponent<opponentControls>(), "no such rival");
+    return *go->getComponent<opponentControls>();
+}
+
+attackedScript& RaceSceneTest::receiver(int k) { return *rivalObject(k)->getComponent<attackedScript>(); }
+
+void RaceSceneTest::press(int finger, Vec2 gui) {
+    input(eng()).pressFinger(finger, {gui.x, static_cast<float>(eng().screen().height()) - gui.y});
+}
+
+void RaceSceneTest::moveTo(int finger, Vec2 gui) {
+    input(eng()).moveFinger(finger, {gui.x, static_cast<float>(eng().screen().height()) - gui.y});
+}
+
+void RaceSceneTest::release(int finger) { input(eng()).releaseFinger(finger); }
+
+void RaceSceneTest::tapRect(const kr::state::ScreenRect& r, int holdFrames) {
+    press(5, centre(r));
+    frames(holdFrames);
+    release(5);
+    frames(2);
+}
+
+}  // namespace kr::test

@@ -1,0 +1,92 @@
+// On-screen controls a new player can read, in the real "endlessMode": each attack
+// control names its action, shows the key or pad button that presses it for the device
+// used last (nothing while playing by touch), and darkens while it is held.
+#include <gtest/gtest.h>
+
+#include "game/scenes/endless_scene_fixture.h"
+#include "platform/input/input.h"
+#include "platform/ui/ui_image.h"
+#include "platform/ui/ui_text.h"
+#include "scenes/prefabs/endless_panels.h"
+#include "world/ControlHint.h"
+#include "world/PressFeedback.h"
+
+namespace kr::test {
+namespace {
+
+class ControlHintTest : public EndlessSceneTest {
+protected:
+    std::string hintOf(const std::string& control) {
+        return named(control + "Hint")->getComponent<UiText>()->text;
+    }
+    std::string labelOf(const std::string& control) {
+        return named(control + "Label")->getComponent<UiText>()->text;
+    }
+};
+
+TEST_F(ControlHintTest, EachAttackControlNamesItsActionAndTheHintFollowsTheDevice) {
+    load("endlessMode");
+    Input& in = input(eng());
+    // As the desktop's default bindings do.
+    in.bindKey("j", scenes::kPunchButton);
+    in.bindKey("gamepad x", scenes::kPunchButton);
+    in.bindKey("space", scenes::kStuntButton);
+    in.bindKey("gamepad a", scenes::kStuntButton);
+    beginRun();
+    EXPECT_EQ(labelOf(scenes::kPunchButton), "Punch");
+    EXPECT_EQ(labelOf(scenes::kKickButton), "Kick");
+    EXPECT_EQ(labelOf(scenes::kStuntButton), "Stunt");
+    EXPECT_EQ(labelOf(scenes::kGunButton), "Gun");
+    EXPECT_EQ(hintOf(scenes::kPunchButton), "") << "playing by touch: no key shown";
+
+    in.pressKey("q");
+    frames(1);
+    in.releaseKey("q");
+    frames(1);
+    EXPECT_EQ(hintOf(scenes::kPunchButton), "J");
+    EXPECT_EQ(hintOf(scenes::kStuntButton), "Space");
+    EXPECT_EQ(hintOf(scenes::kGunButton), "") << "an unbound control shows no key";
+
+    in.pressKey("gamepad b");
+    frames(1);
+    in.releaseKey("gamepad b");
+    frames(1);
+    EXPECT_EQ(hintOf(scenes::kPunchButton), "X");
+    EXPECT_EQ(hintOf(scenes::kStuntButton), "A");
+
+    tap(scenes::kKickButton);
+    frames(1);
+    EXPECT_EQ(hintOf(scenes::kPunchButton), "") << "back to touch";
+}
+
+TEST_F(ControlHintTest, AControlDarkensWhileHeldByAFingerOrItsKey) {
+    load("endlessMode");
+    input(eng()).bindKey("k", scenes::kKickButton);
+    beginRun();
+    auto* image = named(scenes::kKickButton)->getComponent<UiImage>();
+    EXPECT_EQ(image->color.r, 1.0f);
+    press(3, scenes::kKickButton);
+    frames(1);
+    EXPECT_LT(image->color.r, 0.9f);
+    release(3);
+    frames(2);
+    EXPECT_EQ(image->color.r, 1.0f);
+    input(eng()).pressKey("k");
+    frames(2);
+    EXPECT_LT(image->color.r, 0.9f) << "a key press shows on the control it presses";
+    input(eng()).releaseKey("k");
+    frames(2);
+    EXPECT_EQ(image->color.r, 1.0f);
+}
+
+TEST(ControlHintRules, KeysReadAsThePlayerSeesThem) {
+    struct Case {
+        const char* key;
+        const char* shown;
+    } cases[] = {{"j", "J"}, {"space", "Space"}, {"gamepad x", "X"}, {"gamepad start", "Start"},
+                 {"gamepad dpad left", "Dpad Left"}, {"left", "Left"}, {"return", "Return"}};
+    for (const Case& c : cases) EXPECT_EQ(ControlHint::keyLabel(c.key), c.shown) << c.key;
+}
+
+}  // namespace
+}  // namespace kr::test
