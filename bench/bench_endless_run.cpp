@@ -7,8 +7,8 @@
 // Three rides: straight down the middle (the rivals ride along out of reach, until the
 // traffic ends the run); along the right road edge, where the tall rival beside the
 // rider strikes, knocks it down and the columns regroup around it (rays, contacts,
-// timed calls); and that edge ride with the traffic off, so the fight goes on for the
-// whole minute.
+// timed calls; the rider declines each skip offer); and that edge ride with the traffic
+// off, so the fight goes on for the whole minute.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -16,6 +16,7 @@
 #include "app/game_setup.h"
 #include "displays/handleArrow.h"
 #include "endless/endlessmodeGraphics.h"
+#include "frontend/SkipPanel.h"
 #include "platform/core/log.h"
 #include "platform/input/input.h"
 #include "platform/ui/ui.h"
@@ -47,6 +48,10 @@ void endlessRun(benchmark::State& state, bool atTheEdge, bool traffic) {
         while (n < kFramesPerRun && endlessmodeGraphics::gameMode == "Idle") {
             engine->runFrames(1);
             ++n;
+            // A knock-down offers the skip video and holds game time: the rider declines it.
+            if (engine->clock().timeScale() == 0.0f)
+                if (GameObject* p = engine->world().findAny("skipPanel"))
+                    if (auto* panel = p->getComponent<SkipPanel>()) panel->HidePanel();
         }
         wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         simulated += n / 60.0;
