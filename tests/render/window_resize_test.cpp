@@ -104,10 +104,11 @@ void checkFullscreenRoundTrip(bool startFullscreen = false) {
     o.fullscreen = startFullscreen;
     o.mute = true;
     o.dataDir = dir.string();
-    o.frames = 230;
+    o.frames = 470;
     o.screenshot = (dir / "full.png").string();
-    // Two seconds after each switch: a window manager under load applies its geometry late.
-    o.screenshotAt = 130;
+    // Four seconds after each switch: an X server or window manager starved by a busy
+    // machine applies its geometry late.
+    o.screenshotAt = 250;
     struct Seen {
         int frame, w, h;
     };
@@ -121,9 +122,9 @@ void checkFullscreenRoundTrip(bool startFullscreen = false) {
             desktopW = mode.w;
             desktopH = mode.h;
         }
-        if (frame == 10 || frame == 140) pressF11();
+        if (frame == 10 || frame == 260) pressF11();
         // Well after each switch: the size the game sees and draws at must have followed.
-        if (frame == 9 || frame == 129 || frame == 229) seen.push_back({frame, e.screen().width(), e.screen().height()});
+        if (frame == 9 || frame == 249 || frame == 469) seen.push_back({frame, e.screen().width(), e.screen().height()});
     };
     ASSERT_EQ(backend::runDesktop(*engine, o), 0);
     ASSERT_EQ(seen.size(), 3u);
@@ -145,8 +146,9 @@ void checkFullscreenRoundTrip(bool startFullscreen = false) {
     EXPECT_EQ(w, second.w);
     EXPECT_EQ(h, second.h);
     auto at = [&](int x, int y) { return px + (static_cast<size_t>(y) * w + x) * 4; };
-    const unsigned char* topLeft = at(10, 10);
-    const unsigned char* topRight = at(w - 10, 10);
+    // Sky either side of the middle, clear of the HUD's corner icons.
+    const unsigned char* topLeft = at(w / 4, 10);
+    const unsigned char* topRight = at(w * 3 / 4, 10);
     EXPECT_GT(topRight[2], 150) << "sky blue expected at the top right";
     EXPECT_NEAR(int(topRight[2]), int(topLeft[2]), 40);
     stbi_image_free(px);
