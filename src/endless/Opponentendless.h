@@ -23,4 +23,16 @@ public:
     bool left = false, right = false;
     std::string attackairSound, kickSound, attackgrunt;
     float xposition = 0.0f;             // x at start
+
+    // The exact starting lanes that mark a rider of the right or the left column.
+    static constexpr float kRightLane = 7.462253f;
+    static constexpr float kLeftLane = -1.648953f;
+
+    // `start` is a field here, so the set-up runs on awake (after the scene is built, before any step).
+    void awake() override;
+    void fixedStep() override;
+    void frameStep() override;
+    // ---- timed calls ----
+    void punchOn();
+    void attackOn();
 };

@@ -33,4 +33,12 @@ public:
     bool playerCrashed = false;         // copy of the controller's crash; fatguyTranslate reads it
     bool left = false, right = false;
     kr::Ref<kr::GameObject> crashedbike[2];
+
+    // `start` is a field here, so the set-up runs on awake (after the scene is built, before any step).
+    void awake() override;
+    void fixedStep() override;
+    void frameStep() override;
+    // ---- timed calls ----
+    void punchOn();
+    void attackOn();
 };

@@ -267,7 +267,8 @@ void endlessmodeControl::gunBurst() {
             }
         }
     }
-    if (cam && camTarget && cam->transform().position() == camTarget->transform().position()) isFire = false;
+    if (cam && camTarget && kr::distance(cam->transform().position(), camTarget->transform().position()) < kCamArrived)
+        isFire = false;
 }
 
 // ---- attack requests ----

@@ -148,6 +148,10 @@ public:
     static constexpr float kKickTime = 0.9165f;
     static constexpr float kPunchTime = 1.0f;
     static constexpr float kGunViewTime = 1.5f;
+    // The eased gun camera has arrived: the burst stops. Vector equality (1e-5) is finer
+    // than a float resolves at the road's z of thousands, where the easing stalls an ulp
+    // or so short of the target, so the burst would never stop there.
+    static constexpr float kCamArrived = 1e-3f;
     static constexpr float kDistanceOrigin = 1018.0f;  // endless distance reads 0 at z = -1018
     static constexpr float kGroundHeight = 0.0294692f;
     // Lifetimes of what the controller spawns (pop-ups: kr::display::kPopUpLife).

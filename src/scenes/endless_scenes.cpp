@@ -3,11 +3,20 @@
 #include "displays/MissionSet.h"
 #include "displays/handleArrow.h"
 #include "displays/statsDisplay.h"
+#include "endless/Opponentendless.h"
+#include "endless/controls.h"
+#include "endless/endlessAttack.h"
+#include "endless/endlessTranslate.h"
 #include "endless/endlessmodeControl.h"
+#include "endless/fatguyTranslate.h"
+#include "endless/playerCrashMove.h"
+#include "endless/playerTranslate.h"
+#include "endless/targetMove.h"
 #include "endless/endlessmodeGraphics.h"
 #include "endless/trackEndless.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
+#include "platform/physics/box_collider.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
@@ -21,10 +30,25 @@
 #include "scenes/assets/hud_textures.h"
 #include "scenes/prefabs/endless_panels.h"
 #include "scenes/prefabs/endless_result_panels.h"
+#include "scenes/prefabs/health_bar.h"
+#include "scenes/prefabs/pickups.h"
+#include "scenes/wiring/booster_wiring.h"
+#include "world/MotorCamera.h"
+#include "world/chase_view.h"
 #include "scenes/wiring/endlessmodeGraphics_wiring.h"
 #include "scenes/prefabs/endless_layout.h"
 #include "scenes/prefabs/endless_road.h"
+#include "race/attackedByOthers.h"
+#include "race/opponentMovement.h"
+#include "race/scoreOnAttack.h"
 #include "scenes/prefabs/player_bike.h"
+#include "scenes/prefabs/rival_bike.h"
+#include "scenes/wiring/Opponentendless_wiring.h"
+#include "scenes/wiring/controls_wiring.h"
+#include "scenes/wiring/endless_movers_wiring.h"
+#include "scenes/wiring/opponentMovement_wiring.h"
+#include "scenes/wiring/rival_hits_wiring.h"
+#include "scenes/wiring/scoreOnAttack_wiring.h"
 #include "scenes/wiring/endlessmodeControl_wiring.h"
 #include "scenes/wiring/handleArrow_wiring.h"
 #include "scenes/wiring/trackEndless_wiring.h"
@@ -44,15 +68,56 @@ namespace {
 
 using namespace endless;
 
-// Rival anchor points beside the rider, one lane out each side (the rivals' movers
-// carry them forward; a knock-down pulls them back level with the rider).
-void anchors(World& w, EndlessRiderScene& scene) {
+// Rival anchor points beside the rider, one lane out each side (1.5 m: inside both
+// rivals' strike reach), carried forward with it by targetMove; a knock-down pulls them
+// back level with the rider, and the left one is pulled home (a point on the rider's
+// root) by playerCrashMove when a left rival lies down near the rider.
+void anchors(World& w, EndlessRiderScene& scene, const PlayerBikeRig& bike) {
     GameObject* left = w.create("leftTarget");
     left->transform().setPosition({kRiderStartX - 1.5f, 0, kRiderStartZ});
     GameObject* right = w.create("rightTarget");
     right->transform().setPosition({kRiderStartX + 1.5f, 0, kRiderStartZ});
+    for (GameObject* a : {left, right}) wire(*a->addComponent<targetMove>(), bike);
+    GameObject* home = w.create("leftTargetHome", bike.root.get());
+    home->transform().setLocalPosition({-1.5f, 0, 0});
     scene.leftTarget = left;
     scene.rightTarget = right;
+}
+
+// The boost-end marker: a trigger across the road that rides ahead of the rider at its
+// own pace, so a boost (2.4 a frame against 0.9) catches it after about 100 frames.
+GameObject* boostEndMarker(World& w, const PlayerBikeRig& bike) {
+    GameObject* m = w.create(kr::names::kPlayerTarget);
+    m->transform().setPosition({kRiderStartX, 0, kRiderStartZ + opponentMovement::kBoostMarkerAhead});
+    auto* box = m->addComponent<BoxCollider>();
+    box->setTrigger(true);
+    box->setSize({kRoadRight - kRoadLeft, 4, 1});
+    box->setCenter({(kRoadLeft + kRoadRight) / 2 - kRiderStartX, 2, 0});
+    wire(*m->addComponent<targetMove>(), bike);
+    return m;
+}
+
+// Six rivals in two columns; see rival_bike.h for the lanes and where each waits.
+void rivals(World& w, const PlayerBikeRig& bike, const EndlessRiderScene& scene, GameObject* playerTarget) {
+    RivalColumns cols = buildRivalColumns(w, bike.root->transform().position());
+    const RivalAnchors anchorsOf{scene.leftTarget, scene.rightTarget};
+    for (int side = 0; side < 2; ++side) {
+        for (const RivalBikeRig& rig : side == 0 ? cols.left : cols.right) {
+            if (rig.kind == RivalKind::Fat) {
+                wire(*rig.rider->getComponent<controls>(), rig);
+                wire(*rig.rider->getComponent<attackedByOthers>(), rig, anchorsOf);
+                wire(*rig.root->getComponent<fatguyTranslate>(), rig);
+            } else {
+                wire(*rig.rider->getComponent<Opponentendless>(), rig, bike.bike);
+                wire(*rig.rider->getComponent<endlessAttack>(), rig, anchorsOf, bike.bike);
+                wire(*rig.root->getComponent<endlessTranslate>(), rig, bike.bike);
+            }
+        }
+    }
+    GameObject* keeper = w.create("opponentMovement");
+    wire(*keeper->addComponent<opponentMovement>(), cols, bike, {scene.leftTarget, scene.rightTarget, playerTarget});
+    Transform* home = bike.root->transform().find("leftTargetHome");
+    wire(*scene.leftTarget->addComponent<playerCrashMove>(), cols, bike, home ? &home->gameObject() : nullptr);
 }
 
 // The floating "+50" and checkpoint texts: yellow, bold, big enough to read at speed.
@@ -92,28 +157,32 @@ void sceneLook(World& w) {
     sun->addComponent<Light>()->intensity = 1.1f;
 }
 
-// The chase view behind and above the rider, riding with the root until the cameras'
-// own component takes the camera over; its home is the rider's "backTraget".
+// The chase camera: 6 m behind a point 3 m over the bike, pitched down, so the rider, the
+// rivals either side and the road ahead all show; the gun view takes it over for a burst.
 void mainCamera(GameObject& camera, const PlayerBikeRig& bike) {
     auto* c = camera.addComponent<Camera>();
     c->fieldOfView = 60;
     c->farClip = 500;  // beyond the fog's end
     c->clear = ClearMode::Sky;
-    Transform* home = bike.bike->transform().find("backTraget");
-    camera.transform().setParent(&bike.root->transform(), false);
-    camera.transform().setPosition(home->position());
-    camera.transform().lookAt(bike.bike->transform().position() + Vec3{0, 1.2f, 6});
+    auto* chase = camera.addComponent<MotorCamera>();
+    chase->target = bike.bike;
+    chase->player = bike.bike;
+    chase->distance = 6;
+    // Where following puts it from the first frame on, so the countdown shows the same view.
+    Quat view = Quat::euler(chase::kPitch, chase::kFixedYaw, 0);
+    Vec3 pivot = bike.bike->transform().position() + Vec3{0, chase::kPivotHeight, 0};
+    camera.transform().setPositionAndRotation(pivot + view * Vec3{0, 0, -1} * chase->distance, view);
 }
 
 // How the numbers fit. Steering: the bike sits in "PlayerRoot" turned 177.5 degrees, so
 // `turn`'s own-axis steps move along world x with own -x = world +x, and its road edges
 // 0.3 / 5.5 (world x) keep the bike on the asphalt (-0.6..6.4, three lanes), while the root
-// keeps its own +z along the road for the forward movers. Road: pieces 1240 long at slots
-// -2743.88, -1503.88 and -263.88 (the streamer lays 976.12 at start) cover z from the
-// start on. The rider starts at z -1018 (endless distance 0, lane centre x 2.9): the
-// time-mode gate (976.12 - 1000 = -23.88) is 994 m ahead, about 18 s at 0.9 m a frame of
-// the 50 s clock; it and the endless gate (976.12 - 55 = 921.12) stand on the piece at
-// -263.88, and the streamer's first copy at 976.12 continues the road beyond them.
+// keeps its own +z along the road for the forward movers (playerTranslate, 0.9 a frame).
+// Road: pieces 1240 long centred on slots -2743.88, -1503.88 and -263.88 (the streamer
+// lays 976.12 at start) cover z from the start on. The rider starts at z -1018 (endless
+// distance 0, lane centre x 2.9) on the piece at -1503.88: the time-mode gate (976.12 -
+// 1000 = -23.88, on the piece at -263.88) is 994 m ahead, about 18 s at 0.9 m a frame of
+// the 50 s clock; the endless gate (976.12 - 55 = 921.12) stands on the first copy.
 void build(Engine& e, bool objective) {
     World& w = e.world();
     if (PhysicsWorld* ph = findPhysics()) ph->setLayerCollision(kPlayerLayer, kPlayerAttackLayer, false);
@@ -130,7 +199,7 @@ void build(Engine& e, bool objective) {
 
     EndlessRiderScene scene;
     scene.camera = camera;
-    anchors(w, scene);
+    anchors(w, scene, bike);
     scene.scorePop = scorePopTemplate(w);
     scene.explosionEffect = meshTemplate(w, "explosionEffect", meshes::fireball(), Color::white(), BlendMode::Additive);
     scene.bluedamageCar = meshTemplate(w, "bluedamageCar", meshes::car(), {0.12f, 0.16f, 0.3f, 1});
@@ -138,6 +207,9 @@ void build(Engine& e, bool objective) {
     scene.blackdamageCar = meshTemplate(w, "blackdamageCar", meshes::car(), {0.06f, 0.06f, 0.06f, 1});
     scene.skipPanel = buildSkipPanel(w, bike.bike->name);
     wire(*bike.bike->getComponent<endlessmodeControl>(), bike, scene);
+    wire(*bike.root->getComponent<playerTranslate>(), bike);
+    for (const auto& probe : {bike.punchProbe, bike.kickProbe}) wire(*probe->getComponent<scoreOnAttack>(), bike, scene.scorePop);
+    rivals(w, bike, scene, boostEndMarker(w, bike));
 
     EndlessRoad road = buildEndlessRoad(w);
     wire(*bike.bike->getComponent<trackEndless>(), bike, road, scene.scorePop);
@@ -148,6 +220,9 @@ void build(Engine& e, bool objective) {
     wire(*traffic.manager->getComponent<TrafficManager>(), traffic, bike, camera);
     for (const Ref<GameObject>& t : traffic.templates()) wire(*t->getComponent<hideit>(), scene.scorePop);
     // ---- end traffic ----
+
+    // Boost canisters every 7 s, 200 ahead; health crosses every 5 s, 150 ahead.
+    wire(buildPickups(w), bike.bike);
 
     // The hold-button and attack panel shows when the countdown ends.
     GamePanel* gp = buildGamePanel(w, bike.bike->getComponent<turn>(), bike.bike->name);
@@ -160,6 +235,7 @@ void build(Engine& e, bool objective) {
     textures::registerHudTextures(resources());
     GameObject* graphics = w.create(kr::names::kGraphics);
     wire(*graphics->addComponent<endlessmodeGraphics>(), buildResultPanels(w));
+    buildHealthBar(w, bike.bike);
     // ---- end HUD ----
     if (objective) graphics->addComponent<MissionSet>();
 

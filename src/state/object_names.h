@@ -22,6 +22,7 @@ inline constexpr const char* kTimeFinish = "TimeFinish";
 inline constexpr const char* kTimeGate = "TimeFinishTimeMode(Clone)";  // the streamed time gate
 inline constexpr const char* kFlyoverStart = "flyoverStart";
 inline constexpr const char* kFlyoverEnd = "flyoverend";
+inline constexpr const char* kEventPoint = "eventPoint";        // a rider's probe origin: never scores
 
 }  // namespace kr::names
 

@@ -92,6 +92,18 @@ MeshPtr makeShadow() {
     return b.build();
 }
 
+MeshPtr makeHealthMark() {
+    MeshBuilder b("healthMark");
+    b.add(primitives::quad(), {0, 0, 0}, {}, {0.8f, 0.2f, 1}, Color::white());
+    return b.build();
+}
+
+MeshPtr makeWheel() {
+    MeshBuilder b("wheel");
+    b.add(primitives::cylinder(12), {0, 0, 0}, deg(90, 0, 0), {0.6f, 0.06f, 0.6f}, kTyre);  // axle along own z
+    return b.build();
+}
+
 constexpr float kLength = 1240.0f, kLeft = -0.6f, kRight = 6.4f;
 
 MeshPtr makeRoadPiece() {
@@ -195,6 +207,8 @@ KR_SHARED_MESH(tunnel, makeTunnel)
 KR_SHARED_MESH(timeGate, makeTimeGate)
 KR_SHARED_MESH(car, makeCar)
 KR_SHARED_MESH(fireball, makeFireball)
+KR_SHARED_MESH(healthMark, makeHealthMark)
+KR_SHARED_MESH(wheel, makeWheel)
 #undef KR_SHARED_MESH
 
 }  // namespace kr::scenes::meshes

@@ -23,5 +23,7 @@ MeshPtr tunnel();    // walls and roof over one piece
 MeshPtr timeGate();  // posts and a chequered banner; its own z runs across the road
 MeshPtr car();       // a plain saloon for wreck templates, nose at +z
 MeshPtr fireball();
+MeshPtr healthMark();  // a flat card facing down the road (toward the chase camera); the health texture shows on it
+MeshPtr wheel();       // a tyre on an axle along its own z (it turns about z)
 
 }  // namespace kr::scenes::meshes

@@ -28,6 +28,9 @@ void registerEndlessSounds(Audio& audio) {
         {"startSound", [](const std::string& n) { return concat(n, {tone("b1", 440, 0.2f), silence("g1", 0.8f), tone("b2", 440, 0.2f), silence("g2", 0.8f), tone("b3", 440, 0.2f), silence("g3", 0.8f), tone("go", 880, 0.5f)}); }},
         {"lapclear", [](const std::string& n) { return concat(n, {tone("c1", 660, 0.12f), tone("c2", 880, 0.25f)}); }},
         {"timeupSound", [](const std::string& n) { return tone(n, 990, 0.8f, 0.45f, Wave::Square); }},
+        // The rivals: the swish of a swing, and a rider going down hard.
+        {"attackairSound", [](const std::string& n) { return noiseBurst(n, 0.2f, 0.45f, 0.02f, 0.2f, 19); }},
+        {"rivalCrash", [](const std::string& n) { return mix(n, {noiseBurst("skid", 0.9f, 0.75f, 0.2f, 0.4f, 23), chirp("ow", 200, 120, 0.4f, 0.3f)}); }},
     };
     for (const auto& [name, make] : table)
         if (!audio.hasClip(name)) audio.registerClip(make(name));

@@ -68,6 +68,18 @@ void arrow(Texture& t, bool left) {
     paint::rect(t, left ? 66 : 38, 54, 24, 20, Color::white());
 }
 
+// Three bars on a dark card; `left` of them still lit, green when whole, amber, then red.
+TextureGenerator healthBars(int left) {
+    return [left](Texture& t) {
+        const Color lit = left == 3 ? Color{0.2f, 0.9f, 0.25f, 1} : left == 2 ? Color{0.95f, 0.75f, 0.1f, 1}
+                                                                               : Color{0.95f, 0.2f, 0.15f, 1};
+        paint::solid(t, 128, 32, {0.05f, 0.05f, 0.06f, 0.85f});
+        paint::border(t, 2, Color::white());
+        for (int i = 0; i < 3; ++i)
+            paint::rect(t, 8 + i * 40, 8, 32, 16, i < left ? lit : Color{0.25f, 0.25f, 0.27f, 1});
+    };
+}
+
 }  // namespace
 
 void registerEndlessTextures(Resources& r) {
@@ -114,6 +126,10 @@ void registerEndlessTextures(Resources& r) {
     };
     const char* digits[5] = {"bc", "abged", "abgcd", "fgbc", "afgcd"};
     for (int i = 0; i < 5; ++i) table.emplace_back(kTimeBadges[i], timeBadge(digits[i]));
+    table.emplace_back(kHealthFull, healthBars(3));
+    table.emplace_back(kHealth1, healthBars(2));
+    table.emplace_back(kHealth2, healthBars(1));
+    table.emplace_back(kHealth3, healthBars(0));
     for (const auto& [name, gen] : table)
         if (!r.hasTexture(name)) r.registerTexture(name, gen);
 }

@@ -26,6 +26,12 @@ inline constexpr const char* kButtonPlain = "btnPlain";
 inline constexpr const char* kTimeBadges[5] = {"timeBadge1", "timeBadge2", "timeBadge3", "timeBadge4",
                                                "timeBadge5"};
 
+// A rival's health over its head: three bars, one lost per counted hit.
+inline constexpr const char* kHealthFull = "healthFull";
+inline constexpr const char* kHealth1 = "health1";
+inline constexpr const char* kHealth2 = "health2";
+inline constexpr const char* kHealth3 = "health3";
+
 void registerEndlessTextures(Resources& resources);
 
 }  // namespace kr::scenes::textures

@@ -56,6 +56,15 @@ void registerHudTextures(Resources& r) {
         paint::rect(t, 32, 28, 10, 40, white);
         paint::rect(t, 54, 28, 10, 40, white);
     }));
+    for (int hits = 0; hits < 4; ++hits) {
+        r.registerTexture(kHealth[hits], [hits](Texture& t) {  // three cells, the lost ones dark
+            paint::solid(t, 192, 48, {0.05f, 0.05f, 0.07f, 0.8f});
+            const Color full = hits == 0 ? Color{0.2f, 0.85f, 0.3f, 1} : hits == 1 ? Color{0.95f, 0.75f, 0.1f, 1}
+                                                                                   : Color{0.9f, 0.2f, 0.12f, 1};
+            for (int cell = 0; cell < 3; ++cell)
+                paint::rect(t, 6 + cell * 62, 8, 56, 32, cell < 3 - hits ? full : Color{0.25f, 0.25f, 0.28f, 1});
+        });
+    }
     r.registerTexture(kResultPanel, [](Texture& t) {
         paint::verticalGradient(t, 64, 64, {0.12f, 0.14f, 0.22f, 0.94f}, {0.05f, 0.06f, 0.1f, 0.94f});
         paint::border(t, 3, {1, 0.8f, 0.15f, 1});

@@ -16,6 +16,8 @@ inline constexpr const char* kCheckpointIcon = "hudCheckpoint";
 inline constexpr const char* kPauseButton = "hudPause";
 inline constexpr const char* kResultPanel = "resultPanelBg";
 inline constexpr const char* kResultButton = "resultButton";
+// The rider's health since its last knock-down: 0 hits (full) to 3 hits or dead (empty).
+inline constexpr const char* kHealth[4] = {"hudHealth0", "hudHealth1", "hudHealth2", "hudHealth3"};
 
 void registerHudTextures(Resources& r);
 

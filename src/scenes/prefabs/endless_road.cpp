@@ -12,10 +12,13 @@ using namespace endless;
 
 // A piece stands at (159, -0.36, slot) turned 90 degrees, as the streamer lays it. Its
 // content hangs under "RoadFrame", which undoes that pose: inside it x is world x and z
-// runs from the slot forward, so the geometry reads in road terms.
+// runs along the road from half a piece before the slot to half a piece after it. The
+// streamer's gates sit 500 before to 150 after the slot just laid, and it replaces the
+// piece two slots back (a tunnel) or moves a road piece one or more slots back: with
+// pieces centred on their slots, each of those lies wholly behind the rider.
 GameObject* roadFrame(World& w, GameObject* piece) {
     GameObject* f = w.create("RoadFrame", piece);
-    f->transform().setLocalPosition(Quat::euler(0, -90, 0) * Vec3{-kPieceX, -kPieceY, 0});
+    f->transform().setLocalPosition(Quat::euler(0, -90, 0) * Vec3{-kPieceX, -kPieceY, -kPieceLength / 2});
     f->transform().setLocalRotation(Quat::euler(0, -90, 0));
     return f;
 }

@@ -1,6 +1,7 @@
 #include "scenes/prefabs/player_bike.h"
 
 #include "endless/endlessmodeControl.h"
+#include "endless/playerTranslate.h"
 #include "endless/trackEndless.h"
 #include "platform/anim/animation.h"
 #include "platform/audio/audio.h"
@@ -10,6 +11,7 @@
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/mesh_renderer.h"
+#include "race/scoreOnAttack.h"
 #include "scenes/assets/clip_lengths.h"
 #include "scenes/assets/endless_meshes.h"
 #include "scenes/assets/endless_sounds.h"
@@ -121,9 +123,15 @@ PlayerBikeRig buildPlayerBike(World& w) {
     anim->playAutomatically = false;
     clips::addLightRiderClips(*anim);
     // Own -z of the bike is world +z (it is turned about 180): "in front" is negative z.
-    // Rivals ride alongside about 1.5 m out, so each probe reaches 1.3-1.4 m to both sides.
-    GameObject* punchProbe = probe(w, bike, "raycastpunch", {0, 1.3f, -0.3f}, {2.6f, 0.5f, 1.0f});
-    GameObject* kickProbe = probe(w, bike, "raycastkick", {0, 0.5f, -0.1f}, {2.8f, 0.6f, 1.4f});
+    // Rivals ride alongside 1.5 m out (their anchors' lanes) to 2 m (the outer lanes,
+    // with the bike at a road edge); with their bodies 0.45 m in, each probe reaches
+    // 1.7-1.8 m to both sides.
+    GameObject* punchProbe = probe(w, bike, "raycastpunch", {0, 1.3f, -0.3f}, {3.4f, 0.5f, 1.0f});
+    GameObject* kickProbe = probe(w, bike, "raycastkick", {0, 0.5f, -0.1f}, {3.6f, 0.6f, 1.4f});
+    // The probes hear their own contacts with rivals (each has its body while armed), so
+    // the hit scorer sits on both: the first to touch pays, the other finds it paid.
+    punchProbe->addComponent<scoreOnAttack>();
+    kickProbe->addComponent<scoreOnAttack>();
     GameObject* pistol = child(w, bike, "pistol", {0.45f, 1.3f, -0.9f});
     GameObject* pistol2 = child(w, bike, "pistol2", {-0.45f, 1.3f, -0.9f});
     draw(pistol, meshes::pistol());
@@ -157,6 +165,7 @@ PlayerBikeRig buildPlayerBike(World& w) {
     dollShape->setHeight(1.7f);
     dollShape->setCenter({0, 0.6f, 0});
 
+    out.root->addComponent<playerTranslate>();
     bike->addComponent<turn>();
     bike->addComponent<endlessmodeControl>();
     bike->addComponent<trackEndless>();

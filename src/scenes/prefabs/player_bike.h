@@ -3,12 +3,13 @@
 // controller, the steering and the track streamer expect it:
 //
 //   "PlayerRoot"                              carried forward along its own +z (the road)
+//                                             by playerTranslate
 //     "Fatguy-on-harley_animated-FBX 1"       tag "Player"; turned 177.5 about y, so that
 //        |                                    the steering's own -x points along world +x
 //        |                                    and the road edges 0.3 / 5.5 keep it on the road
 //        rigid body (frozen; moved by translation), bike collider, endlessmodeControl,
 //        turn, trackEndless; children "biker_fat-01", "bike_body", the punch and kick
-//        probes (tag "PlayerAttack"), pistols, muzzle, aim, camera anchors, nitro flames,
+//        probes (tag "PlayerAttack", each with a scoreOnAttack), pistols, muzzle, aim, camera anchors, nitro flames,
 //        shadow, engine sound, rag doll.
 // The prefab builds the objects, their meshes, bodies, colliders, clips and sounds, and
 // adds the components that live on them; it returns the rig, and the wiring of each
@@ -34,7 +35,8 @@ struct PlayerBikeRig {
     Ref<GameObject> ragdoll;                         // hidden; its root carries the doll's body
 };
 
-// Adds endlessmodeControl, turn and trackEndless to the bike (unwired: see scenes/wiring).
+// Adds endlessmodeControl, turn and trackEndless to the bike, scoreOnAttack to the
+// probes and playerTranslate to the root (unwired: see scenes/wiring).
 PlayerBikeRig buildPlayerBike(World& world);
 
 }  // namespace kr::scenes

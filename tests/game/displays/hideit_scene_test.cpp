@@ -29,6 +29,7 @@ protected:
     void SetUp() override {
         EndlessRunTest::SetUp();
         load(0);
+        holdStill();  // the test places the cars around a rider that stays put
         pop = world().createTemplate("carPop");
         pop->addComponent<TextMesh>();
         ASSERT_TRUE(runCountdown());

@@ -3,6 +3,10 @@
 // the store writes, driven through MotouAtk, contacts and triggers as in play.
 #include <gtest/gtest.h>
 
+#include "endless/Opponentendless.h"
+#include "endless/controls.h"
+#include "endless/endlessTranslate.h"
+#include "endless/fatguyTranslate.h"
 #include "endless/endlessmodeGraphics.h"
 #include "endless/trackEndless.h"
 #include "game/scenes/endless_scene_fixture.h"
@@ -23,9 +27,12 @@ using E = endlessmodeControl;
 
 class EndlessRiderTest : public EndlessSceneTest {
 protected:
+    // The controller's own rules: the rider stays where it is and no rival rides by,
+    // so each contact is the test's own (the movers and rivals have their own tests).
     void startIn(const std::string& scene, int levels = 0) {
         st().setInt("levels", levels);
         load(scene);
+        holdStill();
         beginRun();
     }
     // A rival's fist: tagged "attack"; its name is no rival rider's, so `oppoattack`
@@ -80,10 +87,34 @@ TEST_F(EndlessRiderTest, RidingPlaysRaceOnceTheStartClipIsOverAndTheBodyStaysFro
     startIn("endlessMode");
     seconds(3.0f);  // "startBike" (2.5 s) is over
     EXPECT_TRUE(playing("race"));
+    // Whatever loosened the body or turned the camera round, riding puts them back: the
+    // body frozen again within the frame, the chase camera facing forward.
     auto* rb = bike()->getComponent<Rigidbody>();
+    rb->setConstraints(kFreezeNone);
+    MotorCamera::reverse = true;
+    Vec3 e = bike()->transform().localEulerAngles();
+    bike()->transform().setLocalEulerAngles({e.x, 170.0f, e.z});
+    frames(1);
     EXPECT_EQ(rb->constraints(), kFreezeAll);
     EXPECT_NEAR(bike()->transform().localEulerAngles().y, 177.5f, 1e-3f);
     EXPECT_FALSE(MotorCamera::reverse);
+}
+
+TEST_F(EndlessRiderTest, KnockedDownTheBodyIsHeldStillEveryStep) {
+    startIn("endlessMode");
+    seconds(3.0f);
+    rider().attackCount = 2;
+    hit();
+    ASSERT_TRUE(rider().crash);
+    tap(kr::scenes::kSkipCloseButton);  // the skip panel holds game time until it is closed
+    auto* rb = bike()->getComponent<Rigidbody>();
+    for (int n = 0; n < 3; ++n) {
+        rb->setConstraints(kFreezeNone);
+        rb->setVelocity({0, 0, 30});
+        frames(2);  // at least one physics step
+        EXPECT_EQ(rb->constraints(), kFreezeAll);
+        EXPECT_FLOAT_EQ(rb->velocity().z, 0.0f);
+    }
 }
 
 TEST_F(EndlessRiderTest, RiderSunkBelowTheRoadIsPutBackOnItWhileRiding) {
@@ -212,9 +243,13 @@ TEST_F(EndlessRiderTest, GunViewStopsSteeringForOnePointFiveSecondsThenTheCamera
     rider().MotouAtk(1);
     EXPECT_TRUE(E::camOn && E::isFire);
     EXPECT_FALSE(steer->enabled());
-    seconds(0.5f);
+    seconds(0.1f);
+    EXPECT_TRUE(E::isFire) << "the burst runs while the camera eases in";
+    seconds(0.4f);
     EXPECT_FALSE(named("bike_body")->activeSelf());
     EXPECT_LT(distance(cam->transform().position(), camTarget->transform().position()), 0.01f) << "eased to the gun view";
+    EXPECT_FALSE(E::isFire) << "the burst stops once the camera is there";
+    EXPECT_TRUE(E::camOn) << "the view stays until boolFalse";
     seconds(0.9f);
     EXPECT_FALSE(steer->enabled());
     seconds(0.2f);  // 1.6 s: boolFalse has run
@@ -305,12 +340,14 @@ TEST_F(EndlessRiderTest, ThirdSixthNinthHitsKnockDownOthersWobbleTwelfthKills) {
             EXPECT_TRUE(playing("unstable"));
         }
     }
-    EXPECT_NE(endlessmodeGraphics::gameMode, "GameOver");
+    // "GameOver" comes once the death clip (2.6 s) has played, not before.
+    seconds(2.5f);
+    EXPECT_EQ(endlessmodeGraphics::gameMode, "Idle");
     // A hurdle during the death clip flies the rag doll again but leaves it hidden.
     touchBike(*block("barrier", "hurdle", bike()->transform().position() + Vec3{0, 0, 40}));
     EXPECT_TRUE(rider().isragdollOn);
     EXPECT_FALSE(named("ragdoll")->activeSelf());
-    seconds(3.3f);  // the death clip, 2.6 s, in the hurdle's slow motion (0.8)
+    seconds(0.1f);  // the rest of the death clip, in the hurdle's slow motion (0.8)
     EXPECT_EQ(endlessmodeGraphics::gameMode, "GameOver");
     EXPECT_EQ(adverts().count("TestADShowNative", "104"), 1);
 }
@@ -335,6 +372,35 @@ TEST_F(EndlessRiderTest, HitsCountOnlyFromAttackingRivalsWhileThePlayerIsNotAtta
     touchBike(*block("opponentFatguy_fist", "attack", bike()->transform().position() + Vec3{0, 0, 45}));
     EXPECT_EQ(rider().attackCount, 1);
     EXPECT_EQ(logCount("belongs to no rival rider"), 1);
+}
+
+// A real rival of each kind beside the bike: its swing lands a counted hit because the
+// controller reads that rival's own attack flag (the fat rider's `controls`, the tall
+// rider's `Opponentendless`, on the first child of the touching object's root).
+TEST_F(EndlessRiderTest, ARealRivalOfEitherKindLandsACountedHitWhileItAttacks) {
+    for (const char* kind : {"opponentFatguy", "opponentTallguys"}) {
+        SCOPED_TRACE(kind);
+        TearDown();
+        SetUp();
+        startIn("endlessMode");
+        GameObject* rival = nullptr;
+        for (GameObject* go : world().objects())
+            if (go->name == kind && !rival) rival = go;
+        ASSERT_NE(rival, nullptr);
+        Transform& root = *rival->transform().parent();
+        root.gameObject().setActive(true);
+        for (Component* mover : {static_cast<Component*>(root.gameObject().getComponent<fatguyTranslate>()),
+                                 static_cast<Component*>(root.gameObject().getComponent<endlessTranslate>())})
+            if (mover) mover->setEnabled(false);  // it stays beside the bike, held still too
+        Vec3 p = bike()->transform().position();
+        root.setPosition({p.x - 1.5f, 0, p.z});
+        rider().oppoattack = false;
+        int frame = 0;
+        while (rider().attackCount == 0 && frame++ < 180) frames(1);
+        EXPECT_EQ(rider().attackCount, 1) << "its swing landed within 3 s";
+        EXPECT_TRUE(rider().oppoattack);
+        EXPECT_EQ(logCount("belongs to no rival rider"), 0);
+    }
 }
 
 TEST_F(EndlessRiderTest, KnockDownStopsTheRunForTheFallTimeThenRidesOn) {
@@ -413,9 +479,18 @@ TEST_F(EndlessRiderTest, SkipAsksForTheVideoAndOnlyAWatchedVideoEndsTheFall) {
     EXPECT_TRUE(rider().isRoutineRunning("flashPlayer"));
     seconds(0.4f);
     EXPECT_FALSE(rider().isRoutineRunning("flashPlayer"));
-    // The cancelled fall time never comes back.
-    seconds(18.0f);
-    EXPECT_FALSE(rider().crash);
+    // The cancelled fall time never comes back: knocked down again 5 s after the first
+    // fall, the rider stays down for the whole second fall time, which the first one's
+    // end (17.5 s after it) would otherwise cut short.
+    seconds(5.0f);
+    rider().attackCount = 5;
+    hit();
+    ASSERT_TRUE(rider().crash);
+    tap(kr::scenes::kSkipCloseButton);  // the fall runs once the skip offer is closed
+    seconds(17.5f - 5.0f - 0.4f);  // past the first fall's end
+    EXPECT_TRUE(rider().crash) << "the first fall's end was cancelled";
+    seconds(5.6f);  // 17.7 s after the second knock-down
+    EXPECT_FALSE(rider().crash) << "the second fall ends 17.5 s after it began";
 }
 
 TEST_F(EndlessRiderTest, VideoAnsweredAfterTheSceneIsGoneIsDropped) {
@@ -434,8 +509,10 @@ TEST_F(EndlessRiderTest, HurdleThrowsTheRagDollAndEndsTheRunThreeSecondsLater) {
     startIn("endlessMode");
     seconds(3.0f);
     GameObject* doll = named("ragdoll");
+    TrafficManager::gameStatus = true;  // traffic running
     touchBike(*block("barrier", "hurdle", bike()->transform().position() + Vec3{0, 0, 40}));
     EXPECT_TRUE(rider().isragdollOn && E::isdead && rider().crash);
+    EXPECT_FALSE(TrafficManager::gameStatus) << "the crash stops the traffic";
     EXPECT_TRUE(doll->activeSelf());
     EXPECT_EQ(doll->transform().parent(), nullptr) << "freed from the bike";
     EXPECT_FALSE(named("biker_fat-01")->activeSelf());

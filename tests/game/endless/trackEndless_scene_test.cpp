@@ -13,8 +13,10 @@ namespace {
 
 class TrackSceneTest : public EndlessRunTest {
 protected:
+    // The streamer's rules with the rider placed by the test: its own mover stays off.
     void start(int levels) {
         load(levels);
+        holdStill();
         ASSERT_TRUE(runCountdown());
         track = bike()->getComponent<trackEndless>();
         ASSERT_NE(track, nullptr);

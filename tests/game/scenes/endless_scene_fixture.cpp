@@ -1,6 +1,8 @@
 #include "game/scenes/endless_scene_fixture.h"
 
 #include "displays/handleArrow.h"
+#include "game/fixtures/endless_scene_run.h"
+#include "state/object_names.h"
 #include "platform/ads/ads.h"
 #include "platform/input/input.h"
 #include "platform/anim/animation.h"
@@ -53,6 +55,9 @@ void EndlessSceneTest::tap(const std::string& control) {
     release(7);
     frames(2);  // the click lands in the release frame's UI step; the next frame acts on it
 }
+
+void EndlessSceneTest::holdStill() { holdRiderStill(world()); }
+void EndlessSceneTest::withoutRivals() { clearRivals(world()); }
 
 GameObject* EndlessSceneTest::bike() { return world().findAny("Fatguy-on-harley_animated-FBX 1"); }
 

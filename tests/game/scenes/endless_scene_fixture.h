@@ -28,6 +28,10 @@ protected:
     void press(int finger, const std::string& control);
     void release(int finger);
     void tap(const std::string& control);
+    // For tests of one component's rules in the real scene: the rider's root stops
+    // riding forward and the rival columns leave the road (nobody else strikes or moves).
+    void holdStill();
+    void withoutRivals();
     void seconds(float s) { frames(static_cast<int>(s * 60.0f + 0.5f)); }
     GameObject* bike();
     endlessmodeControl& rider();

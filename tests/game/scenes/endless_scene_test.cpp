@@ -19,6 +19,9 @@
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/render/mesh_renderer.h"
+#include "race/opponentMovement.h"
+#include "race/scoreOnAttack.h"
+#include "scenes/prefabs/rival_bike.h"
 #include "platform/render/render_settings.h"
 #include "platform/resources/resources.h"
 #include "platform/resources/texture_painter.h"
@@ -109,6 +112,7 @@ TEST_F(EndlessSceneBuildTest, CountdownStartsTheRunAndShowsTheControls) {
 // to face the road (its own -x along world +x) while the root keeps its own +z on it.
 TEST_F(EndlessSceneBuildTest, HoldButtonsSteerAcrossTheRoadAndStopAtItsEdges) {
     load("endlessMode");
+    withoutRivals();  // a rival in the outer lane would strike the bike at the road's edge
     beginRun();
     EXPECT_NEAR(bikeX(), scenes::endless::kRiderStartX, 1e-3f);
     struct Case {
@@ -138,6 +142,7 @@ TEST_F(EndlessSceneBuildTest, HoldButtonsSteerAcrossTheRoadAndStopAtItsEdges) {
 
 TEST_F(EndlessSceneBuildTest, AttackControlsCallTheRider) {
     load("endlessMode");
+    holdStill();  // riding on, the bike would meet the traffic before the last control
     beginRun();
     seconds(3);
     tap("PunchButton");
@@ -182,6 +187,50 @@ TEST_F(EndlessSceneBuildTest, SkinsComeFromTheStoreAndAnUnknownNameLeavesNoTextu
     EXPECT_EQ(bike()->transform().find("bike_body")->gameObject().getComponent<MeshRenderer>()->material.texture, "");
 }
 
+// What the rules find the rivals by: two columns of three in the starting lanes, each
+// rider the first child of its mover's root (the player's controller looks there), named
+// for its kind, with a body tagged "Opponent", a striking collider tagged "attack" whose
+// name tells the kind, and a health card starting full.
+TEST_F(EndlessSceneBuildTest, BothScenesCarrySixRivalsInTwoColumnsAsTheRulesFindThem) {
+    for (const char* scene : {"endlessMode", "knockout"}) {
+        SCOPED_TRACE(scene);
+        TearDown();
+        SetUp();
+        load(scene);
+        frames(1);
+        auto* keeper = named("opponentMovement")->getComponent<opponentMovement>();
+        ASSERT_NE(keeper, nullptr);
+        int fat = 0, tall = 0;
+        for (int side = 0; side < 2; ++side) {
+            for (const Ref<GameObject>& bike : side == 0 ? keeper->leftBike : keeper->rightBike) {
+                ASSERT_TRUE(bike);
+                const bool isFat = bike->name == "opponentFatguy";
+                ASSERT_TRUE(isFat || bike->name == "opponentTallguys") << bike->name;
+                (isFat ? fat : tall) += 1;
+                EXPECT_EQ(bike->transform().root()->child(0), &bike->transform());
+                EXPECT_EQ(bike->transform().position().x, side == 0 ? scenes::kLeftLane : scenes::kRightLane);
+                EXPECT_EQ(bike->tag, "Opponent");
+                Transform* strike = bike->transform().find(isFat ? "Fatguy strike" : "Tallguys strike");
+                ASSERT_NE(strike, nullptr);
+                EXPECT_EQ(strike->gameObject().tag, "attack");
+                EXPECT_NE(strike->gameObject().getComponent<Collider>(), nullptr);
+                GameObject& body = isFat ? bike->transform().find("opponent")->gameObject() : *bike.get();
+                EXPECT_EQ(body.tag, "Opponent");
+                EXPECT_NE(body.getComponent<Collider>(), nullptr);
+                EXPECT_EQ(bike->transform().find("oppHealth")->gameObject().getComponent<MeshRenderer>()->material.texture,
+                          "healthFull");
+                for (const char* mesh : {isFat ? "biker_fat-01" : "biker-v3", isFat ? "bike_body" : "bike_crb"})
+                    EXPECT_NE(bike->transform().find(mesh), nullptr) << mesh;
+            }
+        }
+        EXPECT_EQ(fat, 3);
+        EXPECT_EQ(tall, 3);
+        EXPECT_NE(named("playerTarget"), nullptr);
+        for (const char* probe : {"raycastpunch", "raycastkick"})
+            EXPECT_NE(named(probe)->getComponent<scoreOnAttack>(), nullptr) << probe;
+    }
+}
+
 TEST_F(EndlessSceneBuildTest, SkipFlashesTheRiderAndEndsVisible) {
     load("endlessMode");
     beginRun();
@@ -199,8 +248,9 @@ TEST_F(EndlessSceneBuildTest, SkipFlashesTheRiderAndEndsVisible) {
         toggles += body->enabled() != last ? 1 : 0;
         last = body->enabled();
     }
-    EXPECT_GT(hiddenFrames, 0);
-    EXPECT_GE(toggles, 4) << "off and on again, several times";
+    // Off, on, off, on, off, each for 0.05 s (3 frames), then on for good.
+    EXPECT_EQ(toggles, 6);
+    EXPECT_EQ(hiddenFrames, 9);
     EXPECT_TRUE(body->enabled());
     EXPECT_TRUE(renderer("biker_fat-01")->enabled());
 }

@@ -15,6 +15,7 @@ protected:
     void SetUp() override {
         EndlessRunTest::SetUp();
         load(0);
+        withoutRivals();  // a rival in the outer lane would strike the bike at the road's edge
         ASSERT_TRUE(runCountdown());
         GameObject* panel = world().findAny("GamePanel");
         ASSERT_NE(panel, nullptr);

@@ -15,6 +15,7 @@ protected:
     void startIn(const std::string& scene, int levels = 0) {
         st().setInt("levels", levels);
         load(scene);
+        holdStill();  // the tests carry the root themselves (ride()), with no rivals about
         beginRun();
     }
     TrafficManager& traffic() {

@@ -4,9 +4,8 @@
 
 namespace kr::scenes {
 
-// Placeholders: an empty scene with its camera until the front end is built.
+// Placeholders: an empty scene with its camera until the menus are built.
 void buildStartup(Engine& e) { buildPlaceholderScene(e); }
 void buildMainMenu(Engine& e) { buildPlaceholderScene(e); }
-void buildGarage(Engine& e) { buildPlaceholderScene(e); }
 
 }  // namespace kr::scenes

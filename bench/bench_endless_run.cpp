@@ -1,0 +1,78 @@
+// Cost of simulating an endless run headless: the real "endlessMode" scene with its six
+// rivals in two columns, the streamed road, the traffic and the HUD's GUI passes, no
+// drawing. The figure that matters is how many times faster than real time a run
+// simulates (`x_realtime`: simulated seconds of riding per wall-clock second); only
+// frames while the HUD shows the ride ("Idle") count, at most a minute of them.
+//
+// Three rides: straight down the middle (the rivals ride along out of reach, until the
+// traffic ends the run); along the right road edge, where the tall rival beside the
+// rider strikes, knocks it down and the columns regroup around it (rays, contacts,
+// timed calls; the rider declines each skip offer); and that edge ride with the traffic
+// off, so the fight goes on for the whole minute.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "app/game_setup.h"
+#include "displays/handleArrow.h"
+#include "endless/endlessmodeGraphics.h"
+#include "frontend/SkipPanel.h"
+#include "platform/core/log.h"
+#include "platform/input/input.h"
+#include "platform/ui/ui.h"
+
+namespace {
+
+using namespace kr;
+
+constexpr int kFramesPerRun = 60 * 60;  // one minute of play after the countdown
+
+void endlessRun(benchmark::State& state, bool atTheEdge, bool traffic) {
+    log::setQuiet(true);
+    double simulated = 0, wall = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto engine = app::makeGame(app::GameSetup{});
+        engine->scenes().loadNow(engine->scenes().indexOf("endlessMode"));
+        for (int i = 0; i < 600 && !handleArrow::start; ++i) engine->runFrames(1);
+        if (atTheEdge) {
+            // Hold the right steering button for the whole run: the bike stays at the edge.
+            if (auto c = ui(*engine).elementCentre("MoveRightButton"))
+                input(*engine).pressFinger(1, {c->x, static_cast<float>(engine->screen().height()) - c->y});
+        }
+        if (!traffic)
+            if (GameObject* t = engine->world().find("TrafficManager")) t->setActive(false);
+        state.ResumeTiming();
+        auto t0 = std::chrono::steady_clock::now();
+        int n = 0;
+        while (n < kFramesPerRun && endlessmodeGraphics::gameMode == "Idle") {
+            engine->runFrames(1);
+            ++n;
+            // A knock-down offers the skip video and holds game time: the rider declines it.
+            if (engine->clock().timeScale() == 0.0f)
+                if (GameObject* p = engine->world().findAny("skipPanel"))
+                    if (auto* panel = p->getComponent<SkipPanel>()) panel->HidePanel();
+        }
+        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        simulated += n / 60.0;
+        state.PauseTiming();
+        engine.reset();
+        state.ResumeTiming();
+    }
+    state.counters["x_realtime"] = wall > 0 ? simulated / wall : 0;
+    state.counters["ms_per_frame"] = simulated > 0 ? wall * 1000.0 / (simulated * 60.0) : 0;
+    state.counters["ridden_s"] = simulated / static_cast<double>(state.iterations());
+    log::setQuiet(false);
+}
+
+void BM_EndlessRunMiddleOfTheRoad(benchmark::State& state) { endlessRun(state, false, true); }
+void BM_EndlessRunFightingAtTheEdge(benchmark::State& state) { endlessRun(state, true, true); }
+void BM_EndlessRunFightingNoTraffic(benchmark::State& state) { endlessRun(state, true, false); }
+
+BENCHMARK(BM_EndlessRunMiddleOfTheRoad)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_EndlessRunFightingAtTheEdge)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_EndlessRunFightingNoTraffic)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();
