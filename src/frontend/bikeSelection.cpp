@@ -206,7 +206,8 @@ void bikeSelection::onGui() {
     const float h = static_cast<float>(kr::engine().screen().height());
     if (async) {
         g.setDepth(-5);  // over the pages, under nothing
-        if (!transparent.empty()) g.drawTexture({0, 0, w, h}, transparent);
+        // The briefing darkens the garage itself and must stay readable above the bar.
+        if (!transparent.empty() && chosenLevel() == 0) g.drawTexture({0, 0, w, h}, transparent);
         const kr::Rect bar{0.2f * w, 0.86f * h, 0.6f * w, 0.045f * h};
         g.drawTexture(bar, emptyProgressBar);
         float p = async->progress();

@@ -40,8 +40,10 @@ void camera(World& w) {
     auto* c = cam->addComponent<Camera>();
     c->fieldOfView = 40;
     c->clear = ClearMode::Sky;
-    cam->transform().setPosition({0, 2.3f, -6.2f});
-    cam->transform().lookAt({0, 1.0f, 0});
+    // Far enough that the rider's head sits level with the rider arrows and the bike
+    // between the bike arrows.
+    cam->transform().setPosition({0, 2.2f, -7.6f});
+    cam->transform().lookAt({0, 0.9f, 0});
 }
 
 // The garage's own source: the tune, looping; bikeSelection plays or pauses it as the

@@ -11,11 +11,11 @@ namespace kr::scenes::textures {
 
 void registerGarageTextures(Resources& r) {
     const std::vector<std::pair<std::string, TextureGenerator>> table = {
-        // A dark veil with a padlock in the middle: the button under it still shows through.
+        // A padlock: a steel shackle over a gold body with its keyhole.
         {kGarageLock, [](Texture& t) {
-             paint::solid(t, 128, 128, {0.02f, 0.02f, 0.04f, 0.72f});
-             paint::disc(t, 64, 46, 22, {0.85f, 0.85f, 0.88f, 1});
-             paint::disc(t, 64, 46, 13, {0.02f, 0.02f, 0.04f, 0.72f});
+             paint::solid(t, 128, 128, Color::clear());
+             paint::disc(t, 64, 46, 26, {0.85f, 0.85f, 0.88f, 1});
+             paint::disc(t, 64, 46, 15, Color::clear());
              paint::rect(t, 38, 50, 52, 44, {0.95f, 0.75f, 0.15f, 1});
              paint::disc(t, 64, 68, 6, {0.1f, 0.1f, 0.1f, 1});
              paint::rect(t, 61, 70, 6, 14, {0.1f, 0.1f, 0.1f, 1});

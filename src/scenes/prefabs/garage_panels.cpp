@@ -64,6 +64,15 @@ UiRect* button(World& w, GameObject* parent, const std::string& name, const Rect
     return r;
 }
 
+// A square of `size` pixels whose top-left corner sits at fractions (x, y) of the screen:
+// arrows stay round at every aspect.
+void squareAt(UiRect& r, float x, float y, float size) {
+    r.anchorMin = r.anchorMax = {x, y};
+    r.pivot = {0, 0};
+    r.anchoredPosition = {0, 0};
+    r.sizeDelta = {size, size};
+}
+
 UiRect* labelledButton(World& w, GameObject* parent, const std::string& name, const Rect& relative, Words words,
                        const std::string& action, const char* texture = textures::kGarageButton, int size = 30) {
     UiRect* r = button(w, parent, name, relative, texture, action);
@@ -73,13 +82,30 @@ UiRect* labelledButton(World& w, GameObject* parent, const std::string& name, co
 
 // A padlock veil over a button with what opens it. `takesTaps`: the veil answers taps
 // itself (the endless cover offers the video); otherwise taps fall through to the button.
-UiRect* lockCover(World& w, GameObject* over, const std::string& name, Words hint, bool takesTaps) {
+UiRect* lockCover(World& w, GameObject* over, const std::string& name, Words hint, bool takesTaps,
+                  bool stacked = false) {
     UiRect* r = element(w, name, over, {0, 0, 1, 1});
-    auto* img = r->gameObject().addComponent<UiImage>();
+    auto* veil = r->gameObject().addComponent<UiImage>();
+    veil->color = {0.03f, 0.03f, 0.06f, 0.93f};  // the button's own caption must not read through
+    veil->raycastTarget = takesTaps;
+    UiRect* lock = element(w, name + "Padlock", &r->gameObject(), {0, 0, 0, 0});
+    // Beside the hint on a wide button; above it on a square one.
+    lock->anchorMin = lock->anchorMax = lock->pivot = stacked ? Vec2{0.5f, 0.3f} : Vec2{0, 0.5f};
+    lock->anchoredPosition = {stacked ? 0.0f : 10.0f, 0};
+    lock->sizeDelta = {56, 56};
+    auto* img = lock->gameObject().addComponent<UiImage>();
     img->texture = textures::kGarageLock;
-    img->raycastTarget = takesTaps;
-    UiText* t = caption(w, &r->gameObject(), name + "Hint", {0.02f, 0.62f, 0.96f, 0.36f}, hint, 18, {1, 0.9f, 0.4f, 1});
-    (void)t;
+    img->raycastTarget = false;
+    UiRect* words = element(w, name + "Hint", &r->gameObject(), {0, 0, 1, 1});
+    words->anchorMin = {0, 0};
+    words->anchorMax = {1, 1};
+    if (stacked) {
+        words->anchorMin = {0, 0.55f};
+    } else {
+        words->sizeDelta = {-80, 0};
+        words->anchoredPosition = {36, 0};
+    }
+    text(words->gameObject(), hint, 22, {1, 0.9f, 0.4f, 1});
     return r;
 }
 
@@ -119,16 +145,16 @@ GaragePagesRig buildGaragePages(World& w, const std::string& garage) {
     // ---- skin page: arrows where the thumbs rest beside the stand ----
     UiRect* skin = root(w, "skinPage", 10);
     GameObject* s = &skin->gameObject();
-    caption(w, s, "garageTitle", {0.3f, 0.03f, 0.4f, 0.1f}, {"Garage", "车库"}, 44);
-    caption(w, s, "riderSkinLabel", {0.3f, 0.2f, 0.35f, 0.1f}, {"Rider paint", "车手涂装"}, 30);
-    caption(w, s, "bikeSkinLabel", {0.23f, 0.53f, 0.53f, 0.1f}, {"Bike paint", "摩托涂装"}, 30);
-    const float side = 0.09f, tall = 0.16f;  // about square at 16:9
-    button(w, s, kRiderBackButton, {0.2f, 0.17f, side, tall}, textures::kButtonLeft, call(garage, "RiderBack"));
-    button(w, s, kRiderNextButton, {0.65f, 0.17f, side, tall}, textures::kButtonRight, call(garage, "RiderNext"));
-    button(w, s, kBikeBackButton, {0.13f, 0.5f, side, tall}, textures::kButtonLeft, call(garage, "BikeBack"));
-    button(w, s, kBikeNextButton, {0.76f, 0.5f, side, tall}, textures::kButtonRight, call(garage, "BikeNext"));
+    caption(w, s, "garageTitle", {0.3f, 0.02f, 0.4f, 0.09f}, {"Garage", "车库"}, 40);
+    caption(w, s, "riderSkinLabel", {0.3f, 0.11f, 0.35f, 0.06f}, {"Rider paint", "车手涂装"}, 26);
+    caption(w, s, "bikeSkinLabel", {0.23f, 0.7f, 0.53f, 0.06f}, {"Bike paint", "摩托涂装"}, 26);
+    const float arrow = 110;  // a thumb's width on a 1280 screen, still clear of the stand at 800
+    squareAt(*button(w, s, kRiderBackButton, {}, textures::kButtonLeft, call(garage, "RiderBack")), 0.2f, 0.17f, arrow);
+    squareAt(*button(w, s, kRiderNextButton, {}, textures::kButtonRight, call(garage, "RiderNext")), 0.65f, 0.17f, arrow);
+    squareAt(*button(w, s, kBikeBackButton, {}, textures::kButtonLeft, call(garage, "BikeBack")), 0.13f, 0.5f, arrow);
+    squareAt(*button(w, s, kBikeNextButton, {}, textures::kButtonRight, call(garage, "BikeNext")), 0.76f, 0.5f, arrow);
     labelledButton(w, s, kGarageGoButton, {0.72f, 0.82f, 0.25f, 0.13f}, {"Choose run", "选择模式"},
-                   call(garage, "GoGameMode"), textures::kButtonPlain, 32);
+                   call(garage, "GoGameMode"), textures::kButtonPlain, 28);
     labelledButton(w, s, kGarageHomeButton, {0.03f, 0.82f, 0.18f, 0.13f}, {"Home", "主页"}, call(garage, "BackHome"));
     out.skinPage = s;
 
@@ -184,7 +210,7 @@ GaragePagesRig buildGaragePages(World& w, const std::string& garage) {
                                    call(garage, "ChooseLevel(" + number + ")"), textures::kLevelButton, 30);
         if (n > 1)
             out.levelLocks[static_cast<size_t>(n - 1)] =
-                &lockCover(w, &b->gameObject(), "Level" + number + "Lock", {"Clear the level before", "先通过上一关"}, false)
+                &lockCover(w, &b->gameObject(), "Level" + number + "Lock", {"Locked", "未解锁"}, false, true)
                      ->gameObject();
     }
     labelledButton(w, o, kObjectiveBackButton, {0.38f, 0.84f, 0.24f, 0.1f}, {"Back", "返回"},

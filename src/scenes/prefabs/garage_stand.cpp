@@ -64,7 +64,7 @@ GarageStandRig buildGarageStand(World& w) {
     out.stand = stand;
 
     // Light model: the endless bike's meshes, front wheel toward the camera's left.
-    GameObject* harley = child(w, stand, "harleyBike", {0, 0.55f, 0});
+    GameObject* harley = child(w, stand, "harleyBike", {0, 0.08f, 0});  // tyres on the turntable
     harley->transform().setLocalEulerAngles({0, 120, 0});
     GameObject* body = child(w, harley, kr::names::kBikeBody, {0, 0.45f, 0});
     draw(body, meshes::bike());
@@ -76,7 +76,7 @@ GarageStandRig buildGarageStand(World& w) {
     harley->addComponent<animate>();
 
     // Heavy model: bigger and lower, for a heavy-class selection.
-    GameObject* heavy = child(w, stand, "heavyBike", {0, 0.6f, 0});
+    GameObject* heavy = child(w, stand, "heavyBike", {0, 0.1f, 0});
     heavy->transform().setLocalEulerAngles({0, 120, 0});
     heavy->transform().setLocalScale({1.15f, 1.05f, 1.2f});
     GameObject* heavyBody = child(w, heavy, kr::names::kBikeCrb, {0, 0.45f, 0});

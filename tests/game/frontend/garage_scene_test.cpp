@@ -143,6 +143,11 @@ TEST_F(GarageSceneTest, TimeRunHandsTheShowcaseTexturesToTheRunScene) {
     frames(2);
     EXPECT_EQ(textureOf(names::kPlayerBike, names::kBikeBody), "bike_t2") << "the run paints the chosen bike";
     EXPECT_EQ(textureOf(names::kPlayerBike, names::kBikerFat), "biker_t05");
+    // The scheme shows its own colours, not tinted by the stock paint under it.
+    Transform* body = named(names::kPlayerBike)->transform().find(names::kBikeBody);
+    ASSERT_NE(body, nullptr);
+    const Color c = body->gameObject().getComponent<MeshRenderer>()->material.color;
+    EXPECT_TRUE(c.r == 1 && c.g == 1 && c.b == 1) << c.r << " " << c.g << " " << c.b;
 }
 
 TEST_F(GarageSceneTest, EndlessIsLockedUntilTheVideoIsWatchedThenStartsAnEndlessRun) {
