@@ -6,6 +6,8 @@
 
 #include "endless/endlessmodeControl.h"
 #include "frontend/bikeSelection.h"
+#include "platform/audio/audio.h"
+#include "platform/audio/audio_source.h"
 #include "game/scenes/endless_scene_fixture.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/ui/ui.h"
@@ -91,6 +93,19 @@ TEST_F(GarageSceneTest, FirstVisitStoresTheDefaultsAndLaterVisitsShowWhatIsStore
     st().setInt(keys::kHarleybike, 9);
     enterGarage();
     EXPECT_EQ(shownBike(), "");
+}
+
+TEST_F(GarageSceneTest, TheSoundSwitchDecidesWhetherTheGarageTunePlays) {
+    for (int soundOff : {0, 1}) {
+        SCOPED_TRACE(soundOff);
+        st().setInt(keys::kSoundOff, soundOff);
+        enterGarage();
+        auto* tune = named("garageMusic")->getComponent<AudioSource>();
+        EXPECT_EQ(tune->isPlaying(), soundOff == 0);
+        EXPECT_EQ(audio(eng()).volume(), soundOff == 0 ? 1.0f : 0.0f);
+        EXPECT_EQ(bikeSelection::audioSource.get() != nullptr, soundOff == 0);
+        bikeSelection::audioSource = {};
+    }
 }
 
 TEST_F(GarageSceneTest, ArrowsPageTheSkinsStoreThemAndShowThemOnTheStand) {
