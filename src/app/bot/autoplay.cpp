@@ -1,0 +1,121 @@
+#include "app/bot/autoplay.h"
+
+#include <chrono>
+
+#include "app/bot/run_tally.h"
+#include "displays/handleArrow.h"
+#include "endless/endlessmodeControl.h"
+#include "endless/endlessmodeGraphics.h"
+#include "state/object_names.h"
+#include "state/run_states.h"
+#include "state/scene_names.h"
+
+namespace kr::app::bot {
+
+namespace {
+
+constexpr long kCountdownFrames = 60 * 30;  // a countdown (or a scene change) that takes longer is a fault
+constexpr int kAfterDeathFrames = 10;       // the HUD credits the run's cash as the panel comes up
+
+bool riding() {
+    return handleArrow::start && endlessmodeControl::startGame && endlessmodeGraphics::gameMode == runstate::kIdle;
+}
+
+}  // namespace
+
+bool botRidesScene(const std::string& scene) { return scene == scenes::kEndlessMode || scene == scenes::kKnockout; }
+
+std::string botScenesText() {
+    return std::string("the bot rides the light-bike endless scenes: \"") + scenes::kEndlessMode + "\" and \"" +
+           scenes::kKnockout + "\"";
+}
+
+AutoplayOutcome autoplay(Engine& engine, const AutoplaySettings& settings,
+                         const std::function<void(const RunRecord&)>& onRun, const std::function<bool()>& stop) {
+    AutoplayOutcome out;
+    if (!botRidesScene(settings.scene)) {
+        out.error = "scene \"" + settings.scene + "\": " + botScenesText();
+        return out;
+    }
+    int index = engine.scenes().indexOf(settings.scene);
+    if (index < 0) {
+        out.error = "scene \"" + settings.scene + "\" is not in the build list";
+        return out;
+    }
+    engine.scenes().loadNow(index);
+
+    Bot bot(engine, settings.seed, settings.style);
+    RunTally tally(engine);
+    auto frame = [&] {
+        bot.act();
+        engine.runFrame();
+    };
+    auto stopped = [&] { return (stop && stop()) || engine.quitRequested(); };
+
+    for (int run = 1; run <= settings.runs; ++run) {
+        long waited = 0;
+        while (!riding() || !engine.world().find(names::kPlayerBike)) {
+            if (stopped()) {
+                out.interrupted = true;
+                break;
+            }
+            if (++waited > kCountdownFrames) {
+                out.error = "run " + std::to_string(run) + " did not start within " +
+                            std::to_string(kCountdownFrames / 60) + " s";
+                break;
+            }
+            frame();
+        }
+        if (out.interrupted || !out.error.empty()) break;
+
+        tally.begin(settings.scene);
+        const int skipsBefore = bot.counts().skipsTaken;
+        const auto t0 = std::chrono::steady_clock::now();
+        long frames = 0;
+        std::string end = "time";
+        while (tally.secondsPlayed() < settings.seconds) {
+            if (stopped()) {
+                out.interrupted = true;
+                end = "stopped";
+                break;
+            }
+            frame();
+            tally.sample();
+            ++frames;
+            const std::string& mode = endlessmodeGraphics::gameMode;
+            if (mode == runstate::kGameOver || mode == runstate::kLevelComplete) {
+                end = mode == runstate::kGameOver ? "death" : "level";
+                for (int i = 0; i < kAfterDeathFrames; ++i, ++frames) frame();
+                break;
+            }
+        }
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        RunRecord r = tally.finish(run, end, frames, wall);
+        r.skipsTaken = bot.counts().skipsTaken - skipsBefore;
+        out.runs.push_back(r);
+        if (onRun) onRun(r);
+        if (out.interrupted || run == settings.runs) break;
+
+        // The next run starts from the panel's Restart, which loads the scene afresh.
+        Ref<GameObject> oldBike = engine.world().find(names::kPlayerBike);
+        bot.requestRestart();
+        waited = 0;
+        while (oldBike) {
+            if (stopped()) {
+                out.interrupted = true;
+                break;
+            }
+            if (++waited > kCountdownFrames) {
+                out.error = "the restart after run " + std::to_string(run) + " did not load a new run";
+                break;
+            }
+            frame();
+        }
+        if (out.interrupted || !out.error.empty()) break;
+    }
+    bot.letGo();
+    out.counts = bot.counts();
+    return out;
+}
+
+}  // namespace kr::app::bot
