@@ -69,7 +69,7 @@ AutoplayOutcome autoplay(Engine& engine, const AutoplaySettings& settings,
         if (out.interrupted || !out.error.empty()) break;
 
         tally.begin(settings.scene);
-        const int skipsBefore = bot.counts().skipsTaken;
+        const Bot::Counts before = bot.counts();
         const auto t0 = std::chrono::steady_clock::now();
         long frames = 0;
         std::string end = "time";
@@ -91,7 +91,12 @@ AutoplayOutcome autoplay(Engine& engine, const AutoplaySettings& settings,
         }
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         RunRecord r = tally.finish(run, end, frames, wall);
-        r.skipsTaken = bot.counts().skipsTaken - skipsBefore;
+        const Bot::Counts& now = bot.counts();
+        r.skipsTaken = now.skipsTaken - before.skipsTaken;
+        r.strikes = now.strikes - before.strikes;
+        r.stunts = now.stunts - before.stunts;
+        r.shots = now.shots - before.shots;
+        r.dodges = now.dodges - before.dodges;
         out.runs.push_back(r);
         if (onRun) onRun(r);
         if (out.interrupted || run == settings.runs) break;

@@ -30,10 +30,10 @@ constexpr int kPauseFinger = 7;        // the finger that touches the HUD's paus
 constexpr float kSteerSlack = 0.25f;   // close enough sideways: hands off the buttons
 constexpr float kCarWidth = 1.7f;      // sideways distance at which a car is in the way
 constexpr float kCarClearance = 2.3f;  // where the rider passes a car
-constexpr float kLookAhead = 38.0f;    // how far down the road the rider watches for cars
+constexpr float kLookAhead = 48.0f;    // how far down the road the rider watches for cars
 constexpr float kChaseRange = 30.0f;   // a rival nearer than this along the road is chased
-constexpr float kEdgeMargin = 0.2f;    // stays this far inside the road's edges
-constexpr float kGunNear = 14.0f, kGunFar = 45.0f;
+constexpr float kEdgeMargin = 0.05f;   // stays this far inside the road's edges
+constexpr float kGunNear = 20.0f, kGunFar = 50.0f;
 
 }  // namespace
 
@@ -195,16 +195,25 @@ void Bot::rideFrame(const Seen& s) {
         plans_[shootAt->handleId().key()].shoot = false;
     }
 
-    // ---- rivals: ride up alongside the nearest one and strike ----
-    GameObject* rival = nullptr;
-    float rivalDz = kChaseRange;
-    for (GameObject* r : findAllWithTag(tags::kOpponent)) {
-        float dz = std::fabs(r->transform().position().z - z);
-        if (dz < rivalDz) {
-            rivalDz = dz;
-            rival = r;
+    // ---- rivals: keep to the one chosen while it rides near, else pick the nearest ----
+    GameObject* rival = rival_.get();
+    if (rival && (!rival->activeInHierarchy() || std::fabs(rival->transform().position().z - z) > kChaseRange))
+        rival = nullptr;
+    if (!rival) {
+        float best = kChaseRange;
+        for (GameObject* r : findAllWithTag(tags::kOpponent)) {
+            Vec3 p = r->transform().position();
+            float cost = std::fabs(p.z - z) + std::fabs(p.x - x);
+            if (std::fabs(p.z - z) < kChaseRange && cost < best) {
+                best = cost;
+                rival = r;
+            }
         }
+        rival_ = rival;
     }
+    const float rivalDz = rival ? std::fabs(rival->transform().position().z - z) : kChaseRange;
+    const bool alongside = rival && std::fabs(rival->transform().position().x - x) < style_.strikeReach &&
+                           rivalDz < style_.strikeAlong;
 
     if (threat) {
         float left = threatX - kCarClearance, right = threatX + kCarClearance;
@@ -216,18 +225,19 @@ void Bot::rideFrame(const Seen& s) {
         steerTo(target, x);
     } else if (rival) {
         Vec3 r = rival->transform().position();
+        // Up alongside: a bike's width off its line, on the rider's side (the steering
+        // stops at the road's edge, where a rival riding beyond it is still in reach).
         float side = x < r.x ? -1.0f : 1.0f;
-        steerTo(r.x + side * 1.0f, x);
+        steerTo(r.x + side * 1.2f, x);
     } else {
         hold(0);
     }
 
-    if (rival && std::fabs(rival->transform().position().x - x) < style_.strikeReach &&
-        rivalDz < style_.strikeAlong && frame_ >= nextStrike_) {
+    if (alongside && frame_ >= nextStrike_) {
         tap(random_.value() < 0.6f ? scenes::kPunchButton : scenes::kKickButton);
         ++counts_.strikes;
         nextStrike_ = frame_ + 66 + random_.range(0, 30);
-    } else if (!rival && clearAhead && held_ == 0 && frame_ >= nextStunt_) {
+    } else if (!alongside && clearAhead && held_ == 0 && frame_ >= nextStunt_) {
         tap(scenes::kStuntButton);
         ++counts_.stunts;
         nextStunt_ = frame_ + random_.range(180, 420);

@@ -20,7 +20,7 @@ namespace kr::app::bot {
 struct BotStyle {
     float dodgeChance = 0.85f;     // a car in the rider's way is seen and steered around
     float gunChance = 0.35f;       // a car ahead in range is shot at
-    float strikeReach = 2.0f;      // sideways metres at which a rival is alongside
+    float strikeReach = 2.2f;      // sideways metres at which a rival is alongside
     float strikeAlong = 1.5f;      // and along the road
     int reactionMin = 20, reactionMax = 70;  // frames before a panel's button is tapped
 };
@@ -84,6 +84,7 @@ private:
         bool dodge = false;
         bool shoot = false;
     };
+    Ref<GameObject> rival_;              // the rival being ridden up to
     std::map<uint64_t, CarPlan> plans_;  // by the car's handle
     Counts counts_;
 };

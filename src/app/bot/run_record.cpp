@@ -15,6 +15,11 @@ std::string fixed(double v, int places) {
 // Scene and mode names are the game's own identifiers: no quotes or escapes to worry about.
 std::string quoted(const std::string& s) { return "\"" + s + "\""; }
 
+std::string botPart(const RunRecord& r) {
+    return "{\"strikes\":" + std::to_string(r.strikes) + ",\"stunts\":" + std::to_string(r.stunts) +
+           ",\"shots\":" + std::to_string(r.shots) + ",\"dodges\":" + std::to_string(r.dodges) + "}";
+}
+
 }  // namespace
 
 std::string jsonLine(const RunRecord& r, bool withSpeed) {
@@ -26,7 +31,7 @@ std::string jsonLine(const RunRecord& r, bool withSpeed) {
                     ",\"knockdowns_taken\":" + std::to_string(r.knockDownsTaken) +
                     ",\"deaths\":{\"hits\":" + std::to_string(r.deathsByHits) + ",\"crash\":" + std::to_string(r.deathsByCrash) +
                     "},\"checkpoints\":" + std::to_string(r.checkpoints) + ",\"skips_taken\":" + std::to_string(r.skipsTaken) +
-                    ",\"frames\":" + std::to_string(r.frames);
+                    ",\"bot\":" + botPart(r) + ",\"frames\":" + std::to_string(r.frames);
     if (withSpeed) s += ",\"sim_fps\":" + fixed(r.simFps, 0);
     return s + "}";
 }
@@ -46,6 +51,10 @@ std::string summaryLine(const std::vector<RunRecord>& runs, bool withSpeed) {
         t.deathsByCrash += r.deathsByCrash;
         t.checkpoints += r.checkpoints;
         t.skipsTaken += r.skipsTaken;
+        t.strikes += r.strikes;
+        t.stunts += r.stunts;
+        t.shots += r.shots;
+        t.dodges += r.dodges;
         t.frames += r.frames;
         if (r.simFps > 0) wall += static_cast<double>(r.frames) / r.simFps;
     }
@@ -63,7 +72,7 @@ std::string summaryLine(const std::vector<RunRecord>& runs, bool withSpeed) {
                     ",\"knockdowns_taken\":" + std::to_string(t.knockDownsTaken) +
                     ",\"deaths\":{\"hits\":" + std::to_string(t.deathsByHits) + ",\"crash\":" + std::to_string(t.deathsByCrash) +
                     "},\"checkpoints\":" + std::to_string(t.checkpoints) + ",\"skips_taken\":" + std::to_string(t.skipsTaken) +
-                    ",\"frames\":" + std::to_string(t.frames);
+                    ",\"bot\":" + botPart(t) + ",\"frames\":" + std::to_string(t.frames);
     if (withSpeed) s += ",\"sim_fps\":" + fixed(wall > 0 ? static_cast<double>(t.frames) / wall : 0, 0);
     return s + "}}";
 }

@@ -21,6 +21,8 @@ struct RunRecord {
     int deathsByCrash = 0;
     int checkpoints = 0;
     int skipsTaken = 0;
+    // What the bot did: attack taps, stunt taps, gun taps, swerves around cars.
+    int strikes = 0, stunts = 0, shots = 0, dodges = 0;
     long frames = 0;             // frames simulated for the run (panels included)
     double simFps = 0;           // frames simulated per wall-clock second: not part of a replay's identity
 };

@@ -5,6 +5,9 @@
 
 #include "displays/handleArrow.h"
 #include "endless/Opponentendless.h"
+#include "endless/controls.h"
+#include "endless/endlessAttack.h"
+#include "race/attackedByOthers.h"
 #include "endless/endlessmodeControl.h"
 #include "endless/endlessmodeGraphics.h"
 #include "endless/trackEndless.h"
@@ -30,13 +33,21 @@ void RunTally::begin(const std::string& scene) {
 void RunTally::sample() {
     ++samples_;
     if (handleArrow::start && endlessmodeGraphics::gameMode == runstate::kIdle) ++playFrames_;
-    // A counted blow sets the rival wobbling; it cannot be shaken again until it steadies.
-    for (Opponentendless* o : engine_.world().findObjectsOfType<Opponentendless>()) {
-        auto [it, fresh] = rivals_.try_emplace(o->gameObject().handleId().key());
-        if (fresh) it->second.object = &o->gameObject();
-        if (o->unstability && !it->second.shaken) ++blows_;
-        it->second.shaken = o->unstability;
-    }
+    // Each rival's hit receiver counts the blows that shook it; the third knocks it down
+    // and starts the count again.
+    auto watch = [&](GameObject& rider, int count, bool crashed) {
+        auto [it, fresh] = rivals_.try_emplace(rider.handleId().key());
+        Rival& r = it->second;
+        if (fresh) r.object = &rider;
+        if (count > r.count) blows_ += count - r.count;
+        if (crashed && !r.crashed) ++blows_;
+        r.count = count;
+        r.crashed = crashed;
+    };
+    for (endlessAttack* h : engine_.world().findObjectsOfType<endlessAttack>())
+        if (auto* o = h->gameObject().getComponent<Opponentendless>()) watch(h->gameObject(), h->count, o->crashed);
+    for (attackedByOthers* h : engine_.world().findObjectsOfType<attackedByOthers>())
+        if (auto* o = h->gameObject().getComponent<controls>()) watch(h->gameObject(), h->count, o->crashed);
     if (samples_ % 600 == 0) std::erase_if(rivals_, [](const auto& kv) { return !kv.second.object; });
     if (endlessmodeControl::isdead && !deathSeen_) {
         deathSeen_ = true;

@@ -1,6 +1,6 @@
 #pragma once
-// Counts what happened in one bot run from the game's scoreboard values and what the
-// screen shows (a rival shaken by a blow), sampled after every frame.
+// Counts what happened in one bot run from the game's scoreboard values and the rivals'
+// hit counts (the health marks over their heads), sampled after every frame.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -28,7 +28,8 @@ private:
     int deathsByHits_ = 0, deathsByCrash_ = 0;
     struct Rival {
         Ref<GameObject> object;
-        bool shaken = false;
+        int count = 0;
+        bool crashed = false;
     };
     std::map<uint64_t, Rival> rivals_;  // by the rival rider's handle
     long samples_ = 0;
