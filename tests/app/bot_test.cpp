@@ -78,7 +78,9 @@ TEST(Bot, EndlessRunLandsBlowsAndIsKnockedDownWithinAMinute) {
     EXPECT_GT(r.distance, 100) << why;
     EXPECT_GT(r.seconds, 5.0) << why;
     EXPECT_LE(r.seconds, 60.0 + 1.0 / 60) << why;
-    if (r.end == "death") EXPECT_EQ(r.deathsByHits + r.deathsByCrash, 1) << why;
+    if (r.end == "death") {
+        EXPECT_EQ(r.deathsByHits + r.deathsByCrash, 1) << why;
+    }
 }
 
 TEST(Bot, SceneTheBotCannotRideIsRefusedByName) {

@@ -30,7 +30,9 @@ std::string jsonLine(const RunRecord& r, bool withSpeed) {
                     ",\"knockdowns_given\":" + std::to_string(r.knockDownsGiven) +
                     ",\"knockdowns_taken\":" + std::to_string(r.knockDownsTaken) +
                     ",\"deaths\":{\"hits\":" + std::to_string(r.deathsByHits) + ",\"crash\":" + std::to_string(r.deathsByCrash) +
-                    "},\"checkpoints\":" + std::to_string(r.checkpoints) + ",\"skips_taken\":" + std::to_string(r.skipsTaken) +
+                    "},\"checkpoints\":" + std::to_string(r.checkpoints) +
+                    ",\"stunts_scored\":" + std::to_string(r.stuntsScored) + ",\"cars_shot\":" + std::to_string(r.carsShot) +
+                    ",\"skips_taken\":" + std::to_string(r.skipsTaken) +
                     ",\"bot\":" + botPart(r) + ",\"frames\":" + std::to_string(r.frames);
     if (withSpeed) s += ",\"sim_fps\":" + fixed(r.simFps, 0);
     return s + "}";
@@ -50,6 +52,8 @@ std::string summaryLine(const std::vector<RunRecord>& runs, bool withSpeed) {
         t.deathsByHits += r.deathsByHits;
         t.deathsByCrash += r.deathsByCrash;
         t.checkpoints += r.checkpoints;
+        t.stuntsScored += r.stuntsScored;
+        t.carsShot += r.carsShot;
         t.skipsTaken += r.skipsTaken;
         t.strikes += r.strikes;
         t.stunts += r.stunts;
@@ -71,7 +75,9 @@ std::string summaryLine(const std::vector<RunRecord>& runs, bool withSpeed) {
                     ",\"knockdowns_given\":" + std::to_string(t.knockDownsGiven) +
                     ",\"knockdowns_taken\":" + std::to_string(t.knockDownsTaken) +
                     ",\"deaths\":{\"hits\":" + std::to_string(t.deathsByHits) + ",\"crash\":" + std::to_string(t.deathsByCrash) +
-                    "},\"checkpoints\":" + std::to_string(t.checkpoints) + ",\"skips_taken\":" + std::to_string(t.skipsTaken) +
+                    "},\"checkpoints\":" + std::to_string(t.checkpoints) +
+                    ",\"stunts_scored\":" + std::to_string(t.stuntsScored) + ",\"cars_shot\":" + std::to_string(t.carsShot) +
+                    ",\"skips_taken\":" + std::to_string(t.skipsTaken) +
                     ",\"bot\":" + botPart(t) + ",\"frames\":" + std::to_string(t.frames);
     if (withSpeed) s += ",\"sim_fps\":" + fixed(wall > 0 ? static_cast<double>(t.frames) / wall : 0, 0);
     return s + "}}";

@@ -20,6 +20,8 @@ struct RunRecord {
     int deathsByHits = 0;
     int deathsByCrash = 0;
     int checkpoints = 0;
+    int stuntsScored = 0;        // stunts ridden to the end (+50 each)
+    int carsShot = 0;            // cars the gun destroyed (+50 each)
     int skipsTaken = 0;
     // What the bot did: attack taps, stunt taps, gun taps, swerves around cars.
     int strikes = 0, stunts = 0, shots = 0, dodges = 0;

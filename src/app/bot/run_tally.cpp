@@ -76,6 +76,8 @@ RunRecord RunTally::finish(int run, const std::string& end, long frames, double 
     r.deathsByHits = deathsByHits_;
     r.deathsByCrash = deathsByCrash_;
     r.checkpoints = trackEndless::checkPoints;
+    r.stuntsScored = endlessmodeControl::stuntCount;
+    r.carsShot = endlessmodeControl::carHitCount;
     r.frames = frames;
     r.simFps = wallSeconds > 0 ? static_cast<double>(frames) / wallSeconds : 0;
     return r;
