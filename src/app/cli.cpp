@@ -35,7 +35,7 @@ ParseResult parseCommandLine(int argc, const char* const* argv, const std::vecto
     std::string window, language, seed, frames, at;
     CLI::App cli{"Knuckle Road: a motorbike race-and-brawl game", "knuckleroad"};
     cli.add_flag("--headless", o.headless, "Run without a window, audio device or real time");
-    std::string seconds, runs;
+    std::string seconds, runs, sampleEvery;
     cli.add_flag("--autoplay", o.autoplay,
                  "Headless: a bot plays runs of the endless road (--scene, default endlessMode), prints a JSON "
                  "line per run and a summary; --screenshot pictures the last frame");
@@ -43,6 +43,8 @@ ParseResult parseCommandLine(int argc, const char* const* argv, const std::vecto
     cli.add_option("--seconds", seconds, "--autoplay: seconds of play per run at most (default 120)");
     cli.add_option("--runs", runs, "--autoplay: runs, each restarted from the result panel (default 1)");
     cli.add_option("--report", o.report, "--autoplay: also write the JSON lines to FILE (replaced)");
+    cli.add_option("--sample-every", sampleEvery,
+                   "--autoplay: a line of the memory and object counts every N seconds of wall clock (soak runs)");
     cli.add_option("--data-dir", o.dataDir, "Folder of the saved progress (default: $XDG_DATA_HOME/knuckleroad)");
     cli.add_option("--scene", o.scene, "Scene to start in (default: the start-up scene; names below)");
     cli.add_option("--seed", seed, "Seed of the game's random numbers, 0 to 18446744073709551615 (default 1)");
@@ -104,8 +106,10 @@ ParseResult parseCommandLine(int argc, const char* const* argv, const std::vecto
     }
     o.language = language;
     if (o.demo) o.autoplay = true;
-    if (!o.autoplay && (!seconds.empty() || !runs.empty() || !o.report.empty()))
-        return bad("knuckleroad: --seconds, --runs and --report go with --autoplay");
+    if (!o.autoplay && (!seconds.empty() || !runs.empty() || !o.report.empty() || !sampleEvery.empty()))
+        return bad("knuckleroad: --seconds, --runs, --report and --sample-every go with --autoplay");
+    if (!sampleEvery.empty())
+        if (auto m = wholeNumber<int>(sampleEvery, "--sample-every", 1, 86400, " of seconds", o.sampleEvery)) return bad(*m);
     if (o.autoplay && !o.scenario.empty()) return bad("knuckleroad: --autoplay and --scenario are two different runs: pick one");
     if (o.autoplay && !o.record.empty()) return bad("knuckleroad: --record records a player at a window, not the bot");
     if (!o.scenario.empty() || o.autoplay) o.headless = true;

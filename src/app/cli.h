@@ -19,6 +19,7 @@ struct Options {
     int seconds = 120;          // --autoplay: seconds of play per run at most
     int runs = 1;               // --autoplay: runs, each restarted from the panel
     std::string report;         // --autoplay: also write the JSON lines to this file
+    int sampleEvery = 0;        // --autoplay: print the game's size every this many wall-clock seconds (0: never)
     std::string dataDir;        // empty: the default data folder
     std::string scene;          // empty: the start-up scene
     uint64_t seed = 1;

@@ -4,6 +4,7 @@
 
 #include "app/bot/run_tally.h"
 #include "displays/handleArrow.h"
+#include "platform/core/handle.h"
 #include "endless/endlessmodeControl.h"
 #include "endless/endlessmodeGraphics.h"
 #include "state/object_names.h"
@@ -31,7 +32,8 @@ std::string botScenesText() {
 }
 
 AutoplayOutcome autoplay(Engine& engine, const AutoplaySettings& settings,
-                         const std::function<void(const RunRecord&)>& onRun, const std::function<bool()>& stop) {
+                         const std::function<void(const RunRecord&)>& onRun, const std::function<bool()>& stop,
+                         const std::function<void(const SizeSample&)>& onSample) {
     AutoplayOutcome out;
     if (!botRidesScene(settings.scene)) {
         out.error = "scene \"" + settings.scene + "\": " + botScenesText();
@@ -46,13 +48,25 @@ AutoplayOutcome autoplay(Engine& engine, const AutoplaySettings& settings,
 
     Bot bot(engine, settings.seed, settings.style);
     RunTally tally(engine);
+    const auto start = std::chrono::steady_clock::now();
+    long framesRun = 0;
+    int run = 1;
+    double nextSample = settings.sampleEvery;
     auto frame = [&] {
         bot.act();
         engine.runFrame();
+        ++framesRun;
+        if (onSample && settings.sampleEvery > 0 && (framesRun & 63) == 0) {
+            double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            if (wall >= nextSample) {
+                nextSample += settings.sampleEvery;
+                onSample({wall, framesRun, run, engine.world().objectCount(), HandleTable::liveCount()});
+            }
+        }
     };
     auto stopped = [&] { return (stop && stop()) || engine.quitRequested(); };
 
-    for (int run = 1; run <= settings.runs; ++run) {
+    for (; run <= settings.runs; ++run) {
         long waited = 0;
         while (!riding() || !engine.world().find(names::kPlayerBike)) {
             if (stopped()) {

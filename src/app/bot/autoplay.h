@@ -18,6 +18,16 @@ struct AutoplaySettings {
     int runs = 1;
     uint64_t seed = 1;     // the bot's own; the engine has its seed from the set-up
     BotStyle style;
+    double sampleEvery = 0;  // wall-clock seconds between samples of the game's size; 0: none
+};
+
+// The game's size at a moment of the session, for soak runs.
+struct SizeSample {
+    double wallSeconds = 0;  // since the session started
+    long frames = 0;         // frames run so far
+    int run = 0;             // the run under way
+    size_t objects = 0;      // live scene objects
+    size_t handles = 0;      // live handles: objects and components, templates included
 };
 
 struct AutoplayOutcome {
@@ -35,6 +45,7 @@ std::string botScenesText();
 // as it ends; `stop` is asked every frame.
 AutoplayOutcome autoplay(Engine& engine, const AutoplaySettings& settings,
                          const std::function<void(const RunRecord&)>& onRun = {},
-                         const std::function<bool()>& stop = {});
+                         const std::function<bool()>& stop = {},
+                         const std::function<void(const SizeSample&)>& onSample = {});
 
 }  // namespace kr::app::bot

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <fstream>
 #include <ostream>
+#include <string>
+#include <unistd.h>
 
 #include "app/bot/autoplay.h"
 #include "app/game_setup.h"
@@ -11,6 +13,26 @@
 #include "platform/store/signal_save.h"
 
 namespace kr::app {
+
+namespace {
+
+// Resident memory of this process in KiB (Linux); -1 where it cannot be read.
+long residentKiB() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    if (!(statm >> pages >> resident)) return -1;
+    return resident * (::sysconf(_SC_PAGESIZE) / 1024);
+}
+
+std::string sampleLine(const bot::SizeSample& s) {
+    char buf[256];
+    std::snprintf(buf, sizeof buf,
+                  "{\"sample\":{\"wall_s\":%.0f,\"frames\":%ld,\"run\":%d,\"rss_kib\":%ld,\"objects\":%zu,\"handles\":%zu}}",
+                  s.wallSeconds, s.frames, s.run, residentKiB(), s.objects, s.handles);
+    return buf;
+}
+
+}  // namespace
 
 int runAutoplay(const Options& o, std::ostream& out) {
     bot::AutoplaySettings settings;
@@ -22,6 +44,7 @@ int runAutoplay(const Options& o, std::ostream& out) {
     settings.seconds = o.seconds;
     settings.runs = o.runs;
     settings.seed = o.seed;
+    settings.sampleEvery = o.sampleEvery;
 
     std::ofstream report;
     if (!o.report.empty()) {
@@ -44,8 +67,9 @@ int runAutoplay(const Options& o, std::ostream& out) {
     // and errors still reach stderr.
     const LogLevel level = log::level();
     if (level < LogLevel::Warning) log::setLevel(LogLevel::Warning);
-    bot::AutoplayOutcome outcome =
-        bot::autoplay(*engine, settings, [&](const bot::RunRecord& r) { line(bot::jsonLine(r)); }, [] { return quitSignalled(); });
+    bot::AutoplayOutcome outcome = bot::autoplay(
+        *engine, settings, [&](const bot::RunRecord& r) { line(bot::jsonLine(r)); }, [] { return quitSignalled(); },
+        [&](const bot::SizeSample& s) { line(sampleLine(s)); });
     log::setLevel(level);
     if (!outcome.runs.empty()) line(bot::summaryLine(outcome.runs));
     if (!outcome.error.empty()) {
