@@ -34,6 +34,7 @@ constexpr float kLookAhead = 48.0f;    // how far down the road the rider watche
 constexpr float kChaseRange = 30.0f;   // a rival nearer than this along the road is chased
 constexpr float kEdgeMargin = 0.05f;   // stays this far inside the road's edges
 constexpr float kGunNear = 20.0f, kGunFar = 50.0f;
+constexpr float kGunWatch = 100.0f;    // the rider's line must be clear this far for a shot
 
 }  // namespace
 
@@ -168,12 +169,12 @@ void Bot::rideFrame(const Seen& s) {
 
     // ---- cars: steer around the nearest one in the way, now and then shoot one ahead ----
     float threatX = 0, threatDz = std::numeric_limits<float>::max();
-    bool threat = false, clearAhead = true;
+    bool threat = false, clearAhead = true, lineClear = true;
     GameObject* shootAt = nullptr;
     for (GameObject* car : findAllWithTag(tags::kHurdle)) {
         Vec3 p = car->transform().position();
         float dz = p.z - z, dx = p.x - x;
-        if (dz < -3.0f || dz > kGunFar) continue;
+        if (dz < -3.0f || dz > kGunWatch) continue;
         auto [it, fresh] = plans_.try_emplace(car->handleId().key());
         if (fresh) {
             it->second.car = car;
@@ -181,14 +182,17 @@ void Bot::rideFrame(const Seen& s) {
             it->second.shoot = random_.value() < style_.gunChance;
         }
         if (dz < kLookAhead) clearAhead = false;
+        // The gun's view takes the steering away for a moment and a half: only with the
+        // rider's line clear of cars.
+        if (std::fabs(dx) < kCarWidth + 0.5f) lineClear = false;
         if (dz < kLookAhead && std::fabs(dx) < kCarWidth && it->second.dodge && dz < threatDz) {
             threat = true;
             threatDz = dz;
             threatX = p.x;
         }
-        if (it->second.shoot && dz > kGunNear && std::fabs(dx) < 4.0f && !shootAt) shootAt = car;
+        if (it->second.shoot && dz > kGunNear && dz < kGunFar && std::fabs(dx) < 4.0f && !shootAt) shootAt = car;
     }
-    if (shootAt && frame_ >= nextGun_ && !threat) {
+    if (shootAt && frame_ >= nextGun_ && lineClear) {
         tap(scenes::kGunButton);
         ++counts_.shots;
         nextGun_ = frame_ + 240 + random_.range(0, 120);
