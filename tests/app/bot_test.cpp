@@ -12,6 +12,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "app/bot/autoplay.h"
 #include "app/game_setup.h"
 #include "platform/core/log.h"
@@ -61,26 +63,34 @@ TEST(Bot, SameSeedPlaysTheSameRunsAndAnotherSeedOthers) {
     EXPECT_GT(a.outcome.counts.strikes + a.outcome.counts.stunts, 0) << joined(a.lines);
 }
 
-TEST(Bot, EndlessRunLandsBlowsAndIsKnockedDownWithinAMinute) {
-    Session s = play(1, 60, 1);
+TEST(Bot, EndlessRunLandsBlowsIsKnockedDownAndRestartsFromTheGameOverPanel) {
+    // Seed 1's first run ends on the road within the minute, so the second starts from
+    // the game-over panel's Restart.
+    Session s = play(1, 60, 2);
     ASSERT_TRUE(s.outcome.error.empty()) << s.outcome.error;
-    ASSERT_EQ(s.outcome.runs.size(), 1u);
-    const RunRecord& r = s.outcome.runs[0];
     const std::string why = joined(s.lines);
+    ASSERT_EQ(s.outcome.runs.size(), 2u) << why;
+    const RunRecord& r = s.outcome.runs[0];
     EXPECT_EQ(r.scene, "endlessMode");
     EXPECT_EQ(r.mode, "endless");
     EXPECT_GT(r.blowsLanded, 0) << why;
     EXPECT_GT(r.knockDownsGiven, 0) << why;
+    EXPECT_GE(r.blowsLanded, r.knockDownsGiven) << "a knock-down is a blow" << why;
     EXPECT_GT(r.knockDownsTaken, 0) << why;
     // Each knock-down offers the skip, and the bot watches the video to ride on.
-    EXPECT_GT(r.skipsTaken, 0) << why;
+    EXPECT_EQ(r.skipsTaken, r.knockDownsTaken) << why;
     EXPECT_GT(r.score, 0) << why;
     EXPECT_GT(r.distance, 100) << why;
-    EXPECT_GT(r.seconds, 5.0) << why;
-    EXPECT_LE(r.seconds, 60.0 + 1.0 / 60) << why;
-    if (r.end == "death") {
-        EXPECT_EQ(r.deathsByHits + r.deathsByCrash, 1) << why;
-    }
+    ASSERT_EQ(r.end, "death") << why;
+    EXPECT_EQ(r.deathsByHits + r.deathsByCrash, 1) << why;
+    EXPECT_EQ(r.cashGained, r.score) << "the first run's score is credited as cash at game over" << why;
+    EXPECT_LT(r.seconds, 60.0) << why;
+    EXPECT_EQ(s.outcome.counts.restarts, 1);
+    // The second run is a fresh one, timed from its own countdown.
+    const RunRecord& second = s.outcome.runs[1];
+    EXPECT_EQ(second.run, 2);
+    EXPECT_GT(second.seconds, 0.0) << why;
+    EXPECT_LE(second.seconds, 60.0 + 1.0 / 60) << why;
 }
 
 TEST(Bot, SceneTheBotCannotRideIsRefusedByName) {
@@ -115,7 +125,15 @@ TEST(Bot, AutoplayCommandWritesALinePerRunAndTheSummary) {
     EXPECT_EQ(printed, written);
     EXPECT_EQ(written[0].rfind("{\"run\":1,\"scene\":\"endlessMode\",\"mode\":\"endless\"", 0), 0u) << written[0];
     EXPECT_EQ(written[1].rfind("{\"run\":2,", 0), 0u) << written[1];
-    EXPECT_NE(written[0].find("\"sim_fps\":"), std::string::npos);
+    for (const std::string& l : written) {
+        nlohmann::json j = nlohmann::json::parse(l, nullptr, false);
+        ASSERT_FALSE(j.is_discarded()) << l;
+        const nlohmann::json& figures = j.contains("summary") ? j["summary"] : j;
+        for (const char* key : {"seconds", "score", "distance", "cash_gained", "blows_landed", "knockdowns_given",
+                                "knockdowns_taken", "checkpoints", "sim_fps"})
+            EXPECT_TRUE(figures.contains(key) && figures[key].is_number()) << key << " in " << l;
+        EXPECT_TRUE(figures["deaths"]["hits"].is_number() && figures["deaths"]["crash"].is_number()) << l;
+    }
     EXPECT_EQ(written[2].rfind("{\"summary\":{\"runs\":2,", 0), 0u) << written[2];
 
     // A scene the bot does not ride, and a count of runs that is no count, are refused.
