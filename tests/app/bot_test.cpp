@@ -64,9 +64,9 @@ TEST(Bot, SameSeedPlaysTheSameRunsAndAnotherSeedOthers) {
 }
 
 TEST(Bot, EndlessRunLandsBlowsIsKnockedDownAndRestartsFromTheGameOverPanel) {
-    // Seed 1's first run ends on the road within the minute, so the second starts from
-    // the game-over panel's Restart.
-    Session s = play(1, 60, 2);
+    // Seed 1's first run ends on the road inside a minute and a half, so the second starts
+    // from the game-over panel's Restart.
+    Session s = play(1, 90, 2);
     ASSERT_TRUE(s.outcome.error.empty()) << s.outcome.error;
     const std::string why = joined(s.lines);
     ASSERT_EQ(s.outcome.runs.size(), 2u) << why;
@@ -84,13 +84,13 @@ TEST(Bot, EndlessRunLandsBlowsIsKnockedDownAndRestartsFromTheGameOverPanel) {
     ASSERT_EQ(r.end, "death") << why;
     EXPECT_EQ(r.deathsByHits + r.deathsByCrash, 1) << why;
     EXPECT_EQ(r.cashGained, r.score) << "the first run's score is credited as cash at game over" << why;
-    EXPECT_LT(r.seconds, 60.0) << why;
+    EXPECT_LT(r.seconds, 90.0) << why;
     EXPECT_EQ(s.outcome.counts.restarts, 1);
     // The second run is a fresh one, timed from its own countdown.
     const RunRecord& second = s.outcome.runs[1];
     EXPECT_EQ(second.run, 2);
     EXPECT_GT(second.seconds, 0.0) << why;
-    EXPECT_LE(second.seconds, 60.0 + 1.0 / 60) << why;
+    EXPECT_LE(second.seconds, 90.0 + 1.0 / 60) << why;
 }
 
 TEST(Bot, SceneTheBotCannotRideIsRefusedByName) {

@@ -108,10 +108,7 @@ void Bot::act() {
     const std::string& mode = endlessmodeGraphics::gameMode;
     GameObject* bike = engine_.world().find(names::kPlayerBike);
     const endlessmodeControl* rider = bike ? bike->getComponent<endlessmodeControl>() : nullptr;
-    if (bike) {
-        s.haveRider = true;
-        s.rider = bike->transform().position();
-    }
+    if (bike) s.rider = bike->transform().position();
     s.riding = rider && handleArrow::start && endlessmodeControl::startGame && !rider->crash &&
                !endlessmodeControl::isdead && !rider->lapcompleted && mode == runstate::kIdle;
 

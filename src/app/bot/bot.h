@@ -51,7 +51,6 @@ private:
     struct Seen {
         bool riding = false;   // the countdown is over, the rider is up and alive
         Vec3 rider;
-        bool haveRider = false;
     };
     void rideFrame(const Seen& s);
     void panelFrame();
