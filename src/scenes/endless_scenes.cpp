@@ -27,6 +27,7 @@
 #include "scenes/assets/endless_meshes.h"
 #include "scenes/assets/endless_sounds.h"
 #include "scenes/assets/endless_textures.h"
+#include "scenes/assets/skin_textures.h"
 #include "scenes/assets/hud_textures.h"
 #include "scenes/prefabs/endless_panels.h"
 #include "scenes/prefabs/endless_result_panels.h"
@@ -188,6 +189,7 @@ void build(Engine& e, bool objective) {
     if (PhysicsWorld* ph = findPhysics()) ph->setLayerCollision(kPlayerLayer, kPlayerAttackLayer, false);
     if (Audio* a = findAudio()) sounds::registerEndlessSounds(*a);
     textures::registerEndlessTextures(resources());
+    textures::registerSkinTextures(resources());  // the garage's paint, also when a run starts directly
     sceneLook(w);
 
     GameObject* camera = w.create(kr::names::kMainCamera);
