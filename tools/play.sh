@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds the release game and starts it: in a window when a display is there,
-# otherwise a headless demo run that prints what happened and writes a screenshot.
+# otherwise the bot plays headless runs, prints a JSON line for each, and ends with a
+# screenshot of the last frame.
 # Extra arguments go to the game (see: build/release/knuckleroad --help).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -17,5 +18,8 @@ if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   fi
   exec "$game" "$@"
 fi
-echo "play: no display found; running the headless demo"
-exec "$game" --demo "$@"
+echo "play: no display found; the bot plays three runs of the endless road"
+if [ $# -eq 0 ]; then
+  set -- --runs 3 --screenshot knuckleroad-play.png
+fi
+exec "$game" --autoplay "$@"

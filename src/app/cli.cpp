@@ -35,7 +35,16 @@ ParseResult parseCommandLine(int argc, const char* const* argv, const std::vecto
     std::string window, language, seed, frames, at;
     CLI::App cli{"Knuckle Road: a motorbike race-and-brawl game", "knuckleroad"};
     cli.add_flag("--headless", o.headless, "Run without a window, audio device or real time");
-    cli.add_flag("--demo", o.demo, "Headless demo: ride the endless road for a while and print what happened");
+    std::string seconds, runs, sampleEvery;
+    cli.add_flag("--autoplay", o.autoplay,
+                 "Headless: a bot plays runs of the endless road (--scene, default endlessMode), prints a JSON "
+                 "line per run and a summary; --screenshot pictures the last frame");
+    cli.add_flag("--demo", o.demo, "Same as --autoplay (its old name)");
+    cli.add_option("--seconds", seconds, "--autoplay: seconds of play per run at most (default 120)");
+    cli.add_option("--runs", runs, "--autoplay: runs, each restarted from the result panel (default 1)");
+    cli.add_option("--report", o.report, "--autoplay: also write the JSON lines to FILE (replaced)");
+    cli.add_option("--sample-every", sampleEvery,
+                   "--autoplay: a line of the memory and object counts every N seconds of wall clock (soak runs)");
     cli.add_option("--data-dir", o.dataDir, "Folder of the saved progress (default: $XDG_DATA_HOME/knuckleroad)");
     cli.add_option("--scene", o.scene, "Scene to start in (default: the start-up scene; names below)");
     cli.add_option("--seed", seed, "Seed of the game's random numbers, 0 to 18446744073709551615 (default 1)");
@@ -79,6 +88,10 @@ ParseResult parseCommandLine(int argc, const char* const* argv, const std::vecto
         if (auto m = wholeNumber<uint64_t>(seed, "--seed", 0, std::numeric_limits<uint64_t>::max(), "", o.seed)) return bad(*m);
     if (!frames.empty())
         if (auto m = wholeNumber<int>(frames, "--frames", 0, kMaxFrames, " of frames", o.frames)) return bad(*m);
+    if (!seconds.empty())
+        if (auto m = wholeNumber<int>(seconds, "--seconds", 1, kMaxBotSeconds, " of seconds", o.seconds)) return bad(*m);
+    if (!runs.empty())
+        if (auto m = wholeNumber<int>(runs, "--runs", 1, kMaxBotRuns, " of runs", o.runs)) return bad(*m);
     if (!at.empty())
         if (auto m = wholeNumber<int>(at, "--at", 1, kMaxFrames, " (a frame)", o.screenshotAt)) return bad(*m);
     if (!window.empty()) {
@@ -92,9 +105,16 @@ ParseResult parseCommandLine(int argc, const char* const* argv, const std::vecto
             return bad("knuckleroad: --window must be between 160x120 and 16384x16384");
     }
     o.language = language;
-    if (!o.scenario.empty() || o.demo) o.headless = true;
+    if (o.demo) o.autoplay = true;
+    if (!o.autoplay && (!seconds.empty() || !runs.empty() || !o.report.empty() || !sampleEvery.empty()))
+        return bad("knuckleroad: --seconds, --runs, --report and --sample-every go with --autoplay");
+    if (!sampleEvery.empty())
+        if (auto m = wholeNumber<int>(sampleEvery, "--sample-every", 1, 86400, " of seconds", o.sampleEvery)) return bad(*m);
+    if (o.autoplay && !o.scenario.empty()) return bad("knuckleroad: --autoplay and --scenario are two different runs: pick one");
+    if (o.autoplay && !o.record.empty()) return bad("knuckleroad: --record records a player at a window, not the bot");
+    if (!o.scenario.empty() || o.autoplay) o.headless = true;
     // A screenshot after the last frame would never be taken: say so now, not after the run.
-    if (!o.screenshot.empty() && !o.demo) {
+    if (!o.screenshot.empty() && !o.autoplay) {
         int last = o.frames > 0 ? o.frames : (o.headless ? kHeadlessFrames : 0);
         if (last > 0 && o.screenshotAt > last)
             return bad("knuckleroad: --at " + std::to_string(o.screenshotAt) + " is past the last frame (" +

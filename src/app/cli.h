@@ -9,10 +9,17 @@ namespace kr::app {
 
 inline constexpr int kMaxFrames = 100000000;
 inline constexpr int kHeadlessFrames = 600;  // a headless run without --frames (or --frames 0)
+inline constexpr int kMaxBotSeconds = 7 * 24 * 3600;
+inline constexpr int kMaxBotRuns = 1000000;
 
 struct Options {
     bool headless = false;
-    bool demo = false;          // headless demo run (the play command on a machine without a display)
+    bool demo = false;          // the old name of --autoplay with its defaults
+    bool autoplay = false;      // headless bot runs (the play command on a machine without a display)
+    int seconds = 120;          // --autoplay: seconds of play per run at most
+    int runs = 1;               // --autoplay: runs, each restarted from the panel
+    std::string report;         // --autoplay: also write the JSON lines to this file
+    int sampleEvery = 0;        // --autoplay: print the game's size every this many wall-clock seconds (0: never)
     std::string dataDir;        // empty: the default data folder
     std::string scene;          // empty: the start-up scene
     uint64_t seed = 1;

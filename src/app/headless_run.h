@@ -1,9 +1,11 @@
 #pragma once
 // Runs of the game without a window: a plain run of a scene for a number of frames, and
-// the demo the play command shows on a machine without a display.
+// the picture of a headless game's next frame.
 #include <iosfwd>
+#include <string>
 
 #include "app/cli.h"
+#include "platform/core/engine.h"
 
 namespace kr::app {
 
@@ -11,8 +13,8 @@ namespace kr::app {
 // prints what happened: scene loads, frames, game time, objects, store keys.
 int runHeadless(const Options& o, std::ostream& out);
 
-// Plays the game as a player would, scene by scene, printing a short account of each,
-// and writes a screenshot where offscreen rendering is available.
-int runHeadlessDemo(const Options& o, std::ostream& out);
+// Runs one frame and writes its picture (PNG) where offscreen rendering is available;
+// otherwise the frame still runs, and false comes back with the reason.
+bool takeScreenshot(Engine& engine, int width, int height, const std::string& file, std::string& why);
 
 }  // namespace kr::app

@@ -1,9 +1,10 @@
-// The game executable: a window when there is a display, a headless run or demo when
+// The game executable: a window when there is a display, a headless run or bot runs when
 // asked (or when there is none), or a scenario file.
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
 
+#include "app/bot/autoplay_command.h"
 #include "app/cli.h"
 #include "app/game_setup.h"
 #include "app/headless_run.h"
@@ -62,7 +63,7 @@ ScenarioOptions scenarioOptions(const Options& o) {
 
 bool wantWindow(const Options& o) {
 #ifdef KR_WITH_WINDOW
-    if (o.headless || o.demo) return false;
+    if (o.headless || o.autoplay) return false;
     const char* display = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     return (display && *display) || (wayland && *wayland);
@@ -154,6 +155,6 @@ int main(int argc, char** argv) {
 #ifdef KR_WITH_WINDOW
     if (wantWindow(o)) return runWindowed(o);
 #endif
-    if (o.demo) return runHeadlessDemo(o, std::cout);
+    if (o.autoplay) return runAutoplay(o, std::cout);
     return runHeadless(o, std::cout);
 }

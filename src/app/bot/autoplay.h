@@ -1,0 +1,51 @@
+#pragma once
+// A session of bot runs on one game: the scene is loaded, the bot rides until the rider
+// dies (or the run's seconds are up), and restarts from the panel for the next run.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/bot/bot.h"
+#include "app/bot/run_record.h"
+#include "platform/core/engine.h"
+
+namespace kr::app::bot {
+
+struct AutoplaySettings {
+    std::string scene = "endlessMode";
+    double seconds = 120;  // of play per run at most
+    int runs = 1;
+    uint64_t seed = 1;     // the bot's own; the engine has its seed from the set-up
+    BotStyle style;
+    double sampleEvery = 0;  // wall-clock seconds between samples of the game's size; 0: none
+};
+
+// The game's size at a moment of the session, for soak runs.
+struct SizeSample {
+    double wallSeconds = 0;  // since the session started
+    long frames = 0;         // frames run so far
+    int run = 0;             // the run under way
+    size_t objects = 0;      // live scene objects
+    size_t handles = 0;      // live handles: objects and components, templates included
+};
+
+struct AutoplayOutcome {
+    std::vector<RunRecord> runs;
+    bool interrupted = false;  // `stop` said so before the last run ended
+    std::string error;         // empty when the session could be played
+    Bot::Counts counts;
+};
+
+// The scenes the bot knows how to ride, and a message naming them for anything else.
+bool botRidesScene(const std::string& scene);
+std::string botScenesText();
+
+// `engine` is a fresh game (makeGame) with no scene loaded. `onRun` sees each run's record
+// as it ends; `stop` is asked every frame.
+AutoplayOutcome autoplay(Engine& engine, const AutoplaySettings& settings,
+                         const std::function<void(const RunRecord&)>& onRun = {},
+                         const std::function<bool()>& stop = {},
+                         const std::function<void(const SizeSample&)>& onSample = {});
+
+}  // namespace kr::app::bot

@@ -1,0 +1,98 @@
+#include "app/bot/autoplay_command.h"
+
+#include <cstdio>
+#include <fstream>
+#include <ostream>
+#include <string>
+#include <unistd.h>
+
+#include "app/bot/autoplay.h"
+#include "app/game_setup.h"
+#include "app/headless_run.h"
+#include "platform/core/log.h"
+#include "platform/store/signal_save.h"
+
+namespace kr::app {
+
+namespace {
+
+// Resident memory of this process in KiB (Linux); -1 where it cannot be read.
+long residentKiB() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    if (!(statm >> pages >> resident)) return -1;
+    return resident * (::sysconf(_SC_PAGESIZE) / 1024);
+}
+
+std::string sampleLine(const bot::SizeSample& s) {
+    char buf[256];
+    std::snprintf(buf, sizeof buf,
+                  "{\"sample\":{\"wall_s\":%.0f,\"frames\":%ld,\"run\":%d,\"rss_kib\":%ld,\"objects\":%zu,\"handles\":%zu}}",
+                  s.wallSeconds, s.frames, s.run, residentKiB(), s.objects, s.handles);
+    return buf;
+}
+
+}  // namespace
+
+int runAutoplay(const Options& o, std::ostream& out) {
+    bot::AutoplaySettings settings;
+    if (!o.scene.empty()) settings.scene = o.scene;
+    if (!bot::botRidesScene(settings.scene)) {
+        std::fprintf(stderr, "knuckleroad: --autoplay --scene %s: %s\n", settings.scene.c_str(), bot::botScenesText().c_str());
+        return 2;
+    }
+    settings.seconds = o.seconds;
+    settings.runs = o.runs;
+    settings.seed = o.seed;
+    settings.sampleEvery = o.sampleEvery;
+
+    std::ofstream report;
+    if (!o.report.empty()) {
+        report.open(o.report, std::ios::trunc);
+        if (!report) {
+            std::fprintf(stderr, "knuckleroad: --report %s cannot be written\n", o.report.c_str());
+            return 2;
+        }
+    }
+    auto line = [&](const std::string& text) {
+        out << text << "\n" << std::flush;
+        if (report.is_open()) report << text << "\n" << std::flush;
+    };
+
+    // The bot plays on a store of its own: it must not spend (or earn) a player's coins.
+    GameSetup setup = setupFrom(o);
+    setup.store = StoreKind::Memory;
+    auto engine = makeGame(setup);
+    // The game's own chatter (knock-downs, adverts) would bury the report lines; warnings
+    // and errors still reach stderr.
+    const LogLevel level = log::level();
+    if (level < LogLevel::Warning) log::setLevel(LogLevel::Warning);
+    bot::AutoplayOutcome outcome = bot::autoplay(
+        *engine, settings, [&](const bot::RunRecord& r) { line(bot::jsonLine(r)); }, [] { return quitSignalled(); },
+        [&](const bot::SizeSample& s) { line(sampleLine(s)); });
+    log::setLevel(level);
+    if (!outcome.runs.empty()) line(bot::summaryLine(outcome.runs));
+    if (!outcome.error.empty()) {
+        std::fprintf(stderr, "knuckleroad: --autoplay: %s\n", outcome.error.c_str());
+        return 4;
+    }
+    if (report.is_open() && !report) {
+        std::fprintf(stderr, "knuckleroad: --report %s: writing failed\n", o.report.c_str());
+        return 4;
+    }
+    if (outcome.interrupted) {
+        out << "stopped by signal " << quitSignalNumber() << "\n";
+        return 0;
+    }
+    if (!o.screenshot.empty()) {
+        std::string why;
+        if (!takeScreenshot(*engine, o.windowWidth, o.windowHeight, o.screenshot, why)) {
+            std::fprintf(stderr, "knuckleroad: --screenshot %s not written: %s\n", o.screenshot.c_str(), why.c_str());
+            return 4;
+        }
+        std::fprintf(stderr, "knuckleroad: screenshot of the last frame written to %s\n", o.screenshot.c_str());
+    }
+    return 0;
+}
+
+}  // namespace kr::app

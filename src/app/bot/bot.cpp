@@ -1,0 +1,248 @@
+#include "app/bot/bot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "displays/handleArrow.h"
+#include "endless/endlessmodeControl.h"
+#include "endless/endlessmodeGraphics.h"
+#include "platform/ads/rewarded_video_overlay.h"
+#include "platform/input/input.h"
+#include "scenes/prefabs/endless_panels.h"
+#include "state/object_names.h"
+#include "state/run_states.h"
+#include "world/turn.h"
+
+namespace kr::app::bot {
+
+namespace {
+
+// The result panels' buttons (their control names are the buttons' names).
+constexpr const char* kOverRestart = "OverRestartButton";
+constexpr const char* kPauseRestart = "RestartButton";
+constexpr const char* kPauseResume = "ResumeButton";
+constexpr const char* kCompleteRestart = "CompleteRestartButton";
+constexpr const char* kSkipPanel = "skipPanel";
+
+constexpr int kTapFrames = 2;          // a finger stays on a button this long
+constexpr int kPauseFinger = 7;        // the finger that touches the HUD's pause button
+constexpr float kSteerSlack = 0.25f;   // close enough sideways: hands off the buttons
+constexpr float kCarWidth = 1.7f;      // sideways distance at which a car is in the way
+constexpr float kCarClearance = 2.3f;  // where the rider passes a car
+constexpr float kLookAhead = 48.0f;    // how far down the road the rider watches for cars
+constexpr float kChaseRange = 30.0f;   // a rival nearer than this along the road is chased
+constexpr float kEdgeMargin = 0.05f;   // stays this far inside the road's edges
+constexpr float kGunNear = 20.0f, kGunFar = 50.0f;
+constexpr float kGunWatch = 100.0f;    // the rider's line must be clear this far for a shot
+
+}  // namespace
+
+Bot::Bot(Engine& engine, uint64_t seed, BotStyle style)
+    : engine_(engine), random_(seed ^ 0x9e3779b97f4a7c15ull), style_(style) {}
+
+Bot::~Bot() = default;
+
+bool Bot::visible(const std::string& control) const { return input(engine_).controlRect(control) != nullptr; }
+
+void Bot::tap(const std::string& control) {
+    input(engine_).pressControl(control);
+    taps_.push_back({control, 0, frame_ + kTapFrames});
+}
+
+void Bot::touchAt(float guiX, float guiY) {
+    Input& in = input(engine_);
+    in.pressFinger(kPauseFinger, {guiX, static_cast<float>(engine_.screen().height()) - guiY});
+    taps_.push_back({"", kPauseFinger, frame_ + kTapFrames});
+}
+
+void Bot::releaseTaps() {
+    Input& in = input(engine_);
+    for (auto it = taps_.begin(); it != taps_.end();) {
+        if (it->releaseAt > frame_) {
+            ++it;
+            continue;
+        }
+        if (it->control.empty()) in.releaseFinger(it->finger);
+        else in.releaseControl(it->control);
+        it = taps_.erase(it);
+    }
+}
+
+void Bot::letGo() {
+    hold(0);
+    Input& in = input(engine_);
+    for (const Tap& t : taps_) {
+        if (t.control.empty()) in.releaseFinger(t.finger);
+        else in.releaseControl(t.control);
+    }
+    taps_.clear();
+}
+
+void Bot::hold(int direction) {
+    if (direction == held_) return;
+    Input& in = input(engine_);
+    if (held_ < 0) in.releaseControl(scenes::kMoveLeftButton);
+    if (held_ > 0) in.releaseControl(scenes::kMoveRightButton);
+    held_ = direction;
+    if (held_ < 0) in.pressControl(scenes::kMoveLeftButton);
+    if (held_ > 0) in.pressControl(scenes::kMoveRightButton);
+}
+
+// The right button carries the bike toward world +x, the left toward -x.
+void Bot::steerTo(float targetX, float x) {
+    targetX = std::clamp(targetX, turn::kEndlessLeft + kEdgeMargin, turn::kEndlessRight - kEdgeMargin);
+    if (std::fabs(targetX - x) <= kSteerSlack) hold(0);
+    else hold(targetX > x ? 1 : -1);
+}
+
+bool Bot::reactNow() {
+    return panelSeenAt_ >= 0 && frame_ - panelSeenAt_ >= panelDelay_;
+}
+
+void Bot::act() {
+    ++frame_;
+    releaseTaps();
+
+    Seen s;
+    const std::string& mode = endlessmodeGraphics::gameMode;
+    GameObject* bike = engine_.world().find(names::kPlayerBike);
+    const endlessmodeControl* rider = bike ? bike->getComponent<endlessmodeControl>() : nullptr;
+    if (bike) s.rider = bike->transform().position();
+    s.riding = rider && handleArrow::start && endlessmodeControl::startGame && !rider->crash &&
+               !endlessmodeControl::isdead && !rider->lapcompleted && mode == runstate::kIdle;
+
+    // Which panel (if any) asks for an answer; a person takes a moment to read it.
+    std::string panel;
+    if (mode == runstate::kGameOver) panel = kOverRestart;
+    else if (mode == runstate::kLevelComplete) panel = kCompleteRestart;
+    else if (mode == runstate::kPause) panel = restart_ ? kPauseRestart : kPauseResume;
+    else if (engine_.world().find(kSkipPanel) && !engine_.world().findObjectOfType<RewardedVideoOverlay>())
+        panel = scenes::kSkipButton;
+    else if (restart_ && s.riding) panel = "pause";
+    if (panel != panelSeen_) {
+        panelSeen_ = panel;
+        panelSeenAt_ = panel.empty() ? -1 : frame_;
+        panelDelay_ = random_.range(style_.reactionMin, style_.reactionMax + 1);
+    }
+    if (!panel.empty()) {
+        panelFrame();
+        if (panel != "pause") {
+            hold(0);
+            return;
+        }
+    }
+    if (s.riding) rideFrame(s);
+    else hold(0);
+}
+
+void Bot::panelFrame() {
+    if (!reactNow()) return;
+    const std::string which = panelSeen_;
+    // Answered: should the panel stay up (a tap that missed), it is read again.
+    panelSeen_.clear();
+    panelSeenAt_ = -1;
+    if (which == "pause") {
+        GameObject* g = engine_.world().find(names::kGraphics);
+        const endlessmodeGraphics* hud = g ? g->getComponent<endlessmodeGraphics>() : nullptr;
+        if (hud) touchAt(hud->pausePosBtn.x + hud->pausePosBtn.width / 2, hud->pausePosBtn.y + hud->pausePosBtn.height / 2);
+        return;
+    }
+    if (!visible(which)) return;
+    const bool restarts = which == kOverRestart || which == kCompleteRestart || which == kPauseRestart;
+    if (restarts && !restart_) return;  // the session is over: the panel stays up
+    tap(which);
+    if (restarts) {
+        restart_ = false;
+        ++counts_.restarts;
+    }
+    if (which == scenes::kSkipButton) ++counts_.skipsTaken;
+}
+
+void Bot::rideFrame(const Seen& s) {
+    const float x = s.rider.x, z = s.rider.z;
+    if (frame_ % 300 == 0)
+        std::erase_if(plans_, [](const auto& kv) { return !kv.second.car; });
+
+    // ---- cars: steer around the nearest one in the way, now and then shoot one ahead ----
+    float threatX = 0, threatDz = std::numeric_limits<float>::max();
+    bool threat = false, clearAhead = true, lineClear = true;
+    GameObject* shootAt = nullptr;
+    for (GameObject* car : findAllWithTag(tags::kHurdle)) {
+        Vec3 p = car->transform().position();
+        float dz = p.z - z, dx = p.x - x;
+        if (dz < -3.0f || dz > kGunWatch) continue;
+        auto [it, fresh] = plans_.try_emplace(car->handleId().key());
+        if (fresh) {
+            it->second.car = car;
+            it->second.dodge = random_.value() < style_.dodgeChance;
+            it->second.shoot = random_.value() < style_.gunChance;
+        }
+        if (dz < kLookAhead) clearAhead = false;
+        // The gun's view takes the steering away for a moment and a half: only with the
+        // rider's line clear of cars.
+        if (std::fabs(dx) < kCarWidth + 0.5f) lineClear = false;
+        if (dz < kLookAhead && std::fabs(dx) < kCarWidth && it->second.dodge && dz < threatDz) {
+            threat = true;
+            threatDz = dz;
+            threatX = p.x;
+        }
+        if (it->second.shoot && dz > kGunNear && dz < kGunFar && std::fabs(dx) < 4.0f && !shootAt) shootAt = car;
+    }
+    if (shootAt && frame_ >= nextGun_ && lineClear) {
+        tap(scenes::kGunButton);
+        ++counts_.shots;
+        nextGun_ = frame_ + 240 + random_.range(0, 120);
+        plans_[shootAt->handleId().key()].shoot = false;
+    }
+
+    // ---- rivals: keep to the one chosen while it rides near, else pick the nearest ----
+    GameObject* rival = rival_.get();
+    if (rival && (!rival->activeInHierarchy() || std::fabs(rival->transform().position().z - z) > kChaseRange))
+        rival = nullptr;
+    if (!rival) {
+        float best = kChaseRange;
+        for (GameObject* r : findAllWithTag(tags::kOpponent)) {
+            Vec3 p = r->transform().position();
+            float cost = std::fabs(p.z - z) + std::fabs(p.x - x);
+            if (std::fabs(p.z - z) < kChaseRange && cost < best) {
+                best = cost;
+                rival = r;
+            }
+        }
+        rival_ = rival;
+    }
+    const float rivalDz = rival ? std::fabs(rival->transform().position().z - z) : kChaseRange;
+    const bool alongside = rival && std::fabs(rival->transform().position().x - x) < style_.strikeReach &&
+                           rivalDz < style_.strikeAlong;
+
+    if (threat) {
+        float left = threatX - kCarClearance, right = threatX + kCarClearance;
+        const float lo = turn::kEndlessLeft + kEdgeMargin, hi = turn::kEndlessRight - kEdgeMargin;
+        bool leftOk = left >= lo, rightOk = right <= hi;
+        float target = (leftOk && (!rightOk || std::fabs(left - x) <= std::fabs(right - x))) ? left : right;
+        if (!leftOk && !rightOk) target = threatX < (lo + hi) / 2 ? hi : lo;
+        if (held_ == 0 && std::fabs(target - x) > kSteerSlack) ++counts_.dodges;
+        steerTo(target, x);
+    } else if (rival) {
+        Vec3 r = rival->transform().position();
+        // Up alongside: a bike's width off its line, on the rider's side (the steering
+        // stops at the road's edge, where a rival riding beyond it is still in reach).
+        float side = x < r.x ? -1.0f : 1.0f;
+        steerTo(r.x + side * 1.2f, x);
+    } else {
+        hold(0);
+    }
+
+    if (alongside && frame_ >= nextStrike_) {
+        tap(random_.value() < 0.6f ? scenes::kPunchButton : scenes::kKickButton);
+        ++counts_.strikes;
+        nextStrike_ = frame_ + 66 + random_.range(0, 30);
+    } else if (!alongside && clearAhead && held_ == 0 && frame_ >= nextStunt_) {
+        tap(scenes::kStuntButton);
+        ++counts_.stunts;
+        nextStunt_ = frame_ + random_.range(180, 420);
+    }
+}
+
+}  // namespace kr::app::bot

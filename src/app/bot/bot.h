@@ -1,0 +1,91 @@
+#pragma once
+// A player for the light-bike endless scenes ("endlessMode", "knockout"). It looks at the
+// screen (where the rider, the rivals and the cars are, which panel is up) and answers only
+// through the input model: it holds the steering buttons, taps the attack buttons, the skip
+// offer and the result panels' buttons, and touches the HUD's pause button. It never calls
+// the game's code.
+//
+// Call act() once before every frame. Its choices come from its own seeded random numbers,
+// so a game started on the same seed is played the same way.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/core/engine.h"
+#include "platform/core/random.h"
+
+namespace kr::app::bot {
+
+struct BotStyle {
+    float dodgeChance = 0.85f;     // a car in the rider's way is seen and steered around
+    float gunChance = 0.35f;       // a car ahead in range is shot at
+    float strikeReach = 2.2f;      // sideways metres at which a rival is alongside
+    float strikeAlong = 1.5f;      // and along the road
+    int reactionMin = 20, reactionMax = 70;  // frames before a panel's button is tapped
+};
+
+class Bot {
+public:
+    Bot(Engine& engine, uint64_t seed, BotStyle style = {});
+    ~Bot();
+    Bot(const Bot&) = delete;
+    Bot& operator=(const Bot&) = delete;
+
+    // Looks at this frame's screen and feeds the input for the next one.
+    void act();
+    // Wanted: leave the run now for a fresh one (pause, then Restart), or after the game-over
+    // panel (its Restart). Cleared once the new run's countdown is under way.
+    void requestRestart() { restart_ = true; }
+    bool restartRequested() const { return restart_; }
+    // Every finger lifted and every control let go (the end of a session).
+    void letGo();
+
+    // What the bot did, for the tests and the report.
+    struct Counts {
+        int strikes = 0, stunts = 0, shots = 0, dodges = 0, skipsTaken = 0, restarts = 0;
+    };
+    const Counts& counts() const { return counts_; }
+
+private:
+    struct Seen {
+        bool riding = false;   // the countdown is over, the rider is up and alive
+        Vec3 rider;
+    };
+    void rideFrame(const Seen& s);
+    void panelFrame();
+    void steerTo(float targetX, float x);
+    void hold(int direction);  // -1 left, 0 none, +1 right
+    void tap(const std::string& control);
+    void touchAt(float guiX, float guiY);
+    void releaseTaps();
+    bool visible(const std::string& control) const;
+    bool reactNow();  // a panel has been up long enough for a person to answer it
+
+    Engine& engine_;
+    Random random_;
+    BotStyle style_;
+    long frame_ = 0;
+    int held_ = 0;
+    bool restart_ = false;
+    struct Tap {
+        std::string control;  // empty: a plain touch of finger `finger`
+        int finger = 0;
+        long releaseAt = 0;
+    };
+    std::vector<Tap> taps_;
+    long nextStrike_ = 0, nextStunt_ = 0, nextGun_ = 0;
+    long panelSeenAt_ = -1;   // first frame the current panel was seen
+    long panelDelay_ = 0;
+    std::string panelSeen_;
+    struct CarPlan {
+        Ref<GameObject> car;
+        bool dodge = false;
+        bool shoot = false;
+    };
+    Ref<GameObject> rival_;              // the rival being ridden up to
+    std::map<uint64_t, CarPlan> plans_;  // by the car's handle
+    Counts counts_;
+};
+
+}  // namespace kr::app::bot

@@ -1,0 +1,86 @@
+#include "app/bot/run_record.h"
+
+#include <cstdio>
+
+namespace kr::app::bot {
+
+namespace {
+
+std::string fixed(double v, int places) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*f", places, v);
+    return buf;
+}
+
+// Scene and mode names are the game's own identifiers: no quotes or escapes to worry about.
+std::string quoted(const std::string& s) { return "\"" + s + "\""; }
+
+std::string botPart(const RunRecord& r) {
+    return "{\"strikes\":" + std::to_string(r.strikes) + ",\"stunts\":" + std::to_string(r.stunts) +
+           ",\"shots\":" + std::to_string(r.shots) + ",\"dodges\":" + std::to_string(r.dodges) + "}";
+}
+
+}  // namespace
+
+std::string jsonLine(const RunRecord& r, bool withSpeed) {
+    std::string s = "{\"run\":" + std::to_string(r.run) + ",\"scene\":" + quoted(r.scene) + ",\"mode\":" + quoted(r.mode) +
+                    ",\"end\":" + quoted(r.end) + ",\"seconds\":" + fixed(r.seconds, 2) +
+                    ",\"score\":" + std::to_string(r.score) + ",\"distance\":" + std::to_string(r.distance) +
+                    ",\"cash_gained\":" + std::to_string(r.cashGained) + ",\"blows_landed\":" + std::to_string(r.blowsLanded) +
+                    ",\"knockdowns_given\":" + std::to_string(r.knockDownsGiven) +
+                    ",\"knockdowns_taken\":" + std::to_string(r.knockDownsTaken) +
+                    ",\"deaths\":{\"hits\":" + std::to_string(r.deathsByHits) + ",\"crash\":" + std::to_string(r.deathsByCrash) +
+                    "},\"checkpoints\":" + std::to_string(r.checkpoints) +
+                    ",\"stunts_scored\":" + std::to_string(r.stuntsScored) + ",\"cars_shot\":" + std::to_string(r.carsShot) +
+                    ",\"skips_taken\":" + std::to_string(r.skipsTaken) +
+                    ",\"bot\":" + botPart(r) + ",\"frames\":" + std::to_string(r.frames);
+    if (withSpeed) s += ",\"sim_fps\":" + fixed(r.simFps, 0);
+    return s + "}";
+}
+
+std::string summaryLine(const std::vector<RunRecord>& runs, bool withSpeed) {
+    RunRecord t;
+    double wall = 0;
+    for (const RunRecord& r : runs) {
+        t.seconds += r.seconds;
+        t.score += r.score;
+        t.distance += r.distance;
+        t.cashGained += r.cashGained;
+        t.blowsLanded += r.blowsLanded;
+        t.knockDownsGiven += r.knockDownsGiven;
+        t.knockDownsTaken += r.knockDownsTaken;
+        t.deathsByHits += r.deathsByHits;
+        t.deathsByCrash += r.deathsByCrash;
+        t.checkpoints += r.checkpoints;
+        t.stuntsScored += r.stuntsScored;
+        t.carsShot += r.carsShot;
+        t.skipsTaken += r.skipsTaken;
+        t.strikes += r.strikes;
+        t.stunts += r.stunts;
+        t.shots += r.shots;
+        t.dodges += r.dodges;
+        t.frames += r.frames;
+        if (r.simFps > 0) wall += static_cast<double>(r.frames) / r.simFps;
+    }
+    const double n = runs.empty() ? 1.0 : static_cast<double>(runs.size());
+    std::string s = "{\"summary\":{\"runs\":" + std::to_string(runs.size()) + ",\"seconds\":" + fixed(t.seconds, 2) +
+                    ",\"score\":" + std::to_string(t.score) + ",\"mean_score\":" + fixed(t.score / n, 1) +
+                    ",\"best_score\":" + std::to_string([&] {
+                        int best = 0;
+                        for (const RunRecord& r : runs) best = r.score > best ? r.score : best;
+                        return best;
+                    }()) +
+                    ",\"distance\":" + std::to_string(t.distance) + ",\"cash_gained\":" + std::to_string(t.cashGained) +
+                    ",\"blows_landed\":" + std::to_string(t.blowsLanded) +
+                    ",\"knockdowns_given\":" + std::to_string(t.knockDownsGiven) +
+                    ",\"knockdowns_taken\":" + std::to_string(t.knockDownsTaken) +
+                    ",\"deaths\":{\"hits\":" + std::to_string(t.deathsByHits) + ",\"crash\":" + std::to_string(t.deathsByCrash) +
+                    "},\"checkpoints\":" + std::to_string(t.checkpoints) +
+                    ",\"stunts_scored\":" + std::to_string(t.stuntsScored) + ",\"cars_shot\":" + std::to_string(t.carsShot) +
+                    ",\"skips_taken\":" + std::to_string(t.skipsTaken) +
+                    ",\"bot\":" + botPart(t) + ",\"frames\":" + std::to_string(t.frames);
+    if (withSpeed) s += ",\"sim_fps\":" + fixed(wall > 0 ? static_cast<double>(t.frames) / wall : 0, 0);
+    return s + "}}";
+}
+
+}  // namespace kr::app::bot

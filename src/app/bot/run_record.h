@@ -1,0 +1,37 @@
+#pragma once
+// The figures of one bot run and of a session of runs, and their JSON lines.
+#include <string>
+#include <vector>
+
+namespace kr::app::bot {
+
+struct RunRecord {
+    int run = 0;                 // 1-based
+    std::string scene;
+    std::string mode;            // "endless", "time" or "knockout"
+    std::string end;             // "death", "time" (the run's seconds were up) or "level"
+    double seconds = 0;          // seconds of play: HUD in the ride, 60 frames a second
+    int score = 0;
+    int distance = 0;            // metres
+    int cashGained = 0;
+    int blowsLanded = 0;         // blows that shook a rival
+    int knockDownsGiven = 0;
+    int knockDownsTaken = 0;
+    int deathsByHits = 0;
+    int deathsByCrash = 0;
+    int checkpoints = 0;
+    int stuntsScored = 0;        // stunts ridden to the end (+50 each)
+    int carsShot = 0;            // cars the gun destroyed (+50 each)
+    int skipsTaken = 0;
+    // What the bot did: attack taps, stunt taps, gun taps, swerves around cars.
+    int strikes = 0, stunts = 0, shots = 0, dodges = 0;
+    long frames = 0;             // frames simulated for the run (panels included)
+    double simFps = 0;           // frames simulated per wall-clock second: not part of a replay's identity
+};
+
+// One line, no line break. `withSpeed` false leaves out "sim_fps", the one figure that
+// depends on the machine.
+std::string jsonLine(const RunRecord& r, bool withSpeed = true);
+std::string summaryLine(const std::vector<RunRecord>& runs, bool withSpeed = true);
+
+}  // namespace kr::app::bot

@@ -1,0 +1,86 @@
+#include "app/bot/run_tally.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "displays/handleArrow.h"
+#include "endless/Opponentendless.h"
+#include "endless/controls.h"
+#include "endless/endlessAttack.h"
+#include "race/attackedByOthers.h"
+#include "endless/endlessmodeControl.h"
+#include "endless/endlessmodeGraphics.h"
+#include "endless/trackEndless.h"
+#include "platform/store/progress_store.h"
+#include "state/object_names.h"
+#include "state/run_states.h"
+#include "state/scene_names.h"
+#include "state/store_keys.h"
+
+namespace kr::app::bot {
+
+void RunTally::begin(const std::string& scene) {
+    scene_ = scene;
+    cashAtStart_ = store().getInt(keys::kCash);
+    playFrames_ = 0;
+    blows_ = 0;
+    deathSeen_ = false;
+    deathsByHits_ = deathsByCrash_ = 0;
+    rivals_.clear();
+    samples_ = 0;
+}
+
+void RunTally::sample() {
+    ++samples_;
+    if (handleArrow::start && endlessmodeGraphics::gameMode == runstate::kIdle) ++playFrames_;
+    // Each rival's hit receiver counts the blows that shook it; the third knocks it down
+    // and starts the count again.
+    auto watch = [&](GameObject& rider, int count, bool crashed) {
+        auto [it, fresh] = rivals_.try_emplace(rider.handleId().key());
+        Rival& r = it->second;
+        if (fresh) r.object = &rider;
+        if (count > r.count) blows_ += count - r.count;
+        if (crashed && !r.crashed) ++blows_;
+        r.count = count;
+        r.crashed = crashed;
+    };
+    for (endlessAttack* h : engine_.world().findObjectsOfType<endlessAttack>())
+        if (auto* o = h->gameObject().getComponent<Opponentendless>()) watch(h->gameObject(), h->count, o->crashed);
+    for (attackedByOthers* h : engine_.world().findObjectsOfType<attackedByOthers>())
+        if (auto* o = h->gameObject().getComponent<controls>()) watch(h->gameObject(), h->count, o->crashed);
+    if (samples_ % 600 == 0) std::erase_if(rivals_, [](const auto& kv) { return !kv.second.object; });
+    if (endlessmodeControl::isdead && !deathSeen_) {
+        deathSeen_ = true;
+        GameObject* bike = engine_.world().find(names::kPlayerBike);
+        const endlessmodeControl* c = bike ? bike->getComponent<endlessmodeControl>() : nullptr;
+        // A hurdle crash throws the rider off as a rag doll; twelve blows take it down on the bike.
+        if (c && c->isragdollOn) ++deathsByCrash_;
+        else ++deathsByHits_;
+    }
+}
+
+RunRecord RunTally::finish(int run, const std::string& end, long frames, double wallSeconds) const {
+    RunRecord r;
+    r.run = run;
+    r.scene = scene_;
+    if (scene_ == scenes::kKnockout) r.mode = "knockout";
+    else r.mode = store().getInt(keys::kLevels) == 1 ? "time" : "endless";
+    r.end = end;
+    r.seconds = secondsPlayed();
+    r.score = endlessmodeControl::score;
+    r.distance = static_cast<int>(std::lround(std::max(0.0f, endlessmodeControl::distance)));
+    r.cashGained = store().getInt(keys::kCash) - cashAtStart_;
+    r.blowsLanded = blows_;
+    r.knockDownsGiven = endlessmodeControl::crashCount;
+    r.knockDownsTaken = endlessmodeControl::counter;
+    r.deathsByHits = deathsByHits_;
+    r.deathsByCrash = deathsByCrash_;
+    r.checkpoints = trackEndless::checkPoints;
+    r.stuntsScored = endlessmodeControl::stuntCount;
+    r.carsShot = endlessmodeControl::carHitCount;
+    r.frames = frames;
+    r.simFps = wallSeconds > 0 ? static_cast<double>(frames) / wallSeconds : 0;
+    return r;
+}
+
+}  // namespace kr::app::bot

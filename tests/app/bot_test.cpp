@@ -1,0 +1,148 @@
+// The bot on the real game: it must play (land blows, get knocked down, take the skip,
+// restart from the panel) and play the same way for the same seed.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/bot/autoplay.h"
+#include "app/game_setup.h"
+#include "platform/core/log.h"
+
+namespace kr::test {
+namespace {
+
+using app::bot::RunRecord;
+
+struct Session {
+    app::bot::AutoplayOutcome outcome;
+    std::vector<std::string> lines;  // without the machine's speed
+};
+
+Session play(uint64_t seed, double seconds, int runs) {
+    log::setQuiet(true);
+    app::GameSetup setup;
+    setup.seed = seed;
+    auto engine = app::makeGame(setup);
+    app::bot::AutoplaySettings s;
+    s.seed = seed;
+    s.seconds = seconds;
+    s.runs = runs;
+    Session out;
+    out.outcome = app::bot::autoplay(*engine, s);
+    for (const RunRecord& r : out.outcome.runs) out.lines.push_back(app::bot::jsonLine(r, false));
+    out.lines.push_back(app::bot::summaryLine(out.outcome.runs, false));
+    log::setQuiet(false);
+    return out;
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string all;
+    for (const std::string& l : lines) all += l + "\n";
+    return all;
+}
+
+TEST(Bot, SameSeedPlaysTheSameRunsAndAnotherSeedOthers) {
+    // Two short runs each: the second starts from the panel's Restart, so the restart is
+    // part of what must repeat.
+    Session a = play(7, 25, 2), b = play(7, 25, 2), c = play(8, 25, 2);
+    ASSERT_TRUE(a.outcome.error.empty()) << a.outcome.error;
+    ASSERT_EQ(a.outcome.runs.size(), 2u);
+    EXPECT_EQ(a.outcome.counts.restarts, 1);
+    EXPECT_EQ(joined(a.lines), joined(b.lines));
+    EXPECT_NE(joined(a.lines), joined(c.lines));
+    EXPECT_GT(a.outcome.counts.strikes + a.outcome.counts.stunts, 0) << joined(a.lines);
+}
+
+TEST(Bot, EndlessRunLandsBlowsIsKnockedDownAndRestartsFromTheGameOverPanel) {
+    // Seed 1's first run ends on the road inside a minute and a half, so the second starts
+    // from the game-over panel's Restart.
+    Session s = play(1, 90, 2);
+    ASSERT_TRUE(s.outcome.error.empty()) << s.outcome.error;
+    const std::string why = joined(s.lines);
+    ASSERT_EQ(s.outcome.runs.size(), 2u) << why;
+    const RunRecord& r = s.outcome.runs[0];
+    EXPECT_EQ(r.scene, "endlessMode");
+    EXPECT_EQ(r.mode, "endless");
+    EXPECT_GT(r.blowsLanded, 0) << why;
+    EXPECT_GT(r.knockDownsGiven, 0) << why;
+    EXPECT_GE(r.blowsLanded, r.knockDownsGiven) << "a knock-down is a blow" << why;
+    EXPECT_GT(r.knockDownsTaken, 0) << why;
+    // Each knock-down offers the skip, and the bot watches the video to ride on.
+    EXPECT_EQ(r.skipsTaken, r.knockDownsTaken) << why;
+    EXPECT_GT(r.score, 0) << why;
+    EXPECT_GT(r.distance, 100) << why;
+    ASSERT_EQ(r.end, "death") << why;
+    EXPECT_EQ(r.deathsByHits + r.deathsByCrash, 1) << why;
+    EXPECT_EQ(r.cashGained, r.score) << "the first run's score is credited as cash at game over" << why;
+    EXPECT_LT(r.seconds, 90.0) << why;
+    EXPECT_EQ(s.outcome.counts.restarts, 1);
+    // The second run is a fresh one, timed from its own countdown.
+    const RunRecord& second = s.outcome.runs[1];
+    EXPECT_EQ(second.run, 2);
+    EXPECT_GT(second.seconds, 0.0) << why;
+    EXPECT_LE(second.seconds, 90.0 + 1.0 / 60) << why;
+}
+
+TEST(Bot, SceneTheBotCannotRideIsRefusedByName) {
+    auto engine = app::makeGame(app::GameSetup{});
+    app::bot::AutoplaySettings s;
+    s.scene = "heavybikeGame";
+    app::bot::AutoplayOutcome o = app::bot::autoplay(*engine, s);
+    EXPECT_TRUE(o.runs.empty());
+    EXPECT_NE(o.error.find("heavybikeGame"), std::string::npos) << o.error;
+    EXPECT_NE(o.error.find("endlessMode"), std::string::npos) << o.error;
+}
+
+#ifdef KR_GAME_EXE
+// The command: one JSON line per run and the summary, on stdout and in --report alike.
+TEST(Bot, AutoplayCommandWritesALinePerRunAndTheSummary) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("kr_bot_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const std::string report = (dir / "report.jsonl").string(), out = (dir / "out.txt").string();
+    std::string cmd = std::string("env -u DISPLAY -u WAYLAND_DISPLAY XDG_DATA_HOME=") + dir.string() + " '" + KR_GAME_EXE +
+                      "' --autoplay --seconds 15 --runs 2 --seed 3 --report '" + report + "' > '" + out + "' 2>/dev/null";
+    int code = std::system(cmd.c_str());
+    EXPECT_EQ(code, 0) << cmd;
+    auto lines = [](const std::string& file) {
+        std::ifstream in(file);
+        std::vector<std::string> v;
+        for (std::string l; std::getline(in, l);) v.push_back(l);
+        return v;
+    };
+    std::vector<std::string> printed = lines(out), written = lines(report);
+    ASSERT_EQ(written.size(), 3u);
+    EXPECT_EQ(printed, written);
+    EXPECT_EQ(written[0].rfind("{\"run\":1,\"scene\":\"endlessMode\",\"mode\":\"endless\"", 0), 0u) << written[0];
+    EXPECT_EQ(written[1].rfind("{\"run\":2,", 0), 0u) << written[1];
+    for (const std::string& l : written) {
+        nlohmann::json j = nlohmann::json::parse(l, nullptr, false);
+        ASSERT_FALSE(j.is_discarded()) << l;
+        const nlohmann::json& figures = j.contains("summary") ? j["summary"] : j;
+        for (const char* key : {"seconds", "score", "distance", "cash_gained", "blows_landed", "knockdowns_given",
+                                "knockdowns_taken", "checkpoints", "sim_fps"})
+            EXPECT_TRUE(figures.contains(key) && figures[key].is_number()) << key << " in " << l;
+        EXPECT_TRUE(figures["deaths"]["hits"].is_number() && figures["deaths"]["crash"].is_number()) << l;
+    }
+    EXPECT_EQ(written[2].rfind("{\"summary\":{\"runs\":2,", 0), 0u) << written[2];
+
+    // A scene the bot does not ride, and a count of runs that is no count, are refused.
+    EXPECT_EQ(WEXITSTATUS(std::system((std::string("'") + KR_GAME_EXE + "' --autoplay --scene heavybikeGame >/dev/null 2>&1").c_str())), 2);
+    EXPECT_EQ(WEXITSTATUS(std::system((std::string("'") + KR_GAME_EXE + "' --autoplay --runs 0 >/dev/null 2>&1").c_str())), 2);
+    EXPECT_EQ(WEXITSTATUS(std::system((std::string("'") + KR_GAME_EXE + "' --runs 2 >/dev/null 2>&1").c_str())), 2);
+    fs::remove_all(dir);
+}
+#endif
+
+}  // namespace
+}  // namespace kr::test
