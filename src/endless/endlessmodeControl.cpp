@@ -104,6 +104,9 @@ void endlessmodeControl::start() {
     stuntbool = isBoost = unstability = crash = startGame = isAttacking = isStunting = isdead = boostbool = false;
     oneTime = scoreOnce = soundOnce = audioplayOnce = true;
     Playerattackcount = crashCount = counter = newCount = attackCount = stuntCount = carHitCount = score = 0;
+    // Nothing of this run's score is banked yet. Left from the last run, the game-over
+    // credit (score - newScore) took the last run's score off the player's cash.
+    newScore = 0;
 
     kr::ProgressStore& st = kr::store();
     levels = st.getInt(kr::keys::kLevels);

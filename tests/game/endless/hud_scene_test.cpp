@@ -131,6 +131,24 @@ TEST_F(HudTest, GameOverBanksTheRunsScoreOnceWhateverTheNumberOfPasses) {
     EXPECT_EQ(st().getInt(keys::kCash), 1800);
 }
 
+TEST_F(HudTest, ARestartedRunBanksItsOwnScoreNotTheDifferenceToTheLastOne) {
+    st().setInt(keys::kCash, 1000);
+    load("endlessMode");
+    beginRun();
+    E::score = 4000;
+    endlessmodeGraphics::gameMode = rs::kGameOver;
+    frames(3);
+    ASSERT_EQ(st().getInt(keys::kCash), 5000);
+    tap("OverRestartButton");
+    frames(2);
+    beginRun();
+    E::score = 300;
+    endlessmodeGraphics::gameMode = rs::kGameOver;
+    frames(3);
+    EXPECT_EQ(st().getInt(keys::kCash), 5300) << "the second run's 300, not 300 - 4000";
+    EXPECT_EQ(hud().temp, 300);
+}
+
 TEST_F(HudTest, LevelCompleteShowsItsPanelWithoutStoppingTime) {
     load("endlessMode");
     beginRun();
