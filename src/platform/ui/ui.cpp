@@ -155,6 +155,7 @@ void Ui::rebuildDrawList() {
             drawList_.push_back(std::move(e));
         }
     }
+    focus_.decorate(drawList_);
 }
 
 // ---- frame ----
@@ -233,6 +234,7 @@ void Ui::gui() {
     // because handlers may have shown or hidden elements.
     std::vector<UiRect*> order = elementsInDrawOrder();
     registerControls(order);
+    focus_.step(engine_, order);
     deliverTouches(order);
     rebuildDrawList();
 }
@@ -240,6 +242,7 @@ void Ui::gui() {
 void Ui::sceneUnloading() {
     fingers_.clear();
     drawList_.clear();
+    focus_.clear();
 }
 
 Ui& ui(Engine& e) {
