@@ -10,7 +10,7 @@
 #include "platform/ui/ui_text.h"
 
 KR_REGISTER_CLASS(OptionsMenu) {
-    KR_ACTIONS(VolumeDown, VolumeUp, ToggleFullscreen, ToggleLanguage, ToggleFrameTimes);
+    KR_ACTIONS(VolumeDown, VolumeUp, ToggleFullscreen, ToggleLanguage, ToggleFrameTimes, Open, Close);
 }
 
 namespace {
@@ -51,6 +51,13 @@ void OptionsMenu::ToggleFrameTimes() {
     kr::engine().screen().setWantsFrameTimes(!kr::engine().screen().wantsFrameTimes());
     refresh();
 }
+
+void OptionsMenu::Open() {
+    gameObject().setActive(true);
+    refresh();
+}
+
+void OptionsMenu::Close() { gameObject().setActive(false); }
 
 void OptionsMenu::refresh() {
     const int level = kr::settings::volumeLevel();

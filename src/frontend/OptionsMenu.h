@@ -22,6 +22,8 @@ public:
     void ToggleFullscreen();
     void ToggleLanguage();
     void ToggleFrameTimes();
+    void Open();   // shows the page (from a panel's Options button)
+    void Close();  // hides it again
 
     void onEnable() override { refresh(); }
     void frameStep() override { refresh(); }

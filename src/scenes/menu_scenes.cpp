@@ -41,7 +41,7 @@ void buildMainMenu(Engine& e) {
     if (Audio* a = e.findModule<Audio>()) menu::registerMenuSounds(*a);
     menuCamera(w);
     // Over the main page, under the quit dialog (20).
-    menu::OptionsPageRig options = menu::buildOptionsPage(w, std::string(menu::kMenuObject) + " / MainMenuScript . HideOptions", 10);
+    menu::OptionsPageRig options = menu::buildOptionsPage(w, std::string(menu::kMenuObject) + " / MainMenuScript . HideOptions", 10, false);
     menu::MainMenuRig rig = menu::buildMainMenu(w, options);
     auto* script = rig.menu->getComponent<MainMenuScript>();
     wire(*script, rig);

@@ -24,7 +24,10 @@ std::string option(const char* name) { return std::string(kOptionsPage) + " / Op
 
 }  // namespace
 
-OptionsPageRig buildOptionsPage(World& w, const std::string& closeAction, int sortOrder) {
+std::string closeOptionsAction() { return option("Close"); }
+std::string openOptionsAction() { return option("Open"); }
+
+OptionsPageRig buildOptionsPage(World& w, const std::string& closeAction, int sortOrder, bool backOnEscape) {
     OptionsPageRig out;
     UiRect* root = element(w, kOptionsPage, nullptr, {0.2f, 0.1f, 0.6f, 0.8f}, kPanel);
     root->sortOrder = sortOrder;
@@ -48,7 +51,8 @@ OptionsPageRig buildOptionsPage(World& w, const std::string& closeAction, int so
     out.displayValue = valueButton(kDisplayButton, rows[1], "ToggleFullscreen");
     out.languageValue = valueButton(kLanguageButton, rows[2], "ToggleLanguage");
     out.frameTimesValue = valueButton(kFrameTimesButton, rows[3], "ToggleFrameTimes");
-    button(w, kOptionsBackButton, page, {0.3f, 0.8f, 0.4f, 0.13f}, kButton, "Back", "返回", 32, {closeAction});
+    button(w, kOptionsBackButton, page, {0.3f, 0.8f, 0.4f, 0.13f}, kButton, "Back", "返回", 32, {closeAction})
+        ->backButton = backOnEscape;
     page->addComponent<OptionsMenu>();
     page->setActive(false);
     out.page = Ref<GameObject>(page);

@@ -42,8 +42,13 @@ struct OptionsPageRig {
     Ref<UiText> volumeValue, displayValue, languageValue, frameTimesValue;
 };
 
-// `closeAction`: what the page's Back button calls ("object / Class . Action").
-OptionsPageRig buildOptionsPage(World& w, const std::string& closeAction, int sortOrder);
+// `closeAction`: what the page's Back button calls ("object / Class . Action");
+// `backOnEscape`: Esc and gamepad B press Back (where no menu script takes the key).
+OptionsPageRig buildOptionsPage(World& w, const std::string& closeAction, int sortOrder, bool backOnEscape);
+// The page's own Close, for a Back button on a page that stands over a panel.
+std::string closeOptionsAction();
+// The Open action a panel's Options button calls.
+std::string openOptionsAction();
 MainMenuRig buildMainMenu(World& w, const OptionsPageRig& options);
 
 }  // namespace kr::scenes::menu
