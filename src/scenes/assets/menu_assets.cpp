@@ -27,7 +27,7 @@ TextureGenerator speaker(bool on) {
         paint::disc(t, 48, 48, 46, {0.08f, 0.08f, 0.1f, 0.9f});
         const Color white = Color::white();
         paint::rect(t, 22, 38, 14, 20, white);
-        for (int i = 0; i < 16; ++i) paint::rect(t, 36, 38 - i, 3, 20 + 2 * i, white);
+        for (int i = 0; i < 16; ++i) paint::rect(t, 36 + i, 38 - i, 1, 20 + 2 * i, white);  // the cone
         if (on) {
             for (int r : {12, 20}) {
                 paint::rect(t, 56 + r / 2, 48 - r, 3, 2 * r, white);
@@ -58,13 +58,14 @@ void registerMenuTextures(Resources& r) {
         for (int y = 96; y < 144; y += 12) paint::rect(t, 127, y, 2 + (y - 90) / 12, 6, {0.95f, 0.85f, 0.3f, 1});
     });
     r.registerTexture(kPanel, [](Texture& t) {
-        paint::solid(t, 64, 64, {0.06f, 0.07f, 0.1f, 0.92f});
+        // Drawn near its own size (a card of 60% x 80% of the screen), so the rim stays thin.
+        paint::solid(t, 384, 288, {0.06f, 0.07f, 0.1f, 0.97f});
         paint::border(t, 2, {1, 0.8f, 0.15f, 1});
     });
     r.registerTexture(kPlayPicture, plate(256, 96, {0.95f, 0.55f, 0.1f, 1}, {0.75f, 0.2f, 0.05f, 1}));
     r.registerTexture(kButton, plate(256, 64, {0.25f, 0.35f, 0.55f, 1}, {0.12f, 0.16f, 0.3f, 1}));
     r.registerTexture(kSmallButton, plate(64, 64, {0.25f, 0.35f, 0.55f, 1}, {0.12f, 0.16f, 0.3f, 1}));
-    r.registerTexture(kQuitBackground, [](Texture& t) { paint::solid(t, 4, 4, {0, 0, 0, 0.78f}); });
+    r.registerTexture(kQuitBackground, [](Texture& t) { paint::solid(t, 4, 4, {0, 0, 0, 0.9f}); });
     r.registerTexture(kBottomBar, [](Texture& t) { paint::verticalGradient(t, 4, 32, {0.2f, 0.05f, 0.05f, 0.9f}, {0.05f, 0, 0, 1}); });
     r.registerTexture(kYesPicture, plate(251, 74, {0.85f, 0.2f, 0.15f, 1}, {0.55f, 0.08f, 0.05f, 1}));
     r.registerTexture(kNoPicture, plate(234, 70, {0.2f, 0.7f, 0.3f, 1}, {0.08f, 0.4f, 0.12f, 1}));
