@@ -1,5 +1,8 @@
 #include "scenes/prefabs/menu_widgets.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "frontend/LanguageTextComponent.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/ui_button.h"
@@ -20,7 +23,11 @@ UiRect* element(World& w, const std::string& name, GameObject* parent, const Rec
 UiText* label(GameObject& go, const std::string& english, const std::string& chinese, int size, Color color) {
     auto* t = go.addComponent<UiText>();
     t->text = english;
-    t->fontSize = size;
+    // Sizes are given for 1280 x 720 and follow the screen the scene is built for, so the
+    // texts keep inside their boxes on smaller windows too.
+    const Screen& sc = engine().screen();
+    const float scale = std::min(float(sc.width()) / 1280.0f, float(sc.height()) / 720.0f);
+    t->fontSize = std::max(10, static_cast<int>(std::lround(float(size) * scale)));
     t->bold = true;
     t->color = color;
     t->raycastTarget = false;
