@@ -110,10 +110,10 @@ void UiFocus::step(Engine& engine, const std::vector<UiRect*>& order) {
         static const struct {
             std::initializer_list<const char*> keys;
             Vec2 dir;
-        } moves[] = {{{"left", "gamepad dpad left"}, {-1, 0}},
-                     {{"right", "gamepad dpad right"}, {1, 0}},
-                     {{"up", "gamepad dpad up"}, {0, -1}},
-                     {{"down", "gamepad dpad down"}, {0, 1}}};
+        } moves[] = {{{"left", "gamepad dpad left", "gamepad stick left"}, {-1, 0}},
+                     {{"right", "gamepad dpad right", "gamepad stick right"}, {1, 0}},
+                     {{"up", "gamepad dpad up", "gamepad stick up"}, {0, -1}},
+                     {{"down", "gamepad dpad down", "gamepad stick down"}, {0, 1}}};
         for (const auto& m : moves)
             if (anyDown(*in, m.keys))
                 if (UiButton* next = nearestToward(buttons, current, m.dir)) current = next;

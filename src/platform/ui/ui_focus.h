@@ -5,7 +5,7 @@
 // without a backdrop never takes the focus, so the arrow keys keep steering in a run;
 // a panel in front without buttons (a blocker) keeps the focus from the ones behind.
 //
-//   arrows / d-pad        move the focus to the nearest button in that direction
+//   arrows / d-pad / stick move the focus to the nearest button in that direction
 //   Return / gamepad A    clicks the focused button (unless a key binding of a button in
 //                         that panel already presses it: the binding wins)
 //   Esc / gamepad B       clicks the panel's back button (UiButton::backButton), if any

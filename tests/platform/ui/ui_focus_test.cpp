@@ -66,7 +66,9 @@ TEST_F(UiFocusTest, ArrowsAndPadMoveByPositionAndStopAtTheEdges) {
     };
     const Step steps[] = {{"left", "a"},  {"up", "a"},   {"right", "b"},           {"gamepad dpad right", "c"},
                           {"right", "c"}, {"down", "f"}, {"gamepad dpad left", "e"}, {"up", "b"},
-                          {"down", "e"},  {"left", "d"}, {"gamepad dpad up", "a"}};
+                          {"down", "e"},  {"left", "d"}, {"gamepad dpad up", "a"},
+                          {"gamepad stick right", "b"}, {"gamepad stick down", "e"},
+                          {"gamepad stick left", "d"},  {"gamepad stick up", "a"}};
     for (const Step& s : steps) {
         key(s.key);
         EXPECT_EQ(focused(), s.expected) << "after " << s.key;
