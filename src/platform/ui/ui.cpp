@@ -195,8 +195,12 @@ void Ui::deliverTouches(const std::vector<UiRect*>& order) {
             // hovering: a lifted finger is over nothing.
             GameObject* pressed = it->pressed.get();
             deliver(pressed, [&ev](PointerHandler& h) { h.onPointerUp(ev); });
-            if (t.phase == TouchPhase::Ended && pressed && pressed == handlerObject(hitTestIn(order, ev.position)))
+            if (t.phase == TouchPhase::Ended && pressed && pressed == handlerObject(hitTestIn(order, ev.position))) {
+                // A clicked button takes the focus, so keys go on from where the pointer left off.
+                if (UiButton* b = pressed->getComponent<UiButton>(); b && t.fingerId < Input::kControlFingerBase)
+                    focus_.focus(b);
                 deliver(pressed, [&ev](PointerHandler& h) { h.onPointerClick(ev); });
+            }
             deliver(was, [&ev](PointerHandler& h) { h.onPointerExit(ev); });
             it->pressed.reset();
             it->hovered.reset();

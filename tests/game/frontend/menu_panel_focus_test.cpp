@@ -7,6 +7,9 @@
 #include "game/scenes/endless_scene_fixture.h"
 #include "platform/audio/audio.h"
 #include "platform/input/input.h"
+#include "platform/store/progress_store.h"
+#include "platform/ui/ui_text.h"
+#include "state/store_keys.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/ui_button.h"
 #include "scenes/prefabs/main_menu.h"
@@ -84,6 +87,16 @@ TEST_F(PanelFocusTest, TheGameOverCardGoesHomeByGamepad) {
     key("gamepad a");
     frames(2);
     EXPECT_EQ(eng().scenes().activeName(), scenes::kGarage);
+}
+
+// A run entered straight from the command line still speaks the player's stored language.
+TEST_F(EndlessSceneTest, TheStoredLanguageOverridesTheDeviceInARunToo) {
+    eng().module<ProgressStore>().setString(keys::kLanguage, "zh");
+    LanguageManager::create(eng());
+    load("endlessMode");
+    frames(1);
+    EXPECT_EQ(LanguageManager::mLanguage, Language::Chinese);
+    EXPECT_EQ(named("PausePanelTitle")->getComponent<UiText>()->text, "暂停");
 }
 
 }  // namespace

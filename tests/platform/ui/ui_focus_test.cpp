@@ -104,6 +104,19 @@ TEST_F(UiFocusTest, ReturnAndPadAClickTheFocusedButtonOnce) {
     EXPECT_EQ(clicks.size(), 2u);
 }
 
+TEST_F(UiFocusTest, AClickByPointerMovesTheFocusThere) {
+    frames(1);
+    Vec2 c = buttons["f"]->gameObject().getComponent<UiRect>()->rect().center();
+    in().pressFinger(1, {c.x, 720 - c.y});
+    frames(1);
+    in().releaseFinger(1);
+    frames(1);
+    EXPECT_EQ(clicks["f"], 1);
+    EXPECT_EQ(focused(), "f");
+    key("left");
+    EXPECT_EQ(focused(), "e");
+}
+
 TEST_F(UiFocusTest, TheFrontPanelOwnsTheFocusAndBackClicksItsBackButton) {
     buttons["e"]->preferFocus = true;
     frames(1);
