@@ -100,7 +100,12 @@ void RiderRig::setRenderersVisible(std::initializer_list<const char*> parts, boo
 }
 
 void RiderRig::applySkin(const char* child, const std::string& texture) const {
-    if (Transform* t = self_.transform().find(child)) applyTexture(t->gameObject(), texture);
+    Transform* t = self_.transform().find(child);
+    if (!t) return;
+    applyTexture(t->gameObject(), texture);
+    // A garage paint scheme carries its own colours: the stock paint under it would tint them.
+    auto* r = t->gameObject().getComponent<MeshRenderer>();
+    if (r && !r->material.texture.empty()) r->material.color = Color::white();
 }
 
 void RiderRig::applyTexture(GameObject& go, const std::string& texture) {

@@ -106,24 +106,26 @@ void trackEndless::frameStep() {
         if (timer <= 0) setGameOver();
     }
 
-    if (timer > 0 && distance <= kPassedBy && !triggered) {
+    // Time mode's passing rule. In an endless run it used to take the pass for itself (the
+    // clock holds its start value there) and do nothing, which swallowed the distance rule
+    // below: a gate ridden through before the streamer re-armed (a boost covers the 5 s
+    // in well under one gate's spacing) then laid no road, and the rider rode onto sky.
+    if (level == 1 && timer > 0 && distance <= kPassedBy && !triggered) {
         triggered = true;
-        if (level == 1) {
-            ++checkPoints;
-            popCheckpointText();
-            if (firstTrigger) {
-                firstKindCheckpoint(timer, timerValue);
-                respawnGate(95, true);
-                firstTrigger = false;
+        ++checkPoints;
+        popCheckpointText();
+        if (firstTrigger) {
+            firstKindCheckpoint(timer, timerValue);
+            respawnGate(95, true);
+            firstTrigger = false;
+            invoke("setting", kRearmDelay);
+        } else {
+            firstTrigger = true;
+            if (timer > 0) {
+                secondKindCheckpoint(timer, timerValue);
+                layNextPiece();
+                respawnGate(150, true);
                 invoke("setting", kRearmDelay);
-            } else {
-                firstTrigger = true;
-                if (timer > 0) {
-                    secondKindCheckpoint(timer, timerValue);
-                    layNextPiece();
-                    respawnGate(150, true);
-                    invoke("setting", kRearmDelay);
-                }
             }
         }
     }
@@ -199,7 +201,7 @@ void trackEndless::layNextPiece() {
             kr::log::warn("trackEndless: no tunnel template; the slot stays empty");
         }
     } else {
-        int index = kr::engine().random().range(0, 3);
+        int index = pieceToMove(kr::engine().random().range(0, 3));
         if (Track[index]) {
             Track[index]->transform().setPosition(slot);
         } else {
@@ -207,6 +209,21 @@ void trackEndless::layNextPiece() {
         }
     }
     tunnel = !tunnel;
+}
+
+// The random piece, unless it still lies under or ahead of the rider: moving that one
+// took the road from under the bike (how often depends on the random sequence, so a run
+// with more random draws, such as pickups, could ride onto sky). Then the piece furthest
+// behind goes instead.
+int trackEndless::pieceToMove(int random) const {
+    const float riderZ = transform().position().z;
+    auto behind = [&](int i) { return Track[i] && Track[i]->transform().position().z + other / 2 < riderZ; };
+    if (behind(random)) return random;
+    int furthest = random;
+    for (int i = 0; i < 3; ++i)
+        if (Track[i] && (!Track[furthest] || Track[i]->transform().position().z < Track[furthest]->transform().position().z))
+            furthest = i;
+    return furthest;
 }
 
 void trackEndless::respawnGate(float offset, bool visible) {

@@ -48,6 +48,8 @@ public:
     void start() override;
     void frameStep() override;
     void onTriggerExit(kr::Collider& other) override;
+    // Which of the three road pieces the next slot takes, given the random pick.
+    int pieceToMove(int random) const;
 
     // Timed call, 5 s after a handled passage: arms the next one.
     void setting();

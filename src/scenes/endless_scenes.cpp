@@ -27,9 +27,15 @@
 #include "scenes/assets/endless_meshes.h"
 #include "scenes/assets/endless_sounds.h"
 #include "scenes/assets/endless_textures.h"
+#include "scenes/assets/skin_textures.h"
 #include "scenes/assets/hud_textures.h"
 #include "scenes/prefabs/endless_panels.h"
 #include "scenes/prefabs/endless_result_panels.h"
+#include "scenes/prefabs/health_bar.h"
+#include "scenes/prefabs/pickups.h"
+#include "scenes/wiring/booster_wiring.h"
+#include "world/MotorCamera.h"
+#include "world/chase_view.h"
 #include "scenes/wiring/endlessmodeGraphics_wiring.h"
 #include "scenes/prefabs/endless_layout.h"
 #include "scenes/prefabs/endless_road.h"
@@ -152,17 +158,21 @@ void sceneLook(World& w) {
     sun->addComponent<Light>()->intensity = 1.1f;
 }
 
-// The chase view behind and above the rider, riding with the root until the cameras'
-// own component takes the camera over; its home is the rider's "backTraget".
+// The chase camera: 6 m behind a point 3 m over the bike, pitched down, so the rider, the
+// rivals either side and the road ahead all show; the gun view takes it over for a burst.
 void mainCamera(GameObject& camera, const PlayerBikeRig& bike) {
     auto* c = camera.addComponent<Camera>();
     c->fieldOfView = 60;
     c->farClip = 500;  // beyond the fog's end
     c->clear = ClearMode::Sky;
-    Transform* home = bike.bike->transform().find("backTraget");
-    camera.transform().setParent(&bike.root->transform(), false);
-    camera.transform().setPosition(home->position());
-    camera.transform().lookAt(bike.bike->transform().position() + Vec3{0, 1.2f, 6});
+    auto* chase = camera.addComponent<MotorCamera>();
+    chase->target = bike.bike;
+    chase->player = bike.bike;
+    chase->distance = 6;
+    // Where following puts it from the first frame on, so the countdown shows the same view.
+    Quat view = Quat::euler(chase::kPitch, chase::kFixedYaw, 0);
+    Vec3 pivot = bike.bike->transform().position() + Vec3{0, chase::kPivotHeight, 0};
+    camera.transform().setPositionAndRotation(pivot + view * Vec3{0, 0, -1} * chase->distance, view);
 }
 
 // How the numbers fit. Steering: the bike sits in "PlayerRoot" turned 177.5 degrees, so
@@ -179,6 +189,7 @@ void build(Engine& e, bool objective) {
     if (PhysicsWorld* ph = findPhysics()) ph->setLayerCollision(kPlayerLayer, kPlayerAttackLayer, false);
     if (Audio* a = findAudio()) sounds::registerEndlessSounds(*a);
     textures::registerEndlessTextures(resources());
+    textures::registerSkinTextures(resources());  // the garage's paint, also when a run starts directly
     sceneLook(w);
 
     GameObject* camera = w.create(kr::names::kMainCamera);
@@ -212,6 +223,9 @@ void build(Engine& e, bool objective) {
     for (const Ref<GameObject>& t : traffic.templates()) wire(*t->getComponent<hideit>(), scene.scorePop);
     // ---- end traffic ----
 
+    // Boost canisters every 7 s, 200 ahead; health crosses every 5 s, 150 ahead.
+    wire(buildPickups(w), bike.bike);
+
     // The hold-button and attack panel shows when the countdown ends.
     GamePanel* gp = buildGamePanel(w, bike.bike->getComponent<turn>(), bike.bike->name);
 
@@ -223,6 +237,7 @@ void build(Engine& e, bool objective) {
     textures::registerHudTextures(resources());
     GameObject* graphics = w.create(kr::names::kGraphics);
     wire(*graphics->addComponent<endlessmodeGraphics>(), buildResultPanels(w));
+    buildHealthBar(w, bike.bike);
     // ---- end HUD ----
     if (objective) graphics->addComponent<MissionSet>();
 

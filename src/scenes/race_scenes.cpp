@@ -18,6 +18,7 @@
 #include "race/opponentControls.h"
 #include "scenes/assets/endless_sounds.h"
 #include "scenes/assets/endless_textures.h"
+#include "scenes/assets/skin_textures.h"
 #include "scenes/assets/race_meshes.h"
 #include "scenes/assets/race_sounds.h"
 #include "scenes/assets/race_textures.h"
@@ -112,6 +113,7 @@ void build(Engine& e, const RaceLook& look, bool newEnv) {
         sounds::registerRaceSounds(*a);
     }
     textures::registerEndlessTextures(resources());
+    textures::registerSkinTextures(resources());  // the garage's paint, also when a run starts directly
     textures::registerRaceTextures(resources());
     sceneLook(w, look);
 

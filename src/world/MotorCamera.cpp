@@ -34,16 +34,9 @@ void MotorCamera::lateFrameStep() {
     lapclear = rider && rider->lapcompleted;
     if (!followPlayer || endlessmodeGraphics::isClear || !target) return;
     backAngle = backAngleFor(reverse);
-    kr::chase::View view;
-    view.wantedYaw = target->transform().eulerAngles().y + backAngle;
-    view.gunYaw = kGunYaw;
-    view.gunView = endlessmodeControl::camOn;
-    view.returning = endlessmodeControl::moveBackwords;
-    view.lapclear = lapclear;
-    view.smooth = smooth;
-    view.distance = distance;
-    view.lineOfSightMask = lineOfSightMask;
-    kr::chase::place(transform(), target->transform(), yVelocity, view);
+    kr::chase::place(transform(), target->transform(), yVelocity,
+                     kr::chase::viewOf(*this, target->transform().eulerAngles().y + backAngle, kGunYaw,
+                                       endlessmodeControl::camOn, endlessmodeControl::moveBackwords));
 }
 
 float MotorCamera::AdjustLineOfSight(kr::Vec3 pivot, kr::Vec3 direction) const {

@@ -22,16 +22,9 @@ void camFollow::frameStep() {
     lapclear = rider && rider->lapcompleted;
     if (!follow || endlessmodeGraphics::isClear || !target) return;
     backAngle = backAngleFor(reverse);
-    kr::chase::View view;
-    view.wantedYaw = target->transform().localEulerAngles().z + backAngle;
-    view.gunYaw = kGunYaw;
-    view.gunView = endlessTallguyControl::camOn;
-    view.returning = endlessTallguyControl::moveBackwords;
-    view.lapclear = lapclear;
-    view.smooth = smooth;
-    view.distance = distance;
-    view.lineOfSightMask = lineOfSightMask;
-    kr::chase::place(transform(), target->transform(), yVelocity, view);
+    kr::chase::place(transform(), target->transform(), yVelocity,
+                     kr::chase::viewOf(*this, target->transform().localEulerAngles().z + backAngle, kGunYaw,
+                                       endlessTallguyControl::camOn, endlessTallguyControl::moveBackwords));
 }
 
 float camFollow::AdjustLineOfSight(kr::Vec3 pivot, kr::Vec3 direction) const {

@@ -22,6 +22,22 @@ struct View {
     int lineOfSightMask = 0;
 };
 
+// A camera component's own fields (smooth, distance, lapclear, lineOfSightMask) with the
+// heading it wants this step and the rider's gun-view state.
+template <class Cam>
+View viewOf(const Cam& cam, float wantedYaw, float gunYaw, bool gunView, bool returning) {
+    View v;
+    v.wantedYaw = wantedYaw;
+    v.gunYaw = gunYaw;
+    v.gunView = gunView;
+    v.returning = returning;
+    v.lapclear = cam.lapclear;
+    v.smooth = cam.smooth;
+    v.distance = cam.distance;
+    v.lineOfSightMask = cam.lineOfSightMask;
+    return v;
+}
+
 // The first hit on the masked layers within `distance` along `direction`, else
 // `distance`; no mask casts no ray.
 float lineOfSight(Vec3 pivot, Vec3 direction, float distance, int mask);

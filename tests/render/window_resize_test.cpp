@@ -44,11 +44,13 @@ bool onPath(const std::string& program) {
     return false;
 }
 
-// A private X server of 1280x720 with a window manager on it, for this test process only
-// (each test runs in a process of its own, so DISPLAY can point there).
+// A private X server of 1280x720, with a window manager on it or bare, for this test
+// process only (each test runs in a process of its own, so DISPLAY can point there).
+// Fullscreen tests each take their own: two windows going fullscreen on one shared server
+// at the same moment (ctest runs tests in parallel) disturb each other.
 class ManagedDisplay {
 public:
-    bool start(std::string& why) {
+    bool start(std::string& why, bool windowManager = true) {
         int fds[2];
         if (::pipe(fds) != 0) return why = "pipe failed", false;
         xvfb_ = ::fork();
@@ -66,6 +68,7 @@ public:
         if (n <= 0) return why = "Xvfb did not start", false;
         display_ = ":" + std::string(buf, static_cast<size_t>(n - (buf[n - 1] == '\n')));
         ::setenv("DISPLAY", display_.c_str(), 1);
+        if (!windowManager) return true;
         wm_ = ::fork();
         if (wm_ == 0) {
             int null = ::open("/dev/null", O_WRONLY);
@@ -156,17 +159,21 @@ void checkFullscreenRoundTrip(bool startFullscreen = false) {
 }
 
 TEST_F(RenderTest, F11FullscreenAndBackTheGameScreenFollowsTheDrawableEachTime) {
-    const char* display = std::getenv("DISPLAY");
-    if (!display || !*display || std::getenv("SDL_VIDEODRIVER"))
-        GTEST_SKIP() << "needs an X server (run the suite under xvfb-run): the offscreen driver has no fullscreen";
+    if (!onPath("Xvfb")) GTEST_SKIP() << "needs Xvfb: the offscreen driver has no fullscreen";
+    ManagedDisplay x;  // no window manager: the game resizes its window itself
+    std::string why;
+    ASSERT_TRUE(x.start(why, false)) << why;
+    ::unsetenv("SDL_VIDEODRIVER");
     KR_REQUIRE_GL();
-    checkFullscreenRoundTrip();  // xvfb-run's server has no window manager
+    checkFullscreenRoundTrip();
 }
 
 TEST_F(RenderTest, StartedFullscreenF11GivesTheAskedWindowAndBack) {
-    const char* display = std::getenv("DISPLAY");
-    if (!display || !*display || std::getenv("SDL_VIDEODRIVER"))
-        GTEST_SKIP() << "needs an X server (run the suite under xvfb-run): the offscreen driver has no fullscreen";
+    if (!onPath("Xvfb")) GTEST_SKIP() << "needs Xvfb: the offscreen driver has no fullscreen";
+    ManagedDisplay x;
+    std::string why;
+    ASSERT_TRUE(x.start(why, false)) << why;
+    ::unsetenv("SDL_VIDEODRIVER");
     KR_REQUIRE_GL();
     checkFullscreenRoundTrip(true);
 }

@@ -23,7 +23,10 @@ constexpr float kRoadLeft = -0.6f, kRoadRight = 6.4f;
 // first copy at 976.12 (-883.88 to 356.12), one far behind (it only comes into view
 // when moved forward).
 constexpr float kRoadSlots[3] = {kLastSlot - kPieceLength, kLastSlot, kLastSlot - 2 * kPieceLength};
-// The gate copies stand at x 2.46643 turned 90 degrees; the trigger spans the road.
-constexpr float kGateDepth = 1.0f;
+// The gate copies stand at x 2.46643 turned 90 degrees; the trigger spans the road. It is
+// deep enough that a boosting bike (2.2 m long, 2.4 m a frame, up to two frames between
+// physics steps) always overlaps it in some step: a thinner one was ridden through unseen
+// and the road stopped being laid.
+constexpr float kGateDepth = 4.0f;
 
 }  // namespace kr::scenes::endless

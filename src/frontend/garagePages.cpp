@@ -1,0 +1,30 @@
+#include "frontend/garagePages.h"
+
+#include "frontend/bikeSelection.h"
+
+KR_REGISTER_CLASS(garagePages) {
+    KR_FIELDS(garage, skinPage, modePage, objectivePage, briefing, knockoutLock);
+}
+
+namespace {
+
+void show(const kr::Ref<kr::GameObject>& go, bool on) {
+    if (go && go->activeSelf() != on) go->setActive(on);
+}
+
+}  // namespace
+
+void garagePages::follow() {
+    if (!garage) return;
+    const bikeSelection& g = *garage;
+    show(skinPage, !bikeSelection::GameMode && !g.objectiveMode && g.buttonclicked);
+    show(modePage, bikeSelection::GameMode);
+    show(objectivePage, g.objectiveMode);
+    const int chosen = g.chosenLevel();
+    show(briefing, chosen != 0);
+    for (int n = 1; n <= 6; ++n) {
+        show(levelLocks[static_cast<size_t>(n - 1)], !bikeSelection::levelOpen(n));
+        show(briefings[static_cast<size_t>(n - 1)], chosen == n);
+    }
+    show(knockoutLock, !bikeSelection::knockoutOpen());
+}

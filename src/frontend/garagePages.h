@@ -1,0 +1,26 @@
+#pragma once
+// Shows the garage's retained-UI pages from the garage's flags: the skin page while the
+// bike page is active, the mode page, the objective page with each level's lock, the
+// briefing of the chosen level, and the knockout lock. bikeSelection keeps the flags;
+// this only follows them, so the pages never disagree with what the actions decided.
+#include <array>
+
+#include "platform/core/engine.h"
+
+class bikeSelection;
+
+class garagePages : public kr::Component {
+    KR_COMPONENT(garagePages)
+public:
+    kr::Ref<bikeSelection> garage;
+    kr::Ref<kr::GameObject> skinPage, modePage, objectivePage, briefing;
+    std::array<kr::Ref<kr::GameObject>, 6> levelLocks;  // cover over level n's button (level 1 has none)
+    std::array<kr::Ref<kr::GameObject>, 6> briefings;   // level n's mission text on the briefing
+    kr::Ref<kr::GameObject> knockoutLock;
+
+    void start() override { follow(); }
+    void lateFrameStep() override { follow(); }
+
+private:
+    void follow();
+};

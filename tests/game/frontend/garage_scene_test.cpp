@@ -1,0 +1,254 @@
+// The garage "bikeSelectLevel 2" as the game builds it: skins paged with the arrows and
+// stored, the first-run set-up, the mode page with its locks, the objective page, the
+// briefing's held load, and the hand-over that the run scene paints its bike with. Every
+// press goes through the input model onto the retained-UI buttons.
+#include <gtest/gtest.h>
+
+#include "endless/endlessmodeControl.h"
+#include "frontend/bikeSelection.h"
+#include "platform/audio/audio.h"
+#include "platform/audio/audio_source.h"
+#include "game/scenes/endless_scene_fixture.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/ui/ui.h"
+#include "scenes/prefabs/garage_panels.h"
+#include "state/object_names.h"
+#include "state/scene_names.h"
+#include "state/store_keys.h"
+
+namespace kr {
+namespace {
+
+namespace keys = kr::keys;
+
+class GarageSceneTest : public test::EndlessSceneTest {
+protected:
+    void SetUp() override { EndlessSceneTest::SetUp(); }
+    void enterGarage() {
+        eng().scenes().loadNow(eng().scenes().indexOf(scenes::kGarage));
+        frames(2);
+        ASSERT_NE(garage(), nullptr);
+    }
+    bikeSelection* garage() { return world().findObjectOfType<bikeSelection>(); }
+    // The texture on a part of the object `model` (found also when inactive).
+    std::string textureOf(const std::string& model, const char* part) {
+        GameObject* m = named(model);
+        if (!m) return "<no " + model + ">";
+        Transform* t = m->transform().find(part);
+        auto* r = t ? t->gameObject().getComponent<MeshRenderer>() : nullptr;
+        return r ? r->material.texture : "<no renderer>";
+    }
+    std::string shownBike() { return textureOf("harleyBike", names::kBikeBody); }
+    std::string shownRider() { return textureOf("harleyBike", names::kBikerFat); }
+    bool showing(const std::string& object) { return ui(eng()).elementCentre(object).has_value(); }
+    void waitForScene(const std::string& name, int maxFrames = 600) {
+        for (int i = 0; i < maxFrames && eng().scenes().activeName() != name; ++i) frames(1);
+        ASSERT_EQ(eng().scenes().activeName(), name);
+    }
+};
+
+TEST(GarageArrows, PositionsAndStoredNumbersFollowTheTables) {
+    // position before -> {position after, number stored (0: none)}
+    struct Case {
+        bikeSelection::ArrowMove (*move)(int);
+        const char* arrow;
+        int before, after, stored;
+    };
+    const Case cases[] = {
+        {bikeSelection::riderNextMove, "rider next", 1, 2, 2},  {bikeSelection::riderNextMove, "rider next", 8, 9, 9},
+        {bikeSelection::riderNextMove, "rider next", 9, 10, 2}, {bikeSelection::riderNextMove, "rider next", 10, 1, 1},
+        {bikeSelection::riderBackMove, "rider back", 1, 9, 0},  {bikeSelection::riderBackMove, "rider back", 2, 1, 1},
+        {bikeSelection::riderBackMove, "rider back", 10, 9, 9}, {bikeSelection::bikeNextMove, "bike next", 1, 2, 2},
+        {bikeSelection::bikeNextMove, "bike next", 4, 5, 5},    {bikeSelection::bikeNextMove, "bike next", 5, 6, 1},
+        {bikeSelection::bikeNextMove, "bike next", 6, 1, 1},    {bikeSelection::bikeBackMove, "bike back", 1, 5, 5},
+        {bikeSelection::bikeBackMove, "bike back", 2, 1, 1},    {bikeSelection::bikeBackMove, "bike back", 6, 5, 5},
+    };
+    for (const Case& c : cases) {
+        bikeSelection::ArrowMove m = c.move(c.before);
+        EXPECT_EQ(m.position, c.after) << c.arrow << " from " << c.before;
+        EXPECT_EQ(m.stored, c.stored) << c.arrow << " from " << c.before;
+    }
+}
+
+TEST_F(GarageSceneTest, FirstVisitStoresTheDefaultsAndLaterVisitsShowWhatIsStored) {
+    enterGarage();
+    EXPECT_EQ(st().getInt(keys::kHarleybike), 1);
+    EXPECT_EQ(st().getInt(keys::kHarleybikerfat), 1);
+    EXPECT_EQ(st().getString(keys::kFirstTime), keys::kFalse);
+    EXPECT_EQ(shownBike(), "bike_t1");
+    EXPECT_EQ(shownRider(), "biker_t03");
+    EXPECT_TRUE(showing(scenes::kRiderNextButton));
+    EXPECT_FALSE(showing(scenes::kTimeModeButton)) << "the mode page opens only on request";
+
+    // A later visit paints from the store; rider numbers 6 and 7 differ between the riders.
+    st().setInt(keys::kHarleybike, 3);
+    st().setInt(keys::kHarleybikerfat, 6);
+    enterGarage();
+    EXPECT_EQ(shownBike(), "bike_t3");
+    EXPECT_EQ(shownRider(), "biker_t09");
+    EXPECT_EQ(st().getInt(keys::kHarleybike), 3) << "only the very first visit writes the defaults";
+    EXPECT_EQ(garage()->skinCount, 1) << "arrow positions start at 1 on every visit";
+
+    // A number outside the table leaves the model's texture in place.
+    st().setInt(keys::kHarleybike, 9);
+    enterGarage();
+    EXPECT_EQ(shownBike(), "");
+}
+
+TEST_F(GarageSceneTest, TheSoundSwitchDecidesWhetherTheGarageTunePlays) {
+    for (int soundOff : {0, 1}) {
+        SCOPED_TRACE(soundOff);
+        st().setInt(keys::kSoundOff, soundOff);
+        enterGarage();
+        auto* tune = named("garageMusic")->getComponent<AudioSource>();
+        EXPECT_EQ(tune->isPlaying(), soundOff == 0);
+        EXPECT_EQ(audio(eng()).volume(), soundOff == 0 ? 1.0f : 0.0f);
+        EXPECT_EQ(bikeSelection::audioSource.get() != nullptr, soundOff == 0);
+        bikeSelection::audioSource = {};
+    }
+}
+
+TEST_F(GarageSceneTest, ArrowsPageTheSkinsStoreThemAndShowThemOnTheStand) {
+    enterGarage();
+    const char* riders[] = {"biker_t05", "biker_t02", "biker_t06", "biker_t07", "biker_t09", "biker_t08",
+                            "biker_t04", "biker_t01", "biker_t05", "biker_t03"};
+    const int stored[] = {2, 3, 4, 5, 6, 7, 8, 9, 2, 1};
+    for (int i = 0; i < 10; ++i) {
+        tap(scenes::kRiderNextButton);
+        EXPECT_EQ(st().getInt(keys::kHarleybikerfat), stored[i]) << "press " << i + 1;
+        EXPECT_EQ(shownRider(), riders[i]) << "press " << i + 1;
+    }
+    EXPECT_EQ(adverts().count("ADShowNative", "101"), 10) << "each arrow press tells the advert service";
+
+    // Back from position 1 moves to 9 and stores nothing; the next back stores 8.
+    tap(scenes::kRiderBackButton);
+    EXPECT_EQ(st().getInt(keys::kHarleybikerfat), 1);
+    EXPECT_EQ(shownRider(), "biker_t03");
+    tap(scenes::kRiderBackButton);
+    EXPECT_EQ(st().getInt(keys::kHarleybikerfat), 8);
+    EXPECT_EQ(shownRider(), "biker_t04");
+
+    // Bike forward from 5 shows skin 1 twice in a row; back from 1 jumps to 5.
+    const char* bikes[] = {"bike_t2", "bike_t3", "bike_t4", "bike_t5", "bike_t1", "bike_t1", "bike_t2"};
+    for (const char* b : bikes) {
+        tap(scenes::kBikeNextButton);
+        EXPECT_EQ(shownBike(), b);
+    }
+    tap(scenes::kBikeBackButton);
+    tap(scenes::kBikeBackButton);
+    EXPECT_EQ(st().getInt(keys::kHarleybike), 5);
+    EXPECT_EQ(shownBike(), "bike_t5");
+    EXPECT_EQ(st().getInt(keys::kHeavybike), 0) << "the light model's arrows never touch the heavy keys";
+}
+
+TEST_F(GarageSceneTest, TimeRunHandsTheShowcaseTexturesToTheRunScene) {
+    enterGarage();
+    tap(scenes::kBikeNextButton);
+    tap(scenes::kRiderNextButton);
+    tap(scenes::kGarageGoButton);
+    EXPECT_TRUE(showing(scenes::kTimeModeButton));
+    EXPECT_FALSE(showing(scenes::kRiderNextButton)) << "the arrows go while the mode page is open";
+    tap(scenes::kTimeModeButton);
+    EXPECT_EQ(st().getInt(keys::kLevels), 1);
+    EXPECT_EQ(st().getString(keys::kBikeMesh), "bike_t2");
+    EXPECT_EQ(st().getString(keys::kBikerMesh), "biker_t05");
+    EXPECT_EQ(st().getInt(keys::kScore), 0);
+    EXPECT_EQ(eng().scenes().activeName(), scenes::kGarage) << "the load runs behind the loading bar";
+    waitForScene(scenes::kEndlessMode);
+    frames(2);
+    EXPECT_EQ(textureOf(names::kPlayerBike, names::kBikeBody), "bike_t2") << "the run paints the chosen bike";
+    EXPECT_EQ(textureOf(names::kPlayerBike, names::kBikerFat), "biker_t05");
+    // The scheme shows its own colours, not tinted by the stock paint under it.
+    Transform* body = named(names::kPlayerBike)->transform().find(names::kBikeBody);
+    ASSERT_NE(body, nullptr);
+    const Color c = body->gameObject().getComponent<MeshRenderer>()->material.color;
+    EXPECT_TRUE(c.r == 1 && c.g == 1 && c.b == 1) << c.r << " " << c.g << " " << c.b;
+}
+
+TEST_F(GarageSceneTest, EndlessIsLockedUntilTheVideoIsWatchedThenStartsAnEndlessRun) {
+    st().setInt(keys::kLevels, 1);  // left by an earlier time run
+    enterGarage();
+    tap(scenes::kGarageGoButton);
+    tap(scenes::kEndlessModeButton);  // the lock cover takes the tap and offers the video
+    EXPECT_FALSE(garage()->playBtnClicked);
+    EXPECT_EQ(garage()->async, nullptr);
+    ASSERT_TRUE(showing(scenes::kUnlockVideoButton));
+    tap(scenes::kUnlockVideoButton);
+    frames(3);
+    EXPECT_EQ(st().getInt(keys::kEndlessModeUnLock), 1);
+    EXPECT_FALSE(showing(scenes::kUnlockVideoButton));
+    EXPECT_FALSE(showing(scenes::kEndlessLockButton));
+    tap(scenes::kEndlessModeButton);
+    EXPECT_TRUE(garage()->endlessBtnClicked);
+    EXPECT_EQ(st().getInt(keys::kLevels), 0);
+    waitForScene(scenes::kEndlessMode);
+}
+
+TEST_F(GarageSceneTest, ObjectiveLevelOneBriefsThenLoadsTheMissionAfterFourSeconds) {
+    st().setString(keys::kLevelaClear, "true");  // not exactly "True": level 2 stays shut
+    enterGarage();
+    tap(scenes::kGarageGoButton);
+    tap(scenes::kObjectiveModeButton);
+    EXPECT_TRUE(showing(scenes::levelButtonName(1)));
+    EXPECT_EQ(st().getInt(keys::kLevels), 0) << "the hand-over runs as the objective page opens";
+    EXPECT_EQ(st().getString(keys::kBikeMesh), "bike_t1");
+    EXPECT_TRUE(showing("Level2Lock"));
+
+    tap(scenes::levelButtonName(2));
+    EXPECT_EQ(logCount("level2 locked"), 1);
+    EXPECT_EQ(st().getInt(keys::kMission), 0);
+    EXPECT_TRUE(showing(scenes::levelButtonName(2))) << "a locked level only logs";
+
+    tap(scenes::levelButtonName(1));
+    EXPECT_EQ(st().getInt(keys::kMission), 1);
+    EXPECT_TRUE(showing("text1"));
+    EXPECT_FALSE(showing("text2"));
+    EXPECT_FALSE(showing(scenes::kObjectiveBackButton));
+    garage()->BackObjectiveMode();  // ignored once a level is chosen
+    EXPECT_FALSE(garage()->objectiveMode);
+    EXPECT_FALSE(bikeSelection::GameMode);
+    seconds(3.5f);
+    EXPECT_EQ(eng().scenes().activeName(), scenes::kGarage) << "the briefing holds the load";
+    EXPECT_FALSE(showing(scenes::kRiderNextButton)) << "the arrows are gone for the rest of the visit";
+    waitForScene(scenes::kKnockout, 120);
+    EXPECT_EQ(st().getInt(keys::kMission), 1);
+}
+
+TEST_F(GarageSceneTest, BackButtonsReturnPageByPageAndHomeLoadsTheMenu) {
+    st().setString(keys::kLevelaClear, keys::kTrue);
+    enterGarage();
+    tap(scenes::kGarageGoButton);
+    tap(scenes::kObjectiveModeButton);
+    EXPECT_FALSE(showing("Level2Lock")) << "level 2 opens on exactly \"True\"";
+    EXPECT_TRUE(showing("Level3Lock"));
+    tap(scenes::kObjectiveBackButton);
+    EXPECT_TRUE(showing(scenes::kTimeModeButton));
+    EXPECT_EQ(st().getInt(keys::kLevels), 0) << "leaving the objective page keeps the hand-over";
+    tap(scenes::kModeBackButton);
+    EXPECT_TRUE(showing(scenes::kRiderNextButton));
+    EXPECT_FALSE(showing(scenes::kTimeModeButton));
+    tap(scenes::kGarageHomeButton);
+    frames(1);
+    EXPECT_EQ(eng().scenes().activeName(), scenes::kMainMenu);
+    EXPECT_EQ(adverts().count("ADShowNative", "106"), 1);
+}
+
+TEST_F(GarageSceneTest, KnockoutWaitsForAFinishedTimeRunThenStartsTheRace) {
+    enterGarage();
+    tap(scenes::kGarageGoButton);
+    EXPECT_TRUE(showing("knockoutLockHint"));
+    tap(scenes::kKnockoutButton);
+    EXPECT_EQ(logCount("knockout locked"), 1);
+    EXPECT_EQ(garage()->async, nullptr);
+
+    st().setString(keys::kKnockoutunlock, keys::kTrue);
+    frames(1);
+    EXPECT_FALSE(showing("knockoutLockHint"));
+    tap(scenes::kKnockoutButton);
+    EXPECT_EQ(st().getInt(keys::kKnockOutLevel), 1) << "a store that never raced starts at round 1";
+    EXPECT_EQ(st().getString(keys::kBikeMesh), "bike_t1");
+    waitForScene(scenes::kScene);
+}
+
+}  // namespace
+}  // namespace kr
