@@ -19,7 +19,7 @@ UiRect* rootOf(UiRect* r) {
     return r;
 }
 
-bool isPanel(UiRect* root) { return shown(root->gameObject().getComponent<UiImage>()); }
+bool isPanel(UiRect* root) { return root->focusPanel || shown(root->gameObject().getComponent<UiImage>()); }
 
 UiButton* usableButton(UiRect* r) {
     UiButton* b = r->gameObject().getComponent<UiButton>();

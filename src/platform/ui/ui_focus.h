@@ -1,6 +1,7 @@
 #pragma once
 // Keyboard and gamepad navigation of the retained UI. A panel is a root element with a
-// shown backdrop image (a card, a dialog, a menu page); the front-most panel on screen
+// shown backdrop image (a card, a dialog, a menu page) or one marked
+// UiRect::focusPanel (a page over a 3D showcase); the front-most panel on screen
 // owns the focus while it holds at least one visible, interactable button. A HUD root
 // without a backdrop never takes the focus, so the arrow keys keep steering in a run;
 // a panel in front without buttons (a blocker) keeps the focus from the ones behind.

@@ -174,6 +174,11 @@ TEST_F(UiFocusTest, TheFrameIsDrawnRoundTheFocusedButtonInFrontOfIt) {
     EXPECT_EQ(focused(), "");
     EXPECT_EQ(clicks.count("punch"), 0u);
     for (const DrawEntry& e : ui(eng()).drawList()) EXPECT_NE(e.object.rfind("focus:", 0), 0u) << e.object;
+    // A page over a showcase has no backdrop: marked, it takes the focus.
+    hud->getComponent<UiRect>()->focusPanel = true;
+    key("return");
+    EXPECT_EQ(focused(), "punch");
+    EXPECT_EQ(clicks["punch"], 1);
 }
 
 TEST_F(UiFocusTest, AKeyBoundToAControlOfThePanelPressesOnlyThatControl) {
