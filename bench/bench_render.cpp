@@ -21,10 +21,15 @@
 #include "platform/core/class_registry.h"
 #include "platform/core/log.h"
 #include "platform/physics/physics_world.h"
+#include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/primitives.h"
 #include "platform/render/media_modules.h"
 #include "platform/store/progress_store.h"
 #include "platform/ui/ui.h"
+#include "scenes/assets/traffic_meshes.h"
 #include "scenes/catalogue.h"
+#include "state/scene_names.h"
 
 namespace {
 
@@ -35,7 +40,37 @@ std::unique_ptr<Engine> makeEngine() {
     return app::makeGame(app::GameSetup{});  // the game's set-up, store in memory, 1280x720
 }
 
-void endlessFrames(benchmark::State& state, bool draw) {
+// A low-poly car of six boxes (body, cabin, four wheels; 72 triangles), one shared mesh
+// drawn many times: what traffic costs the renderer.
+MeshPtr carMesh() {
+    static MeshPtr car = [] {
+        MeshBuilder b("benchCar");
+        Mesh box = primitives::cube();
+        b.add(box, {0, 0.5f, 0}, {}, {1.8f, 0.7f, 4.0f}, Color{0.8f, 0.1f, 0.1f, 1});
+        b.add(box, {0, 1.1f, -0.3f}, {}, {1.6f, 0.6f, 2.0f}, Color{0.2f, 0.2f, 0.3f, 1});
+        for (int i = 0; i < 4; ++i)
+            b.add(box, {i % 2 ? 0.9f : -0.9f, 0.3f, i / 2 ? 1.3f : -1.3f}, {}, {0.3f, 0.6f, 0.6f},
+                  Color{0.05f, 0.05f, 0.05f, 1});
+        return b.build();
+    }();
+    return car;
+}
+
+// `copies` cars in five lanes ahead of the camera, a car every 5 m of each lane (a full
+// road of traffic), riding along with the camera so they stay in view whatever the road
+// does.
+void addCarsInView(Engine& engine, int copies, const MeshPtr& mesh) {
+    Camera* cam = engine.world().findObjectOfType<Camera>();
+    if (!cam || copies <= 0) return;
+    GameObject& eye = cam->gameObject();
+    for (int i = 0; i < copies; ++i) {
+        GameObject* car = engine.world().create("benchCar", &eye);
+        car->transform().setLocalPosition({(float(i % 5) - 2.0f) * 3.0f, -2.5f, 15.0f + float(i / 5) * 5.0f});
+        car->addComponent<MeshRenderer>(mesh);
+    }
+}
+
+void endlessFrames(benchmark::State& state, bool draw, int extraCars = 0, MeshPtr car = nullptr) {
     log::setQuiet(true);
     auto engine = makeEngine();
     engine->scenes().loadNow(engine->scenes().indexOf("endlessMode"));
@@ -47,6 +82,8 @@ void endlessFrames(benchmark::State& state, bool draw) {
     }
     // Past the countdown, so the ride, the traffic and the whole HUD are on screen.
     for (int i = 0; i < 300; ++i) session->frame(i % 30 == 0);
+    addCarsInView(*engine, extraCars, car ? car : carMesh());
+    for (int i = 0; i < 5; ++i) session->frame(true);
     std::vector<double> ms;
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
@@ -71,9 +108,55 @@ void endlessFrames(benchmark::State& state, bool draw) {
 void BM_EndlessModeFrame(benchmark::State& state) { endlessFrames(state, true); }
 // The same frames simulated but not drawn: what the renderer adds is the difference.
 void BM_EndlessModeSimulationOnly(benchmark::State& state) { endlessFrames(state, false); }
+// A full road: 400 more copies of one car model in view (goal: median at most 8 ms).
+void BM_EndlessModeFrame400Cars(benchmark::State& state) { endlessFrames(state, true, 400); }
+// The same with the body of the game's own traffic car.
+void BM_EndlessModeFrame400GameCars(benchmark::State& state) { endlessFrames(state, true, 400, scenes::meshes::carShell()); }
 
 BENCHMARK(BM_EndlessModeFrame)->Unit(benchmark::kMillisecond)->Iterations(600)->UseRealTime();
 BENCHMARK(BM_EndlessModeSimulationOnly)->Unit(benchmark::kMillisecond)->Iterations(600)->UseRealTime();
+BENCHMARK(BM_EndlessModeFrame400Cars)->Unit(benchmark::kMillisecond)->Iterations(600)->UseRealTime();
+BENCHMARK(BM_EndlessModeFrame400GameCars)->Unit(benchmark::kMillisecond)->Iterations(600)->UseRealTime();
+
+// Menu to endless run: from the request to the first drawn frame of the run (the scene
+// built, its meshes and textures sent, its shaders ready), on a renderer that has drawn
+// only the menu so far; then the same entry again. Each iteration starts a new renderer
+// (at the splash, as the game does); the process's very first entry also builds the
+// shared meshes, and with MESA_SHADER_CACHE_DISABLE=true the driver's shaders as on a
+// player's first run. Goal: at most 50 ms both.
+void BM_EnterEndlessMode(benchmark::State& state) {
+    log::setQuiet(true);
+    std::vector<double> first, again;
+    for (auto _ : state) {
+        auto engine = makeEngine();
+        engine->scenes().loadNow(engine->scenes().indexOf(scenes::kMainMenu));
+        std::string error;
+        auto session = backend::OffscreenSession::open(*engine, 1280, 720, &error);
+        if (!session) {
+            state.SkipWithError(("no GL context: " + error).c_str());
+            return;
+        }
+        auto enter = [&] {
+            for (int i = 0; i < 10; ++i) session->frame(true);
+            auto t0 = std::chrono::steady_clock::now();
+            engine->scenes().loadNow(engine->scenes().indexOf(scenes::kEndlessMode));
+            session->frame(true);
+            return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        };
+        first.push_back(enter());
+        engine->scenes().loadNow(engine->scenes().indexOf(scenes::kMainMenu));
+        again.push_back(enter());
+        session.reset();
+        engine.reset();
+    }
+    state.counters["process_first_ms"] = first.empty() ? 0 : first.front();
+    std::sort(first.begin(), first.end());
+    std::sort(again.begin(), again.end());
+    state.counters["first_ms"] = first.empty() ? 0 : first[first.size() / 2];
+    state.counters["again_ms"] = again.empty() ? 0 : again[again.size() / 2];
+    log::setQuiet(false);
+}
+BENCHMARK(BM_EnterEndlessMode)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
 }  // namespace
 

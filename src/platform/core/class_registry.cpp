@@ -44,6 +44,7 @@ ClassInfo& ClassRegistry::define(const std::string& name) {
     KR_CHECK(!slot, "component class registered twice: " + name);
     slot = std::make_unique<ClassInfo>();
     slot->name = name;
+    slot->typeId = nextTypeId_++;
     return *slot;
 }
 

@@ -56,6 +56,8 @@ struct ActionInfo {
 
 struct ClassInfo {
     std::string name;
+    // Small and dense, in order of registration: component lookup keys on it.
+    int typeId = -1;
     std::vector<FieldInfo> fields;
     std::map<std::string, std::function<void(Component*)>> calls;
     std::vector<ActionInfo> actions;
@@ -77,6 +79,7 @@ public:
 
 private:
     std::map<std::string, std::unique_ptr<ClassInfo>> classes_;
+    int nextTypeId_ = 0;
 };
 
 // ---- value conversion ----

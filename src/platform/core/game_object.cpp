@@ -8,20 +8,25 @@ namespace kr {
 GameObject::GameObject(std::string n) : name(std::move(n)), transform_(*this) {}
 
 GameObject::~GameObject() {
+    hierarchyChanged();
     components_.clear();
     transform_.detachFromParent();
     for (Transform* c : transform_.children_) c->parent_ = nullptr;
 }
 
 bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = &transform_; t; t = t->parent())
-        if (!t->gameObject().active_) return false;
-    return true;
+    if (activeVersion_ != hierarchyVersion_) {
+        const Transform* p = transform_.parent();
+        activeCached_ = active_ && (!p || p->gameObject().activeInHierarchy());
+        activeVersion_ = hierarchyVersion_;
+    }
+    return activeCached_;
 }
 
 void GameObject::setActive(bool on) {
     if (active_ == on) return;
     active_ = on;
+    hierarchyChanged();
     if (world_) world_->notifyActivation(*this);
 }
 

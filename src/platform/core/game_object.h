@@ -1,11 +1,13 @@
 #pragma once
 // A named node of the scene graph: tag, layer, active flag, transform, components.
 // Objects are owned by the World; everything else refers to them through Ref<>.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/core/component.h"
+#include "platform/core/component_type.h"
 #include "platform/core/transform.h"
 
 namespace kr {
@@ -28,6 +30,9 @@ public:
 
     bool activeSelf() const { return active_; }
     bool activeInHierarchy() const;
+    // Any object's activity or any parent link changed: every object's cached
+    // activeInHierarchy is worked out again on its next read.
+    static void hierarchyChanged() { ++hierarchyVersion_; }
     void setActive(bool on);
     bool isTemplate() const { return template_; }
     bool isDestroyed() const { return destroyed_; }
@@ -45,14 +50,16 @@ public:
     template <class T>
     T* getComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) return t;
+            if (!c->destroying_)
+                if (T* t = detail::componentAs<T>(c.get())) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> getComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) out.push_back(t);
+            if (!c->destroying_)
+                if (T* t = detail::componentAs<T>(c.get())) out.push_back(t);
         return out;
     }
     // Depth-first, this object first. Inactive children are skipped unless asked for.
@@ -97,6 +104,11 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     World* world_ = nullptr;
     bool active_ = true;
+    // activeInHierarchy is read by every hook pass for every object; it is kept until
+    // something changes activity or parenting anywhere (hierarchyVersion_ moves on).
+    static inline uint64_t hierarchyVersion_ = 1;
+    mutable uint64_t activeVersion_ = 0;
+    mutable bool activeCached_ = false;
     bool template_ = false;
     bool persistent_ = false;  // kept across scene loads
     bool destroyed_ = false;   // destroy requested; gone at the end of the frame

@@ -44,6 +44,7 @@ Transform* Transform::root() {
 
 void Transform::detachFromParent() {
     if (!parent_) return;
+    GameObject::hierarchyChanged();
     auto& sib = parent_->children_;
     sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
     parent_ = nullptr;
@@ -62,6 +63,7 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
     Quat wr = rotation();
     Vec3 ws = lossyScale();
     detachFromParent();
+    GameObject::hierarchyChanged();
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
     if (worldPositionStays) {

@@ -12,6 +12,7 @@ World::World() = default;
 World::~World() { clear(); }
 
 void World::register_(std::unique_ptr<GameObject> go) {
+    ++version_;
     go->world_ = this;
     objects_.push_back(std::move(go));
 }
@@ -133,6 +134,7 @@ void World::endBuild() {
 }
 
 void World::componentAttached(Component& c) {
+    ++version_;
     GameObject* go = c.owner_;
     if (!go || go->template_ || c.destroying_) return;
     if (!c.awoken_) {
@@ -271,6 +273,7 @@ void World::flushDestroys() {
 }
 
 void World::destroyComponentNow(Component* c) {
+    ++version_;
     c->destroying_ = true;
     if (c->enabledNotified_) {
         c->enabledNotified_ = false;
@@ -287,6 +290,8 @@ void World::destroyComponentNow(Component* c) {
 }
 
 void World::destroyNow(GameObject* go) {
+    ++version_;
+    if (Engine::hasCurrent()) engine().timers().targetsDestroyed();
     std::vector<GameObject*> sub = subtree(*go);
     for (GameObject* g : sub) {
         g->destroyed_ = true;
@@ -306,6 +311,7 @@ void World::destroyNow(GameObject* go) {
         g->transform_.children_.clear();
         g->transform_.parent_ = nullptr;
     }
+    GameObject::hierarchyChanged();
     for (GameObject* g : sub) {
         for (auto& slot : objects_)
             if (slot.get() == g) {

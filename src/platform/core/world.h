@@ -53,6 +53,9 @@ public:
         return v.empty() ? nullptr : v.front();
     }
     size_t objectCount() const;
+    // Changes whenever an object or a component comes or goes (or a component is
+    // switched on or off): caches of "which objects carry X" compare it to stay current.
+    uint64_t structureVersion() const { return version_; }
     std::vector<GameObject*> objects() const;  // live, in creation order
 
     // ---- driven by the Engine ----
@@ -92,6 +95,7 @@ private:
     int buildDepth_ = 0;
     double now_ = 0;
     size_t deadCount_ = 0;
+    uint64_t version_ = 0;
 };
 
 }  // namespace kr

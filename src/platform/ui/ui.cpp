@@ -58,12 +58,26 @@ Ui::~Ui() = default;
 
 // ---- elements ----
 
+const std::vector<Ref<UiRect>>& Ui::allElements() const {
+    const World& w = engine_.world();
+    if (elementsWorld_ != &w || elementsVersion_ != w.structureVersion()) {
+        elements_.clear();
+        for (GameObject* go : w.objects())
+            if (UiRect* r = go->getComponent<UiRect>()) elements_.emplace_back(r);
+        elementsWorld_ = &w;
+        elementsVersion_ = w.structureVersion();
+    }
+    return elements_;
+}
+
 std::vector<UiRect*> Ui::elementsInDrawOrder() const {
     std::vector<UiRect*> roots;
-    for (GameObject* go : engine_.world().objects()) {
-        if (go->isTemplate() || go->isDestroyed() || !go->activeInHierarchy()) continue;
-        UiRect* r = go->getComponent<UiRect>();
-        if (r && !r->parentElement()) roots.push_back(r);
+    for (const Ref<UiRect>& ref : allElements()) {
+        UiRect* r = ref.get();
+        if (!r) continue;
+        GameObject& go = r->gameObject();
+        if (go.isTemplate() || go.isDestroyed() || !go.activeInHierarchy()) continue;
+        if (!r->parentElement()) roots.push_back(r);
     }
     std::stable_sort(roots.begin(), roots.end(), [](UiRect* a, UiRect* b) { return a->sortOrder < b->sortOrder; });
     std::vector<UiRect*> out;
@@ -234,8 +248,9 @@ void Ui::deliverTouches(const std::vector<UiRect*>& order) {
 }
 
 void Ui::gui() {
-    // One walk of the scene for the controls and the touches; the draw list walks again
-    // because handlers may have shown or hidden elements.
+    // The draw order for the controls and the touches, and again for the draw list,
+    // because handlers may have shown or hidden elements. Both walk the kept element
+    // list, not the scene.
     std::vector<UiRect*> order = elementsInDrawOrder();
     registerControls(order);
     focus_.step(engine_, order);

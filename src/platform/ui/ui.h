@@ -65,6 +65,9 @@ private:
         bool seen = false;
     };
     std::vector<UiRect*> elementsInDrawOrder() const;
+    // Every object's element, in creation order; walked afresh only when the world's
+    // objects or components changed.
+    const std::vector<Ref<UiRect>>& allElements() const;
     // Front to back over `order`, skipping elements hidden since it was taken.
     static UiRect* hitTestIn(const std::vector<UiRect*>& order, Vec2 p);
     void deliverTouches(const std::vector<UiRect*>& order);
@@ -75,6 +78,9 @@ private:
     std::vector<FingerState> fingers_;
     std::set<std::string> registered_;
     UiFocus focus_;
+    mutable std::vector<Ref<UiRect>> elements_;
+    mutable const World* elementsWorld_ = nullptr;
+    mutable uint64_t elementsVersion_ = 0;
 };
 
 // The engine's retained UI; installed on first use.

@@ -88,6 +88,51 @@ TEST_F(TimeTest, ZeroDelayRunsThisFrameAndDestroyedTargetsAreDropped) {
     EXPECT_EQ(eng().timers().size(), 0u);
 }
 
+TEST_F(TimeTest, DueCallsRunByDueTimeThenBySchedulingOrderAcrossComponents) {
+    auto* q = go_->addComponent<Probe>();
+    q->label = "q";
+    frames(1);
+    hookLog().clear();
+    // Equal due times keep the order they were scheduled in, whoever scheduled them.
+    p_->invoke("pong", 0.5f);
+    q->invoke("pong", 0.5f);
+    q->invoke("pong", 0.2f);
+    p_->invoke("pong", 0.5f);
+    q->invoke("pong", 0.1f);
+    p_->invoke("pong", 0.2f);
+    frames(40);
+    EXPECT_EQ(hookLog(), (std::vector<std::string>{"q.pong", "q.pong", "p.pong", "p.pong", "q.pong", "p.pong"}));
+    EXPECT_EQ(eng().timers().size(), 0u);
+}
+
+TEST_F(TimeTest, ACallReArmedEveryFrameFiresOnceAFrameInOrderAndCancelsByName) {
+    // The rider re-arms its engine sound every step: a long queue of calls not yet due.
+    hookLog().clear();
+    int first = eng().clock().frameCount();
+    for (int i = 0; i < 150; ++i) {
+        p_->invoke("ping", 1.0f);
+        frames(1);
+    }
+    // Scheduled after frame k, due one second (60 frames) later: frames first+60 .. first+150.
+    EXPECT_EQ(p_->calls, 91);
+    EXPECT_EQ(eng().timers().size(), 59u);
+    std::vector<std::string> pings;
+    for (const std::string& l : hookLog())
+        if (l.rfind("p.ping@", 0) == 0) pings.push_back(l);
+    ASSERT_EQ(pings.size(), 91u);
+    for (size_t i = 0; i < pings.size(); ++i)
+        EXPECT_EQ(pings[i], "p.ping@" + std::to_string(first + 60 + static_cast<int>(i)));
+    EXPECT_TRUE(p_->isInvoking("ping"));
+    p_->invoke("pong", 5.0f);
+    p_->cancelInvoke("ping");
+    EXPECT_FALSE(p_->isInvoking("ping"));
+    EXPECT_TRUE(p_->isInvoking("pong")) << "cancelling one name leaves the others";
+    EXPECT_EQ(eng().timers().size(), 1u);
+    frames(120);
+    EXPECT_EQ(p_->calls, 91);
+    EXPECT_EQ(count("p.pong"), 0) << "not due yet";
+}
+
 TEST_F(TimeTest, UnknownTimedCallNameAborts) {
     EXPECT_DEATH(p_->invoke("nosuch", 1.0f), "not in the table");
 }

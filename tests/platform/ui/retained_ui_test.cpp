@@ -311,6 +311,48 @@ TEST_F(RetainedUiTest, RootsInFrontByOrderThenCreation) {
     }
 }
 
+// The UI keeps its element list across frames: every way an element comes or goes
+// between two frames shows in the next frame's draw list.
+TEST_F(RetainedUiTest, ElementsThatComeAndGoBetweenFramesAreDrawnCurrently) {
+    GameObject* a = element("a", {0, 0, 100, 100});
+    frames(1);
+    EXPECT_EQ(drawnObjects(), (std::vector<std::string>{"a"}));
+
+    GameObject* b = element("b", {200, 0, 100, 100});  // a new object
+    GameObject* plain = world().create("c", canvas);    // an object that becomes an element
+    frames(1);
+    EXPECT_EQ(drawnObjects(), (std::vector<std::string>{"a", "b"}));
+    plain->addComponent<UiRect>()->setFixed({400, 0, 50, 50});
+    plain->addComponent<UiImage>();
+    frames(1);
+    EXPECT_EQ(drawnObjects(), (std::vector<std::string>{"a", "b", "c"}));
+
+    b->transform().setParent(&a->transform(), false);  // now a's child: drawn right after it
+    frames(1);
+    EXPECT_EQ(drawnObjects(), (std::vector<std::string>{"a", "b", "c"}));
+    a->transform().setParent(&plain->transform(), false);
+    frames(1);
+    EXPECT_EQ(drawnObjects(), (std::vector<std::string>{"c", "a", "b"}));
+
+    GameObject* tmpl = world().createTemplate("t");
+    tmpl->addComponent<UiRect>()->setFixed({0, 300, 50, 50});
+    tmpl->addComponent<UiImage>();
+    frames(1);
+    EXPECT_EQ(drawnObjects(), (std::vector<std::string>{"c", "a", "b"})) << "templates are never drawn";
+    GameObject* copy = world().instantiate(*tmpl);
+    frames(1);
+    EXPECT_EQ(drawnObjects(), (std::vector<std::string>{"c", "a", "b", copy->name}));
+
+    world().destroy(plain->getComponent<UiRect>());  // gone at the end of the frame; c's children become roots
+    frames(2);
+    EXPECT_EQ(drawnObjects(), (std::vector<std::string>{"a", "b", copy->name}));
+    world().destroy(a);
+    world().destroy(copy);
+    frames(1);
+    EXPECT_TRUE(drawnObjects().empty());
+    EXPECT_EQ(ui(eng()).visibleElements().size(), 1u) << "only the canvas is left";
+}
+
 TEST_F(RetainedUiTest, AHeldButtonDrawsPressed) {
     GameObject* b = element("ok", {0, 0, 100, 100});
     b->addComponent<UiButton>();

@@ -204,6 +204,17 @@ void uploadAtlasRows(FontAtlas& atlas, GLuint texture) {
     atlas.clearDirty();
 }
 
+void GlGuiPainter::warmUp(int fbWidth, int fbHeight) {
+    begin(fbWidth, fbHeight, nullptr);
+    float y = static_cast<float>(height_) - 1;  // GUI y runs down: the bottom row
+    ScreenRect px{0, y, 1, y + 1};
+    batch_.solid(px, {1, 1, 1, 1}, px);
+    batch_.quad(px, {0, 0, 1, 1}, {1, 1, 1, 1}, GlQuadBatch::Glyph, 0, px);
+    for (GLuint tex : textures_.samples()) batch_.quad(px, {0, 0, 1, 1}, {1, 1, 1, 1}, GlQuadBatch::Image, tex, px);
+    glViewport(0, 0, fbWidth, fbHeight);
+    end();
+}
+
 int GlGuiPainter::end() {
     uploadAtlasRows(atlas_, atlasTexture_);
     glDisable(GL_DEPTH_TEST);

@@ -45,6 +45,9 @@ public:
     // Uploads what the atlas gained and draws; returns the draw calls.
     int end();
     GLuint atlasTexture() const { return atlasTexture_; }
+    // Draws a solid, a glyph and an image quad into the bottom-left pixel of the bound
+    // framebuffer, so the driver builds the GUI's shader variants when the renderer starts.
+    void warmUp(int framebufferWidth, int framebufferHeight);
 
 private:
     bool paintEntry(const DrawEntry& e, Source source);

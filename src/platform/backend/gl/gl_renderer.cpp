@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -42,6 +43,13 @@ bool GlRenderer::init(std::string* error) {
         if (error) *error = "shaders: " + why;
         return false;
     }
+    // Shader variants are built by the driver at their first draw; building them here,
+    // behind the splash, keeps that stall out of the first race.
+    GLint vp[4] = {0, 0, 1, 1};
+    glGetIntegerv(GL_VIEWPORT, vp);
+    scene_->warmUp(gui_->atlasTexture());
+    gui_->warmUp(std::max(1, vp[2]), std::max(1, vp[3]));
+    glFinish();
     return true;
 }
 

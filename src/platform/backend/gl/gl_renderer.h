@@ -32,7 +32,7 @@ struct FrameStats {
 // The lines of the frame-time overlay (F3).
 struct OverlayInfo {
     bool show = false;
-    float frameMs = 0;       // wall time of the last displayed frame
+    float frameMs = 0;       // cost of the last displayed frame (simulation, drawing, present)
     float averageMs = 0;
     int simulationSteps = 0;  // fixed frames run for this displayed frame
     int physicsSteps = 0;

@@ -29,14 +29,15 @@ layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
+// Per instance: copies of one mesh (traffic, rivals, trees, posts) go in one draw.
+layout(location = 4) in mat4 iModel;
+layout(location = 8) in mat3 iNormalMat;
+layout(location = 11) in vec4 iColor;
+layout(location = 12) in float iUnlit;
 uniform mat4 uViewProj;
-uniform mat4 uModel;
-uniform mat3 uNormalMat;
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
-uniform float uUnlit;
-uniform vec4 uColor;
 uniform vec3 uCamPos;
 uniform vec3 uCamForward;
 uniform vec3 uFog;  // start, end, on
@@ -47,12 +48,12 @@ uniform vec2 uTiling;
 out vec2 vUv;
 #endif
 void main() {
-    vec4 world = uModel * vec4(aPos, 1.0);
+    vec4 world = iModel * vec4(aPos, 1.0);
     gl_Position = uViewProj * world;
-    vec3 n = normalize(uNormalMat * aNormal);
+    vec3 n = normalize(iNormalMat * aNormal);
     vec3 light = uAmbient + uLightColor * max(dot(n, -uLightDir), 0.0);
-    vec3 lit = mix(light, vec3(1.0), uUnlit);
-    vColor = vec4(aColor.rgb * lit, aColor.a) * uColor;
+    vec3 lit = mix(light, vec3(1.0), iUnlit);
+    vColor = vec4(aColor.rgb * lit, aColor.a) * iColor;
     float depth = dot(world.xyz - uCamPos, uCamForward);
     vFog = uFog.z > 0.5 ? (uFog.y - depth) / max(uFog.y - uFog.x, 0.001) : 1.0;
 #ifdef TEXTURED
@@ -123,6 +124,9 @@ void main() {
 struct MeshVertex {
     float px, py, pz, nx, ny, nz, u, v, r, g, b, a;
 };
+
+// Attribute locations of the per-instance data (see kMeshVertex).
+constexpr GLuint kModelLoc = 4, kNormalLoc = 8, kColorLoc = 11, kUnlitLoc = 12;
 
 // Inverse transpose of the upper 3x3 (normals under non-uniform scale), column-major.
 void normalMatrix(const Mat4& m, float out[9]) {
@@ -204,6 +208,8 @@ GlScenePainter::GlScenePainter(FontAtlas& atlas, GlTextureCache& textures) : atl
 
 GlScenePainter::~GlScenePainter() {
     meshes_.clear();
+    retired_.clear();
+    if (instanceVbo_) glDeleteBuffers(1, &instanceVbo_);
     if (quadVbo_) glDeleteBuffers(1, &quadVbo_);
     if (quadVao_) glDeleteVertexArrays(1, &quadVao_);
 }
@@ -214,8 +220,7 @@ bool GlScenePainter::init(std::string* error) {
         std::string vs = head + kMeshVertex, fs = head + kMeshFragment;
         GlProgram& m = meshPrograms_[t];
         if (!m.build(vs.c_str(), fs.c_str(), error)) return false;
-        um_[t] = {m.uniform("uViewProj"), m.uniform("uModel"),    m.uniform("uNormalMat"), m.uniform("uLightDir"),
-                  m.uniform("uLightColor"), m.uniform("uAmbient"), m.uniform("uUnlit"),     m.uniform("uColor"),
+        um_[t] = {m.uniform("uViewProj"), m.uniform("uLightDir"), m.uniform("uLightColor"), m.uniform("uAmbient"),
                   m.uniform("uTiling"),   m.uniform("uCamPos"),   m.uniform("uCamForward"), m.uniform("uTex"),
                   m.uniform("uFogColor"), m.uniform("uFog")};
     }
@@ -223,6 +228,7 @@ bool GlScenePainter::init(std::string* error) {
     GlProgram& q = quadProgram_;
     uq_ = {q.uniform("uViewProj"), q.uniform("uCamPos"),   q.uniform("uCamForward"), q.uniform("uTex"),
            q.uniform("uMode"),     q.uniform("uFogColor"), q.uniform("uFog")};
+    glGenBuffers(1, &instanceVbo_);
     glGenVertexArrays(1, &quadVao_);
     glGenBuffers(1, &quadVbo_);
     glBindVertexArray(quadVao_);
@@ -249,6 +255,8 @@ GlScenePainter::GpuMesh* GlScenePainter::upload(const Mesh* mesh, const std::sha
             g.lastUsed = frame_;
             return &g;
         }
+        // Freed after this frame's draws: a batch gathered earlier may still point at it.
+        retired_.push_back(std::move(it->second));
         meshes_.erase(it);
     }
     if (!mesh->valid() || mesh->indices.empty()) return nullptr;
@@ -283,6 +291,11 @@ GlScenePainter::GpuMesh* GlScenePainter::upload(const Mesh* mesh, const std::sha
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, u)));
     glEnableVertexAttribArray(3);
     glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, r)));
+    // The instance attributes step once per copy; where they read from is set per draw.
+    for (GLuint loc = kModelLoc; loc <= kUnlitLoc; ++loc) {
+        glEnableVertexAttribArray(loc);
+        glVertexAttribDivisor(loc, 1);
+    }
     glBindVertexArray(0);
     g->indexCount = static_cast<GLsizei>(mesh->indices.size());
     g->bounds = mesh->bounds();
@@ -300,6 +313,91 @@ void GlScenePainter::collectGarbage() {
         else
             ++it;
     }
+}
+
+// Binds the mesh and points its instance attributes at instances_[first] onwards in the
+// instance buffer (bound to GL_ARRAY_BUFFER by the caller).
+void GlScenePainter::bindInstances(const GpuMesh& g, size_t first) {
+    glBindVertexArray(g.vao);
+    const GLsizei stride = sizeof(Instance);
+    auto at = [first](size_t offset) { return reinterpret_cast<void*>(first * sizeof(Instance) + offset); };
+    for (GLuint c = 0; c < 4; ++c)
+        glVertexAttribPointer(kModelLoc + c, 4, GL_FLOAT, GL_FALSE, stride,
+                              at(offsetof(Instance, model) + c * 4 * sizeof(float)));
+    for (GLuint c = 0; c < 3; ++c)
+        glVertexAttribPointer(kNormalLoc + c, 3, GL_FLOAT, GL_FALSE, stride,
+                              at(offsetof(Instance, normal) + c * 3 * sizeof(float)));
+    glVertexAttribPointer(kColorLoc, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, color)));
+    glVertexAttribPointer(kUnlitLoc, 1, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, unlit)));
+}
+
+// ---- shaders drawn in before the first frame ----
+
+void GlScenePainter::warmUp(GLuint glyphAtlas) {
+    Mesh tri;
+    tri.positions = {{-1, -1, 0.5f}, {-1, 1, 0.5f}, {1, -1, 0.5f}};
+    tri.normals.assign(3, Vec3{0, 0, -1});
+    tri.uvs = {{0, 0}, {0, 1}, {1, 0}};
+    tri.colors.assign(3, Color::white());
+    tri.indices = {0, 1, 2};
+    GpuMesh* g = upload(&tri, nullptr);
+    if (!g) return;
+    const Mat4 identity;
+    Instance one{};
+    std::copy(identity.m, identity.m + 16, one.model);
+    normalMatrix(identity, one.normal);
+    std::fill(one.color, one.color + 4, 1.0f);
+
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 1, 1);
+    glViewport(0, 0, 1, 1);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_CULL_FACE);
+    glActiveTexture(GL_TEXTURE0);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(Instance), &one, GL_STREAM_DRAW);
+    bindInstances(*g, 0);
+    const BlendMode blends[] = {BlendMode::Opaque, BlendMode::Alpha, BlendMode::Additive};
+    for (int t = 0; t < 2; ++t) {
+        meshPrograms_[t].use();
+        glUniformMatrix4fv(um_[t].viewProj, 1, GL_FALSE, identity.m);
+        glUniform1i(um_[t].tex, 0);
+        for (GLuint tex : textures_.samples()) {
+            glBindTexture(GL_TEXTURE_2D, tex);
+            for (BlendMode b : blends) {
+                glDepthMask(b == BlendMode::Opaque ? GL_TRUE : GL_FALSE);
+                setBlend(b);
+                glDrawElementsInstanced(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr, 1);
+            }
+            if (t == 0) break;  // untextured: no sampler, one pass is enough
+        }
+    }
+    // World quads: 3D text over the glyph atlas, particles over an image or none.
+    QuadVertex q[3] = {{-1, -1, 0.5f, 0, 0, 1, 1, 1, 1}, {-1, 1, 0.5f, 0, 1, 1, 1, 1, 1}, {1, -1, 0.5f, 1, 0, 1, 1, 1, 1}};
+    quadProgram_.use();
+    glUniformMatrix4fv(uq_.viewProj, 1, GL_FALSE, identity.m);
+    glUniform1i(uq_.tex, 0);
+    glBindVertexArray(quadVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
+    glBufferData(GL_ARRAY_BUFFER, sizeof q, q, GL_STREAM_DRAW);
+    glDepthMask(GL_FALSE);
+    std::vector<GLuint> quadTextures = textures_.samples();
+    quadTextures.push_back(glyphAtlas);
+    quadTextures.push_back(textures_.white());
+    for (GLuint tex : quadTextures) {
+        glBindTexture(GL_TEXTURE_2D, tex);
+        for (BlendMode b : {BlendMode::Alpha, BlendMode::Additive}) {
+            setBlend(b);
+            glDrawArrays(GL_TRIANGLES, 0, 3);
+        }
+    }
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
+    glDisable(GL_SCISSOR_TEST);
+    meshes_.erase(&tri);  // the triangle goes with this scope
 }
 
 // ---- one frame ----
@@ -369,46 +467,68 @@ SceneStats GlScenePainter::paint(Engine& engine, int width, int height, GLuint g
             glUniform1i(u.tex, 0);
         }
         glActiveTexture(GL_TEXTURE0);
-        int current = -1;
 
-        auto drawItem = [&](const DrawItem& item) {
+        // Opaque items are gathered into batches, one per mesh and surface state, each
+        // drawn once with its copies as instances, in order of each batch's first item
+        // (depth testing makes the order of opaque surfaces invisible). Blended items
+        // stay one draw each, back to front. All instance data goes up in one buffer.
+        instances_.clear();
+        batches_.clear();
+        batchOf_.clear();
+        opaqueRefs_.clear();
+        auto prepare = [&](const DrawItem& item, Batch& b) -> bool {
             const std::shared_ptr<const Mesh>* owner =
                 (item.renderer && item.renderer->mesh.get() == item.mesh) ? &item.renderer->mesh : nullptr;
             GpuMesh* g = upload(item.mesh, owner);
-            if (!g) return;
+            if (!g) return false;
             if (outsideFrustum(g->bounds, viewProj * item.model)) {
                 ++stats.culled;
-                return;
+                return false;
             }
             const Material& mat = *item.material;
             bool known = false;
             GLuint tex = textures_.get(resources, mat.texture, &known);
-            int t = known ? 1 : 0;
-            if (t != current) {
-                meshPrograms_[t].use();
-                current = t;
-            }
-            const MeshUniforms& u = um_[t];
-            if (known) {
-                glBindTexture(GL_TEXTURE_2D, tex);
-                glUniform2f(u.tiling, mat.tiling.x, mat.tiling.y);
-            }
-            glUniformMatrix4fv(u.model, 1, GL_FALSE, item.model.m);
-            float nm[9];
-            normalMatrix(item.model, nm);
-            glUniformMatrix3fv(u.normalMat, 1, GL_FALSE, nm);
-            glUniform1f(u.unlit, mat.unlit ? 1.0f : 0.0f);
-            glUniform4f(u.color, mat.color.r, mat.color.g, mat.color.b, mat.color.a);
-            glFrontFace(item.mirrored ? GL_CCW : GL_CW);
-            glBindVertexArray(g->vao);
-            glDrawElements(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr);
-            ++stats.drawCalls;
-            ++stats.meshesDrawn;
+            b.mesh = g;
+            b.textured = known;
+            b.texture = known ? tex : 0;
+            b.tiling = known ? mat.tiling : Vec2{1, 1};
+            b.mirrored = item.mirrored;
+            return true;
         };
-
-        glDisable(GL_BLEND);
-        glDepthMask(GL_TRUE);
-        for (const DrawItem& item : rf.opaque) drawItem(item);
+        auto instanceOf = [](const DrawItem& item) {
+            Instance in;
+            std::copy(item.model.m, item.model.m + 16, in.model);
+            normalMatrix(item.model, in.normal);
+            const Material& mat = *item.material;
+            in.color[0] = mat.color.r;
+            in.color[1] = mat.color.g;
+            in.color[2] = mat.color.b;
+            in.color[3] = mat.color.a;
+            in.unlit = mat.unlit ? 1.0f : 0.0f;
+            return in;
+        };
+        for (const DrawItem& item : rf.opaque) {
+            Batch b;
+            if (!prepare(item, b)) continue;
+            BatchKey key{b.mesh, b.texture, b.tiling.x, b.tiling.y, b.textured, b.mirrored};
+            auto [it, added] = batchOf_.try_emplace(key, batches_.size());
+            if (added) batches_.push_back(b);
+            ++batches_[it->second].count;
+            opaqueRefs_.push_back({it->second, &item});
+        }
+        // Lay the opaque copies out batch by batch.
+        size_t next = 0;
+        for (Batch& b : batches_) {
+            b.first = next;
+            next += b.count;
+            b.count = 0;
+        }
+        instances_.resize(next);
+        for (auto& [bi, item] : opaqueRefs_) {
+            Batch& b = batches_[bi];
+            instances_[b.first + b.count++] = instanceOf(*item);
+        }
+        size_t opaqueBatches = batches_.size();
 
         std::vector<const DrawItem*>& blended = blended_;
         blended.clear();
@@ -418,10 +538,41 @@ SceneStats GlScenePainter::paint(Engine& engine, int width, int height, GLuint g
             return (p - camPos).sqrMagnitude();
         };
         std::stable_sort(blended.begin(), blended.end(), [&](auto* a, auto* b) { return dist(a) > dist(b); });
-        glDepthMask(GL_FALSE);
         for (const DrawItem* item : blended) {
-            setBlend(item->material->blend);
-            drawItem(*item);
+            Batch b;
+            if (!prepare(*item, b)) continue;
+            b.first = instances_.size();
+            b.count = 1;
+            b.blend = item->material->blend;
+            instances_.push_back(instanceOf(*item));
+            batches_.push_back(b);
+        }
+
+        glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(Instance)),
+                     instances_.empty() ? nullptr : instances_.data(), GL_STREAM_DRAW);
+        int current = -1;
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
+        for (size_t i = 0; i < batches_.size(); ++i) {
+            const Batch& b = batches_[i];
+            if (i == opaqueBatches) glDepthMask(GL_FALSE);
+            if (i >= opaqueBatches) setBlend(b.blend);
+            int t = b.textured ? 1 : 0;
+            if (t != current) {
+                meshPrograms_[t].use();
+                current = t;
+            }
+            if (b.textured) {
+                glBindTexture(GL_TEXTURE_2D, b.texture);
+                glUniform2f(um_[t].tiling, b.tiling.x, b.tiling.y);
+            }
+            glFrontFace(b.mirrored ? GL_CCW : GL_CW);
+            bindInstances(*b.mesh, b.first);
+            glDrawElementsInstanced(GL_TRIANGLES, b.mesh->indexCount, GL_UNSIGNED_INT, nullptr,
+                                    static_cast<GLsizei>(b.count));
+            ++stats.drawCalls;
+            stats.meshesDrawn += static_cast<int>(b.count);
         }
         glBindVertexArray(0);
         glFrontFace(GL_CW);
@@ -522,6 +673,7 @@ SceneStats GlScenePainter::paint(Engine& engine, int width, int height, GLuint g
         glDisable(GL_BLEND);
     }
     glViewport(0, 0, width, height);
+    retired_.clear();
     return stats;
 }
 

@@ -11,9 +11,12 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/backend/gl/gl_program.h"
+#include "platform/math/vec.h"
+#include "platform/render/material.h"
 
 namespace kr {
 class Engine;
@@ -45,6 +48,11 @@ public:
     // Clears to the background and draws the scene; with no camera, clears to
     // `fallbackClear` only.
     SceneStats paint(Engine& engine, int width, int height, GLuint glyphAtlas);
+    // Draws one pixel (bottom-left of the bound framebuffer) with every program in every
+    // state the scene uses, so the driver builds its shader variants now, when the
+    // renderer starts, rather than in the middle of the first race. The next frame's
+    // clear removes the pixel.
+    void warmUp(GLuint glyphAtlas);
     size_t cachedMeshes() const { return meshes_.size(); }
 
 private:
@@ -52,12 +60,52 @@ private:
     struct QuadVertex;
     GpuMesh* upload(const Mesh* mesh, const std::shared_ptr<const Mesh>* owner);
     void collectGarbage();
+    void bindInstances(const GpuMesh& g, size_t first);
 
     FontAtlas& atlas_;
     GlTextureCache& textures_;
     GlProgram meshPrograms_[2];  // untextured, textured
     GlProgram quadProgram_;
     std::map<const Mesh*, std::unique_ptr<GpuMesh>> meshes_;
+    std::vector<std::unique_ptr<GpuMesh>> retired_;  // replaced this frame, freed after its draws
+
+    // One copy of a mesh: where it is and how it is painted.
+    struct Instance {
+        float model[16];
+        float normal[9];
+        float color[4];
+        float unlit;
+    };
+    // Copies of one mesh drawn in one call.
+    struct Batch {
+        GpuMesh* mesh = nullptr;
+        bool textured = false;
+        GLuint texture = 0;
+        Vec2 tiling{1, 1};
+        bool mirrored = false;
+        BlendMode blend = BlendMode::Opaque;
+        size_t first = 0, count = 0;  // in instances_
+    };
+    struct BatchKey {
+        const GpuMesh* mesh;
+        GLuint texture;
+        float tilingX, tilingY;
+        bool textured, mirrored;
+        bool operator==(const BatchKey&) const = default;
+    };
+    struct BatchKeyHash {
+        size_t operator()(const BatchKey& k) const {
+            size_t h = std::hash<const void*>()(k.mesh);
+            h ^= (size_t(k.texture) << 1 | size_t(k.textured) << 40 | size_t(k.mirrored) << 41) * 0x9e3779b97f4a7c15ull;
+            h ^= std::hash<float>()(k.tilingX) * 31 + std::hash<float>()(k.tilingY);
+            return h;
+        }
+    };
+    GLuint instanceVbo_ = 0;
+    std::vector<Instance> instances_;
+    std::vector<Batch> batches_;
+    std::unordered_map<BatchKey, size_t, BatchKeyHash> batchOf_;
+    std::vector<std::pair<size_t, const DrawItem*>> opaqueRefs_;
     GLuint quadVao_ = 0, quadVbo_ = 0;
     // Scratch kept across frames so drawing allocates nothing once warmed up.
     std::vector<QuadVertex> quads_;
@@ -67,8 +115,7 @@ private:
     std::vector<float> widths_;
     int frame_ = 0;
     struct MeshUniforms {
-        GLint viewProj, model, normalMat, lightDir, lightColor, ambient, unlit, color, tiling, camPos, camForward, tex,
-            fogColor, fog;
+        GLint viewProj, lightDir, lightColor, ambient, tiling, camPos, camForward, tex, fogColor, fog;
     } um_[2]{};
     struct QuadUniforms {
         GLint viewProj, camPos, camForward, tex, mode, fogColor, fog;

@@ -8,6 +8,7 @@ GlTextureCache::~GlTextureCache() {
     for (auto& [name, e] : textures_)
         if (e.id && e.id != white_) glDeleteTextures(1, &e.id);
     if (white_) glDeleteTextures(1, &white_);
+    if (!samples_.empty()) glDeleteTextures(static_cast<GLsizei>(samples_.size()), samples_.data());
 }
 
 void GlTextureCache::init(bool anisotropic, bool software) {
@@ -40,6 +41,14 @@ GLuint GlTextureCache::get(Resources* resources, const std::string& name, bool* 
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t->width(), t->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  t->pixels().data());
+    setContentSampling();
+    e.revision = t->revision();
+    e.real = true;
+    ++uploads_;
+    return e.id;
+}
+
+void GlTextureCache::setContentSampling() {
     glGenerateMipmap(GL_TEXTURE_2D);
     // Software rasterisers get the cheaper nearest-mip filter (half the texel reads).
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, anisotropic_ || !software_ ? GL_LINEAR_MIPMAP_LINEAR
@@ -50,10 +59,21 @@ GLuint GlTextureCache::get(Resources* resources, const std::string& name, bool* 
     // Anisotropic filtering makes a textured ground several times slower on llvmpipe,
     // so the caller turns it on only for real GPUs.
     if (anisotropic_) glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, 4.0f);
-    e.revision = t->revision();
-    e.real = true;
-    ++uploads_;
-    return e.id;
+}
+
+const std::vector<GLuint>& GlTextureCache::samples() {
+    if (!samples_.empty()) return samples_;
+    const unsigned char px[4 * 4 * 4] = {255};
+    const int sizes[4][2] = {{4, 4}, {3, 3}, {4, 3}, {3, 4}};
+    samples_.resize(4);
+    glGenTextures(4, samples_.data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    for (int i = 0; i < 4; ++i) {
+        glBindTexture(GL_TEXTURE_2D, samples_[static_cast<size_t>(i)]);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, sizes[i][0], sizes[i][1], 0, GL_RGBA, GL_UNSIGNED_BYTE, px);
+        setContentSampling();
+    }
+    return samples_;
 }
 
 }  // namespace kr::backend

@@ -8,6 +8,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace kr {
 class Resources;
@@ -27,6 +28,11 @@ public:
     // `known` (optional) is set to whether the name gave a real texture.
     GLuint get(Resources* resources, const std::string& name, bool* known = nullptr);
     GLuint white() const { return white_; }
+    // Small textures sampled exactly as content textures are (format, mipmaps, filters,
+    // wrapping), for drawing shaders in before the first content texture exists. Sides
+    // of a power of two or not, in all four pairings: software rasterisers build their
+    // texture sampling code separately for each.
+    const std::vector<GLuint>& samples();
     int uploads() const { return uploads_; }
     size_t size() const { return textures_.size(); }
 
@@ -36,8 +42,12 @@ private:
         uint32_t revision = 0;
         bool real = false;
     };
+    // Mipmaps and the sampling every content texture gets, on the bound texture.
+    void setContentSampling();
+
     std::map<std::string, Entry> textures_;
     GLuint white_ = 0;
+    std::vector<GLuint> samples_;
     bool anisotropic_ = false;
     bool software_ = false;
     int uploads_ = 0;

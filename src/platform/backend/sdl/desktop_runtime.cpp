@@ -6,8 +6,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <deque>
-#include <numeric>
 
 #include "platform/audio/audio.h"
 #include "platform/backend/gl/gl_framebuffer.h"
@@ -190,10 +188,8 @@ int runDesktop(Engine& engine, const DesktopOptions& o) {
         }
     }
 
-    FramePacer pacer;
-    Uint64 freq = SDL_GetPerformanceFrequency();
-    Uint64 last = SDL_GetPerformanceCounter();
-    std::deque<float> recent;
+    SystemPacerClock pacerClock;
+    PacedLoop paced(pacerClock);
     int frameCount = 0;
     bool running = true;
     bool shotWritten = false;
@@ -215,10 +211,7 @@ int runDesktop(Engine& engine, const DesktopOptions& o) {
                         focus.lost();
                         break;
                     case SDL_WINDOWEVENT_FOCUS_GAINED:
-                        if (focus.gained()) {
-                            pacer.reset();
-                            last = SDL_GetPerformanceCounter();
-                        }
+                        if (focus.gained()) paced.reset();
                         break;
                     case SDL_WINDOWEVENT_SIZE_CHANGED: {
                         auto [w, h] = sizes();
@@ -250,15 +243,13 @@ int runDesktop(Engine& engine, const DesktopOptions& o) {
             continue;
         }
 
-        Uint64 now = SDL_GetPerformanceCounter();
-        double elapsed = double(now - last) / double(freq);
-        last = now;
-        int steps = pacer.advance(elapsed);
+        int steps = paced.framesDue();
         if (steps == 0) {
             // Vsync would have waited in the swap; without it, sleep until the next frame.
-            SDL_Delay(static_cast<Uint32>(std::max(0.0, pacer.untilNext() * 1000.0 - 0.5)));
+            paced.waitForNextFrame();
             continue;
         }
+        paced.frameStarted();
         int physics = 0;
         for (int i = 0; i < steps && running; ++i) {
             sdlInput.frame(static_cast<float>(FramePacer::kStep));
@@ -282,11 +273,11 @@ int runDesktop(Engine& engine, const DesktopOptions& o) {
             if (o.frames > 0 && frameCount >= o.frames) running = false;
         }
         window->swap();
-        float ms = static_cast<float>(elapsed * 1000.0);
-        recent.push_back(ms);
-        if (recent.size() > 60) recent.pop_front();
-        draw.overlay().frameMs = ms;
-        draw.overlay().averageMs = std::accumulate(recent.begin(), recent.end(), 0.0f) / float(recent.size());
+        // The overlay shows what the frame cost (simulation, drawing, present), not the
+        // wait before it.
+        paced.frameFinished();
+        draw.overlay().frameMs = paced.frameMs();
+        draw.overlay().averageMs = paced.averageMs();
         draw.overlay().physicsSteps = physics;
     }
 
