@@ -11,11 +11,7 @@ cmake --preset release >/dev/null
 cmake --build --preset release -j "$jobs" --target knuckleroad
 game=build/release/knuckleroad
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
-  if [ $# -eq 0 ]; then
-    # The splash and menu scenes are still placeholders: start where there is a game.
-    echo "play: starting the endless ride (the menus come later); --scene NAME picks another"
-    exec "$game" --scene endlessMode
-  fi
+  # No arguments: the game's own start, the splash and then the main menu.
   exec "$game" "$@"
 fi
 echo "play: no display found; the bot plays three runs of the endless road"

@@ -1,11 +1,51 @@
 #include "scenes/front_end_scenes.h"
 
-#include "scenes/placeholder_scene.h"
+#include "frontend/MainMenuScript.h"
+#include "frontend/OptionsMenu.h"
+#include "frontend/splashScreen.h"
+#include "platform/audio/audio.h"
+#include "platform/core/game_object.h"
+#include "platform/render/camera.h"
+#include "platform/resources/resources.h"
+#include "scenes/assets/menu_assets.h"
+#include "scenes/prefabs/main_menu.h"
+#include "scenes/wiring/MainMenuScript_wiring.h"
+#include "state/object_names.h"
 
 namespace kr::scenes {
+namespace {
 
-// Placeholders: an empty scene with its camera until the menus are built.
-void buildStartup(Engine& e) { buildPlaceholderScene(e); }
-void buildMainMenu(Engine& e) { buildPlaceholderScene(e); }
+// The menus draw no world: the camera clears to the night blue behind the pictures.
+void menuCamera(World& w) {
+    GameObject* camera = w.create(kr::names::kMainCamera);
+    camera->tag = kr::tags::kMainCamera;
+    auto* c = camera->addComponent<Camera>();
+    c->clear = ClearMode::Color;
+    c->clearColor = {0.02f, 0.02f, 0.06f, 1};
+}
+
+}  // namespace
+
+void buildStartup(Engine& e) {
+    World& w = e.world();
+    menu::registerMenuTextures(resources());
+    menuCamera(w);
+    auto* splash = w.create("splash")->addComponent<splashScreen>();
+    splash->texture = menu::kSplashTexture;
+    splash->black = menu::kBlack;
+}
+
+void buildMainMenu(Engine& e) {
+    World& w = e.world();
+    menu::registerMenuTextures(resources());
+    if (Audio* a = e.findModule<Audio>()) menu::registerMenuSounds(*a);
+    menuCamera(w);
+    // Over the main page, under the quit dialog (20).
+    menu::OptionsPageRig options = menu::buildOptionsPage(w, std::string(menu::kMenuObject) + " / MainMenuScript . HideOptions", 10, false);
+    menu::MainMenuRig rig = menu::buildMainMenu(w, options);
+    auto* script = rig.menu->getComponent<MainMenuScript>();
+    wire(*script, rig);
+    wire(*options.page->getComponent<OptionsMenu>(), options, script);
+}
 
 }  // namespace kr::scenes

@@ -31,6 +31,10 @@ inline constexpr const char* kHeavybike = "heavybike";      // heavy bike skin 1
 inline constexpr const char* kHeavybikerslim = "heavybikerslim";  // heavy rider skin 1..9
 inline constexpr const char* kBikeMesh = "bikeMesh";        // texture name of the chosen bike
 inline constexpr const char* kBikerMesh = "bikerMesh";      // texture name of the chosen rider
+// The options screen's: the player's choices, kept beside the progress.
+inline constexpr const char* kMasterVolume = "MasterVolume";  // percent, 10..100; 0 (never set) is 100
+inline constexpr const char* kLanguage = "Language";          // "en" or "zh"; empty: the device's
+inline constexpr const char* kFullscreen = "Fullscreen";      // 1 = fullscreen, 0 = a window
 
 // The only values the unlock flags and "FirstTime" ever hold.
 inline constexpr const char* kTrue = "True";
@@ -41,7 +45,7 @@ struct KeyInfo {
     KeyKind kind;
 };
 
-inline constexpr std::array<KeyInfo, 23> kAll = {{
+inline constexpr std::array<KeyInfo, 26> kAll = {{
     {kSoundOff, KeyKind::Int},         {kCash, KeyKind::Int},
     {kHigh, KeyKind::Int},             {kScore, KeyKind::Int},
     {kCashDifference, KeyKind::Int},   {kKnockOutLevel, KeyKind::Int},
@@ -53,7 +57,8 @@ inline constexpr std::array<KeyInfo, 23> kAll = {{
     {kFirstTime, KeyKind::String},     {kHarleybike, KeyKind::Int},
     {kHarleybikerfat, KeyKind::Int},   {kHeavybike, KeyKind::Int},
     {kHeavybikerslim, KeyKind::Int},   {kBikeMesh, KeyKind::String},
-    {kBikerMesh, KeyKind::String},
+    {kBikerMesh, KeyKind::String},     {kMasterVolume, KeyKind::Int},
+    {kLanguage, KeyKind::String},      {kFullscreen, KeyKind::Int},
 }};
 
 // Null for a name that is not one of the game's keys.

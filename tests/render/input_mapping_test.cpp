@@ -209,6 +209,32 @@ TEST_F(SdlEvents, ArrowsAndStickTiltTriggersAreKeysFocusLossReleasesEverything) 
     EXPECT_FALSE(feed::mouseMotion(*sdl, 50, 50)) << "the released mouse finger does not move on";
 }
 
+TEST_F(SdlEvents, TheStickPushedFarIsADirectionKeyOncePerPush) {
+    struct Step {
+        const char* axis;
+        int value;
+        const char* held;  // the stick key held afterwards, "" for none
+    };
+    const Step steps[] = {{"leftx", 15000, ""},                    // not far enough
+                          {"leftx", 25000, "gamepad stick right"},
+                          {"leftx", 12000, "gamepad stick right"},  // still out: no chatter
+                          {"leftx", 3000, ""},
+                          {"leftx", -30000, "gamepad stick left"},
+                          {"leftx", 32767, "gamepad stick right"},  // straight across
+                          {"lefty", -30000, "gamepad stick up"},
+                          {"lefty", 30000, "gamepad stick down"}};
+    const char* all[] = {"gamepad stick left", "gamepad stick right", "gamepad stick up", "gamepad stick down"};
+    for (const Step& st : steps) {
+        feed::gamepadAxis(*sdl, st.axis, st.value);
+        e.runFrame();
+        for (const char* k : all) {
+            bool isX = std::string(k).find("left") != std::string::npos || std::string(k).find("right") != std::string::npos;
+            if (isX != (std::string(st.axis) == "leftx")) continue;  // the other axis keeps its own state
+            EXPECT_EQ(in().getKey(k), std::string(st.held) == k) << st.axis << " " << st.value << ": " << k;
+        }
+    }
+}
+
 TEST_F(SdlEvents, LosingFocusLetsGoOfEverythingAndPausesTheSoundUntilFocusReturns) {
     Audio& sound = audio(e);
     FocusHold hold(*sdl, &sound, nullptr, true);

@@ -83,6 +83,10 @@ TEST_F(RenderTest, SceneChangesKeepDrawingTheNewScene) {
         if (drawableMeshCount(*engine) > 0) {
             EXPECT_GT(r.meshesDrawn, 0);
             EXPECT_GT(r.nonBackground, 0.01f);
+        } else if (r.guiEntries + r.uiEntries > 0) {
+            // A menu: its own pictures, none of the old scene's meshes.
+            EXPECT_EQ(r.meshesDrawn, 0);
+            EXPECT_GT(r.nonBackground, 0.01f);
         } else {
             EXPECT_EQ(r.meshesDrawn, 0);
             EXPECT_EQ(r.nonBackground, 0.0f) << "the old scene's picture is gone";

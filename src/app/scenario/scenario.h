@@ -12,7 +12,8 @@
 //      {"tap": {"x": X, "y": Y, "frames": 2}}  {"tap": {"ui": "OBJECT"}}  {"tap": {"gui": "TEXT or TEXTURE"}}
 //      {"hold": {"x": X, "y": Y, "frames": K}}
 //      {"tilt": [x, y, z]}                            from now on
-//      {"key": "back"}                                also "space", "escape", letters, digits
+//      {"key": "back"}                                also "space", "escape", arrows, "return",
+//                                                     "gamepad a" (any pad button), letters, digits
 //      {"call": {"object": "NAME", "component": "Class", "action": "Method", "args": [..]}}
 //                                                     no "object": the one live Class component
 //      {"set": {"Class.field": v, "object:NAME/Class.field": v, "object:NAME.position": [x, y, z],

@@ -1,5 +1,7 @@
 #include "app/scenario/scenario_parser.h"
 
+#include "platform/input/key_names.h"
+
 #include <cctype>
 #include <cmath>
 #include <limits>
@@ -216,8 +218,11 @@ struct Parser {
         std::string k = text(j, "key");
         bool single = k.size() == 1 && std::isalnum(static_cast<unsigned char>(k[0]));
         if (single) k[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(k[0])));
-        if (!single && k != "back" && k != "space" && k != "escape")
-            fail("key " + quote(k) + " is not \"back\", \"space\", \"escape\", a letter or a digit");
+        // The menu keys too: arrows, Return and the gamepad's buttons move and press the focus.
+        static const std::set<std::string> named = {"back", "space", "escape", "left", "right", "up", "down", "return"};
+        bool pad = k.rfind("gamepad ", 0) == 0 && !keys::canonical(k).empty();
+        if (!single && !named.count(k) && !pad)
+            fail("key " + quote(k) + " is not \"back\", \"space\", \"escape\", an arrow, \"return\", a gamepad button, a letter or a digit");
         return KeyStep{k};
     }
 

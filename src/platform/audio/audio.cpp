@@ -29,6 +29,7 @@ uint64_t Audio::nextVoiceId() {
 }
 
 void Audio::setVolume(float v) { volume_ = std::clamp(std::isfinite(v) ? v : 0.0f, 0.0f, 1.0f); }
+void Audio::setMasterVolume(float v) { master_ = std::clamp(std::isfinite(v) ? v : 1.0f, 0.0f, 1.0f); }
 
 void Audio::setPaused(bool p) { paused_ = p; }
 
@@ -70,7 +71,7 @@ void Audio::setOutput(std::unique_ptr<AudioOutput> out) {
 
 ListenerState Audio::listener() const {
     ListenerState l;
-    l.volume = volume_;
+    l.volume = volume_ * master_;
     l.paused = paused_;
     if (Engine::hasCurrent()) {
         if (GameObject* cam = engine().world().findWithTag("MainCamera")) {
@@ -83,13 +84,13 @@ ListenerState Audio::listener() const {
 
 void Audio::collect(std::vector<Voice>& out) const {
     for (auto& r : sources_)
-        if (AudioSource* s = r.get()) s->collectVoices(out, volume_, paused_);
+        if (AudioSource* s = r.get()) s->collectVoices(out, volume_ * master_, paused_);
     for (auto& a : atPoint_) {
         Voice v;
         v.id = a.id;
         v.kind = VoiceKind::AtPoint;
         v.clip = a.clip;
-        v.gain = a.volume * volume_;
+        v.gain = a.volume * volume_ * master_;
         v.spatial = true;
         v.position = a.position;
         v.paused = paused_;

@@ -47,6 +47,10 @@ public:
     void setVolume(float v);  // clamped into 0..1
     bool paused() const { return paused_; }
     void setPaused(bool p);
+    // The player's master volume (0..1, the options screen): scales what every voice is
+    // heard at on top of the listener volume that the game's screens switch.
+    float masterVolume() const { return master_; }
+    void setMasterVolume(float v);  // clamped into 0..1
 
     // A one-off sound heard from `position` that ends by itself at the clip's end. Null
     // clips are logged and ignored. It does not outlive the scene it was made in.
@@ -104,6 +108,7 @@ private:
     void advance(float dt);
 
     float volume_ = 1.0f;
+    float master_ = 1.0f;
     bool paused_ = false;
     std::vector<Ref<AudioSource>> sources_;  // in registration order
     std::vector<AtPoint> atPoint_;

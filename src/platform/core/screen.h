@@ -13,13 +13,22 @@ public:
         width_ = w > 0 ? w : 1;
         height_ = h > 0 ? h : 1;
     }
+    // The player's choice of fullscreen or a window (the options screen); the desktop loop
+    // applies it. Headless runs only keep it.
+    bool wantsFullscreen() const { return wantsFullscreen_; }
+    void setWantsFullscreen(bool f) { wantsFullscreen_ = f; }
+    // The frame-time overlay of the desktop window, likewise.
+    bool wantsFrameTimes() const { return wantsFrameTimes_; }
+    void setWantsFrameTimes(bool f) { wantsFrameTimes_ = f; }
     int sleepTimeout() const { return sleepTimeout_; }
     void setSleepTimeout(int t) { sleepTimeout_ = t; }
 
 private:
     int width_ = 1280;
     int height_ = 720;
-    int sleepTimeout_ = -2;  // the device default until a scene asks to never sleep
+    int sleepTimeout_ = -2;
+    bool wantsFullscreen_ = false;
+    bool wantsFrameTimes_ = false;  // the device default until a scene asks to never sleep
 };
 
 }  // namespace kr

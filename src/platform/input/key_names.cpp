@@ -16,7 +16,8 @@ const std::set<std::string>& known() {
                                 "gamepad a", "gamepad b", "gamepad x", "gamepad y", "gamepad start",
                                 "gamepad back", "gamepad lb", "gamepad rb", "gamepad lt", "gamepad rt",
                                 "gamepad dpad left", "gamepad dpad right", "gamepad dpad up",
-                                "gamepad dpad down"};
+                                "gamepad dpad down", "gamepad stick left", "gamepad stick right",
+                                "gamepad stick up", "gamepad stick down"};
         for (char c = 'a'; c <= 'z'; ++c) s.insert(std::string(1, c));
         for (char c = '0'; c <= '9'; ++c) s.insert(std::string(1, c));
         for (int i = 1; i <= 12; ++i) {

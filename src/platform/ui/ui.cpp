@@ -169,6 +169,7 @@ void Ui::rebuildDrawList() {
             drawList_.push_back(std::move(e));
         }
     }
+    focus_.decorate(drawList_);
 }
 
 // ---- frame ----
@@ -208,8 +209,12 @@ void Ui::deliverTouches(const std::vector<UiRect*>& order) {
             // hovering: a lifted finger is over nothing.
             GameObject* pressed = it->pressed.get();
             deliver(pressed, [&ev](PointerHandler& h) { h.onPointerUp(ev); });
-            if (t.phase == TouchPhase::Ended && pressed && pressed == handlerObject(hitTestIn(order, ev.position)))
+            if (t.phase == TouchPhase::Ended && pressed && pressed == handlerObject(hitTestIn(order, ev.position))) {
+                // A clicked button takes the focus, so keys go on from where the pointer left off.
+                if (UiButton* b = pressed->getComponent<UiButton>(); b && t.fingerId < Input::kControlFingerBase)
+                    focus_.focus(b);
                 deliver(pressed, [&ev](PointerHandler& h) { h.onPointerClick(ev); });
+            }
             deliver(was, [&ev](PointerHandler& h) { h.onPointerExit(ev); });
             it->pressed.reset();
             it->hovered.reset();
@@ -248,6 +253,7 @@ void Ui::gui() {
     // list, not the scene.
     std::vector<UiRect*> order = elementsInDrawOrder();
     registerControls(order);
+    focus_.step(engine_, order);
     deliverTouches(order);
     rebuildDrawList();
 }
@@ -255,6 +261,7 @@ void Ui::gui() {
 void Ui::sceneUnloading() {
     fingers_.clear();
     drawList_.clear();
+    focus_.clear();
 }
 
 Ui& ui(Engine& e) {

@@ -17,6 +17,7 @@
 #include "platform/core/engine.h"
 #include "platform/gui/draw_list.h"
 #include "platform/ui/pointer_handler.h"
+#include "platform/ui/ui_focus.h"
 
 namespace kr {
 
@@ -46,6 +47,10 @@ public:
     // The frontmost element hit at `p` (GUI pixels), null when none.
     UiRect* hitTest(Vec2 p) const;
 
+    // Keyboard and gamepad focus (ui_focus.h).
+    const UiFocus& focus() const { return focus_; }
+    UiFocus& focus() { return focus_; }
+
     // ---- frame ----
     void gui() override;
     void sceneUnloading() override;
@@ -72,6 +77,7 @@ private:
     DrawList drawList_;
     std::vector<FingerState> fingers_;
     std::set<std::string> registered_;
+    UiFocus focus_;
     mutable std::vector<Ref<UiRect>> elements_;
     mutable const World* elementsWorld_ = nullptr;
     mutable uint64_t elementsVersion_ = 0;

@@ -5,7 +5,7 @@
 namespace kr {
 
 KR_REGISTER_CLASS(UiButton) {
-    KR_FIELDS(interactable);
+    KR_FIELDS(interactable, preferFocus, backButton);
     KR_ACTIONS(click);
 }
 

@@ -19,6 +19,10 @@ public:
     bool interactable = true;
     std::vector<std::string> onClick;                  // "object / Component . action" each
     std::vector<std::function<void()>> listeners;      // from code (tests, the desktop overlay)
+    // Keyboard and gamepad focus (ui_focus.h): the button a panel starts on, and the one
+    // Esc or gamepad B clicks.
+    bool preferFocus = false;
+    bool backButton = false;
     Color pressedColor{0.78f, 0.78f, 0.78f, 1};
     Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
 

@@ -5,7 +5,7 @@
 namespace kr {
 
 KR_REGISTER_CLASS(UiRect) {
-    KR_FIELDS(sortOrder, controlName);
+    KR_FIELDS(sortOrder, controlName, focusPanel);
 }
 
 UiRect* UiRect::parentElement() const {

@@ -29,6 +29,9 @@ public:
     // Non-empty: the element registers itself as an on-screen control of this name
     // (Input::registerControl) while it is visible, so key bindings can press it.
     std::string controlName;
+    // A root element that holds a menu page without a backdrop picture (a page over a 3D
+    // showcase) sets this to take the keyboard and gamepad focus as a panel (ui_focus.h).
+    bool focusPanel = false;
 
     // Final rectangle in GUI pixels for the current screen size.
     Rect rect() const;

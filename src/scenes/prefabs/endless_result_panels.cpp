@@ -5,6 +5,7 @@
 
 #include "displays/RunSummary.h"
 #include "frontend/CompletePanel.h"
+#include "frontend/OptionsMenu.h"
 #include "frontend/LanguageTextComponent.h"
 #include "frontend/OverPanel.h"
 #include "frontend/PausePanel.h"
@@ -12,7 +13,11 @@
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/ui_text.h"
+#include "platform/resources/resources.h"
 #include "scenes/assets/hud_textures.h"
+#include "scenes/assets/menu_assets.h"
+#include "scenes/prefabs/main_menu.h"
+#include "scenes/wiring/MainMenuScript_wiring.h"
 #include "state/object_names.h"
 
 namespace kr::scenes {
@@ -87,8 +92,15 @@ ResultPanels buildResultPanels(World& w) {
     GameObject* pause = card(w, "PausePanel", "Paused", "暂停", RunSummary::Kind::Pause,
                              {{kResumeButton, "Resume", "继续", {"PausePanel / PausePanel . HidePanel", hud("Resume")}},
                               {kRestartButton, "Restart", "重新开始", {restart}},
-                              {kHomeButton, "Home", "主页", {home}}});
+                              {kHomeButton, "Home", "主页", {home}},
+                              {"PauseOptionsButton", "Options", "设置", {menu::openOptionsAction()}}});
     out.pause = pause->addComponent<PausePanel>();
+    // Esc and gamepad B resume, as the Resume button does.
+    if (GameObject* resume = w.findAny(kResumeButton)) resume->getComponent<UiButton>()->backButton = true;
+    // The options page stands over the pause card; its Back returns to the card.
+    menu::registerMenuTextures(resources());
+    menu::OptionsPageRig options = menu::buildOptionsPage(w, menu::closeOptionsAction(), 40, true);
+    wire(*options.page->getComponent<OptionsMenu>(), options, nullptr);
     GameObject* over = card(w, "OverPanel", "Game Over", "游戏结束", RunSummary::Kind::Over,
                             {{"OverRestartButton", "Restart", "重新开始", {restart}},
                              {"OverHomeButton", "Home", "主页", {home}}});

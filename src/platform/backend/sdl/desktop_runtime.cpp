@@ -195,6 +195,10 @@ int runDesktop(Engine& engine, const DesktopOptions& o) {
     bool shotWritten = false;
     // A scripted run (--frames) never holds, or an unfocused window would never finish.
     FocusHold focus(sdlInput, audioModel, sound, o.frames <= 0);
+    // The game asks for fullscreen and the overlay through Screen (the options screen);
+    // F11 and F3 change the same requests, so both ways agree.
+    engine.screen().setWantsFullscreen(window->fullscreen());
+    engine.screen().setWantsFrameTimes(draw.overlay().show);
 
     while (running) {
         SDL_Event e;
@@ -218,14 +222,18 @@ int runDesktop(Engine& engine, const DesktopOptions& o) {
                         break;
                 }
             } else if (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.sym == SDLK_F11) {
-                window->toggleFullscreen();
-                followDrawable();
+                engine.screen().setWantsFullscreen(!window->fullscreen());
             } else if (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.sym == SDLK_F3) {
-                draw.overlay().show = !draw.overlay().show;
+                engine.screen().setWantsFrameTimes(!draw.overlay().show);
             } else if (!focus.held()) {
                 sdlInput.handle(e);
             }
         }
+        if (engine.screen().wantsFullscreen() != window->fullscreen()) {
+            window->toggleFullscreen();
+            engine.screen().setWantsFullscreen(window->fullscreen());  // a refused switch is not retried
+        }
+        draw.overlay().show = engine.screen().wantsFrameTimes();
         followDrawable();
         // SIGINT / SIGTERM: the store has saved; leave the loop normally.
         if (quitSignalled() || engine.quitRequested()) running = false;

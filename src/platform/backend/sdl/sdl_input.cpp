@@ -92,6 +92,18 @@ void SdlInput::gamepadTrigger(bool left, int value) {
     input_.setKey(left ? "gamepad lt" : "gamepad rt", now);
 }
 
+void SdlInput::gamepadStick(bool vertical, int value) {
+    int& held = stickHeld_[vertical ? 1 : 0];
+    // Hysteresis as for the triggers: far out to press, back near the middle to let go.
+    int now = value > 20000 ? 1 : value < -20000 ? -1 : 0;
+    if (now == 0 && held * value > 8000) now = held;  // still out on the same side
+    if (now == held) return;
+    const char* names[2][2] = {{"gamepad stick left", "gamepad stick right"}, {"gamepad stick up", "gamepad stick down"}};
+    if (held != 0) input_.setKey(names[vertical ? 1 : 0][held > 0 ? 1 : 0], false);
+    held = now;
+    if (held != 0) input_.setKey(names[vertical ? 1 : 0][held > 0 ? 1 : 0], true);
+}
+
 void SdlInput::openController(int index) {
     SDL_GameController* c = SDL_GameControllerOpen(index);
     if (!c) {
@@ -188,7 +200,9 @@ bool SdlInput::handle(const SDL_Event& e) {
                 tilt_.setStick(float(e.caxis.value) / 32767.0f);
                 // Past the dead zone the player is on the pad: the hints show its buttons.
                 if (std::abs(int(e.caxis.value)) > 8000) input_.noteDevice(Input::Device::Gamepad);
+                gamepadStick(false, e.caxis.value);
             }
+            else if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) gamepadStick(true, e.caxis.value);
             else if (e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT) gamepadTrigger(true, e.caxis.value);
             else if (e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT) gamepadTrigger(false, e.caxis.value);
             return true;
@@ -204,6 +218,7 @@ void SdlInput::releaseAll() {
     mouseDown_ = false;
     tiltLeft_ = tiltRight_ = tiltA_ = tiltD_ = false;
     triggerHeld_[0] = triggerHeld_[1] = false;
+    stickHeld_[0] = stickHeld_[1] = 0;
     fingers_.clear();
     tilt_.reset();
     input_.setAcceleration(tilt_.step(0));

@@ -50,6 +50,9 @@ private:
     void setTiltKey(const std::string& name, bool down);
     void gamepadButton(int button, bool down);
     void gamepadTrigger(bool left, int value);
+    // The left stick pushed far along an axis is a key too ("gamepad stick left", ...):
+    // menus move their focus with it.
+    void gamepadStick(bool vertical, int value);
     void openController(int deviceIndex);
     void closeController(int32_t instanceId);
     int fingerFor(int64_t touchId, int64_t fingerId, bool create);
@@ -61,6 +64,7 @@ private:
     bool mouseDown_ = false;
     bool tiltLeft_ = false, tiltRight_ = false, tiltA_ = false, tiltD_ = false;
     bool triggerHeld_[2] = {false, false};
+    int stickHeld_[2] = {0, 0};  // -1, 0 or 1 for x and y
     std::map<std::pair<int64_t, int64_t>, int> fingers_;  // SDL touch/finger -> our id
     int nextFinger_ = 1;
     std::map<int32_t, _SDL_GameController*> controllers_;

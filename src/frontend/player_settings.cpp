@@ -1,0 +1,81 @@
+#include "frontend/player_settings.h"
+
+#include <algorithm>
+
+#include "frontend/LanguageManager.h"
+#include "platform/audio/audio.h"
+#include "platform/core/log.h"
+#include "platform/store/progress_store.h"
+#include "state/store_keys.h"
+
+namespace kr::settings {
+namespace {
+
+constexpr const char* kEnglishCode = "en";
+constexpr const char* kChineseCode = "zh";
+
+int storedPercent() {
+    int p = store().getInt(keys::kMasterVolume);
+    if (p == 0) return 100;  // never set
+    if (p < 10 || p > 100) {
+        log::warnOnce("settings.volume", "stored master volume " + std::to_string(p) + " is out of 10..100; using 100");
+        return 100;
+    }
+    return p;
+}
+
+void applyVolume() {
+    if (Audio* a = engine().findModule<Audio>()) a->setMasterVolume(float(storedPercent()) / 100.0f);
+}
+
+}  // namespace
+
+int volumeLevel() { return store().getInt(keys::kSoundOff) != 0 ? 0 : (storedPercent() + 5) / 10; }
+
+void setVolumeLevel(int level) {
+    level = std::clamp(level, 0, kVolumeSteps);
+    ProgressStore& s = store();
+    if (level == 0) {
+        s.setInt(keys::kSoundOff, 1);
+        s.setInt(keys::kMasterVolume, 10);
+    } else {
+        s.setInt(keys::kSoundOff, 0);
+        s.setInt(keys::kMasterVolume, level * 10);
+    }
+    applyVolume();
+}
+
+Language language() {
+    const std::string code = store().getString(keys::kLanguage);
+    if (code == kEnglishCode) return Language::English;
+    if (code == kChineseCode) return Language::Chinese;
+    if (!code.empty())
+        log::warnOnce("settings.language", "stored language \"" + code + "\" is neither en nor zh; using the device's");
+    return LanguageManager::mLanguage;
+}
+
+void setLanguage(Language l) {
+    store().setString(keys::kLanguage, l == Language::Chinese ? kChineseCode : kEnglishCode);
+    LanguageManager::mLanguage = l;
+    LanguageManager::relabelScene(l);
+}
+
+bool fullscreen() { return store().getInt(keys::kFullscreen) != 0; }
+
+void setFullscreen(bool on) {
+    store().setInt(keys::kFullscreen, on ? 1 : 0);
+    engine().screen().setWantsFullscreen(on);
+}
+
+void applyStored() {
+    applyVolume();
+    Language l = language();
+    if (l != LanguageManager::mLanguage) {
+        LanguageManager::mLanguage = l;
+        LanguageManager::relabelScene(l);
+    }
+    // Only a stored choice: a window opened fullscreen from the command line stays so.
+    if (store().hasKey(keys::kFullscreen)) engine().screen().setWantsFullscreen(fullscreen());
+}
+
+}  // namespace kr::settings

@@ -1,0 +1,29 @@
+#pragma once
+// The player's settings of the options screen, kept in the progress store: the master
+// volume (in tenths; 0 is the "SoundOff" switch, so the two never disagree), the language
+// that overrides the device's, and fullscreen or a window.
+#include "frontend/Language.h"
+
+namespace kr::settings {
+
+inline constexpr int kVolumeSteps = 10;
+
+// 0 when "SoundOff" is set, else the stored master volume in tenths (1..10).
+int volumeLevel();
+// Clamped into 0..10. 0 sets "SoundOff" and keeps the lowest audible level for the way
+// back up; 1..10 clears "SoundOff". Applies the master volume at once.
+void setVolumeLevel(int level);
+
+// The stored language, else the device's (LanguageManager's choice).
+Language language();
+// Stores it, makes it the run's language and relabels the loaded scene.
+void setLanguage(Language l);
+
+bool fullscreen();
+void setFullscreen(bool on);
+
+// At start-up: the master volume, the stored language (over the device's) and the
+// display mode. Safe to call again.
+void applyStored();
+
+}  // namespace kr::settings
