@@ -51,6 +51,7 @@ UiRect* root(World& w, const std::string& name, int order) {
     auto* r = go->addComponent<UiRect>();
     r->stretch();
     r->sortOrder = order;
+    r->focusPanel = true;  // keys and the pad move among its buttons, though it has no picture
     return r;
 }
 
