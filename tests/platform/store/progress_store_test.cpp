@@ -189,7 +189,11 @@ TEST_F(ProgressStoreTest, WhatTheStoreAcceptsAlwaysFitsALoadableFile) {
 
 TEST_F(ProgressStoreTest, TheKeyCountIsBounded) {
     ProgressStore& s = addStore();
-    for (size_t i = 0; i < store_limits::kMaxKeys; ++i) s.setInt("k" + std::to_string(i), 1);
+    for (size_t i = 0; i < store_limits::kMaxKeys; ++i) {
+        std::string key = std::to_string(i);  // built in place: GCC 12 warns falsely on "k" + s
+        key.insert(key.begin(), 'k');
+        s.setInt(key, 1);
+    }
     s.setInt("one-too-many", 1);
     EXPECT_FALSE(s.hasKey("one-too-many"));
     EXPECT_EQ(logCount("already holds"), 1);
