@@ -66,7 +66,8 @@ public:
         ssize_t n = ::read(fds[0], buf, sizeof buf - 1);  // the display number, once it listens
         ::close(fds[0]);
         if (n <= 0) return why = "Xvfb did not start", false;
-        display_ = ":" + std::string(buf, static_cast<size_t>(n - (buf[n - 1] == '\n')));
+        display_.assign(buf, static_cast<size_t>(n - (buf[n - 1] == '\n')));
+        display_.insert(display_.begin(), ':');  // in place: GCC 12 warns falsely on ":" + s
         ::setenv("DISPLAY", display_.c_str(), 1);
         if (!windowManager) return true;
         wm_ = ::fork();
