@@ -1,5 +1,6 @@
 #include "scenes/prefabs/garage_stand.h"
 
+#include "scenes/prefabs/prefab_parts.h"
 #include "platform/anim/animation.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/primitives.h"
@@ -12,17 +13,8 @@
 namespace kr::scenes {
 namespace {
 
-GameObject* child(World& w, GameObject* parent, const std::string& name, Vec3 local) {
-    GameObject* go = w.create(name, parent);
-    go->transform().setLocalPosition(local);
-    return go;
-}
-
-MeshRenderer* draw(GameObject* go, MeshPtr mesh, Color color = Color::white()) {
-    auto* r = go->addComponent<MeshRenderer>(std::move(mesh));
-    r->material.color = color;
-    return r;
-}
+using parts::child;
+using parts::draw;
 
 MeshPtr turntable() {
     MeshBuilder b("garageStand");

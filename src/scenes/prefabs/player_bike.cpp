@@ -1,5 +1,6 @@
 #include "scenes/prefabs/player_bike.h"
 
+#include "scenes/prefabs/prefab_parts.h"
 #include "endless/endlessmodeControl.h"
 #include "endless/playerTranslate.h"
 #include "endless/trackEndless.h"
@@ -23,15 +24,11 @@
 namespace kr::scenes {
 namespace {
 
+using parts::child;
+using parts::draw;
+
 const Color kBikePaint{0.75f, 0.08f, 0.08f, 1};  // the stock cruiser; a garage skin textures it
 const Color kRiderShirt{0.95f, 0.95f, 0.95f, 1};  // white so the rider's skin texture shows true
-
-GameObject* child(World& w, GameObject* parent, const std::string& name, Vec3 local, bool active = true) {
-    GameObject* go = w.create(name, parent);
-    go->transform().setLocalPosition(local);
-    go->setActive(active);
-    return go;
-}
 
 // A probe in front of the rider at fist or boot height; its collider stays off until a
 // blow arms it (the controller gives it a body for the blow's length).
@@ -46,15 +43,6 @@ GameObject* probe(World& w, GameObject* bike, const std::string& name, Vec3 loca
 }
 
 // Each visible part has its own material, so a skin on one rider changes that rider only.
-MeshRenderer* draw(GameObject* go, MeshPtr mesh, Color color = Color::white(), BlendMode blend = BlendMode::Opaque,
-                   bool unlit = false) {
-    auto* r = go->addComponent<MeshRenderer>(std::move(mesh));
-    r->material.color = color;
-    r->material.blend = blend;
-    r->material.unlit = unlit;
-    return r;
-}
-
 // The rider and the limbs its clips swing: fists for the punch, the right boot for the kick.
 GameObject* riderModel(World& w, GameObject* parent, Vec3 at) {
     GameObject* rider = child(w, parent, kr::names::kBikerFat, at);

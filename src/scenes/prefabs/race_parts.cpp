@@ -1,26 +1,12 @@
 #include "scenes/prefabs/race_parts.h"
 
+#include "scenes/prefabs/prefab_parts.h"
 #include "scenes/assets/endless_meshes.h"
 #include "scenes/assets/race_meshes.h"
 #include "scenes/assets/rider_clips.h"
 #include "state/object_names.h"
 
 namespace kr::scenes::race_parts {
-
-GameObject* child(World& w, GameObject* parent, const std::string& name, Vec3 local, bool active) {
-    GameObject* go = w.create(name, parent);
-    go->transform().setLocalPosition(local);
-    go->setActive(active);
-    return go;
-}
-
-MeshRenderer* draw(GameObject* go, MeshPtr mesh, Color color, BlendMode blend, bool unlit) {
-    auto* r = go->addComponent<MeshRenderer>(std::move(mesh));
-    r->material.color = color;
-    r->material.blend = blend;
-    r->material.unlit = unlit;
-    return r;
-}
 
 GameObject* riderModel(World& w, GameObject* parent, Vec3 at, Color shirt) {
     GameObject* rider = child(w, parent, kr::names::kBikerFat, at);

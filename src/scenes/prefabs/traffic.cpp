@@ -1,5 +1,6 @@
 #include "scenes/prefabs/traffic.h"
 
+#include "scenes/prefabs/prefab_parts.h"
 #include <string>
 
 #include "displays/hideit.h"
@@ -24,6 +25,9 @@
 namespace kr::scenes {
 namespace {
 
+using parts::child;
+using parts::draw;
+
 // The spawn height; models hang below the pivot so their wheels touch the road.
 constexpr float kPivotUp = 0.8824334f;
 constexpr const char* kShell = "carShell";
@@ -42,18 +46,6 @@ const CarLook kCars[5] = {
     {"blackParent", {0.07f, 0.07f, 0.08f, 1}, true},
     {"car5parent", {0.95f, 0.72f, 0.05f, 1}, false},
 };
-
-GameObject* part(World& w, GameObject* parent, const std::string& name, Vec3 local) {
-    GameObject* go = w.create(name, parent);
-    go->transform().setLocalPosition(local);
-    return go;
-}
-
-MeshRenderer* draw(GameObject* go, MeshPtr mesh, Color color = Color::white()) {
-    auto* r = go->addComponent<MeshRenderer>(std::move(mesh));
-    r->material.color = color;
-    return r;
-}
 
 // A gentle shell bob on its springs, looped: the car looks driven even standing still.
 ClipPtr rideClip() {
@@ -87,16 +79,16 @@ GameObject* car(World& w, const CarLook& look) {
     auto* box = t->addComponent<BoxCollider>();
     box->setSize({1.8f, 1.45f, 4.2f});
     box->setCenter({0, 0.725f - kPivotUp, 0});
-    draw(part(w, t, kShell, {0, -kPivotUp, 0}), meshes::carShell(), look.paint);
+    draw(child(w, t, kShell, {0, -kPivotUp, 0}), meshes::carShell(), look.paint);
     // Axles 1.3 fore and aft, wheel centres 0.33 up; turned so the spin axis is the car's x.
-    GameObject* front = part(w, t, "wheelFront", {0, 0.33f - kPivotUp, 1.3f});
-    GameObject* rear = part(w, t, "wheelRear", {0, 0.33f - kPivotUp, -1.3f});
+    GameObject* front = child(w, t, "wheelFront", {0, 0.33f - kPivotUp, 1.3f});
+    GameObject* rear = child(w, t, "wheelRear", {0, 0.33f - kPivotUp, -1.3f});
     for (GameObject* axle : {front, rear}) {
         axle->transform().setLocalRotation(look.axlesAboutY ? Quat::euler(0, 0, 90) : Quat::euler(0, 90, 0));
         draw(axle, look.axlesAboutY ? meshes::carAxleY() : meshes::carAxleZ());
     }
     // Just ahead of the bumper, outside its own box, where the look-ahead ray starts.
-    GameObject* nose = part(w, t, "nose", {0, 0.6f - kPivotUp, 2.25f});
+    GameObject* nose = child(w, t, "nose", {0, 0.6f - kPivotUp, 2.25f});
     t->addComponent<move>()->cube = nose;
 
     auto* anim = t->addComponent<Animation>();
@@ -137,7 +129,7 @@ GameObject* crateDebris(World& w) {
     for (int i = 0; i < 8; ++i) {
         const float a = static_cast<float>(i) * 45.0f;
         Vec3 upright = Quat::euler(0, a, 0) * Vec3{0.45f, 0.25f + 0.12f * static_cast<float>(i % 3), 0};
-        GameObject* plank = part(w, t, "plank", lie * upright);
+        GameObject* plank = child(w, t, "plank", lie * upright);
         plank->layer = kDebrisLayer;
         plank->transform().setLocalRotation(Quat::euler(0, a, 0));
         draw(plank, meshes::crateSplinter());
