@@ -42,7 +42,6 @@ GameObject* probe(World& w, GameObject* bike, const std::string& name, Vec3 loca
     return p;
 }
 
-// Each visible part has its own material, so a skin on one rider changes that rider only.
 // The rider and the limbs its clips swing: fists for the punch, the right boot for the kick.
 GameObject* riderModel(World& w, GameObject* parent, Vec3 at) {
     GameObject* rider = child(w, parent, kr::names::kBikerFat, at);
