@@ -1,6 +1,7 @@
 #include "scenes/endless_scenes.h"
 
 #include "displays/MissionSet.h"
+#include "scenes/wiring/MissionSet_wiring.h"
 #include "displays/handleArrow.h"
 #include "displays/statsDisplay.h"
 #include "endless/Opponentendless.h"
@@ -239,7 +240,7 @@ void build(Engine& e, bool objective) {
     wire(*graphics->addComponent<endlessmodeGraphics>(), buildResultPanels(w));
     buildHealthBar(w, bike.bike);
     // ---- end HUD ----
-    if (objective) graphics->addComponent<MissionSet>();
+    if (objective) wire(*graphics->addComponent<MissionSet>(), bike, buildMissionGate(w));
 
     // Time-mode clock warnings and checkpoint badges; it draws only in a time run.
     auto* stats = graphics->addComponent<statsDisplay>();
