@@ -41,8 +41,10 @@ constexpr const char* kClearKeys[MissionSet::kMissions] = {
     kr::keys::kLeveldClear, kr::keys::kLeveleClear, kr::keys::kEndlessunlock,
 };
 
-// Badge x positions across the top, as a fraction of W, in Objective order.
+// Badge x positions across the top, as a fraction of W, in Objective order; mission 2's
+// knock-downs take the place that cars passed hold from mission 3 on.
 constexpr float kBadgeX[MissionSet::kObjectives] = {0, 0.925f, 0.8475f, 0.08f, 0.16f, 0.7725f, 0.24f};
+constexpr float kMission2KnockDownX = 0.08f;
 
 // Steps of each badge that the tables give outright.
 struct BadgeSteps {
@@ -111,6 +113,7 @@ bool MissionSet::met(int m, const Reading& r) {
 
 float MissionSet::badgeX(int m, Objective o) {
     if (!valid(m) || kTargets[m - 1][o] <= 0) return -1;
+    if (m == 2 && o == kKnockDowns) return kMission2KnockDownX;
     return kBadgeX[o];
 }
 
