@@ -247,7 +247,7 @@ void MissionSet::onGui() {
     const Reading r = reading();
     const auto t = targetsFor(mission);
     kr::GuiStyle caption;
-    caption.fontSize = static_cast<int>(std::lround(0.011f * W));
+    caption.fontSize = labels = static_cast<int>(std::lround(0.011f * W));
     caption.alignment = kr::TextAnchor::UpperCenter;
     caption.wordWrap = true;
     for (int o = 0; o < kObjectives; ++o) {
@@ -266,7 +266,7 @@ void MissionSet::onGui() {
     }
     if (!once) {
         kr::GuiStyle note;
-        note.fontSize = static_cast<int>(std::lround(0.025f * W));
+        note.fontSize = mylabel = static_cast<int>(std::lround(0.025f * W));
         note.bold = true;
         note.alignment = kr::TextAnchor::MiddleCenter;
         const float H = static_cast<float>(kr::engine().screen().height());

@@ -124,7 +124,7 @@ TEST_F(MissionSceneTest, MetMissionPutsTheGateAheadAndRidingThroughClearsTheLeve
     // Through the gate's volume: the rider's level clear follows.
     Vec3 p = root->transform().position();
     float offset = bike()->transform().position().z - p.z;
-    root->transform().setPosition({p.x, p.y, g.z - offset});
+    root->transform().setPosition({p.x, p.y, riderZ + 20 - offset});
     int n = 0;
     while (endlessmodeGraphics::gameMode != runstate::kLevelComplete && n++ < 600) frames(1);
     EXPECT_EQ(endlessmodeGraphics::gameMode, runstate::kLevelComplete);
