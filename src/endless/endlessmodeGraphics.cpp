@@ -15,6 +15,7 @@
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
 #include "platform/gui/gui.h"
+#include "platform/input/input.h"
 #include "platform/math/mathf.h"
 #include "platform/store/progress_store.h"
 #include "race/boostercollision.h"
@@ -102,8 +103,21 @@ void endlessmodeGraphics::start() {
 }
 
 void endlessmodeGraphics::frameStep() {
+    // Esc or the pad's Start pauses a ride, as the pause button does; not while something
+    // else holds the game (the skip offer and its video stop time themselves).
+    if (gameMode == kr::runstate::kIdle && started && !death && kr::time::timeScale() > 0) {
+        kr::Input* in = kr::engine().findModule<kr::Input>();
+        if (in && (in->backKeyDown() || in->getKeyDown("gamepad start"))) pauseRun();
+    }
     if (!soundOff()) return;
     if (auto* src = gameObject().getComponent<kr::AudioSource>()) src->pause();
+}
+
+void endlessmodeGraphics::pauseRun() {
+    kr::time::setTimeScale(0);
+    gameMode = kr::runstate::kPause;
+    if (!soundOff()) soundLevel(0);
+    if (pausePanel) pausePanel->ShowPanel();
 }
 
 void endlessmodeGraphics::soundLevel(float volume) {
@@ -170,12 +184,7 @@ void endlessmodeGraphics::drawIdle() {
     g.drawTexture(square(x, 0.22f * H, side), *m.top);
 
     labels.fontSize = fontFor(W, 0.025f);
-    if (g.button(pausePosBtn, "", pauseStyle)) {
-        kr::time::setTimeScale(0);
-        gameMode = kr::runstate::kPause;
-        if (!soundOff()) soundLevel(0);
-        if (pausePanel) pausePanel->ShowPanel();
-    }
+    if (g.button(pausePosBtn, "", pauseStyle)) pauseRun();
 
     using namespace kr::scenes;
     const bool heavy = activeIs(kHeavybikeGame), light = activeIs(kEndlessMode);

@@ -70,6 +70,7 @@ public:
     Marks marksFor(int counter) const;
 
 private:
+    void pauseRun();
     void drawIdle();
     void creditCash();
     void soundLevel(float volume);

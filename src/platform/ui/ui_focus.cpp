@@ -91,10 +91,14 @@ void UiFocus::step(Engine& engine, const std::vector<UiRect*>& order) {
         if (b->preferFocus && !preferred) preferred = b;
         if (b->backButton && !back) back = b;
     }
+    // A panel that has just come to the front starts on its preferred button, and takes no
+    // key in that frame: the press that opened it (Esc pausing a ride) must not also press
+    // one of its buttons (Esc resuming).
+    bool justOpened = false;
     if (panel_.get() != &front->gameObject()) {
-        // A panel that has just come to the front starts on its preferred button.
         panel_ = Ref<GameObject>(&front->gameObject());
         focused_.reset();
+        justOpened = true;
     }
     if (buttons.empty()) {
         focused_.reset();
@@ -121,7 +125,7 @@ void UiFocus::step(Engine& engine, const std::vector<UiRect*>& order) {
     focus(current);
     frameRect_ = current->gameObject().getComponent<UiRect>()->rect();
     hasFrame_ = true;
-    if (!in) return;
+    if (!in || justOpened) return;
 
     // A key bound to an on-screen control of this panel presses that control already.
     auto boundInPanel = [&](const char* key) {

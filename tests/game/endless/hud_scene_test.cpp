@@ -8,6 +8,7 @@
 #include "endless/endlessmodeControl.h"
 #include "endless/endlessmodeGraphics.h"
 #include "endless/trackEndless.h"
+#include "frontend/SkipPanel.h"
 #include "game/scenes/endless_scene_fixture.h"
 #include "platform/gui/gui.h"
 #include "platform/input/input.h"
@@ -109,6 +110,41 @@ TEST_F(HudTest, PauseButtonStopsTheRunAndResumeRidesOn) {
     EXPECT_EQ(time::timeScale(), 1.0f);
     EXPECT_FALSE(named("PausePanel")->activeSelf());
     EXPECT_FALSE(endlessmodeGraphics::ispaused);
+}
+
+// No screen may need a mouse: Esc pauses a ride, and the next Esc (the pause card's back
+// button) rides on; the press that opened the card does not also close it.
+TEST_F(HudTest, EscPausesARideAndTheNextEscRidesOn) {
+    load("endlessMode");
+    beginRun();
+    Input& in = input(eng());
+    in.pressKey("escape");
+    frames(1);
+    in.releaseKey("escape");
+    frames(2);
+    EXPECT_EQ(endlessmodeGraphics::gameMode, rs::kPause);
+    EXPECT_TRUE(named("PausePanel")->activeSelf());
+    EXPECT_EQ(time::timeScale(), 0.0f);
+    in.pressKey("escape");
+    frames(1);
+    in.releaseKey("escape");
+    frames(2);
+    EXPECT_EQ(endlessmodeGraphics::gameMode, rs::kIdle);
+    EXPECT_FALSE(named("PausePanel")->activeSelf());
+    EXPECT_EQ(time::timeScale(), 1.0f);
+}
+
+TEST_F(HudTest, EscDoesNotPauseWhileTheSkipOfferHoldsTheGame) {
+    load("endlessMode");
+    beginRun();
+    named("skipPanel")->getComponent<SkipPanel>()->ShowPanel();
+    Input& in = input(eng());
+    in.pressKey("escape");
+    frames(1);
+    in.releaseKey("escape");
+    frames(2);
+    EXPECT_EQ(endlessmodeGraphics::gameMode, rs::kIdle);
+    EXPECT_FALSE(named("PausePanel")->activeSelf());
 }
 
 TEST_F(HudTest, GameOverBanksTheRunsScoreOnceWhateverTheNumberOfPasses) {

@@ -178,6 +178,8 @@ TEST_F(UiFocusTest, TheFrameIsDrawnRoundTheFocusedButtonInFrontOfIt) {
     hud->getComponent<UiRect>()->focusPanel = true;
     key("return");
     EXPECT_EQ(focused(), "punch");
+    EXPECT_EQ(clicks.count("punch"), 0u) << "a panel just come to the front takes no key that frame";
+    key("return");
     EXPECT_EQ(clicks["punch"], 1);
 }
 
