@@ -87,7 +87,7 @@ Steps scaled(float target, float unit) {
 
 bool valid(int mission) { return mission >= 1 && mission <= MissionSet::kMissions; }
 
-// Two-line caption under a badge: what it counts, and how far it is.
+// Caption of a badge: what it counts (its reading is drawn under the name).
 const char* kCaption[2][MissionSet::kObjectives] = {
     {"Score", "Car hits", "Knock-downs", "Cars passed", "Stunts", "Boosts", "km"},
     {"分数", "撞毁车辆", "击倒", "超车", "特技", "加速", "公里"},
@@ -247,9 +247,9 @@ void MissionSet::onGui() {
     const Reading r = reading();
     const auto t = targetsFor(mission);
     kr::GuiStyle caption;
-    caption.fontSize = labels = static_cast<int>(std::lround(0.011f * W));
-    caption.alignment = kr::TextAnchor::UpperCenter;
-    caption.wordWrap = true;
+    caption.fontSize = labels = static_cast<int>(std::lround(0.0095f * W));
+    caption.bold = true;
+    caption.alignment = kr::TextAnchor::MiddleCenter;
     for (int o = 0; o < kObjectives; ++o) {
         const auto obj = static_cast<Objective>(o);
         const float x = badgeX(mission, obj);
@@ -259,10 +259,13 @@ void MissionSet::onGui() {
         const float measure = obj == kDistance ? static_cast<float>(disTtext) : r[o];
         const int shown = imagesShown(mission, obj, measure);
         for (int k = 0; k < shown; ++k) g.drawTexture(rect, *imgs[k]);
+        // Name along the plate's top strip, reading just above the bar: below the badges
+        // the HUD's pause button stands under the score badge.
         char line[64];
         if (obj == kDistance) std::snprintf(line, sizeof line, "%.2f/%.0f", distance1, t[o]);
         else std::snprintf(line, sizeof line, "%d/%d", static_cast<int>(r[o]), static_cast<int>(t[o]));
-        g.label({x * W, 0.07f * W, 0.07f * W, 0.04f * W}, std::string(kCaption[lang][o]) + "\n" + line, caption);
+        g.label({x * W, 0.0025f * W, 0.07f * W, 0.014f * W}, kCaption[lang][o], caption);
+        g.label({x * W, 0.0445f * W, 0.07f * W, 0.014f * W}, line, caption);
     }
     if (!once) {
         kr::GuiStyle note;

@@ -11,6 +11,7 @@ namespace {
 constexpr int kSize = 96;
 const Color kPlate{0.08f, 0.08f, 0.1f, 0.85f};
 const Color kWhite = Color::white();
+const Color kStrip{0, 0, 0, 0.7f};
 // The bar along the foot of a plate: ten cells, dark until their step is reached.
 constexpr int kCellX = 8, kCellY = 80, kCellW = 7, kCellH = 9, kCellGap = 8;
 
@@ -20,6 +21,9 @@ TextureGenerator plate(Color rim, std::function<void(Texture&)> icon) {
         paint::rect(t, 0, 0, kSize, kSize, rim);
         paint::rect(t, 3, 3, kSize - 6, kSize - 6, kPlate);
         icon(t);
+        // Dark strips for the caption: the name along the top, the reading above the bar.
+        paint::rect(t, 3, 3, kSize - 6, 15, kStrip);
+        paint::rect(t, 3, 58, kSize - 6, 19, kStrip);
         for (int k = 0; k < 10; ++k) paint::rect(t, kCellX + k * kCellGap, kCellY, kCellW, kCellH, {1, 1, 1, 0.18f});
     };
 }

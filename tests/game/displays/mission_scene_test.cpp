@@ -162,8 +162,8 @@ protected:
                 EXPECT_FLOAT_EQ(d.rect.width, 0.07f * 1280);
                 EXPECT_FLOAT_EQ(d.rect.y, 0);
                 out[x].picture = d.texture;
-            } else if (d.kind == DrawKind::Label && d.rect.y > 0 && d.rect.y < 100) {
-                out[x].caption = d.text;
+            } else if (d.kind == DrawKind::Label && d.rect.y < 0.07f * 1280) {  // name, then reading
+                out[x].caption += out[x].caption.empty() ? d.text : "\n" + d.text;
             }
         }
         return out;
