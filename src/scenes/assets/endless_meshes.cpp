@@ -1,6 +1,7 @@
 #include "scenes/assets/endless_meshes.h"
 
 #include "platform/render/primitives.h"
+#include "scenes/assets/shared_mesh.h"
 
 namespace kr::scenes::meshes {
 namespace {
@@ -190,11 +191,6 @@ MeshPtr makeFireball() {
 
 }  // namespace
 
-#define KR_SHARED_MESH(fn, make)            \
-    MeshPtr fn() {                          \
-        static const MeshPtr slot = make(); \
-        return slot;                        \
-    }
 KR_SHARED_MESH(riderBody, makeRiderBody)
 KR_SHARED_MESH(riderArm, makeRiderArm)
 KR_SHARED_MESH(riderLeg, makeRiderLeg)
@@ -209,6 +205,5 @@ KR_SHARED_MESH(car, makeCar)
 KR_SHARED_MESH(fireball, makeFireball)
 KR_SHARED_MESH(healthMark, makeHealthMark)
 KR_SHARED_MESH(wheel, makeWheel)
-#undef KR_SHARED_MESH
 
 }  // namespace kr::scenes::meshes

@@ -5,6 +5,7 @@
 
 #include "platform/render/primitives.h"
 #include "scenes/prefabs/race_layout.h"
+#include "scenes/assets/shared_mesh.h"
 
 namespace kr::scenes::race {
 
@@ -199,15 +200,9 @@ MeshPtr raceRoad(const race::RaceLook& look) {
     return slot;
 }
 
-#define KR_SHARED_MESH(fn, make)            \
-    MeshPtr fn() {                          \
-        static const MeshPtr slot = make(); \
-        return slot;                        \
-    }
 KR_SHARED_MESH(finishArch, makeFinishArch)
 KR_SHARED_MESH(wreck, makeWreck)
 KR_SHARED_MESH(wheelSpokes, makeWheelSpokes)
 KR_SHARED_MESH(smokePuff, makeSmokePuff)
-#undef KR_SHARED_MESH
 
 }  // namespace kr::scenes::meshes

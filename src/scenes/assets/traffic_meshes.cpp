@@ -1,6 +1,7 @@
 #include "scenes/assets/traffic_meshes.h"
 
 #include "platform/render/primitives.h"
+#include "scenes/assets/shared_mesh.h"
 
 namespace kr::scenes::meshes {
 namespace {
@@ -95,17 +96,11 @@ MeshPtr makeSplinter() {
 
 }  // namespace
 
-#define KR_SHARED_MESH(fn, make)            \
-    MeshPtr fn() {                          \
-        static const MeshPtr slot = make(); \
-        return slot;                        \
-    }
 KR_SHARED_MESH(carShell, makeCarShell)
 KR_SHARED_MESH(roadBarrier, makeBarrier)
 KR_SHARED_MESH(trafficCones, makeCones)
 KR_SHARED_MESH(woodenCrate, makeCrate)
 KR_SHARED_MESH(crateSplinter, makeSplinter)
-#undef KR_SHARED_MESH
 
 MeshPtr carAxleZ() {
     static const MeshPtr slot = makeAxle("carAxleZ", deg(90, 0, 0), Vec3::forward());
