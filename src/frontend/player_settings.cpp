@@ -5,6 +5,7 @@
 #include "frontend/LanguageManager.h"
 #include "platform/audio/audio.h"
 #include "platform/core/log.h"
+#include "platform/scene/scene_manager.h"
 #include "platform/store/progress_store.h"
 #include "state/store_keys.h"
 
@@ -69,6 +70,10 @@ void setFullscreen(bool on) {
 
 void applyStored() {
     applyVolume();
+    // The menus leave the listener silent when the sound is off, and the scenes after
+    // them rely on that rather than muting every source of their own.
+    if (store().getInt(keys::kSoundOff) != 0)
+        if (Audio* a = engine().findModule<Audio>()) a->setVolume(0);
     Language l = language();
     if (l != LanguageManager::mLanguage) {
         LanguageManager::mLanguage = l;
@@ -76,6 +81,12 @@ void applyStored() {
     }
     // Only a stored choice: a window opened fullscreen from the command line stays so.
     if (store().hasKey(keys::kFullscreen)) engine().screen().setWantsFullscreen(fullscreen());
+}
+
+void applyAtEverySceneStart(Engine& e) {
+    e.scenes().onLoaded([&e](const std::string&) {
+        if (e.findModule<ProgressStore>()) applyStored();
+    });
 }
 
 }  // namespace kr::settings

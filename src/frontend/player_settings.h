@@ -4,6 +4,10 @@
 // that overrides the device's, and fullscreen or a window.
 #include "frontend/Language.h"
 
+namespace kr {
+class Engine;
+}
+
 namespace kr::settings {
 
 inline constexpr int kVolumeSteps = 10;
@@ -22,8 +26,14 @@ void setLanguage(Language l);
 bool fullscreen();
 void setFullscreen(bool on);
 
-// At start-up: the master volume, the stored language (over the device's) and the
-// display mode. Safe to call again.
+// The master volume (and silence under "SoundOff"), the stored language (over the
+// device's) and the display mode. Safe to call again.
 void applyStored();
+
+// From now on every scene the engine loads starts with applyStored(), before its first
+// frame: a scene started straight from the command line or a scenario file honours the
+// options exactly as one reached through the menus. An engine without a progress store
+// has nothing stored to apply.
+void applyAtEverySceneStart(Engine& e);
 
 }  // namespace kr::settings

@@ -23,6 +23,9 @@
 //                | {"store": {"key": v}}, "max_frames": N}
 //      {"dump": ["scene", "store", "gui", "ui", "time", "Class.field", "object:NAME/Class.field",
 //                "object:NAME.position", "component:Class.field"]}
+//      {"repeat": [steps], "until": CONDITION, "max_frames": N}
+//                                                     the steps again and again, until the
+//                                                     condition (as in until) holds before a pass
 //
 // Numbers in values (set, until, call args) lie in the int range; the store's keys and
 // texts within the store's bounds (store_value.h). A component: path or an object-less
@@ -78,6 +81,16 @@ struct Condition {
 };
 struct UntilStep { Condition cond; int maxFrames = 0; };
 
+struct Step;
+// The condition is looked at before each pass, never inside one: a pass runs whole. The
+// step fails (as an until does) when a pass would start after max_frames frames of it.
+// Its steps are any but another repeat.
+struct RepeatStep {
+    std::shared_ptr<const std::vector<Step>> steps;
+    Condition cond;
+    int maxFrames = 0;
+};
+
 struct DumpItem {
     enum class Kind { Scene, Store, Gui, Ui, Time, Field };
     Kind kind = Kind::Scene;
@@ -88,7 +101,7 @@ struct DumpStep { std::vector<DumpItem> items; };
 struct ScreenshotStep { std::string file; };
 
 using StepBody = std::variant<FramesStep, TouchStep, TapStep, HoldStep, TiltStep, KeyStep, CallStep, SetStep,
-                              StoreStep, UntilStep, DumpStep, ScreenshotStep>;
+                              StoreStep, UntilStep, DumpStep, ScreenshotStep, RepeatStep>;
 
 struct Step {
     size_t index = 0;

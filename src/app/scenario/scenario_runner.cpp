@@ -246,6 +246,24 @@ private:
                  kScenarioUntilTimedOut);
     }
 
+    void exec(const RepeatStep& r) {
+        const int start = frames_;
+        for (int pass = 1;; ++pass) {
+            if (holds(r.cond)) return;
+            if (frames_ - start >= r.maxFrames) break;
+            for (const Step& st : *r.steps) {
+                try {
+                    std::visit([this](const auto& body) { exec(body); }, st.body);
+                } catch (const StepFailure& f) {
+                    failStep("repeat pass " + std::to_string(pass) + ", its step " + std::to_string(st.index) + ": " + f.what,
+                             f.code);
+                }
+            }
+        }
+        failStep("repeat: the condition did not hold within " + std::to_string(r.maxFrames) + " frames",
+                 kScenarioUntilTimedOut);
+    }
+
     void exec(const DumpStep& d) {
         OrderedJson j;
         j["frame"] = frames_;

@@ -4,7 +4,6 @@
 
 #include "frontend/MainMenuScript.h"
 #include "frontend/OptionsMenu.h"
-#include "frontend/StoredSettings.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/game_object.h"
@@ -56,8 +55,6 @@ OptionsPageRig buildOptionsPage(World& w, const std::string& closeAction, int so
         ->backButton = backOnEscape;
     page->addComponent<OptionsMenu>();
     page->setActive(false);
-    // The page wakes only when opened; the stored settings apply as the scene wakes.
-    w.create("StoredSettings")->addComponent<StoredSettings>();
     out.page = Ref<GameObject>(page);
     return out;
 }
