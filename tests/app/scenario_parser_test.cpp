@@ -72,6 +72,10 @@ const BadCase kBad[] = {
      "missing \"max_frames\""},
     {"repeat_unknown_field", R"({"steps": [{"repeat": [{"frames": 1}], "until": {"scene": "a"}, "max_frames": 3, "x": 1}]})",
      0, "unknown field \"x\""},
+    {"repeat_times_and_until",
+     R"({"steps": [{"repeat": [{"frames": 1}], "times": 2, "until": {"scene": "a"}, "max_frames": 3}]})", 0, "not both"},
+    {"repeat_times_zero", R"({"steps": [{"repeat": [{"frames": 1}], "times": 0}]})", 0, "repeat \"times\""},
+    {"repeat_times_too_long", R"({"steps": [{"repeat": [{"frames": 2}], "times": 600000}]})", 0, "at most"},
     {"repeat_too_long", R"({"steps": [{"repeat": [{"frames": 1000}], "until": {"scene": "a"}, "max_frames": 999990}]})", 0,
      "at most"},
 };

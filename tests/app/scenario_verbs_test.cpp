@@ -171,6 +171,12 @@ TEST_F(ScenarioVerbs, RepeatRunsWholePassesUntilItsConditionHolds) {
     EXPECT_EQ(l[0], R"({"frame": 16, "time": {"time": 0.2667, "scale": 1.0000}, "ScenarioProbe.hits": 30})");
     EXPECT_EQ(l[1], R"({"frame": 16, "time": {"time": 0.2667, "scale": 1.0000}})");  // held already: no pass
 
+    // A counted repeat: four taps, a dump after each.
+    l = run(R"({"frames": 1}, {"repeat": [{"tap": {"gui": "Fire"}}, {"dump": ["ScenarioProbe.hits"]}], "times": 4})");
+    ASSERT_EQ(l.size(), 5u);
+    EXPECT_EQ(l[0], R"({"frame": 4, "ScenarioProbe.hits": 10})");
+    EXPECT_EQ(l[3], R"({"frame": 13, "ScenarioProbe.hits": 40})");
+
     // Out of frames: exit 3 and the step named. The limit is checked before a pass, so
     // the last pass may run past it (here two passes of three frames for a limit of 4).
     ScenarioRun r = runScenario(R"({"scene": "panel", "steps": [{"frames": 1},

@@ -26,6 +26,7 @@
 //      {"repeat": [steps], "until": CONDITION, "max_frames": N}
 //                                                     the steps again and again, until the
 //                                                     condition (as in until) holds before a pass
+//      {"repeat": [steps], "times": N}                the steps N times over
 //
 // Numbers in values (set, until, call args) lie in the int range; the store's keys and
 // texts within the store's bounds (store_value.h). A component: path or an object-less
@@ -82,13 +83,14 @@ struct Condition {
 struct UntilStep { Condition cond; int maxFrames = 0; };
 
 struct Step;
-// The condition is looked at before each pass, never inside one: a pass runs whole. The
-// step fails (as an until does) when a pass would start after max_frames frames of it.
-// Its steps are any but another repeat.
+// With a condition, it is looked at before each pass, never inside one: a pass runs
+// whole. The step fails (as an until does) when a pass would start after max_frames
+// frames of it. Its steps are any but another repeat.
 struct RepeatStep {
     std::shared_ptr<const std::vector<Step>> steps;
-    Condition cond;
-    int maxFrames = 0;
+    int times = 0;        // > 0: this many passes, no condition
+    Condition cond;       // times == 0
+    int maxFrames = 0;    // times == 0
 };
 
 struct DumpItem {

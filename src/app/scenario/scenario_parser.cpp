@@ -313,7 +313,7 @@ struct Parser {
     }
 
     StepBody repeat(const json& o) {
-        onlyKeys(o, {"repeat", "until", "max_frames"}, "repeat step");
+        onlyKeys(o, {"repeat", "until", "max_frames", "times"}, "repeat step");
         const json& body = o["repeat"];
         if (!body.is_array() || body.empty()) fail("repeat must be a non-empty array of steps");
         auto steps = std::make_shared<std::vector<Step>>();
@@ -329,10 +329,17 @@ struct Parser {
             pass += stepFrames(steps->back().body);
         }
         // A pass that runs no frame could never change what the condition looks at.
-        if (pass == 0) fail("repeat: its steps run no frame, so its condition could never change");
+        if (pass == 0 && !o.contains("times")) fail("repeat: its steps run no frame, so its condition could never change");
         if (pass > kMaxScenarioFrames) fail("repeat: one pass runs " + std::to_string(pass) + " frames");
         RepeatStep r;
         r.steps = std::move(steps);
+        if (o.contains("times")) {
+            if (o.contains("until") || o.contains("max_frames"))
+                fail("repeat takes either \"times\" or \"until\" with \"max_frames\", not both");
+            // Bounded like frames: a pass of steps that run no frame still takes time and output.
+            r.times = intIn(o["times"], "repeat \"times\"", 1, static_cast<int>(kMaxScenarioFrames));
+            return r;
+        }
         r.cond = condition(need(o, "until", "repeat"));
         r.maxFrames = intIn(need(o, "max_frames", "repeat"), "repeat \"max_frames\"", 1, kMaxInt);
         return r;
@@ -412,7 +419,7 @@ int64_t stepFrames(const StepBody& body) {
     if (auto* r = std::get_if<RepeatStep>(&body)) {
         int64_t pass = 0;
         for (const Step& st : *r->steps) pass += stepFrames(st.body);
-        return int64_t(r->maxFrames) - 1 + pass;
+        return r->times > 0 ? int64_t(r->times) * pass : int64_t(r->maxFrames) - 1 + pass;
     }
     if (auto* f = std::get_if<FramesStep>(&body)) return f->count;
     if (auto* t = std::get_if<TapStep>(&body)) return int64_t(t->frames) + 1;
@@ -477,7 +484,7 @@ std::optional<ScenarioError> checkScenes(const Scenario& s, const std::function<
         if (u && unknown(u->cond)) return ScenarioError{st.index, "until: unknown scene \"" + u->cond.scene + "\""};
         auto* r = std::get_if<RepeatStep>(&st.body);
         if (!r) continue;
-        if (unknown(r->cond)) return ScenarioError{st.index, "repeat until: unknown scene \"" + r->cond.scene + "\""};
+        if (r->times == 0 && unknown(r->cond)) return ScenarioError{st.index, "repeat until: unknown scene \"" + r->cond.scene + "\""};
         for (const Step& in : *r->steps)
             if (auto* iu = std::get_if<UntilStep>(&in.body); iu && unknown(iu->cond))
                 return ScenarioError{st.index, "repeat: its step " + std::to_string(in.index) + ": until: unknown scene \"" +

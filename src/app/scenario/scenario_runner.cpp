@@ -249,8 +249,8 @@ private:
     void exec(const RepeatStep& r) {
         const int start = frames_;
         for (int pass = 1;; ++pass) {
-            if (holds(r.cond)) return;
-            if (frames_ - start >= r.maxFrames) break;
+            if (r.times > 0 ? pass > r.times : holds(r.cond)) return;
+            if (r.times == 0 && frames_ - start >= r.maxFrames) break;
             for (const Step& st : *r.steps) {
                 try {
                     std::visit([this](const auto& body) { exec(body); }, st.body);

@@ -60,7 +60,10 @@ protected:
         int wrong = 0;
         for (auto* c : world().findObjectsOfType<LanguageTextComponent>(true)) {
             auto* t = c->gameObject().getComponent<UiText>();
-            if (t && t->text != (l == Language::Chinese ? c->ChineseText : c->EnglishText)) ++wrong;
+            if (t && t->text != LanguageTextComponent::lineBreaks(l == Language::Chinese ? c->ChineseText : c->EnglishText)) {
+                ADD_FAILURE() << c->gameObject().name << " shows \"" << t->text << "\"";
+                ++wrong;
+            }
         }
         return wrong;
     }
