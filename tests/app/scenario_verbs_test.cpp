@@ -158,6 +158,20 @@ TEST_F(ScenarioVerbs, UntilLooksBeforeEachFrame) {
     EXPECT_EQ(r.out, R"({"error": "step 0: until: the condition did not hold within 4 frames"})" "\n");
 }
 
+TEST_F(ScenarioVerbs, UntilShownWaitsOnWhatTheRetainedUiShows) {
+    auto l = run(R"({"until": {"shown": {"PlayButton": true, "HiddenButton": false, "Nowhere": false}}, "max_frames": 1},
+                    {"dump": ["time"]})");
+    ASSERT_EQ(l.size(), 2u);
+    EXPECT_EQ(l[0], R"({"frame": 0, "time": {"time": 0.0000, "scale": 1.0000}})");
+    // A hidden element stays hidden: the wait runs out, named.
+    ScenarioRun r = runScenario(R"({"scene": "panel", "steps": [{"until": {"shown": {"HiddenButton": true}}, "max_frames": 3}]})");
+    EXPECT_EQ(r.code, 3);
+    EXPECT_EQ(r.out, R"({"error": "step 0: until: the condition did not hold within 3 frames"})" "\n");
+    ScenarioRun bad = runScenario(R"({"scene": "panel", "steps": [{"until": {"shown": {"PlayButton": 1}}, "max_frames": 3}]})");
+    EXPECT_EQ(bad.code, 2);
+    EXPECT_NE(bad.out.find(R"(until \"shown\" \"PlayButton\" must be true or false)"), std::string::npos) << bad.out;
+}
+
 TEST_F(ScenarioVerbs, RepeatRunsWholePassesUntilItsConditionHolds) {
     // Each pass taps "Fire" (+10, three frames) and waits two: the condition is looked at
     // before each pass, so it stops after the third, not in the middle of a tap.

@@ -20,7 +20,9 @@
 //               "component:Class.field": v}}        the one live Class component's field
 //      {"store": {"key": v}, "flush": true}
 //      {"until": {"scene": "NAME"} | {"value": {"Class.field": v, ..}} | {"label": "REGEX"}
-//                | {"store": {"key": v}}, "max_frames": N}
+//                | {"store": {"key": v}} | {"shown": {"OBJECT": true|false, ..}}, "max_frames": N}
+//                                                     shown: whether a retained-UI element on the
+//                                                     object is on screen (as a tap "ui" finds it)
 //      {"dump": ["scene", "store", "gui", "ui", "time", "Class.field", "object:NAME/Class.field",
 //                "object:NAME.position", "component:Class.field"]}
 //      {"repeat": [steps], "until": CONDITION, "max_frames": N}
@@ -72,13 +74,14 @@ struct SetStep { std::vector<std::pair<FieldPath, Value>> writes; };
 struct StoreStep { StoreEntries values; bool flush = false; };
 
 struct Condition {
-    enum class Kind { Scene, Value, Label, Store };
+    enum class Kind { Scene, Value, Label, Store, Shown };
     Kind kind = Kind::Scene;
     std::string scene;                                  // Scene
     std::vector<std::pair<FieldPath, Value>> values;    // Value: all must be equal
     std::string pattern;                                // Label, as written
     std::shared_ptr<const std::regex> regex;            // Label
     StoreEntries store;                                 // Store: all must be equal
+    std::vector<std::pair<std::string, bool>> shown;    // Shown: object name, on screen or not
 };
 struct UntilStep { Condition cond; int maxFrames = 0; };
 

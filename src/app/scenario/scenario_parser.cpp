@@ -261,7 +261,8 @@ struct Parser {
 
     Condition condition(const json& o) {
         object(o, "until condition");
-        if (o.size() != 1) fail("until condition must have exactly one of \"scene\", \"value\", \"label\", \"store\"");
+        if (o.size() != 1)
+            fail("until condition must have exactly one of \"scene\", \"value\", \"label\", \"store\", \"shown\"");
         Condition c;
         auto it = o.begin();
         if (it.key() == "scene") {
@@ -282,6 +283,15 @@ struct Parser {
             c.kind = Condition::Kind::Store;
             c.store = storeValues(*it, "until \"store\"");
             if (c.store.empty()) fail("until \"store\" names no key");
+        } else if (it.key() == "shown") {
+            c.kind = Condition::Kind::Shown;
+            object(*it, "until \"shown\"");
+            if (it->empty()) fail("until \"shown\" names no object");
+            for (auto e = it->begin(); e != it->end(); ++e) {
+                if (e.key().empty()) fail("until \"shown\": empty object name");
+                if (!e->is_boolean()) fail("until \"shown\" " + quote(e.key()) + " must be true or false");
+                c.shown.emplace_back(e.key(), e->get<bool>());
+            }
         } else {
             fail("unknown until condition " + quote(it.key()));
         }

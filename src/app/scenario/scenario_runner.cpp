@@ -220,6 +220,10 @@ private:
                 return true;
             case Condition::Kind::Label:
                 return bridge::anyTextMatches(engine_, *c.regex);
+            case Condition::Kind::Shown:
+                for (auto& [name, wanted] : c.shown)
+                    if (bridge::uiElementCentre(engine_, name).has_value() != wanted) return false;
+                return true;
             case Condition::Kind::Store: {
                 auto entries = store().entries();
                 for (auto& [key, wanted] : c.store) {
