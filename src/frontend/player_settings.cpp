@@ -68,6 +68,13 @@ void setFullscreen(bool on) {
     engine().screen().setWantsFullscreen(on);
 }
 
+bool frameTimes() { return store().getInt(keys::kFrameTimes) != 0; }
+
+void setFrameTimes(bool on) {
+    store().setInt(keys::kFrameTimes, on ? 1 : 0);
+    engine().screen().setWantsFrameTimes(on);
+}
+
 void applyStored() {
     applyVolume();
     // The menus leave the listener silent when the sound is off, and the scenes after
@@ -81,6 +88,7 @@ void applyStored() {
     }
     // Only a stored choice: a window opened fullscreen from the command line stays so.
     if (store().hasKey(keys::kFullscreen)) engine().screen().setWantsFullscreen(fullscreen());
+    if (store().hasKey(keys::kFrameTimes)) engine().screen().setWantsFrameTimes(frameTimes());
 }
 
 void applyAtEverySceneStart(Engine& e) {

@@ -1,7 +1,7 @@
 #pragma once
 // The player's settings of the options screen, kept in the progress store: the master
 // volume (in tenths; 0 is the "SoundOff" switch, so the two never disagree), the language
-// that overrides the device's, and fullscreen or a window.
+// that overrides the device's, fullscreen or a window, and the frame-time overlay.
 #include "frontend/Language.h"
 
 namespace kr {
@@ -26,8 +26,12 @@ void setLanguage(Language l);
 bool fullscreen();
 void setFullscreen(bool on);
 
+// The desktop's frame-time overlay.
+bool frameTimes();
+void setFrameTimes(bool on);
+
 // The master volume (and silence under "SoundOff"), the stored language (over the
-// device's) and the display mode. Safe to call again.
+// device's), the display mode and the overlay. Safe to call again.
 void applyStored();
 
 // From now on every scene the engine loads starts with applyStored(), before its first

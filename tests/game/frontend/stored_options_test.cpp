@@ -1,7 +1,7 @@
 // The options the player stored on the options screen hold in every scene, also when a
 // scene is started straight from the command line (`--scene scene`) without passing
 // through the splash and the menu: language over the device's, master volume, the sound
-// switch and the display mode.
+// switch, the display mode and the frame-time overlay.
 #include <gtest/gtest.h>
 
 #include "frontend/LanguageManager.h"
@@ -75,10 +75,12 @@ TEST_P(StoredOptionsInScene, AStartedSceneShowsTheStoredLanguageVolumeAndDisplay
     st().setString(keys::kLanguage, "zh");
     st().setInt(keys::kMasterVolume, 30);  // volume level 3 of the options screen
     st().setInt(keys::kFullscreen, 1);
+    st().setInt(keys::kFrameTimes, 1);
     loadDirectly(GetParam());
     EXPECT_EQ(LanguageManager::mLanguage, Language::Chinese);
     EXPECT_NEAR(audio().masterVolume(), 0.3f, 1e-6f);
     EXPECT_TRUE(eng().screen().wantsFullscreen());
+    EXPECT_TRUE(eng().screen().wantsFrameTimes());
     EXPECT_EQ(textsNotIn(Language::Chinese), 0);
     EXPECT_EQ(countdownGo(), scenes::textures::kCountdownGoCh);
     // The riding scene's own sound start does not undo the player's volume.
@@ -132,14 +134,20 @@ TEST_F(StoredOptionsTest, EveryLaterSceneKeepsApplyingThem) {
     EXPECT_EQ(LanguageManager::mLanguage, Language::English);
     EXPECT_FLOAT_EQ(audio().masterVolume(), 1.0f);
     EXPECT_FALSE(eng().screen().wantsFullscreen());
+    // Nothing stored: what the window was asked for (F11, F3, --fullscreen) stays.
+    eng().screen().setWantsFrameTimes(true);
+    loadDirectly(scenes::kSceneNewEnv);
+    EXPECT_TRUE(eng().screen().wantsFrameTimes());
     // Changed behind the game's back (another run's options): the next scene picks them up.
     st().setString(keys::kLanguage, "zh");
     st().setInt(keys::kMasterVolume, 70);
     st().setInt(keys::kFullscreen, 1);
+    st().setInt(keys::kFrameTimes, 0);
     loadDirectly(scenes::kGarage);
     EXPECT_EQ(LanguageManager::mLanguage, Language::Chinese);
     EXPECT_NEAR(audio().masterVolume(), 0.7f, 1e-6f);
     EXPECT_TRUE(eng().screen().wantsFullscreen());
+    EXPECT_FALSE(eng().screen().wantsFrameTimes());
     EXPECT_EQ(textsNotIn(Language::Chinese), 0);
 }
 
