@@ -68,7 +68,6 @@ AudioClipPtr clipNamed(const char* name) {
 void passable(GameObject* t) {
     auto* src = t->addComponent<AudioSource>();
     src->playOnAwake = false;
-    src->volume = 0.35f;
     t->addComponent<hideit>()->carSound = sounds::kCarPass;
 }
 
@@ -141,7 +140,6 @@ GameObject* crateDebris(World& w) {
     auto* src = t->addComponent<AudioSource>();
     src->clip = clipNamed(sounds::kCrateBreak);
     src->playOnAwake = false;
-    src->volume = 0.7f;
     t->addComponent<soundPlay>();
     t->addComponent<::destroy>();
     return t;
