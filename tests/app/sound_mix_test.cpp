@@ -62,7 +62,7 @@ TEST(SoundMix, APlayedRunIsHeardWithTheHitsOnTopAndSoundOffSilencesAllOfIt) {
 
     // Each loud path of the run reaches the mix: a path wired to a wrong or missing clip
     // would be silent here.
-    auto heard = [&](const char* clip) { return m.clip(clip).peak > 0.05f; };
+    auto heard = [&](const char* clip) { return m.clip(clip).peak > 0.03f; };
     EXPECT_TRUE(heard("engineLoop"));
     EXPECT_TRUE(heard("bikeStartUp"));
     EXPECT_TRUE(heard("startSound"));

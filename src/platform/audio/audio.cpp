@@ -94,6 +94,7 @@ void Audio::collect(std::vector<Voice>& out) const {
         v.gain = a.volume * scale;
         v.spatial = true;
         v.position = a.position;
+        v.minDistance = kAtPointFullWithin;
         v.paused = paused_;
         v.playhead = a.playhead;
         v.started = a.started;

@@ -62,8 +62,11 @@ public:
     float gainScale() const { return muted() ? 0.0f : volume_ * master_; }
 
     // A one-off sound heard from `position` that ends by itself at the clip's end. Null
-    // clips are logged and ignored. It does not outlive the scene it was made in.
+    // clips are logged and ignored. It does not outlive the scene it was made in. It is
+    // heard at full level within kAtPointFullWithin metres of the listener and fades
+    // beyond: a chase camera rides about that far behind what it follows.
     void playClipAtPoint(AudioClipPtr clip, Vec3 position, float volume = 1.0f);
+    static constexpr float kAtPointFullWithin = 8.0f;
 
     // ---- clips by name (content registers the game's sounds) ----
     void registerClip(AudioClipPtr clip);                          // under clip->name()

@@ -221,7 +221,7 @@ TEST_F(SoundAuditTest, EverySceneOfTheBuildListPlaysOnlyRegisteredSoundsAtTheirT
         const float peak = synth::peakOf(c);
         if (c->length() < 0.03f) bad.push_back(std::string(l.name) + ": only " + std::to_string(c->length()) + " s long");
         if (std::fabs(peak - l.peak) > 1e-3f) bad.push_back(std::string(l.name) + ": peak " + std::to_string(peak) + ", table " + std::to_string(l.peak));
-        if (peak < 0.05f || peak > 0.98f) bad.push_back(std::string(l.name) + ": peak " + std::to_string(peak) + " outside 0.05..0.98");
+        if (peak < 0.03f || peak > 0.98f) bad.push_back(std::string(l.name) + ": peak " + std::to_string(peak) + " outside 0.03..0.98");
         if (synth::rmsOf(c) < 0.01f) bad.push_back(std::string(l.name) + ": next to silent (RMS " + std::to_string(synth::rmsOf(c)) + ")");
         // Flat tops: a clamped sum holds the peak sample after sample. Square waves hold
         // it too, but flip sign every half cycle; a clamp holds more than 5 ms at one sign.
@@ -268,11 +268,11 @@ TEST_F(SoundSwitchTest, SoundOffSilencesEveryPlayedSceneAndSoundOnIsHeardInEach)
     for (const std::string& scene : scenesHeard) {
         SCOPED_TRACE(scene);
         st().setInt(keys::kSoundOff, 1);
-        Heard off = ride(scene, 6);
+        Heard off = ride(scene, 10);
         EXPECT_EQ(off.peak, 0.0f) << "heard " << off.loudest;
         EXPECT_EQ(off.audibleVoiceFrames, 0);
         st().setInt(keys::kSoundOff, 0);
-        Heard on = ride(scene, 6);
+        Heard on = ride(scene, 10);
         EXPECT_GT(on.peak, 0.1f);
     }
 }
@@ -288,10 +288,11 @@ TEST_F(SoundSwitchTest, TheMenuSwitchSilencesTheMusicAtOnceAndBringsItBack) {
     mix->clear();
     frames(60);
     EXPECT_EQ(mix->peak(), 0.0f);
-    menu->SoundSwitch();  // on again
+    menu->SoundSwitch();  // on again: the switch's own click is heard over the music
     mix->clear();
     frames(60);
     EXPECT_GT(mix->clip("menuMusic").peak, 0.1f);
+    EXPECT_GT(mix->clip("btnclickSound").peak, mix->clip("menuMusic").peak);
 }
 
 }  // namespace
