@@ -19,10 +19,10 @@ constexpr std::array kLevels = {
     SoundLevel{"surviveSound", 0.55f},    // knocked down: must cut through the engine at once
     SoundLevel{"rivalCrash", 0.5f},       // a rival knocked down by the third blow: the reward
     // ---- swings, grunts and stunts: heard under the hits they go with ----
-    SoundLevel{"punchAttack", 0.22f},     // a rival's blow coming: a threat, well under our landed hits
-    SoundLevel{"kickAttack", 0.22f},      // likewise for the rivals' kicks; three may flank the rider
+    SoundLevel{"punchAttack", 0.18f},     // a rival's blow coming: a threat, well under our landed hits
+    SoundLevel{"kickAttack", 0.18f},      // likewise for the rivals' kicks; three may flank the rider
     SoundLevel{"attackairSound", 0.15f},  // a rival's swing: several flank the rider at once, so low
-    SoundLevel{"hitgrunt", 0.3f},         // the rider wobbling: blows come in pairs, the grunts overlap
+    SoundLevel{"hitgrunt", 0.25f},        // the rider wobbling: blows come in pairs, the grunts overlap
     SoundLevel{"stuntSound", 0.35f},      // the wheelie's rev, above the engine bed
     SoundLevel{"brakeSound", 0.3f},       // race levels: a squeal that must not startle
     // ---- cues and pick-ups: clear, never harsh ----

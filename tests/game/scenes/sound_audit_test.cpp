@@ -1,11 +1,11 @@
 // Every sound the scenes of the build list can play exists and sits at its level: each
 // component's sound field names a registered clip, each audio source has one (or only
 // carries one-shots), and every registered clip is long enough, not silent, not clipped
-// and as loud as the level table says. Then "SoundOff" in real scenes: nothing reaches
-// the mix; with it clear, each scene is heard.
+// and as loud as the level table says.
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -18,21 +18,14 @@
 #include "endless/endlessTallguyControl.h"
 #include "endless/endlessmodeControl.h"
 #include "endless/trackEndless.h"
-#include "frontend/LanguageManager.h"
 #include "frontend/MainMenuScript.h"
 #include "frontend/bikeSelection.h"
-#include "platform/ads/ads.h"
-#include "platform/ads/fake_ad_service.h"
+#include "game/scenes/sound_scene_fixture.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
-#include "platform/audio/offline_mix.h"
 #include "platform/audio/synth.h"
 #include "platform/core/class_registry.h"
 #include "platform/core/game_object.h"
-#include "platform/physics/physics_world.h"
-#include "platform/render/media_modules.h"
-#include "platform/store/progress_store.h"
-#include "platform/ui/ui.h"
 #include "race/PlayerControl.h"
 #include "race/attacked.h"
 #include "race/attackedByOthers.h"
@@ -46,19 +39,11 @@
 #include "race/tallguyControls.h"
 #include "scenes/assets/sound_levels.h"
 #include "scenes/catalogue.h"
-#include "state/scene_names.h"
-#include "state/store_keys.h"
-#include "support/harness.h"
 
 namespace kr {
 namespace {
 
 // ---- the sound fields of the game's components ----
-
-struct SoundField {
-    std::string name;
-    std::string value;
-};
 
 template <class T>
 struct FieldList {
@@ -72,28 +57,10 @@ const std::set<std::string> kUnusedFields = {
     "PlayerControl.deathSound",  // the companion controlsofPlayer plays the death
 };
 
-class SoundAuditTest : public test::EngineTest {
+class SoundAuditTest : public test::SoundSceneTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        installUi(eng());
-        installMediaModules(eng());
-        Ads::install(eng()).setService(std::make_unique<FakeAdService>());
-        eng().addModule(std::make_unique<ProgressStore>());
-        eng().addModule(std::make_unique<PhysicsWorld>());
-        scenes::installSceneCatalogue(eng());
-        LanguageManager::create(eng());
-        auto m = std::make_unique<OfflineMix>();
-        mix = m.get();
-        audio().setOutput(std::move(m));
-    }
-    void load(const std::string& scene) {
-        eng().scenes().loadNow(eng().scenes().indexOf(scene));
-        frames(3);
-    }
-    ProgressStore& st() { return *eng().findModule<ProgressStore>(); }
-
-    // A clip a component or a source plays: registered, and sane.
+    // A clip a component or a source plays must be registered (its level is checked
+    // against the table once every scene has been walked).
     void checkClip(const std::string& where, const std::string& name) {
         if (!audio().hasClip(name)) {
             faults.push_back(where + ": no sound registered as \"" + name + "\"");
@@ -185,7 +152,6 @@ protected:
         guard(scene);
     }
 
-    OfflineMix* mix = nullptr;
     std::vector<std::string> faults;
     std::set<std::string> heard;    // clip names some component or source plays
     std::set<std::string> audited;  // "class.field" keys walked
@@ -238,61 +204,29 @@ TEST_F(SoundAuditTest, EverySceneOfTheBuildListPlaysOnlyRegisteredSoundsAtTheirT
     EXPECT_TRUE(bad.empty()) << joined(bad);
 }
 
-// ---- "SoundOff" in the real scenes ----
-
-struct Heard {
-    float peak;
-    long audibleVoiceFrames;
-    std::string loudest;
-};
-
-class SoundSwitchTest : public SoundAuditTest {
-protected:
-    Heard ride(const std::string& scene, int seconds) {
-        load(scene);
-        mix->clear();
-        frames(seconds * 60);
-        Heard h{mix->peak(), mix->audibleVoiceFrames(), ""};
-        float best = 0;
-        for (const auto& [name, s] : mix->clips())
-            if (s.peak > best) best = s.peak, h.loudest = name;
-        return h;
+TEST(SoundLevels, BedsSitUnderTheHitsAndClicksOverTheMusic) {
+    using scenes::sounds::levelOf;
+    struct Pair {
+        const char *louder, *softer;
+        float ratio;  // louder peak / softer peak, at least
+    };
+    const Pair pairs[] = {
+        {"punchSound", "engineLoop", 3.0f},    // the engine bed never drowns a blow
+        {"kickSound", "engineLoop", 3.0f},
+        {"surviveSound", "engineLoop", 3.0f},  // nor a knock-down
+        {"punchSound", "kickAttack", 2.0f},    // our landed hits over the rivals' swings
+        {"punchSound", "attackairSound", 3.0f},
+        {"startSound", "engineLoop", 2.0f},    // cues over the bed
+        {"btnclickSound", "menuMusic", 1.5f},  // clicks over the music
+        {"garageClick", "garageMusic", 1.4f},
+        {"punchSound", "menuMusic", 2.5f},     // music quieter than the effects
+    };
+    for (const Pair& p : pairs) {
+        ASSERT_GT(levelOf(p.softer), 0.0f) << p.softer;
+        EXPECT_GE(levelOf(p.louder) / levelOf(p.softer), p.ratio) << p.louder << " over " << p.softer;
     }
-};
-
-TEST_F(SoundSwitchTest, SoundOffSilencesEveryPlayedSceneAndSoundOnIsHeardInEach) {
-    // The countdown beeps, the start-up, the engine loop, traffic and rivals in the runs;
-    // the music in the menus.
-    const std::string scenesHeard[] = {scenes::kMainMenu, scenes::kGarage, scenes::kEndlessMode, scenes::kKnockout, scenes::kScene,
-                                       scenes::kSceneNewEnv};
-    for (const std::string& scene : scenesHeard) {
-        SCOPED_TRACE(scene);
-        st().setInt(keys::kSoundOff, 1);
-        Heard off = ride(scene, 10);
-        EXPECT_EQ(off.peak, 0.0f) << "heard " << off.loudest;
-        EXPECT_EQ(off.audibleVoiceFrames, 0);
-        st().setInt(keys::kSoundOff, 0);
-        Heard on = ride(scene, 10);
-        EXPECT_GT(on.peak, 0.1f);
-    }
-}
-
-TEST_F(SoundSwitchTest, TheMenuSwitchSilencesTheMusicAtOnceAndBringsItBack) {
-    load(scenes::kMainMenu);
-    frames(30);
-    ASSERT_GT(mix->clip("menuMusic").peak, 0.1f);
-    MainMenuScript* menu = world().findObjectOfType<MainMenuScript>();
-    ASSERT_NE(menu, nullptr);
-    menu->SoundSwitch();  // off
-    EXPECT_EQ(st().getInt(keys::kSoundOff), 1);
-    mix->clear();
-    frames(60);
-    EXPECT_EQ(mix->peak(), 0.0f);
-    menu->SoundSwitch();  // on again: the switch's own click is heard over the music
-    mix->clear();
-    frames(60);
-    EXPECT_GT(mix->clip("menuMusic").peak, 0.1f);
-    EXPECT_GT(mix->clip("btnclickSound").peak, mix->clip("menuMusic").peak);
+    // Headroom: no single sound at full scale, so a blow over the bed and a swing does not clip.
+    for (const scenes::sounds::SoundLevel& l : scenes::sounds::levels()) EXPECT_LE(l.peak, 0.7f) << l.name;
 }
 
 }  // namespace
