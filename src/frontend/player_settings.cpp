@@ -77,10 +77,6 @@ void setFrameTimes(bool on) {
 
 void applyStored() {
     applyVolume();
-    // The menus leave the listener silent when the sound is off, and the scenes after
-    // them rely on that rather than muting every source of their own.
-    if (store().getInt(keys::kSoundOff) != 0)
-        if (Audio* a = engine().findModule<Audio>()) a->setVolume(0);
     Language l = language();
     if (l != LanguageManager::mLanguage) {
         LanguageManager::mLanguage = l;

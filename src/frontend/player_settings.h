@@ -30,8 +30,9 @@ void setFullscreen(bool on);
 bool frameTimes();
 void setFrameTimes(bool on);
 
-// The master volume (and silence under "SoundOff"), the stored language (over the
-// device's), the display mode and the overlay. Safe to call again.
+// The master volume, the stored language (over the device's), the display mode and the
+// overlay ("SoundOff" is the audio model's own mute rule, state/sound_switch.h). Safe to
+// call again.
 void applyStored();
 
 // From now on every scene the engine loads starts with applyStored(), before its first

@@ -7,6 +7,7 @@
 #include "scenes/heavy_endless_scenes.h"
 #include "scenes/race_scenes.h"
 #include "state/scene_names.h"
+#include "state/sound_switch.h"
 
 namespace kr::scenes {
 
@@ -35,6 +36,7 @@ std::vector<SceneEntry> buildList() {
 
 void installSceneCatalogue(Engine& engine) {
     engine.scenes().setBuildList(buildList());
+    sound::installSoundSwitch(engine);  // every scene of the list obeys "SoundOff"
     // Here, so that every way into a scene (the menus, --scene, a scenario, a test) starts it
     // with the player's stored options.
     settings::applyAtEverySceneStart(engine);

@@ -85,7 +85,7 @@ TEST_P(StoredOptionsInScene, AStartedSceneShowsTheStoredLanguageVolumeAndDisplay
     EXPECT_EQ(countdownGo(), scenes::textures::kCountdownGoCh);
     // The riding scene's own sound start does not undo the player's volume.
     EXPECT_NEAR(audio().masterVolume(), 0.3f, 1e-6f);
-    EXPECT_FLOAT_EQ(audio().volume(), 1.0f);
+    EXPECT_NEAR(audio().gainScale(), 0.3f, 1e-6f);
 }
 
 INSTANTIATE_TEST_SUITE_P(RaceAndEndless, StoredOptionsInScene,
@@ -101,17 +101,15 @@ TEST_F(StoredOptionsTest, TheSoundSwitchSilencesARaceStartedDirectlyAsTheMenusWo
     st().setInt(keys::kSoundOff, 1);
     st().setInt(keys::kMasterVolume, 10);  // what the options screen keeps under "Off"
     loadDirectly(scenes::kScene);
-    EXPECT_FLOAT_EQ(audio().volume(), 0.0f);
+    EXPECT_FLOAT_EQ(audio().gainScale(), 0.0f);
     ASSERT_EQ(countdownGo(), scenes::textures::kCountdownGo);  // English: the device's language
-    frames(120);  // the race under way: its sound start leaves the listener silent
-    EXPECT_FLOAT_EQ(audio().volume(), 0.0f);
+    frames(120);  // the race under way: its own sound start does not make it heard
+    EXPECT_FLOAT_EQ(audio().gainScale(), 0.0f);
 
-    // Switched on again (the menu's sound button), the next scene is heard.
+    // Switched on again (the menu's sound button), the next scene is heard at the stored level.
     st().setInt(keys::kSoundOff, 0);
-    audio().setVolume(1);
     loadDirectly(scenes::kEndlessMode);
-    EXPECT_FLOAT_EQ(audio().volume(), 1.0f);
-    EXPECT_NEAR(audio().masterVolume(), 0.1f, 1e-6f);
+    EXPECT_NEAR(audio().gainScale(), 0.1f, 1e-6f);
 }
 
 TEST_F(StoredOptionsTest, StoredValuesOutOfRangeAreReportedAndFallBack) {
