@@ -26,14 +26,17 @@
 #include "scenes/prefabs/race_bike.h"
 #include "scenes/prefabs/race_layout.h"
 #include "scenes/prefabs/race_rival.h"
-#include "scenes/prefabs/race_road.h"
+#include "scenes/prefabs/race_track.h"
+#include "scenes/prefabs/race_wrecks.h"
 #include "scenes/wiring/PlayerControl_wiring.h"
 #include "scenes/wiring/boostControl_wiring.h"
 #include "scenes/wiring/handleArrow_wiring.h"
 #include "scenes/wiring/opponentControls_wiring.h"
+#include "scenes/wiring/trackInstantiation_wiring.h"
 #include "state/object_names.h"
 #include "state/store_keys.h"
 #include "world/MotorCamera.h"
+#include "world/trackInstantiation.h"
 #include "world/turn.h"
 
 namespace kr::scenes {
@@ -120,8 +123,11 @@ void build(Engine& e, const RaceLook& look, bool newEnv) {
     ProgressStore* st = e.findModule<ProgressStore>();
     const int round = roundFrom(st ? st->getInt(kr::keys::kKnockOutLevel) : 0);
 
+    // The road: the track builder lays the round's pieces when the scene starts.
+    GameObject* builder = w.create("Tracks");
+    wire(*builder->addComponent<trackInstantiation>(), buildRaceTrack(w, look));
     // Without steering ("scene") the rider's lane stays clear of wrecks.
-    RaceRoad road = buildRaceRoad(w, look, !newEnv);
+    buildRaceWrecks(w, trackInstantiation::layoutFor(round)->lapComplete.z, !newEnv);
     RaceBikeRig bike = buildRaceBike(w, {kStartLane, kRideHeight, 0});
     wire(*bike.bike->getComponent<PlayerControl>(), bike);
     wire(*bike.bike->getComponent<controlsofPlayer>(), bike);
