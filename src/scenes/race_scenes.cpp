@@ -28,6 +28,7 @@
 #include "scenes/prefabs/race_rival.h"
 #include "scenes/prefabs/race_track.h"
 #include "scenes/prefabs/race_wrecks.h"
+#include "scenes/wiring/ObjectController_wiring.h"
 #include "scenes/wiring/PlayerControl_wiring.h"
 #include "scenes/wiring/boostControl_wiring.h"
 #include "scenes/wiring/handleArrow_wiring.h"
@@ -36,6 +37,7 @@
 #include "state/object_names.h"
 #include "state/store_keys.h"
 #include "world/MotorCamera.h"
+#include "world/ObjectController.h"
 #include "world/trackInstantiation.h"
 #include "world/turn.h"
 
@@ -88,16 +90,14 @@ struct GridSlot {
 };
 constexpr GridSlot kGrid[5] = {{0, 12}, {4, 18}, {-2, 26}, {6, 32}, {0, 40}};
 
-// Round r races 6 - r rivals: bike1 always, bike5 only in round 1 (as the race position
-// counts them); the others stay in the scene, inactive.
-std::vector<RaceRivalRig> rivals(World& w, const RaceLook& look, const RaceBikeRig& bike, int round) {
+// All five rivals; the knockout field (ObjectController) hides those beyond the round's.
+std::vector<RaceRivalRig> rivals(World& w, const RaceLook& look, const RaceBikeRig& bike) {
     std::vector<RaceRivalRig> out;
     for (int k = 0; k < 5; ++k) {
         RaceRivalRig r = buildRaceRival(w, "opponent" + std::to_string(k + 1), {kGrid[k].lane, kRideHeight, kGrid[k].z},
                                         look.rivalPaint[k]);
         wire(*r.rival->getComponent<opponentControls>(), r, bike, false);
         wire(*r.rival->getComponent<attackedScript>(), r, bike);
-        if (round > 5 - k) r.rival->setActive(false);
         out.push_back(r);
     }
     return out;
@@ -136,7 +136,11 @@ void build(Engine& e, const RaceLook& look, bool newEnv) {
         bike.bike->addComponent<turn>()->player = bike.rider;
         wire(*bike.bike->addComponent<boostControl>());
     }
-    wire(*bike.bike->getComponent<Common>(), bike, rivals(w, look, bike, round));
+    const std::vector<RaceRivalRig> field = rivals(w, look, bike);
+    wire(*bike.bike->getComponent<Common>(), bike, field);
+    // Round r races 6 - r rivals: bike1 always, bike5 only in round 1 (as the race
+    // position counts them); the others stay in the scene, inactive.
+    wire(*builder->addComponent<ObjectController>(), field);
     mainCamera(w, bike);
 
     GameObject* countdown = w.create("arrow");

@@ -400,7 +400,7 @@ TEST_F(RaceRiderTest, TheRoundSetsTheRidersAndTheRivalsOnTheRoad) {
     struct Case {
         int stored, totalOpp, rivals;
     };
-    for (Case c : {Case{0, 6, 5}, Case{1, 6, 5}, Case{3, 4, 3}, Case{5, 2, 1}}) {
+    for (Case c : {Case{0, 6, 5}, Case{1, 6, 5}, Case{2, 5, 4}, Case{3, 4, 3}, Case{4, 3, 2}, Case{5, 2, 1}}) {
         SCOPED_TRACE(c.stored);
         TearDown();
         SetUp();

@@ -1,8 +1,8 @@
 // The race-track builders and the knockout field on a small fixture, for what the race
 // scenes cannot show: the builder with the component's own default piece count, the
-// single-round builder and the rival remover (no race scene uses them), and an empty
-// template slot. Each round's road in the race scenes: tests/game/scenes/race_road_test.
-// Piece templates, the three markers and an in-memory store.
+// single-round builder (no race scene uses it), an empty template slot, and the field for
+// every stored round. Each round's road and field in the race scenes: race_road_test and
+// player_control_scene_test. Piece templates, the three markers and an in-memory store.
 #include <gtest/gtest.h>
 
 #include <cmath>
