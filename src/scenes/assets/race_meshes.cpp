@@ -219,8 +219,8 @@ MeshPtr makeRoadEnd() {
 MeshPtr makeSnowRange() {
     MeshBuilder b("snowRange");
     const Color snow{0.94f, 0.96f, 1.0f, 1}, rock{0.42f, 0.44f, 0.5f, 1};
-    ground(b, -80, kRoadLeft - 1.5f, 0, 240, -0.04f, snow);
-    ground(b, kRoadRight + 1.5f, 86, 0, 240, -0.04f, snow);
+    ground(b, -80, kRoadLeft - 1.5f, 0, 240, -0.03f, snow);
+    ground(b, kRoadRight + 1.5f, 86, 0, 240, -0.03f, snow);
     Mesh hill = primitives::sphere(12, 8);
     for (int i = 0; i < 9; ++i) {
         const float x = -170 + 42.0f * static_cast<float>(i) + 12 * jitter(static_cast<float>(i), 1);

@@ -113,7 +113,7 @@ TEST_F(RaceRoadTest, EachRoundLaysItsPiecesEndToEndUpToItsMarkers) {
             EXPECT_LT(lastWreckZ(), row.gateZ - 100) << "no wreck near or past the finish";
             EXPECT_GT(lastWreckZ(), row.gateZ - 260) << "wrecks all the way to the finish";
 
-            auto* builder = named("Tracks")->getComponent<trackInstantiation>();
+            auto* builder = world().findObjectOfType<trackInstantiation>();
             ASSERT_NE(builder, nullptr);
             EXPECT_EQ(builder->level, row.round);
             EXPECT_EQ(builder->tracks, row.pieces);
