@@ -3,9 +3,16 @@
 #include <algorithm>
 
 #include "platform/core/log.h"
+#include "platform/input/binding_table.h"
 #include "platform/input/key_names.h"
 
 namespace kr {
+
+Input::Input(Engine& engine) : engine_(engine) {
+    for (const auto& [action, keys] : defaultBindings())
+        if (const BindingAction* a = findBindingAction(action); a && !a->control)
+            for (const std::string& k : keys) bindCommand(k, action);
+}
 
 const char* toString(TouchPhase p) {
     switch (p) {
@@ -246,11 +253,42 @@ void Input::bindKey(const std::string& key, const std::string& controlName) {
     if (keysHeld_.count(k)) pressControl(controlName);
 }
 
-std::vector<std::string> Input::keysFor(const std::string& controlName) const {
+std::vector<std::string> Input::keysFor(const std::string& name) const {
     std::vector<std::string> keys;
     for (const auto& [key, control] : bindings_)
-        if (control == controlName) keys.push_back(key);
-    return keys;  // the multimap keeps keys sorted
+        if (control == name) keys.push_back(key);
+    for (const auto& [key, command] : commands_)
+        if (command == name) keys.push_back(key);
+    std::sort(keys.begin(), keys.end());
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    return keys;
+}
+
+void Input::bindCommand(const std::string& key, const std::string& command) {
+    std::string k = keyName(key);
+    if (k.empty()) return;
+    auto [a, b] = commands_.equal_range(k);
+    for (auto it = a; it != b; ++it)
+        if (it->second == command) return;
+    commands_.emplace(k, command);
+}
+
+bool Input::commandDown(const std::string& command) const {
+    for (const auto& [key, c] : commands_)
+        if (c == command && keysDown_.count(key)) return true;
+    return false;
+}
+
+void Input::clearBindings() {
+    for (const auto& [key, control] : bindings_)
+        if (keysHeld_.count(key)) releaseControl(control);
+    bindings_.clear();
+    commands_.clear();
+}
+
+void Input::takeKey(const std::string& name) {
+    std::string k = keyName(name);
+    if (!k.empty()) keysDown_.erase(k);
 }
 
 void Input::unbindKey(const std::string& key) {
