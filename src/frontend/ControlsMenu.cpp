@@ -6,6 +6,8 @@
 #include "platform/core/game_object.h"
 #include "platform/input/input.h"
 #include "platform/input/key_bindings.h"
+#include "platform/ui/ui.h"
+#include "platform/ui/ui_button.h"
 #include "platform/ui/ui_text.h"
 
 KR_REGISTER_CLASS(ControlsMenu) {
@@ -80,6 +82,13 @@ void ControlsMenu::wait(int row, bool pad) {
 }
 
 void ControlsMenu::frameStep() {
+    if (kr::GameObject* cellObject = refocus_.get()) {
+        kr::UiFocus& focus = kr::ui().focus();
+        if (focus.panel() == &gameObject()) {
+            focus.focus(cellObject->getComponent<kr::UiButton>());
+            refocus_.reset();
+        }
+    }
     kr::Input& in = kr::input();
     // While this page is open its keys are its own: the menu behind must not also go back.
     if (conflictRow >= 0) {
@@ -179,8 +188,7 @@ void ControlsMenu::AcceptSwap() {
             bareZh += (bareZh.empty() ? "" : "、") + chineseName(o);
         }
     }
-    conflictRow = -1;
-    if (kr::GameObject* d = conflictDialog.get()) d->setActive(false);
+    closeDialog();
     if (!b.lastSaveError().empty())
         say("Changed for this run; " + b.lastSaveError(), "本次已更改,但无法保存按键设置。");
     else if (!bare.empty())
@@ -193,11 +201,21 @@ void ControlsMenu::AcceptSwap() {
 
 void ControlsMenu::CancelSwap() {
     if (conflictRow < 0) return;
+    closeDialog();
+    say("Cancelled: nothing changed.", "已取消,没有更改。");
+    refresh();
+}
+
+void ControlsMenu::closeDialog() {
+    const int row = conflictRow;
+    const bool pad = kr::isPadKey(conflictKey_);
     conflictRow = -1;
     conflictWith_.clear();
     if (kr::GameObject* d = conflictDialog.get()) d->setActive(false);
-    say("Cancelled: nothing changed.", "已取消,没有更改。");
-    refresh();
+    // The page takes the focus back on its first cell; the player was on this row.
+    const auto& cells = pad ? padCells : keyCells;
+    if (row >= 0 && row < static_cast<int>(cells.size()))
+        if (kr::UiText* t = cells[static_cast<size_t>(row)].get()) refocus_ = kr::Ref<kr::GameObject>(&t->gameObject());
 }
 
 void ControlsMenu::ResetDefaults() {

@@ -55,7 +55,10 @@ private:
     void assign(int row, bool pad, const std::string& key);
     void say(const std::string& english, const std::string& chinese);
     void refresh();
+    void closeDialog();
 
+    // The cell to give the focus back to once the page is the front panel again.
+    kr::Ref<kr::GameObject> refocus_;
     std::string conflictKey_;
     std::vector<std::string> conflictWith_;
 };

@@ -228,7 +228,7 @@ void applyBindings(const BindingTable& table, Input& input) {
         const BindingAction* a = findBindingAction(action);
         for (const std::string& k : keys) {
             if (a && !a->control) input.bindCommand(k, action);
-            else input.bindKey(k, action);
+            else input.bindKey(k, action, false);
         }
     }
 }

@@ -77,7 +77,8 @@ bool isPadKey(const std::string& key);
 // "D-pad left", "Start".
 std::string keyLabel(const std::string& key);
 
-// Replaces every control and command binding of `input` with `table`'s.
+// Replaces every control and command binding of `input` with `table`'s. A key held
+// meanwhile presses its new control only from its next press.
 void applyBindings(const BindingTable& table, Input& input);
 
 }  // namespace kr

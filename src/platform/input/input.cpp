@@ -123,7 +123,8 @@ void Input::releaseKey(const std::string& name) {
     keysHeld_.erase(k);
     releasedSince_.insert(k);
     auto [a, b] = bindings_.equal_range(k);
-    for (auto it = a; it != b; ++it) releaseControl(it->second);
+    for (auto it = a; it != b; ++it)
+        if (!boundWhileHeld_.erase({k, it->second})) releaseControl(it->second);
 }
 
 void Input::releaseAll() {
@@ -133,6 +134,7 @@ void Input::releaseAll() {
     }
     for (const std::string& k : keysHeld_) releasedSince_.insert(k);
     keysHeld_.clear();
+    boundWhileHeld_.clear();
     for (auto& [name, c] : controls_) {
         c.holds = 0;
         c.fingerDown = false;  // its finger was cancelled above
@@ -243,14 +245,17 @@ std::vector<std::string> Input::controlNames() const {
     return out;
 }
 
-void Input::bindKey(const std::string& key, const std::string& controlName) {
+void Input::bindKey(const std::string& key, const std::string& controlName, bool pressIfHeld) {
     std::string k = keyName(key);
     if (k.empty()) return;
     auto [a, b] = bindings_.equal_range(k);
     for (auto it = a; it != b; ++it)
         if (it->second == controlName) return;
     bindings_.emplace(k, controlName);
-    if (keysHeld_.count(k)) pressControl(controlName);
+    if (keysHeld_.count(k)) {
+        if (pressIfHeld) pressControl(controlName);
+        else boundWhileHeld_.insert({k, controlName});
+    }
 }
 
 std::vector<std::string> Input::keysFor(const std::string& name) const {
@@ -281,7 +286,8 @@ bool Input::commandDown(const std::string& command) const {
 
 void Input::clearBindings() {
     for (const auto& [key, control] : bindings_)
-        if (keysHeld_.count(key)) releaseControl(control);
+        if (keysHeld_.count(key) && !boundWhileHeld_.count({key, control})) releaseControl(control);
+    boundWhileHeld_.clear();
     bindings_.clear();
     commands_.clear();
 }
@@ -299,7 +305,8 @@ void Input::unbindKey(const std::string& key) {
     for (auto it = a; it != b; ++it) names.push_back(it->second);
     bindings_.erase(k);
     if (keysHeld_.count(k))
-        for (const std::string& n : names) releaseControl(n);
+        for (const std::string& n : names)
+            if (!boundWhileHeld_.erase({k, n})) releaseControl(n);
 }
 
 void Input::pressControl(const std::string& name) {

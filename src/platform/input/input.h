@@ -81,8 +81,10 @@ public:
     void unregisterControl(const std::string& name);
     const Rect* controlRect(const std::string& name) const;  // null when not registered
     // While `key` is held the control is held: a touch of its own finger id at the
-    // control's centre. Several keys may press one control.
-    void bindKey(const std::string& key, const std::string& controlName);
+    // control's centre. Several keys may press one control. A key already held presses
+    // the control at once unless `pressIfHeld` is false (a key just chosen on the
+    // Controls page is still down and must not also punch).
+    void bindKey(const std::string& key, const std::string& controlName, bool pressIfHeld = true);
     void unbindKey(const std::string& key);
     // Press and release from code (the bot, scenario files). Presses nest: the control
     // stays down until every press is released. An unregistered control logs once and
@@ -164,6 +166,9 @@ private:
     std::map<std::string, Control> controls_;
     std::multimap<std::string, std::string> bindings_;  // key -> control
     std::multimap<std::string, std::string> commands_;  // key -> command
+    // (key, control) bound while the key was held without pressing the control: its
+    // release lets go of nothing.
+    std::set<std::pair<std::string, std::string>> boundWhileHeld_;
     int nextControlFinger_ = kControlFingerBase;
     Device lastDevice_ = Device::Touch;
     std::vector<std::pair<int, FrameObserver>> observers_;
