@@ -6,6 +6,7 @@
 #include "platform/core/game_object.h"
 #include "platform/input/binding_table.h"
 #include "platform/ui/ui_button.h"
+#include "platform/ui/ui_image.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/ui_text.h"
 #include "scenes/assets/menu_assets.h"
@@ -20,6 +21,21 @@ std::string act(const std::string& name) { return std::string(kControlsPage) + "
 
 Ref<UiText> cellText(UiButton* b) { return Ref<UiText>(b->gameObject().getComponent<UiText>()); }
 
+// A modal layer: the screen dimmed (and closed to the pointer) behind an opaque card in
+// the menu's framed look, so nothing behind shows through the rows.
+struct Modal {
+    GameObject* layer;  // the root, shown and hidden
+    GameObject* card;   // what the rows and buttons go on
+};
+Modal modalCard(World& w, const std::string& name, int sortOrder, const Rect& card) {
+    UiRect* root = element(w, name, nullptr, {0, 0, 1, 1}, kTransparent);
+    root->sortOrder = sortOrder;
+    UiRect* c = element(w, name + "Card", &root->gameObject(), card);
+    c->gameObject().addComponent<UiImage>()->color = {0.05f, 0.06f, 0.1f, 1};
+    element(w, name + "Frame", &c->gameObject(), {0, 0, 1, 1}, kPanel);
+    return {&root->gameObject(), &c->gameObject()};
+}
+
 }  // namespace
 
 std::string openControlsAction() { return act("Open"); }
@@ -27,9 +43,8 @@ std::string openControlsAction() { return act("Open"); }
 ControlsPageRig buildControlsPage(World& w, int sortOrder) {
     ControlsPageRig out;
     // Nearly the whole screen: thirteen rows must stay readable at 800 x 600.
-    UiRect* root = element(w, kControlsPage, nullptr, {0.08f, 0.03f, 0.84f, 0.94f}, kPanel);
-    root->sortOrder = sortOrder;
-    GameObject* page = &root->gameObject();
+    const Modal pageLayer = modalCard(w, kControlsPage, sortOrder, {0.08f, 0.03f, 0.84f, 0.94f});
+    GameObject* page = pageLayer.card;
     label(element(w, "ControlsTitle", page, {0.1f, 0.01f, 0.8f, 0.07f})->gameObject(), "Controls", "操作", 36, kGold);
     // Columns: the action's name, its keyboard keys, its pad buttons.
     const float nameX = 0.04f, nameW = 0.36f, keyX = 0.42f, keyW = 0.27f, padX = 0.71f, padW = 0.25f;
@@ -62,21 +77,21 @@ ControlsPageRig buildControlsPage(World& w, int sortOrder) {
     button(w, kControlsResetButton, page, {0.1f, 0.89f, 0.36f, 0.09f}, kButton, "Reset to defaults", "恢复默认", 26,
            {act("ResetDefaults")});
     button(w, kControlsBackButton, page, {0.54f, 0.89f, 0.36f, 0.09f}, kButton, "Back", "返回", 26, {act("Close")});
-    page->addComponent<ControlsMenu>();
+    GameObject* layer = pageLayer.layer;
+    layer->addComponent<ControlsMenu>();
 
     // The conflict dialog, over the page. Swap is the answer the player most likely wants.
-    UiRect* dialog = element(w, kConflictDialog, nullptr, {0.22f, 0.32f, 0.56f, 0.36f}, kPanel);
-    dialog->sortOrder = sortOrder + 2;
-    GameObject* d = &dialog->gameObject();
+    const Modal dialog = modalCard(w, kConflictDialog, sortOrder + 2, {0.22f, 0.32f, 0.56f, 0.36f});
+    GameObject* d = dialog.card;
     UiText* text = label(element(w, "ControlsConflictText", d, {0.06f, 0.06f, 0.88f, 0.56f})->gameObject(), "-", "-", 24);
     text->wordWrap = true;
     button(w, kSwapButton, d, {0.08f, 0.68f, 0.38f, 0.24f}, kButton, "Swap", "交换", 28, {act("AcceptSwap")})->preferFocus = true;
     button(w, kSwapCancelButton, d, {0.54f, 0.68f, 0.38f, 0.24f}, kButton, "Cancel", "取消", 28, {act("CancelSwap")});
-    d->setActive(false);
-    out.conflictDialog = Ref<GameObject>(d);
+    dialog.layer->setActive(false);
+    out.conflictDialog = Ref<GameObject>(dialog.layer);
     out.conflictText = Ref<UiText>(text);
-    page->setActive(false);
-    out.page = Ref<GameObject>(page);
+    layer->setActive(false);
+    out.page = Ref<GameObject>(layer);
     return out;
 }
 
