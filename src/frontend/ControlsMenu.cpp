@@ -59,10 +59,12 @@ void ControlsMenu::onEnable() {
     if (kr::GameObject* d = conflictDialog.get()) d->setActive(false);
     const kr::KeyBindings& b = kr::keyBindings();
     if (!b.loadProblems().empty() && b.keepingDamagedFile()) {
-        // Said where the player looks for it: the log alone is not enough.
-        say(b.filePath() + " could not be used (" + b.loadProblems().front() +
-                "). The default keys are in use; the file is kept as bindings.json.bad when you change a key.",
-            b.filePath() + " 无法使用,正在使用默认按键;更改按键时原文件会保存为 bindings.json.bad。");
+        // Said where the player looks for it: the log alone is not enough (the log has
+        // the full path and every problem; the page has room for the first, in short).
+        std::string why = b.loadProblems().front();
+        why = why.substr(0, why.find(';'));
+        say("bindings.json could not be used (" + why + "): default keys in use. It is kept as bindings.json.bad when you change a key.",
+            "bindings.json 无法使用,正在使用默认按键;更改按键时原文件会保存为 bindings.json.bad。");
     } else {
         say("Choose a key to change it.", "选择一个按键来更改。");
     }
