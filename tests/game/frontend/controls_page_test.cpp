@@ -145,6 +145,21 @@ TEST_F(ControlsPageTest, ReturnThenAKeyRebindsTheRowAndSavesIt) {
     EXPECT_EQ(page().waitingRow, kPunchRow) << "still waiting for a pad button";
     key("gamepad rb");
     EXPECT_EQ(keysOf("PunchButton"), (std::vector<std::string>{"gamepad rb", "h"}));
+
+    // By the pointer: a click on a cell waits as Return does.
+    auto c = ui(eng()).elementCentre(cell(kKickRow, false));
+    ASSERT_TRUE(c.has_value());
+    input(eng()).pressFinger(3, {c->x, float(eng().screen().height()) - c->y});
+    frames(1);
+    input(eng()).releaseFinger(3);
+    frames(1);
+    EXPECT_EQ(page().waitingRow, kKickRow);
+    key("l");
+    EXPECT_EQ(keysOf("KickButton"), (std::vector<std::string>{"gamepad b", "l"}));
+    // The pad's B leaves the page (menu back), as Esc does.
+    key("gamepad b");
+    EXPECT_FALSE(shown(m::kControlsPage));
+    EXPECT_TRUE(shown(m::kOptionsPage));
 }
 
 TEST_F(ControlsPageTest, AKeyOfAnotherActionIsAConflictThatSwapsOrCancels) {
