@@ -93,11 +93,14 @@ void ControlsMenu::frameStep() {
     }
     kr::Input& in = kr::input();
     // While this page is open its keys are its own: the menu behind must not also go back.
+    auto backDown = [&] {
+        if (!in.getKeyDown("escape") && !in.commandDown(kr::commands::kMenuBack)) return false;
+        in.takeKey("escape");
+        for (const std::string& k : in.keysFor(kr::commands::kMenuBack)) in.takeKey(k);
+        return true;
+    };
     if (conflictRow >= 0) {
-        if (in.getKeyDown("escape")) {
-            in.takeKey("escape");
-            CancelSwap();
-        }
+        if (backDown()) CancelSwap();
         return;
     }
     if (waitingRow >= 0) {
@@ -117,10 +120,7 @@ void ControlsMenu::frameStep() {
             }
         return;
     }
-    if (in.commandDown(kr::commands::kMenuBack)) {
-        for (const std::string& k : in.keysFor(kr::commands::kMenuBack)) in.takeKey(k);
-        Close();
-    }
+    if (backDown()) Close();
 }
 
 void ControlsMenu::capture(const std::string& key) {

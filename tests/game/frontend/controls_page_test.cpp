@@ -185,19 +185,21 @@ TEST_F(ControlsPageTest, AKeyOfAnotherActionIsAConflictThatSwapsOrCancels) {
     frames(1);  // the page is the front panel again from this frame
     EXPECT_EQ(focused(), cell(kPunchRow, false)) << "back on the row";
 
-    // Cancel (by Esc, and by its button) changes nothing and stays on the page.
+    // Cancel (by Esc, the pad's B, and its button) changes nothing and stays on the page.
     keys("down", kGunRow - kPunchRow);
-    for (bool byButton : {false, true}) {
+    for (const char* cancel : {"escape", "gamepad b", "button"}) {
+        SCOPED_TRACE(cancel);
         key("return");
         key("space");  // the stunt's
         ASSERT_TRUE(shown(m::kConflictDialog));
-        if (byButton) {
+        if (std::string(cancel) == "button") {
             key("right");
             ASSERT_EQ(focused(), m::kSwapCancelButton);
             key("return");
         } else {
-            key("escape");
+            key(cancel);
         }
+        EXPECT_TRUE(shown(m::kOptionsPage)) << "the menu behind did not go back";
         EXPECT_FALSE(shown(m::kConflictDialog));
         EXPECT_TRUE(shown(m::kControlsPage));
         EXPECT_EQ(keysOf("GunButton"), (std::vector<std::string>{"f", "gamepad y"}));
