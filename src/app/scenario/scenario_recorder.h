@@ -60,6 +60,9 @@ public:
     void detach();
     void recordFrame(const Input& input);
     void recordFrame(const RecordedFrame& frame);
+    // The state hash the session ended with, written into the file's head for a replay
+    // to check against (kept until the next begin()).
+    void setFinalHash(const std::string& hash) { hash_ = hash; }
     // The scenario file's text (JSON, one step a line).
     std::string text() const;
     // False (and logged) when the file cannot be written.
@@ -79,6 +82,7 @@ private:
     uint64_t seed_ = 1;
     int width_ = 1280, height_ = 720;
     std::string language_ = "en";
+    std::string hash_;
     Vec3 tilt_;
     std::vector<std::string> steps_;  // each step's JSON text
     int idle_ = 0;                    // frames since the last step that advanced time
