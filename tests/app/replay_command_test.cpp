@@ -27,14 +27,26 @@ namespace fs = std::filesystem;
 
 class ReplayCommand : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { rec_ = new RecordedSession(recordEndlessSession(150, 11)); }
+    static void SetUpTestSuite() { rec_ = new RecordedSession(recordEndlessSession(330, 11)); }
     static void TearDownTestSuite() { delete rec_; }
     void SetUp() override {
-        ASSERT_FALSE(rec_->hash.empty());
         dir_ = fs::temp_directory_path() / ("kr_replay_" + std::to_string(::getpid()) + "_" +
                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
         fs::create_directories(dir_ / "xdg");
+        if (!stamped_) {
+            // The hash is the executable's own: this test binary registers classes of its own
+            // (the scenario probe), whose class-wide values the hash covers too. The
+            // executable's headless runner plays the recorded input and stamps the file.
+            ASSERT_FALSE(rec_->hash.empty());
+            GameRun r = game({"--scenario", write("unstamped.json", rec_->text)});
+            ASSERT_EQ(r.code, 0) << r.out;
+            std::smatch m;
+            ASSERT_TRUE(std::regex_search(r.out, m, std::regex("\"hash\": \"([0-9a-f]{16})\""))) << r.out;
+            rec_->text = std::regex_replace(rec_->text, std::regex(rec_->hash), m[1].str());
+            rec_->hash = m[1].str();
+            stamped_ = true;
+        }
     }
     void TearDown() override {
         std::error_code ec;
@@ -52,15 +64,17 @@ protected:
         return d && *d ? d : nullptr;
     }
     static RecordedSession* rec_;
+    static bool stamped_;
     fs::path dir_;
 };
 RecordedSession* ReplayCommand::rec_ = nullptr;
+bool ReplayCommand::stamped_ = false;
 
 TEST_F(ReplayCommand, HeadlessMatchesTheRecordingAndATamperedOneDiffersWithItsOwnExitCode) {
     std::string file = write("session.json", rec_->text);
     GameRun ok = game({"--replay", file, "--headless"});
     EXPECT_EQ(ok.code, 0) << ok.out << ok.err;
-    EXPECT_NE(ok.out.find("150 of 150 frames; hash matches (" + rec_->hash + ")"), std::string::npos) << ok.out;
+    EXPECT_NE(ok.out.find("330 of 330 frames; hash matches (" + rec_->hash + ")"), std::string::npos) << ok.out;
 
     const std::string forged = "00000000deadbeef";
     std::string bad = write("forged.json", std::regex_replace(rec_->text, std::regex(rec_->hash), forged));
@@ -69,11 +83,11 @@ TEST_F(ReplayCommand, HeadlessMatchesTheRecordingAndATamperedOneDiffersWithItsOw
     EXPECT_NE(differs.out.find("hash differs: recorded " + forged + ", got " + rec_->hash), std::string::npos)
         << differs.out;
 
-    // The input changed and the hash kept: the replay is what is checked, not the file.
+    // The input changed (the steering finger put down elsewhere) and the hash kept: the
+    // replay is what is checked, not the file.
     std::string steered = rec_->text;
-    size_t at = steered.find("{\"tilt\":[-0.3");
-    ASSERT_NE(at, std::string::npos);
-    steered.replace(at, 13, "{\"tilt\":[0.9");
+    ASSERT_NE(steered.find("\"x\":249.5"), std::string::npos) << rec_->text;
+    steered = std::regex_replace(steered, std::regex("\"x\":249\\.5"), "\"x\":640.5");
     GameRun moved = game({"--replay", write("steered.json", steered), "--headless"});
     EXPECT_EQ(moved.code, 5) << moved.out << moved.err;
     EXPECT_NE(moved.out.find("hash differs: recorded " + rec_->hash + ", got "), std::string::npos) << moved.out;
@@ -164,12 +178,12 @@ TEST_F(ReplayCommand, InAWindowTheFilmShowsItsBarReachesTheEndCardAndMatches) {
     // The bar: a dark band along the bottom, under the lighter road and sky.
     EXPECT_LT(p.band(p.h - 30, p.h - 10), p.band(0, p.h - 60) - 60);
 
-    // Past the end (150 frames) the end card stands with the verdict, on stdout as well.
-    GameRun end = game({"--replay", file, "--frames", "200", "--screenshot", "end.png", "--at", "190", "--window",
+    // Past the end (330 frames) the end card stands with the verdict, on stdout as well.
+    GameRun end = game({"--replay", file, "--frames", "360", "--screenshot", "end.png", "--at", "350", "--window",
                         "640x360"},
                        display());
     EXPECT_EQ(end.code, 0) << end.out << end.err;
-    EXPECT_NE(end.out.find("150 of 150 frames; hash matches (" + rec_->hash + ")"), std::string::npos) << end.out;
+    EXPECT_NE(end.out.find("330 of 330 frames; hash matches (" + rec_->hash + ")"), std::string::npos) << end.out;
     Picture e;
     ASSERT_TRUE(e.load((dir_ / "end.png").string()));
     EXPECT_EQ(e.w, 640);
@@ -184,7 +198,7 @@ TEST_F(ReplayCommand, InAWindowTheFilmShowsItsBarReachesTheEndCardAndMatches) {
 
     // A tampered file, the window on its end card: the exit code says so.
     std::string bad = write("forged.json", std::regex_replace(rec_->text, std::regex(rec_->hash), "00000000deadbeef"));
-    GameRun differs = game({"--replay", bad, "--frames", "170", "--window", "640x360"}, display());
+    GameRun differs = game({"--replay", bad, "--frames", "340", "--window", "640x360"}, display());
     EXPECT_EQ(differs.code, 5) << differs.out << differs.err;
     EXPECT_NE(differs.out.find("hash differs: recorded 00000000deadbeef, got " + rec_->hash), std::string::npos)
         << differs.out;

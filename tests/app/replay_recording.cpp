@@ -36,16 +36,20 @@ RecordedSession recordEndlessSession(int frames, uint64_t seed) {
     Input& in = input(*engine);
     rec.attach(in);
     for (int f = 0; f < frames; ++f) {
-        // Steering both ways with eased tilts, a finger held on the right half (origin
-        // bottom-left), a tap on the left half and the space bar.
+        // Eased tilts both ways, the space bar, and in the countdown a finger held on the
+        // right half (origin bottom-left) and a tap on the left half.
         int phase = f % 90;
         if (phase < 30) in.setAcceleration({0.1f * float(phase % 7), 0, 0});
         else if (phase < 60) in.setAcceleration({-0.35f, 0, 0});
         else in.setAcceleration({0, 0, 0});
-        if (f % 50 == 20) in.pressFinger(0, {1000.5f, 200.25f});
-        if (f % 50 == 24) in.moveFinger(0, {1010.0f, 210.75f});
-        if (f % 50 == 30) in.releaseFinger(0);
-        if (f % 70 == 40) in.pressFinger(1, {200, 150}), in.releaseFinger(1);
+        if (f < 200 && f % 50 == 20) in.pressFinger(0, {1000.5f, 200.25f});
+        if (f < 200 && f % 50 == 24) in.moveFinger(0, {1010.0f, 210.75f});
+        if (f < 200 && f % 50 == 30) in.releaseFinger(0);
+        // The on-screen steering arrow, held once the countdown is over (frame 214 with
+        // these seeds): the rider moves across the road.
+        if (f == 230) in.pressFinger(0, {249.5f, 101.0f});
+        if (f == 290) in.releaseFinger(0);
+        if (f < 200 && f % 70 == 40) in.pressFinger(1, {200, 150}), in.releaseFinger(1);
         if (f % 45 == 10) in.pressKey("space");
         if (f % 45 == 12) in.releaseKey("space");
         engine->runFrame();

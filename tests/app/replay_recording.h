@@ -17,6 +17,8 @@ struct RecordedSession {
     std::string hash;
     int frames = 0;
 };
+// From frame 230 to 290 a finger holds the steering arrow at x 249.5 (a changed "x":249.5
+// steers elsewhere); sessions of more than 290 frames end off the straight line.
 RecordedSession recordEndlessSession(int frames, uint64_t seed = 7);
 
 }  // namespace kr::test

@@ -37,7 +37,7 @@ std::unique_ptr<app::ReplaySession> sessionOf(const std::string& text, const app
 
 class ReplaySessionTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { session_ = new RecordedSession(recordEndlessSession(240)); }
+    static void SetUpTestSuite() { session_ = new RecordedSession(recordEndlessSession(400)); }
     static void TearDownTestSuite() { delete session_; }
     static RecordedSession* session_;
 };
@@ -45,7 +45,7 @@ RecordedSession* ReplaySessionTest::session_ = nullptr;
 
 TEST_F(ReplaySessionTest, EndsWithTheRecordedHashAsTheRunnerDoesAndAgainAfterARestart) {
     const RecordedSession& rec = *session_;
-    ASSERT_EQ(rec.frames, 240);
+    ASSERT_EQ(rec.frames, 400);
     ASSERT_NE(rec.text.find("\"hash\":\"" + rec.hash + "\""), std::string::npos) << rec.text.substr(0, 300);
 
     ScenarioRun runner = runScenario(rec.text, gameOptions());
@@ -54,7 +54,7 @@ TEST_F(ReplaySessionTest, EndsWithTheRecordedHashAsTheRunnerDoesAndAgainAfterARe
 
     auto s = sessionOf(rec.text, gameOptions());
     ASSERT_TRUE(s);
-    EXPECT_EQ(s->total(), 240);
+    EXPECT_EQ(s->total(), 400);
     // Part of the way, then back to the beginning: the start state is rebuilt exactly.
     for (int i = 0; i < 100; ++i) s->step();
     EXPECT_EQ(s->frame(), 100);
@@ -67,13 +67,13 @@ TEST_F(ReplaySessionTest, EndsWithTheRecordedHashAsTheRunnerDoesAndAgainAfterARe
     EXPECT_EQ(s->engine().clock().frameCount(), 0);
     s->runToEnd();
     EXPECT_TRUE(s->finished());
-    EXPECT_EQ(s->frame(), 240);
+    EXPECT_EQ(s->frame(), 400);
     app::ReplayVerdict v = s->verdict();
     EXPECT_EQ(v.kind, app::ReplayVerdict::Kind::Matches) << app::verdictText(v);
     EXPECT_EQ(app::verdictText(v), "hash matches (" + rec.hash + ")");
     EXPECT_EQ(app::verdictExitCode(v), 0);
     s->step();
-    EXPECT_EQ(s->frame(), 240) << "nothing runs past the end";
+    EXPECT_EQ(s->frame(), 400) << "nothing runs past the end";
 }
 
 TEST_F(ReplaySessionTest, ATamperedHashOrInputDiffersAndAFileWithoutAHashSaysSo) {
@@ -88,11 +88,11 @@ TEST_F(ReplaySessionTest, ATamperedHashOrInputDiffersAndAFileWithoutAHashSaysSo)
     EXPECT_EQ(app::verdictText(v), "hash differs: recorded " + forged + ", got " + rec.hash);
     EXPECT_EQ(app::verdictExitCode(v), 5);
 
-    // One tilt steered the other way: the ride ends elsewhere.
+    // The steering arrow's finger put down elsewhere: the ride ends elsewhere.
     std::string steered = rec.text;
-    size_t at = steered.find("{\"tilt\":[-0.3");
-    ASSERT_NE(at, std::string::npos) << rec.text.substr(0, 600);
-    steered.replace(at, 13, "{\"tilt\":[0.9");
+    ASSERT_NE(steered.find("\"x\":249.5"), std::string::npos) << rec.text;
+    steered = std::regex_replace(steered, std::regex("\"x\":249\\.5"), "\"x\":640.5");
+    s.reset();  // engines nest: the old game goes before the next is made
     s = sessionOf(steered, gameOptions());
     ASSERT_TRUE(s);
     s->runToEnd();
@@ -103,6 +103,7 @@ TEST_F(ReplaySessionTest, ATamperedHashOrInputDiffersAndAFileWithoutAHashSaysSo)
 
     std::string unhashed = std::regex_replace(rec.text, std::regex(", ?\"hash\": ?\"[0-9a-f]{16}\""), "");
     ASSERT_EQ(unhashed.find("\"hash\""), std::string::npos);
+    s.reset();
     s = sessionOf(unhashed, gameOptions());
     ASSERT_TRUE(s);
     s->runToEnd();
@@ -155,7 +156,7 @@ TEST(ReplayTape, RefusesStepsThatAreNotInputNamingTheStep) {
     };
     for (Case c : {Case{R"({"until": {"scene": "arena"}, "max_frames": 10})", "until"},
                    Case{R"({"dump": ["scene"]})", "dump"},
-                   Case{R"({"set": {"ScenarioProbe.count": 2}})", "set"},
+                   Case{R"({"set": {"object:probe/ScenarioProbe.count": 2}})", "set"},
                    Case{R"({"store": {"cash": 5}})", "store"},
                    Case{R"({"screenshot": "a.png"})", "screenshot"},
                    Case{R"({"tap": {"ui": "PlayButton"}})", "PlayButton"}}) {

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <ostream>
 
 #include "app/game_setup.h"
@@ -66,6 +67,7 @@ public:
     FilmOfSession(ReplaySession& s, const std::string& file, std::ostream& out) : s_(s), file_(file), out_(out) {}
 
     Engine& engine() override { return s_.engine(); }
+    int engineGeneration() const override { return generation_; }
     bool key(const std::string& name) override { return obey(control_.key(name)); }
     void click(float x, float y) override {
         Engine& e = s_.engine();
@@ -109,6 +111,7 @@ private:
                 restartFailed_ = true;
                 return false;
             }
+            ++generation_;
             verdict_.reset();
             failed_ = false;
             control_.restarted();
@@ -123,6 +126,7 @@ private:
     std::optional<ReplayVerdict> verdict_;
     bool failed_ = false, restartFailed_ = false;
     int code_ = 0;
+    int generation_ = 0;
 };
 #endif
 

@@ -76,16 +76,27 @@ int runFilmWindow(FilmDriver& driver, const FilmWindowOptions& o) {
     PacedLoop paced(clock);
     int shown = 0;
     bool running = true, shotWritten = false;
+    int generation = driver.engineGeneration();
     auto draw = [&] {
+        if (driver.engineGeneration() != generation) {
+            generation = driver.engineGeneration();
+            renderer.reset();
+            renderer = std::make_unique<GlRenderer>();
+            if (!renderer->init(&error)) {
+                log::error("the renderer does not start again: " + error);
+                return false;
+            }
+        }
         Engine& e = driver.engine();
         int dw = window->drawableWidth(), dh = window->drawableHeight();
         renderer->draw(e, dw, dh);
         int sw = e.screen().width(), sh = e.screen().height();
         overlay->paint(driver.overlay(sw, sh), sw, sh, dw, dh, e.findModule<Resources>());
+        return true;
     };
     while (running) {
         SDL_Event ev;
-        while (SDL_PollEvent(&ev)) {
+        while (running && SDL_PollEvent(&ev)) {
             if (ev.type == SDL_QUIT) {
                 running = false;
             } else if (ev.type == SDL_KEYDOWN && !ev.key.repeat) {
@@ -111,8 +122,7 @@ int runFilmWindow(FilmDriver& driver, const FilmWindowOptions& o) {
         for (int i = 0; i < due && running; ++i) {
             driver.tick();
             ++shown;
-            if (shown == o.screenshotAt && !o.screenshot.empty()) {
-                draw();
+            if (shown == o.screenshotAt && !o.screenshot.empty() && draw()) {
                 int w = window->drawableWidth(), h = window->drawableHeight();
                 std::string err;
                 shotWritten = GlRenderer::writePng(o.screenshot, GlRenderer::readPixels(w, h), w, h, &err);
@@ -121,7 +131,11 @@ int runFilmWindow(FilmDriver& driver, const FilmWindowOptions& o) {
             }
             if (o.frames > 0 && shown >= o.frames) running = false;
         }
-        draw();
+        if (!running) break;
+        if (!draw()) {
+            running = false;
+            break;
+        }
         window->swap();
         paced.frameFinished();
     }

@@ -18,8 +18,10 @@ namespace kr::backend {
 class FilmDriver {
 public:
     virtual ~FilmDriver() = default;
-    // The engine to draw now (a restart may have made a new one).
+    // The engine to draw now, and a count that changes whenever a restart made a new one
+    // (the renderer's caches of the old engine's meshes then go with a new renderer).
     virtual kr::Engine& engine() = 0;
+    virtual int engineGeneration() const = 0;
     // A key pressed, by the input model's name ("space", "1", "r", "escape"); false: leave.
     virtual bool key(const std::string& name) = 0;
     // The left button at a point of the game's screen (GUI pixels, origin top-left).
