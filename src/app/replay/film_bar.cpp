@@ -95,7 +95,7 @@ DrawList filmOverlay(const FilmView& v, int w, int h) {
     }
     if (v.ended) {
         Rect card(float(w) * 0.5f - 330 * s, float(h) * 0.5f - 90 * s, 660 * s, 180 * s);
-        list.push_back(box(card, screen, Color(0, 0, 0, 0.78f)));
+        list.push_back(box(card, screen, Color(0.02f, 0.02f, 0.04f, 0.92f)));
         Color verdict = v.matches ? Color(0.45f, 1, 0.45f, 1) : Color(1, 0.5f, 0.4f, 1);
         list.push_back(label(Rect(card.x, card.y + 14 * s, card.width, 40 * s), screen, "End of the replay",
                              std::max(10, int(28 * s)), TextAnchor::MiddleCenter, white));
