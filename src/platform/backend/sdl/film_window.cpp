@@ -146,4 +146,27 @@ int runFilmWindow(FilmDriver& driver, const FilmWindowOptions& o) {
     return !o.screenshot.empty() && !shotWritten ? 4 : 0;
 }
 
+namespace film_feed {
+
+bool queueKey(const char* sdlKeyName) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.state = SDL_PRESSED;
+    e.key.keysym.sym = SDL_GetKeyFromName(sdlKeyName);
+    e.key.keysym.scancode = SDL_GetScancodeFromKey(e.key.keysym.sym);
+    return e.key.keysym.sym != SDLK_UNKNOWN && SDL_PushEvent(&e) == 1;
+}
+
+bool queueClick(int x, int y) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = SDL_PRESSED;
+    e.button.x = x;
+    e.button.y = y;
+    return SDL_PushEvent(&e) == 1;
+}
+
+}  // namespace film_feed
+
 }  // namespace kr::backend

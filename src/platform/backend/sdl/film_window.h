@@ -45,4 +45,12 @@ struct FilmWindowOptions {
 // could be opened, 4 when a screenshot was asked for and not written.
 int runFilmWindow(FilmDriver& driver, const FilmWindowOptions& options);
 
+// Events queued for the running film window as a player would make them, for tests that
+// cannot see SDL's headers. `sdlKeyName` is an SDL key name ("Space", "R", "J"); the
+// click is the left button at a window point. False when SDL refused the event.
+namespace film_feed {
+bool queueKey(const char* sdlKeyName);
+bool queueClick(int x, int y);
+}  // namespace film_feed
+
 }  // namespace kr::backend
