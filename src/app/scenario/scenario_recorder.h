@@ -2,7 +2,9 @@
 // Writes a played session's input as a scenario file that replays it headless: the
 // store at start, the scene, the seed, the screen and language, then frame by frame
 // the tilt (when it changes), every touch and every key pressed. Frames without input
-// are merged into one {"frames": N} step.
+// are merged into one {"frames": N} step. The state hash the session ended with, when
+// given (setFinalHash), goes into the head as "hash": --replay checks its end against it,
+// and files without one still read.
 //
 // Call begin() once before the first frame, then attach() to the engine's input model:
 // the recorder then sees each frame's input as the frame sees it (at the end of input
