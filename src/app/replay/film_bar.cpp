@@ -94,14 +94,15 @@ DrawList filmOverlay(const FilmView& v, int w, int h) {
         list.push_back(label(r, screen, name, text, TextAnchor::MiddleCenter, on ? Color(0, 0, 0, 1) : white));
     }
     if (v.ended) {
-        Rect card(float(w) * 0.5f - 330 * s, float(h) * 0.5f - 90 * s, 660 * s, 180 * s);
-        list.push_back(box(card, screen, Color(0.02f, 0.02f, 0.04f, 0.92f)));
+        // Nearly opaque and larger than the game's own panels, which would read through it.
+        Rect card(float(w) * 0.5f - 360 * s, float(h) * 0.5f - 120 * s, 720 * s, 240 * s);
+        list.push_back(box(card, screen, Color(0.02f, 0.02f, 0.04f, 0.97f)));
         Color verdict = v.matches ? Color(0.45f, 1, 0.45f, 1) : Color(1, 0.5f, 0.4f, 1);
-        list.push_back(label(Rect(card.x, card.y + 14 * s, card.width, 40 * s), screen, "End of the replay",
+        list.push_back(label(Rect(card.x, card.y + 30 * s, card.width, 40 * s), screen, "End of the replay",
                              std::max(10, int(28 * s)), TextAnchor::MiddleCenter, white));
-        list.push_back(label(Rect(card.x + 10 * s, card.y + 64 * s, card.width - 20 * s, 44 * s), screen, v.verdict, text,
+        list.push_back(label(Rect(card.x + 10 * s, card.y + 96 * s, card.width - 20 * s, 44 * s), screen, v.verdict, text,
                              TextAnchor::MiddleCenter, verdict));
-        list.push_back(label(Rect(card.x, card.y + 120 * s, card.width, 40 * s), screen, "R: play it again    Esc: leave",
+        list.push_back(label(Rect(card.x, card.y + 170 * s, card.width, 40 * s), screen, "R: play it again    Esc: leave",
                              text, TextAnchor::MiddleCenter, Color(0.8f, 0.8f, 0.8f, 1)));
     }
     return list;
