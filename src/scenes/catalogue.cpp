@@ -6,6 +6,7 @@
 #include "scenes/heavy_endless_scenes.h"
 #include "scenes/race_scenes.h"
 #include "state/scene_names.h"
+#include "state/sound_switch.h"
 
 namespace kr::scenes {
 
@@ -34,6 +35,7 @@ std::vector<SceneEntry> buildList() {
 
 void installSceneCatalogue(Engine& engine) {
     engine.scenes().setBuildList(buildList());
+    sound::installSoundSwitch(engine);  // every scene of the list obeys "SoundOff"
 }
 
 }  // namespace kr::scenes

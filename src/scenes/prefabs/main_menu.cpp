@@ -72,7 +72,6 @@ MainMenuRig buildMainMenu(World& w, const OptionsPageRig& options) {
     if (Audio* a = engine().findModule<Audio>()) src->clip = a->clip(kMusic);
     src->loop = true;
     src->playOnAwake = false;  // the menu starts it unless the sound is off
-    src->volume = 0.6f;        // under the clicks
     out.music = Ref<GameObject>(music);
 
     // ---- the main page ----
