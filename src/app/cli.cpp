@@ -65,7 +65,8 @@ ParseResult parseCommandLine(int argc, const char* const* argv, const std::vecto
     cli.add_option("--replay", o.replay,
                    "Play a recorded session back: in a window as a film (Space pause, 1-4 speed 0.5x-4x, R restart, "
                    "Esc leave; --frames and --screenshot count shown frames), or with --headless at full speed; "
-                   "either ends with whether the final state hash matches the recorded one");
+                   "either ends with whether the final state hash matches the recorded one")
+        ->type_name("FILE");
     if (!sceneNames.empty()) {
         std::string names;
         for (const std::string& n : sceneNames) names += "\n  " + n;
