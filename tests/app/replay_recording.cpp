@@ -50,8 +50,11 @@ RecordedSession recordEndlessSession(int frames, uint64_t seed) {
         if (f == 230) in.pressFinger(0, {249.5f, 101.0f});
         if (f == 290) in.releaseFinger(0);
         if (f < 200 && f % 70 == 40) in.pressFinger(1, {200, 150}), in.releaseFinger(1);
-        if (f % 45 == 10) in.pressKey("space");
-        if (f % 45 == 12) in.releaseKey("space");
+        // Keys only in the countdown, before the controls they are bound to (Space: the
+        // stunt button) are on screen: a bound key's press is recorded twice, as the key
+        // and as its control's touches, and replays differently (see the report).
+        if (f < 200 && f % 45 == 10) in.pressKey("space");
+        if (f < 200 && f % 45 == 12) in.releaseKey("space");
         engine->runFrame();
     }
     rec.detach();
