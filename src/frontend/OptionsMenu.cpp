@@ -35,7 +35,7 @@ void OptionsMenu::ToggleLanguage() {
 }
 
 void OptionsMenu::ToggleFrameTimes() {
-    kr::engine().screen().setWantsFrameTimes(!kr::engine().screen().wantsFrameTimes());
+    kr::settings::setFrameTimes(!kr::engine().screen().wantsFrameTimes());
     refresh();
 }
 

@@ -1,5 +1,6 @@
 #include "scenes/catalogue.h"
 
+#include "frontend/player_settings.h"
 #include "platform/core/engine.h"
 #include "scenes/endless_scenes.h"
 #include "scenes/front_end_scenes.h"
@@ -36,6 +37,9 @@ std::vector<SceneEntry> buildList() {
 void installSceneCatalogue(Engine& engine) {
     engine.scenes().setBuildList(buildList());
     sound::installSoundSwitch(engine);  // every scene of the list obeys "SoundOff"
+    // Here, so that every way into a scene (the menus, --scene, a scenario, a test) starts it
+    // with the player's stored options.
+    settings::applyAtEverySceneStart(engine);
 }
 
 }  // namespace kr::scenes

@@ -4,7 +4,6 @@
 
 #include "frontend/MainMenuScript.h"
 #include "frontend/OptionsMenu.h"
-#include "frontend/StoredSettings.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/game_object.h"
@@ -60,8 +59,6 @@ OptionsPageRig buildOptionsPage(World& w, const std::string& closeAction, int so
     page->setActive(false);
     // Before the menu's own objects, so its page takes Esc first in a frame.
     out.controls = buildControlsPage(w, sortOrder + 2);
-    // The page wakes only when opened; the stored settings apply as the scene wakes.
-    w.create("StoredSettings")->addComponent<StoredSettings>();
     out.page = Ref<GameObject>(page);
     return out;
 }

@@ -196,9 +196,10 @@ int runDesktop(Engine& engine, const DesktopOptions& o) {
     // A scripted run (--frames) never holds, or an unfocused window would never finish.
     FocusHold focus(sdlInput, audioModel, sound, o.frames <= 0);
     // The game asks for fullscreen and the overlay through Screen (the options screen);
-    // F11 and F3 change the same requests, so both ways agree.
+    // F11 and F3 change the same requests, so both ways agree. The first scene has
+    // applied the stored choices already: the window opened as they say, and the overlay
+    // follows its request from the first frame on.
     engine.screen().setWantsFullscreen(window->fullscreen());
-    engine.screen().setWantsFrameTimes(draw.overlay().show);
 
     while (running) {
         SDL_Event e;
