@@ -113,7 +113,7 @@ TEST_F(ReplaySessionTest, ATamperedHashOrInputDiffersAndAFileWithoutAHashSaysSo)
     EXPECT_EQ(app::verdictExitCode(v), 6);
 }
 
-TEST(ReplayTape, FeedsTouchesTapsHoldsKeysAndTiltsAsTheRunnerDoes) {
+TEST(ReplayTape, FeedsTouchesTapsHoldsKeysTiltsAndRepeatsAsTheRunnerDoes) {
     // The small game's panel counts what the presses hit (PlayButton, Fire, the back key)
     // and steers its rider by the tilt: the end states agree only if every input went in
     // before the same frame, with the same finger.
@@ -131,6 +131,7 @@ TEST(ReplayTape, FeedsTouchesTapsHoldsKeysAndTiltsAsTheRunnerDoes) {
         {"frames": 5},
         {"tilt": [-0.2, 0.1, 0]},
         {"tap": {"x": 180, "y": 130}},
+        {"repeat": [{"tap": {"x": 700, "y": 540}}, {"key": "q"}, {"frames": 1}], "times": 3},
         {"frames": 20},
         {"key": "space"}
     ]})";
@@ -143,7 +144,7 @@ TEST(ReplayTape, FeedsTouchesTapsHoldsKeysAndTiltsAsTheRunnerDoes) {
 
     auto s = sessionOf(file, fixtureOptions());
     ASSERT_TRUE(s);
-    EXPECT_EQ(s->total(), 3 + 4 + 2 + 1 + 5 + 5 + 3 + 20);
+    EXPECT_EQ(s->total(), 3 + 4 + 2 + 1 + 5 + 5 + 3 + 3 * (3 + 1) + 20);
     s->runToEnd();
     EXPECT_EQ(ScenarioProbe::hits, runnerHits);
     EXPECT_EQ(s->verdict().got, want);
@@ -159,7 +160,10 @@ TEST(ReplayTape, RefusesStepsThatAreNotInputNamingTheStep) {
                    Case{R"({"set": {"object:probe/ScenarioProbe.count": 2}})", "set"},
                    Case{R"({"store": {"cash": 5}})", "store"},
                    Case{R"({"screenshot": "a.png"})", "screenshot"},
-                   Case{R"({"tap": {"ui": "PlayButton"}})", "PlayButton"}}) {
+                   Case{R"({"tap": {"ui": "PlayButton"}})", "PlayButton"},
+                   Case{R"({"repeat": [{"frames": 1}], "until": {"scene": "arena"}, "max_frames": 10})", "repeat until"},
+                   Case{R"({"repeat": [{"frames": 1}, {"dump": ["scene"]}], "times": 2})",
+                        "repeat pass 1, its step 1: \"dump\""}}) {
         std::string file = std::string(R"({"scene": "panel", "steps": [{"frames": 2}, )") + c.step + "]}";
         app::ParsedScenario p = app::parseScenario(file);
         ASSERT_TRUE(p.scenario) << c.step << ": " << p.error.message();

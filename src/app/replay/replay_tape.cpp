@@ -12,8 +12,10 @@ struct TapeWriter {
 
     void add(TapeInput in) {
         in.frame = tape.frames;
-        tape.inputs.push_back(std::move(in));
+        if (tape.inputs.size() < kMaxTapeInputs) tape.inputs.push_back(std::move(in));
+        else overflow = true;
     }
+    bool overflow = false;
     void touch(int id, ScenarioPhase phase, double x, double y) {
         TapeInput in;
         in.kind = TapeInput::Kind::Touch;
@@ -47,16 +49,18 @@ const char* notInput(const StepBody& body) {
 
 }  // namespace
 
-TapeResult tapeFromScenario(const Scenario& s) {
-    TapeResult r;
-    TapeWriter w;
-    for (const Step& st : s.steps) {
-        if (const char* verb = notInput(st.body)) {
-            r.error = {st.index, std::string("\"") + verb +
-                                     "\" is not recorded input: a replay films input only (run a script like this "
-                                     "with --scenario)"};
-            return r;
-        }
+namespace {
+
+// Lays `steps` onto the tape; the first step that is not input, described, or "".
+// `where` prefixes the message of a step inside a repeat.
+std::string lay(TapeWriter& w, const std::vector<Step>& steps, const std::string& where) {
+    for (const Step& st : steps) {
+        auto refuse = [&](const std::string& what) {
+            return where.empty() ? what : where + std::to_string(st.index) + ": " + what;
+        };
+        if (const char* verb = notInput(st.body))
+            return refuse(std::string("\"") + verb +
+                          "\" is not recorded input: a replay films input only (run a script like this with --scenario)");
         if (auto* f = std::get_if<FramesStep>(&st.body)) {
             w.tape.frames += f->count;
         } else if (auto* t = std::get_if<TouchStep>(&st.body)) {
@@ -66,11 +70,9 @@ TapeResult tapeFromScenario(const Scenario& s) {
             else
                 w.fingersDown.insert(t->id);
         } else if (auto* tap = std::get_if<TapStep>(&st.body)) {
-            if (tap->target != TapStep::Target::Point) {
-                r.error = {st.index, "a tap on \"" + tap->name +
-                                         "\" is found on screen when it runs: a replay films taps at points only"};
-                return r;
-            }
+            if (tap->target != TapStep::Target::Point)
+                return refuse("a tap on \"" + tap->name +
+                              "\" is found on screen when it runs: a replay films taps at points only");
             w.press(tap->x, tap->y, tap->frames);
         } else if (auto* h = std::get_if<HoldStep>(&st.body)) {
             w.press(h->x, h->y, h->frames);
@@ -84,6 +86,29 @@ TapeResult tapeFromScenario(const Scenario& s) {
             in.kind = TapeInput::Kind::Key;
             in.key = k->key;
             w.add(in);
+        } else if (auto* r = std::get_if<RepeatStep>(&st.body)) {
+            if (r->times == 0) return refuse("a repeat until a condition waits on the game: a replay films input only");
+            for (int pass = 1; pass <= r->times && !w.overflow; ++pass) {
+                std::string bad = lay(w, *r->steps, where + "repeat pass " + std::to_string(pass) + ", its step ");
+                if (!bad.empty()) return bad;
+            }
+        }
+        if (w.overflow)
+            return refuse("more than " + std::to_string(kMaxTapeInputs) + " inputs in all: a replay holds at most that many");
+    }
+    return {};
+}
+
+}  // namespace
+
+TapeResult tapeFromScenario(const Scenario& s) {
+    TapeResult r;
+    TapeWriter w;
+    for (const Step& st : s.steps) {
+        std::string bad = lay(w, {st}, "");
+        if (!bad.empty()) {
+            r.error = {st.index, bad};
+            return r;
         }
     }
     r.tape = std::move(w.tape);

@@ -5,8 +5,9 @@
 // lowest id the file's own touches do not hold). A film can then run one frame at a
 // time, and start again, where the runner runs a file through in one go.
 //
-// Only input can be filmed: a file that also waits, calls, sets, stores, dumps or takes
-// pictures is a test script, run with --scenario.
+// Only input can be filmed (a counted repeat of input is input): a file that also waits,
+// calls, sets, stores, dumps or takes pictures is a test script, run with --scenario.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +27,9 @@ struct TapeInput {
     Vec3 tilt;
     std::string key;
 };
+
+// Counted repeats are laid out pass by pass; this bounds what a small file can ask for.
+inline constexpr size_t kMaxTapeInputs = 1'000'000;
 
 struct ReplayTape {
     int frames = 0;
