@@ -51,8 +51,8 @@ RecordedSession recordEndlessSession(int frames, uint64_t seed) {
         if (f == 290) in.releaseFinger(0);
         if (f < 200 && f % 70 == 40) in.pressFinger(1, {200, 150}), in.releaseFinger(1);
         // Keys only in the countdown, before the controls they are bound to (Space: the
-        // stunt button) are on screen: a bound key's press is recorded twice, as the key
-        // and as its control's touches, and replays differently (see the report).
+        // stunt button) are on screen: the recorder writes a bound key both as the key
+        // and as its control's touches, and a replay then presses the control twice.
         if (f < 200 && f % 45 == 10) in.pressKey("space");
         if (f < 200 && f % 45 == 12) in.releaseKey("space");
         engine->runFrame();
