@@ -6,6 +6,7 @@
 //   {"seed": 1, "screen": [1280, 720], "language": "en" | "zh",
 //    "store": {"cash": 40, "bikeMesh": "red"},      written to the empty store first
 //    "scene": "endlessMode",                          default: the start-up scene
+//    "hash": "16 hex digits",                         a recording's final state hash (--replay checks it)
 //    "steps": [
 //      {"frames": N}
 //      {"touch": {"id": 0, "phase": "began"|"moved"|"stationary"|"ended"|"cancelled", "x": X, "y": Y}}
@@ -119,6 +120,7 @@ struct Scenario {
     std::string language = "en";
     StoreEntries store;
     std::string scene;  // empty: the start-up scene
+    std::string hash;   // the state hash the recorded session ended with; empty: none recorded
     std::vector<Step> steps;
 };
 

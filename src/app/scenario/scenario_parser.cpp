@@ -397,7 +397,7 @@ struct Parser {
     }
 
     void header(const json& root) {
-        onlyKeys(root, {"seed", "screen", "language", "store", "scene", "steps"}, "scenario");
+        onlyKeys(root, {"seed", "screen", "language", "store", "scene", "hash", "steps"}, "scenario");
         if (root.contains("seed")) {
             const json& j = root["seed"];
             if (!j.is_number_integer() || (!j.is_number_unsigned() && j.get<int64_t>() < 0))
@@ -418,6 +418,12 @@ struct Parser {
         if (root.contains("scene")) {
             s.scene = text(root["scene"], "\"scene\"");
             if (s.scene.empty()) fail("\"scene\" must name a scene");
+        }
+        if (root.contains("hash")) {
+            s.hash = text(root["hash"], "\"hash\"");
+            bool hex = s.hash.size() == 16;
+            for (char c : s.hash) hex = hex && ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'));
+            if (!hex) fail("\"hash\" must be 16 lowercase hex digits (a state hash), got \"" + s.hash + "\"");
         }
         if (root.contains("steps") && !root["steps"].is_array()) fail("\"steps\" must be an array");
     }

@@ -72,6 +72,21 @@ struct ScenarioOptions {
     ScreenshotFn screenshot;
 };
 
+// The engine a scenario starts on, exactly as a run of it starts: class-wide values reset,
+// the game made for the file's seed, screen and language, the file's "store" written and
+// its scene loaded, no frame run. Null, with the exit code and the message, when it
+// cannot be (an unknown scene is kScenarioMalformed).
+std::unique_ptr<Engine> startScenarioEngine(const Scenario& s, const ScenarioOptions& opts, int& code,
+                                            std::string& error);
+
+// A scenario file's text, read with the runner's checks (a regular file, not too big).
+struct ScenarioFileText {
+    int code = kScenarioOk;  // kScenarioMalformed or kScenarioFailed when it cannot be read
+    std::string text;
+    std::string error;       // "scenario file: ..."
+};
+ScenarioFileText readScenarioFile(const std::string& path);
+
 // Reads and runs the file at `path`; returns the exit code.
 int runScenarioFile(const std::string& path, const ScenarioOptions& opts, std::ostream& out);
 // The same for a file's text (tests).
