@@ -131,23 +131,30 @@ TEST_F(StyleGuiTest, EscTogglesThePauseOnlyWhileTheRiderRaces) {
     EXPECT_EQ(time::timeScale(), 1.0f) << "the death's two seconds still run";
 }
 
-TEST_F(StyleGuiTest, ADeadRiderGetsTheGameOverCardAndHomeBanksTheScore) {
-    startRace("scene", 3);
-    P::score = 1234;
-    P::isdead = true;  // as the rider's death sets it (tested with the rider)
+// A real death: "sceneNewEnv" has a wreck in the rider's lane, and riding straight on
+// meets it (player_control_scene_test). Round 3: four riders.
+TEST_F(StyleGuiTest, ARiderKilledOnTheRoadGetsTheGameOverCardAndHomeBanksTheScore) {
+    st().setInt(keys::kCash, 800);
+    startRace("sceneNewEnv", 3);
+    for (int i = 0; i < 20 * 60 && !P::isdead; ++i) frames(1);
+    ASSERT_TRUE(P::isdead);
+    const int score = P::score;
+    EXPECT_GE(score, 800) << "the run's balance starts at the stored cash";
     seconds(1.5f);
-    EXPECT_EQ(styleGui::gameMode, rs::kIdle) << "the game-over card waits two seconds";
-    seconds(1);
+    EXPECT_EQ(styleGui::gameMode, rs::kIdle) << "the death plays out first";
+    EXPECT_FALSE(shown("RaceOverPanel"));
+    for (int i = 0; i < 3 * 60 && styleGui::gameMode != rs::kGameOver; ++i) frames(1);
     EXPECT_EQ(styleGui::gameMode, rs::kGameOver);
+    frames(1);
     EXPECT_EQ(time::timeScale(), 0.0f);
     EXPECT_TRUE(shown("RaceOverPanel"));
-    // A lost race puts the rider last (Common): 4 riders in round 3.
-    EXPECT_EQ(figures("RaceOverPanel"), "Score  1234\nPosition  4/4");
+    // A lost race puts the rider last (Common).
+    EXPECT_EQ(figures("RaceOverPanel"), "Score  " + std::to_string(score) + "\nPosition  4/4");
 
     tap(scenes::kRaceOverHomeButton);
     EXPECT_EQ(eng().scenes().activeName(), "mainMenu3");
-    EXPECT_EQ(P::cash, 1234);
-    EXPECT_EQ(st().getInt(keys::kCash), 1234);
+    EXPECT_EQ(P::cash, score);
+    EXPECT_EQ(st().getInt(keys::kCash), score);
     EXPECT_EQ(st().getInt(keys::kKnockOutLevel), 1);
     EXPECT_EQ(st().getInt(keys::kScore), 0);
     EXPECT_EQ(time::timeScale(), 1.0f);
