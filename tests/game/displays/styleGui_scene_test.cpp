@@ -248,6 +248,36 @@ TEST_F(StyleGuiTest, AdvertStripOpensThePageOfTheScreenShowing) {
     EXPECT_FALSE(hud().pauseStorePage.empty());
 }
 
+// The advert button pulses on real time while a screen is up, although game time is frozen.
+TEST_F(StyleGuiTest, AdvertButtonAlternatesItsSizeEveryHalfSecondWhilePaused) {
+    startRace("scene", 1);
+    key("escape");
+    ASSERT_EQ(time::timeScale(), 0.0f);
+    const Rect small = hud().layout.smallerRect, big = hud().layout.biggerRect;
+    EXPECT_EQ(hud().pauseaddbuttonRect, small);
+    std::vector<bool> bigAt;
+    for (int half = 0; half < 4; ++half) {
+        frames(31);  // just over half a second of frames
+        bigAt.push_back(hud().pauseaddbuttonRect == big);
+    }
+    EXPECT_EQ(bigAt, (std::vector<bool>{true, false, true, false}));
+    EXPECT_NE(small, big);
+}
+
+// The final card's Home leaves time stopped; the menu starts it again.
+TEST_F(StyleGuiTest, FinalWinHomeGoesToTheMenuWhichRunsTimeAgain) {
+    startRace("scene", 5);
+    P::score = 300;
+    winRound();
+    ASSERT_TRUE(shown("RaceFinalWinPanel"));
+    tap(scenes::kRaceFinalHomeButton);
+    EXPECT_EQ(eng().scenes().activeName(), "mainMenu3");
+    EXPECT_EQ(st().getInt(keys::kKnockOutLevel), 1);
+    EXPECT_EQ(st().getInt(keys::kCash), 1300);
+    frames(2);
+    EXPECT_EQ(time::timeScale(), 1.0f);
+}
+
 TEST(RaceSummaryText, FiguresInBothLanguages) {
     using K = RaceSummary::Kind;
     struct Case {
