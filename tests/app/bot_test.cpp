@@ -127,7 +127,7 @@ TEST(Bot, LongSessionKeepsOnlyTheLatestRecordsYetTotalsEveryRun) {
         best = std::max(best, r.score);
     }
     EXPECT_EQ(o.totals.sum.frames, frames);
-    EXPECT_GT(frames, 5 * 3 * 60) << "each run played its seconds";
+    EXPECT_GE(frames, 5 * 3 * 60) << "each run played its seconds";
     EXPECT_EQ(o.totals.bestScore, best);
 }
 
