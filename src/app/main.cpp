@@ -82,7 +82,8 @@ int runWindowed(const Options& o) {
     kr::app::DesktopOptions d;
     d.width = o.windowWidth;
     d.height = o.windowHeight;
-    d.fullscreen = o.fullscreen;
+    // The first scene has applied the stored display mode: the window opens in it.
+    d.fullscreen = o.fullscreen || engine->screen().wantsFullscreen();
     d.mute = o.mute;
     d.dataDir = o.dataDir;
     d.screenshot = o.screenshot;

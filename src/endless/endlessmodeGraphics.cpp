@@ -15,6 +15,7 @@
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
 #include "platform/gui/gui.h"
+#include "platform/input/binding_table.h"
 #include "platform/input/input.h"
 #include "platform/math/mathf.h"
 #include "platform/store/progress_store.h"
@@ -107,7 +108,7 @@ void endlessmodeGraphics::frameStep() {
     // else holds the game (the skip offer and its video stop time themselves).
     if (gameMode == kr::runstate::kIdle && started && !death && kr::time::timeScale() > 0) {
         kr::Input* in = kr::engine().findModule<kr::Input>();
-        if (in && (in->backKeyDown() || in->getKeyDown("gamepad start"))) pauseRun();
+        if (in && in->commandDown(kr::commands::kPause)) pauseRun();
     }
     if (!soundOff()) return;
     if (auto* src = gameObject().getComponent<kr::AudioSource>()) src->pause();

@@ -220,6 +220,10 @@ private:
                 return true;
             case Condition::Kind::Label:
                 return bridge::anyTextMatches(engine_, *c.regex);
+            case Condition::Kind::Shown:
+                for (auto& [name, wanted] : c.shown)
+                    if (bridge::uiElementCentre(engine_, name).has_value() != wanted) return false;
+                return true;
             case Condition::Kind::Store: {
                 auto entries = store().entries();
                 for (auto& [key, wanted] : c.store) {
@@ -243,6 +247,24 @@ private:
             frame();
         }
         failStep("until: the condition did not hold within " + std::to_string(u.maxFrames) + " frames",
+                 kScenarioUntilTimedOut);
+    }
+
+    void exec(const RepeatStep& r) {
+        const int start = frames_;
+        for (int pass = 1;; ++pass) {
+            if (r.times > 0 ? pass > r.times : holds(r.cond)) return;
+            if (r.times == 0 && frames_ - start >= r.maxFrames) break;
+            for (const Step& st : *r.steps) {
+                try {
+                    std::visit([this](const auto& body) { exec(body); }, st.body);
+                } catch (const StepFailure& f) {
+                    failStep("repeat pass " + std::to_string(pass) + ", its step " + std::to_string(st.index) + ": " + f.what,
+                             f.code);
+                }
+            }
+        }
+        failStep("repeat: the condition did not hold within " + std::to_string(r.maxFrames) + " frames",
                  kScenarioUntilTimedOut);
     }
 

@@ -20,7 +20,7 @@
 // condition before each frame, so it runs no frame when the condition already holds.
 //
 // Exit codes: 0 success; 2 malformed file (nothing has run; also a file too big, too
-// long a run, or not a regular file); 3 an `until` step ran out of frames; 4 any other
+// long a run, or not a regular file); 3 an `until` or `repeat` step ran out of frames; 4 any other
 // failure (no such object or element, no or several components for a component: path or
 // an object-less call, a value a field refuses, a store write refused or a flush that
 // failed, a data folder that cannot be used, no game to run).
