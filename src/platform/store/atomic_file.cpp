@@ -48,8 +48,8 @@ bool writeFileAtomically(const std::string& path, const std::string& text, std::
     }
     // The rename is durable once the folder is synced; a folder that cannot be synced
     // still holds the new file.
-    std::string dir = std::filesystem::path(path).parent_path().string();
-    if (dir.empty()) dir = ".";
+    std::filesystem::path dir = std::filesystem::path(path).parent_path();
+    if (dir.empty()) dir = std::filesystem::path(".");  // assigning "." to a string trips GCC 12's -Wrestrict
     if (int d = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); d >= 0) {
         ::fsync(d);
         ::close(d);
