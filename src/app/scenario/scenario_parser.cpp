@@ -167,8 +167,8 @@ struct Parser {
         object(o, "touch");
         onlyKeys(o, {"id", "phase", "x", "y"}, "touch");
         TouchStep t;
-        // Up to 999: recordings also hold the touches that key bindings synthesise on
-        // on-screen controls, whose finger ids start at 100.
+        // Up to 999: older recordings also hold the touches that key bindings synthesise
+        // on on-screen controls, whose finger ids start at 100.
         if (o.contains("id")) t.id = intIn(o["id"], "touch \"id\"", 0, 999);
         const std::string& ph = text(need(o, "phase", "touch"), "touch \"phase\"");
         static const std::pair<const char*, ScenarioPhase> phases[] = {
