@@ -2,8 +2,9 @@
 // A recorded session's input laid out frame by frame: what goes to the input model
 // before which frame, exactly as the scenario runner gives it (touches, taps and keys are
 // input for the next frame; a key is released after its hold, one frame unless the file
-// says more; a tap's finger is the lowest id the file's own touches do not hold). A film can then run one frame at a
-// time, and start again, where the runner runs a file through in one go.
+// says more; a tap's finger is the lowest id the file's own touches do not hold). A film
+// can then run one frame at a time, and start again, where the runner runs a file
+// through in one go.
 //
 // Only input can be filmed (a counted repeat of input is input): a file that also waits,
 // calls, sets, stores, dumps or takes pictures is a test script, run with --scenario.

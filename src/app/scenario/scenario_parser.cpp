@@ -224,7 +224,8 @@ struct Parser {
         KeyStep step{k};
         // Bounded like a whole run: a key cannot be held longer than a file may run.
         if (o.contains("hold"))
-            step.hold = intIn(o["hold"], "key \"hold\" (frames the key is held)", 1, static_cast<int>(kMaxScenarioFrames));
+            step.hold = intIn(o["hold"], "key \"hold\" (frames the key is held)", 1,
+                              static_cast<int>(kMaxScenarioFrames));
         return step;
     }
 

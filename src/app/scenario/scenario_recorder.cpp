@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <set>
 
 #include <nlohmann/json.hpp>
 
@@ -86,7 +87,7 @@ void ScenarioRecorder::recordFrame(const RecordedFrame& f) {
             dumpExact({{"touch", {{"id", t.id}, {"phase", toString(t.phase)}, {"x", double(t.x)}, {"y", yTop}}}}));
     }
     for (const std::string& k : f.keys) {
-        letGo(k, frame);  // (a frame that says a held key went down again without going up)
+        letGo(k, frame);  // only a hand-made frame has a held key go down again without going up
         steps_.push_back(keyStep(k, 1));
         if (contains(f.keysHeld, k)) held_[k] = {steps_.size() - 1, frame};
     }
