@@ -74,11 +74,11 @@ TEST(ReplayKeys, KeysBoundToTheOnScreenControlsReplayToTheRecordedHash) {
     EXPECT_EQ(s.verdict.kind, app::ReplayVerdict::Kind::Differs) << app::verdictText(s.verdict);
 }
 
-TEST(ReplayKeys, MenuNavigationByArrowsAndReturnReplaysToTheSameSceneAndHash) {
+TEST(ReplayKeys, MenuNavigationByArrowsReturnAndThePadReplaysToTheSameSceneAndHash) {
     RecordedSession rec = recordMenuKeysSession();
     ASSERT_EQ(rec.scene, "bikeSelectLevel 2") << "the keys took the session through the menus";
     for (const char* step : {R"({"key":"down","hold":2})", R"({"key":"return","hold":3})", R"({"key":"down","hold":4})",
-                             R"({"key":"up","hold":2})", R"({"key":"escape","hold":3})", R"({"key":"return","hold":5})"})
+                             R"({"key":"up","hold":2})", R"({"key":"escape","hold":3})", R"({"key":"gamepad a","hold":5})"})
         EXPECT_TRUE(has(rec.text, step)) << step << "\n" << rec.text;
 
     Replayed r = replayBothWays(rec.text);
@@ -88,8 +88,8 @@ TEST(ReplayKeys, MenuNavigationByArrowsAndReturnReplaysToTheSameSceneAndHash) {
     EXPECT_EQ(r.replayScene, rec.scene);
     EXPECT_EQ(r.verdict.kind, app::ReplayVerdict::Kind::Matches) << app::verdictText(r.verdict);
 
-    // Without the last Return (Play) the replay stays on the main menu.
-    std::string noPlay = std::regex_replace(rec.text, std::regex(R"(\{"key":"return","hold":5\},)"), "");
+    // Without the pad's press on Play the replay stays on the main menu.
+    std::string noPlay = std::regex_replace(rec.text, std::regex(R"(\{"key":"gamepad a","hold":5\},)"), "");
     ASSERT_NE(noPlay, rec.text);
     Replayed s = replayBothWays(noPlay);
     EXPECT_EQ(s.runnerScene, "mainMenu3") << s.runnerOut;

@@ -95,7 +95,7 @@ RecordedSession recordMenuKeysSession() {
         {11, "down", 0},   {13, "down", 4},   {18, "return", 1},  // Chinese
         {21, "up", 1},     {23, "up", 2},     {26, "return", 2},  // English again
         {30, "escape", 3},                                          // the main page
-        {36, "return", 5},                                          // Play
+        {36, "gamepad a", 5},                                       // Play, on the pad
     };
     return recordSession(start, 120, [](Input& in, int f) {
         for (const Press& p : presses) {

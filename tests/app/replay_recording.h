@@ -36,8 +36,8 @@ RecordedSession recordSession(const app::Scenario& start, int frames,
 // from 300 to 340, or to the end of a shorter session.
 RecordedSession recordEndlessSession(int frames, uint64_t seed = 7);
 
-// The main menu by keyboard only: arrows and Return through the Options page (the
-// language changed to Chinese and back), Esc back to the main page, Return on Play: the
+// The main menu by keys only: arrows and Return through the Options page (the language
+// changed to Chinese and back), Esc back to the main page, the pad's A on Play: the
 // session ends in "bikeSelectLevel 2". Keys are held for different numbers of frames.
 RecordedSession recordMenuKeysSession();
 
