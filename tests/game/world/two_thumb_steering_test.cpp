@@ -153,6 +153,9 @@ TEST_F(TwoThumbTest, ASecondFingerOnTheArrowsDoesNotLetGoOfTheHeldOne) {
     struct Case {
         const char* what;
         std::function<void()> other;
+        // A release shows only when the frame after it runs a physics step (five frames
+        // in six do): the case is run at each offset of the frame against the steps.
+        int offsets;
     };
     const Case cases[] = {
         {"taps the other arrow",
@@ -161,14 +164,16 @@ TEST_F(TwoThumbTest, ASecondFingerOnTheArrowsDoesNotLetGoOfTheHeldOne) {
              frames(2);
              release(1);
              frames(1);
-         }},
+         },
+         6},
         {"taps the same arrow",
          [this] {
              press(1, at[scenes::kMoveRightButton]);
              frames(2);
              release(1);
              frames(1);
-         }},
+         },
+         1},
         {"slides across the held arrow",
          [this] {
              Vec2 a = at[scenes::kMoveRightButton];
@@ -180,29 +185,34 @@ TEST_F(TwoThumbTest, ASecondFingerOnTheArrowsDoesNotLetGoOfTheHeldOne) {
              frames(1);
              release(1);
              frames(1);
-         }},
+         },
+         1},
         {"holds and lets go of the arrow's key",
          [this] {
              input(eng()).pressKey("d");
              frames(2);
              input(eng()).releaseKey("d");
              frames(1);
-         }},
+         },
+         1},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        fromLeftEdge();
-        press(0, at[scenes::kMoveRightButton]);
-        frames(2);
-        c.other();
-        EXPECT_TRUE(right->isDown);
-        for (int k = 0; k < 4; ++k) frameMovingRight(std::string("after the other finger ") + c.what);
-        release(0);
-        frames(1);
-        EXPECT_FALSE(right->isDown);
-        float stopped = x();
-        frames(3);
-        EXPECT_FLOAT_EQ(x(), stopped);
+        for (int offset = 0; offset < c.offsets; ++offset) {
+            SCOPED_TRACE(std::string(c.what) + ", offset " + std::to_string(offset));
+            fromLeftEdge();
+            frames(offset);
+            press(0, at[scenes::kMoveRightButton]);
+            frames(2);
+            c.other();
+            EXPECT_TRUE(right->isDown);
+            for (int k = 0; k < 4; ++k) frameMovingRight(std::string("after the other finger ") + c.what);
+            release(0);
+            frames(1);
+            EXPECT_FALSE(right->isDown);
+            float stopped = x();
+            frames(3);
+            EXPECT_FLOAT_EQ(x(), stopped);
+        }
     }
 }
 
