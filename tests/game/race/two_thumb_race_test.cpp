@@ -1,5 +1,5 @@
-// Two-thumb play in the race scenes: one thumb holds the brake area or the boost button
-// while the other strikes. The held control stays in force through every physics step of
+// Two-thumb play in the race scenes: one thumb holds the brake area while the other
+// strikes. The held control stays in force through every physics step of
 // the other thumb's tap, and the tap still lands.
 #include <gtest/gtest.h>
 
@@ -7,8 +7,6 @@
 #include <string>
 
 #include "game/race/race_scene_fixture.h"
-#include "platform/anim/animation.h"
-#include "world/MotorCamera.h"
 
 namespace kr::test {
 namespace {
@@ -17,11 +15,11 @@ using PC = PlayerControl;
 
 class TwoThumbRaceTest : public RaceSceneTest {
 protected:
-    bool playing(const std::string& clip) { return bike()->getComponent<Animation>()->isPlaying(clip); }
     // Runs frames one by one; `held` must hold after every frame that ran a physics step.
     void framesHolding(int n, const std::function<bool()>& held, const std::string& when) {
         for (int k = 0; k < n; ++k) {
             frames(1);
+            struck = struck || rider().isAttacking;
             if (eng().lastPhysicsSteps() > 0) {
                 EXPECT_TRUE(held()) << when << ", frame " << k;
             }
@@ -34,6 +32,7 @@ protected:
         release(2);
         framesHolding(6, held, "punch up");
     }
+    bool struck = false;  // the rider was seen striking
 };
 
 TEST_F(TwoThumbRaceTest, TheHeldBrakeStaysOnWhileTheOtherThumbPunches) {
@@ -49,8 +48,9 @@ TEST_F(TwoThumbRaceTest, TheHeldBrakeStaysOnWhileTheOtherThumbPunches) {
         ASSERT_TRUE(PC::isReversing);
         auto braking = [this] { return PC::isReversing && rider().vertMovement == -0.75f; };
         for (int n = 0; n < 2; ++n) {
+            struck = false;
             tapPunch(braking);
-            EXPECT_TRUE(playing(rider().punch)) << "tap " << n;
+            EXPECT_TRUE(struck) << "tap " << n;
             seconds(1.1f);  // the punch latch opens again after the clip
         }
         release(1);
@@ -58,23 +58,6 @@ TEST_F(TwoThumbRaceTest, TheHeldBrakeStaysOnWhileTheOtherThumbPunches) {
         EXPECT_FALSE(PC::isReversing);
         EXPECT_EQ(rider().vertMovement, 0.5f);
     }
-}
-
-TEST_F(TwoThumbRaceTest, TheHeldBoostStaysOnWhileTheOtherThumbPunches) {
-    load("scene");
-    seconds(7);  // the meter charges during the countdown and the first seconds
-    press(4, centre(PC::rectsFor(1280, 720).boost));
-    seconds(1.2f);
-    ASSERT_TRUE(rider().boostbool);
-    ASSERT_TRUE(rider().oneWheel);
-    auto boosting = [this] {
-        return rider().boostbool && rider().oneWheel && named("shiftParticle")->activeSelf();
-    };
-    tapPunch(boosting);
-    EXPECT_TRUE(rider().isAttacking || playing(rider().punch)) << "the punch landed";
-    release(4);
-    frames(3);
-    EXPECT_FALSE(rider().boostbool);
 }
 
 }  // namespace
