@@ -1,5 +1,5 @@
-// Two-thumb play in the race scenes: one thumb holds the brake area while the other
-// strikes. The held control stays in force through every physics step of
+// Two-thumb play in the race scenes: one thumb holds the brake area or the boost button
+// while the other strikes. The held control stays in force through every physics step of
 // the other thumb's tap, and the tap still lands.
 #include <gtest/gtest.h>
 
@@ -33,6 +33,14 @@ protected:
         framesHolding(6, held, "punch up");
     }
     bool struck = false;  // the rider was seen striking
+    // The rivals far ahead in the outer lanes: no blow of theirs breaks a hold.
+    void rivalsAway() {
+        for (int k = 1; k <= 5; ++k) {
+            GameObject* r = rivalObject(k);
+            Vec3 p = r->transform().position();
+            r->transform().setPosition({k % 2 ? -2.0f : 6.0f, p.y, bike()->transform().position().z + 500});
+        }
+    }
 };
 
 TEST_F(TwoThumbRaceTest, TheHeldBrakeStaysOnWhileTheOtherThumbPunches) {
@@ -58,6 +66,25 @@ TEST_F(TwoThumbRaceTest, TheHeldBrakeStaysOnWhileTheOtherThumbPunches) {
         EXPECT_FALSE(PC::isReversing);
         EXPECT_EQ(rider().vertMovement, 0.5f);
     }
+}
+
+TEST_F(TwoThumbRaceTest, TheHeldBoostStaysOnWhileTheOtherThumbPunches) {
+    load("sceneNewEnv");  // the level with the boost meter
+    ASSERT_TRUE(runCountdown());
+    rivalsAway();
+    seconds(7);  // the meter charges at the first marks
+    press(4, centre(PC::rectsFor(1280, 720).boost));
+    seconds(1.2f);  // a charge is spent after a second's hold
+    ASSERT_TRUE(rider().boostbool);
+    auto boosting = [this] {
+        return rider().boostbool && rider().oneWheel && named("shiftParticle")->activeSelf();
+    };
+    struck = false;
+    tapPunch(boosting);
+    EXPECT_TRUE(struck) << "the punch landed";
+    release(4);
+    frames(3);
+    EXPECT_FALSE(rider().boostbool);
 }
 
 }  // namespace
