@@ -32,8 +32,6 @@ public:
     void onPointerExit(const kr::PointerEvent& e) override { pointerExit(e.fingerId); }
     void onDisable() override;
 
-    int holdingFingers() const { return static_cast<int>(fingers_.size()); }
-
 private:
     void letGo();
     std::set<int> fingers_;
