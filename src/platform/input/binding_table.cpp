@@ -52,10 +52,10 @@ const BindingTable& defaultBindings() {
         {"KickButton", {"gamepad b", "k"}},
         {"StuntButton", {"gamepad a", "space"}},
         {"GunButton", {"f", "gamepad y"}},
-        // The race's brake and boost: S sits under the steering keys' hand, the triggers
-        // and shoulders are free while riding.
+        // The race's brake and boost: S under the steering hand and the shift beside it
+        // (letters players pick for their own bindings stay free), the pad's triggers.
         {"BrakeButton", {"gamepad lt", "s"}},
-        {"BoostButton", {"b", "gamepad rt"}},
+        {"BoostButton", {"gamepad rt", "left shift"}},
         {"SkipButton", {"gamepad start", "return"}},
         {"SkipCloseButton", {"gamepad lb", "x"}},
         {commands::kPause, {"escape", "gamepad start"}},

@@ -105,7 +105,7 @@ TEST_F(ControlsPageTest, EveryActionIsListedWithItsKeysAndPadButtons) {
         const char* pad;
     };
     for (const Row& r : {Row{0, "Steer left", "A / Left", "D-pad left"}, Row{kPunchRow, "Punch", "J", "X"},
-                         Row{6, "Brake", "S", "LT"}, Row{7, "Boost", "B", "RT"},
+                         Row{6, "Brake", "S", "LT"}, Row{7, "Boost", "Left shift", "RT"},
                          Row{8, "Pause", "Esc", "Start"}, Row{9, "Ride on (skip)", "Return", "Start"},
                          Row{11, "Menu: confirm", "Return", "A"}, Row{12, "Menu: back", "Esc", "B"},
                          Row{13, "Fullscreen", "F11", "none"}, Row{14, "Frame times", "F3", "none"}}) {

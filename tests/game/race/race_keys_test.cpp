@@ -100,7 +100,7 @@ TEST_F(RaceKeysTest, TheBoostKeyAndTriggerSpendTheMeter) {
     // Filled by hand: riding to five charges would meet the first wreck in the lane (the
     // charging itself is the meter's own test's).
     meter->setLevel(5);
-    for (const char* key : {"b", "gamepad rt"}) {
+    for (const char* key : {"left shift", "gamepad rt"}) {
         SCOPED_TRACE(key);
         const int before = meter->level();
         hold(key, 72);  // a charge is spent after a second's hold
@@ -132,7 +132,7 @@ TEST_F(RaceKeysTest, ControlsNameTheirActionAndShowTheKeyOfTheDeviceUsedLast) {
     frames(1);
     input(eng()).releaseKey("q");
     frames(1);
-    for (const char* hint : {"J", "K", "Space", "S", "B"}) EXPECT_TRUE(drawnText(hint)) << hint;
+    for (const char* hint : {"J", "K", "Space", "S", "Left Shift"}) EXPECT_TRUE(drawnText(hint)) << hint;
 
     input(eng()).pressKey("gamepad y");
     frames(1);
