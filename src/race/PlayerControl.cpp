@@ -478,7 +478,7 @@ void PlayerControl::onGui() {
         // The brake area is the middle of the screen with nothing drawn on it: its words
         // sit in a strip along its foot, clear of the road ahead.
         const float H = static_cast<float>(kr::engine().screen().height());
-        kr::race::drawControlLabel(g, {BrakeRect.x, 0.86f * H, BrakeRect.width, 0.1f * H}, kr::scenes::kBrakeButton);
+        kr::race::drawControlLabel(g, {BrakeRect.x, 0.8f * H, BrakeRect.width, 0.14f * H}, kr::scenes::kBrakeButton);
     }
     if (startGame && crash && !lapCompletebool && score >= 100) {
         if (g.button(toRect(skipRect), "", skipstyle)) {
