@@ -221,6 +221,23 @@ void World::forEachActive(const std::function<void(Component&)>& fn) {
     }
 }
 
+void World::forEachActiveSlow(Hook hook, const std::function<void(Component&)>& fn) {
+    forEachActive([&](Component& c) {
+        if (c.hasHook(hook)) fn(c);
+    });
+}
+
+void World::rebuildHookLists() {
+    for (auto& l : hookLists_) l.clear();
+    for (auto& go : objects_) {
+        if (!go || go->template_) continue;
+        for (auto& c : go->components_)
+            for (Hook h : {Hook::FixedStep, Hook::FrameStep, Hook::LateFrameStep, Hook::Gui})
+                if (c->hasHook(h)) hookLists_[hookIndex(h)].push_back(c.get());
+    }
+    hookListsVersion_ = version_;
+}
+
 void World::destroy(GameObject* go, float delay) {
     if (!go || go->destroyed_) return;
     if (delay > 0) {
@@ -286,7 +303,10 @@ void World::destroyComponentNow(Component* c) {
     }
     auto& v = c->owner_->components_;
     auto it = std::find_if(v.begin(), v.end(), [c](auto& p) { return p.get() == c; });
-    if (it != v.end()) v.erase(it);
+    if (it != v.end()) {
+        v.erase(it);
+        ++frees_;
+    }
 }
 
 void World::destroyNow(GameObject* go) {
@@ -316,6 +336,7 @@ void World::destroyNow(GameObject* go) {
         for (auto& slot : objects_)
             if (slot.get() == g) {
                 slot.reset();
+                ++frees_;
                 ++deadCount_;
                 break;
             }
@@ -346,6 +367,8 @@ void World::clear() {
     for (GameObject* r : roots) destroyNow(r);
     compact();
     objects_.clear();
+    ++frees_;
+    ++version_;
     startQueue_.clear();
     awakeQueue_.clear();
     delayed_.clear();
