@@ -14,6 +14,7 @@ World::~World() { clear(); }
 void World::register_(std::unique_ptr<GameObject> go) {
     ++version_;
     go->world_ = this;
+    go->slot_ = objects_.size();
     objects_.push_back(std::move(go));
 }
 
@@ -238,6 +239,24 @@ void World::rebuildHookLists() {
     hookListsVersion_ = version_;
 }
 
+const std::vector<Component*>& World::componentsOfType(const void* tag, bool (*isA)(Component*)) const {
+    auto it = std::find_if(typeLists_.begin(), typeLists_.end(), [tag](const TypeList& l) { return l.tag == tag; });
+    if (it == typeLists_.end()) {
+        typeLists_.push_back({tag, ~version_, {}});
+        it = typeLists_.end() - 1;
+    }
+    if (it->version != version_) {
+        it->components.clear();
+        for (auto& go : objects_) {
+            if (!go || go->template_) continue;
+            for (auto& c : go->components_)
+                if (isA(c.get())) it->components.push_back(c.get());
+        }
+        it->version = version_;
+    }
+    return it->components;
+}
+
 void World::destroy(GameObject* go, float delay) {
     if (!go || go->destroyed_) return;
     if (delay > 0) {
@@ -306,6 +325,7 @@ void World::destroyComponentNow(Component* c) {
     if (it != v.end()) {
         v.erase(it);
         ++frees_;
+        ++version_;  // after the erase: lists kept for the old version hold the freed component
     }
 }
 
@@ -333,19 +353,21 @@ void World::destroyNow(GameObject* go) {
     }
     GameObject::hierarchyChanged();
     for (GameObject* g : sub) {
-        for (auto& slot : objects_)
-            if (slot.get() == g) {
-                slot.reset();
-                ++frees_;
-                ++deadCount_;
-                break;
-            }
+        // Freed in the subtree's order, which the handle table's reuse of ids follows.
+        if (g->slot_ < objects_.size() && objects_[g->slot_].get() == g) {
+            objects_[g->slot_].reset();
+            ++frees_;
+            ++deadCount_;
+        }
     }
+    // Again once they are gone: a list rebuilt by a destroy hook above still holds them.
+    ++version_;
 }
 
 void World::compact() {
     if (deadCount_ == 0) return;
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& p) { return !p; });
+    for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->slot_ = i;
     deadCount_ = 0;
 }
 

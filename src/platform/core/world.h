@@ -40,13 +40,17 @@ public:
     GameObject* findAny(const std::string& name) const;
     template <class T>
     std::vector<T*> findObjectsOfType(bool includeInactive = false) const {
+        // The components that are a T are kept per type while the structure stands still
+        // (most frames); whether each one counts is read now, as a walk would read it.
+        const std::vector<Component*>& all = componentsOfType(&detail::TypeTag<T>::tag, [](Component* c) {
+            return detail::componentAs<T>(c) != nullptr;
+        });
         std::vector<T*> out;
-        for (auto& go : objects_) {
-            if (!go || go->destroyed_ || go->template_) continue;
+        for (Component* c : all) {
+            const GameObject* go = c->owner_;
+            if (go->destroyed_ || c->destroying_) continue;
             if (!includeInactive && !go->activeInHierarchy()) continue;
-            for (auto& c : go->components_)  // as getComponents<T>, without a vector per object
-                if (!c->destroying_)
-                    if (T* t = detail::componentAs<T>(c.get())) out.push_back(t);
+            out.push_back(detail::componentAs<T>(c));
         }
         return out;
     }
@@ -92,6 +96,7 @@ private:
     void destroyComponentNow(Component* c);
     void compact();
     void rebuildHookLists();
+    const std::vector<Component*>& componentsOfType(const void* tag, bool (*isA)(Component*)) const;
     void forEachActiveSlow(Hook hook, const std::function<void(Component&)>& fn);
 
     std::vector<std::unique_ptr<GameObject>> objects_;
@@ -114,6 +119,12 @@ private:
     uint64_t hookListsVersion_ = ~uint64_t(0);
     int hookListsInUse_ = 0;
     uint64_t frees_ = 0;
+    struct TypeList {
+        const void* tag = nullptr;
+        uint64_t version = 0;
+        std::vector<Component*> components;  // on non-template objects, in creation order
+    };
+    mutable std::vector<TypeList> typeLists_;
 };
 
 template <class F>
