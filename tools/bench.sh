@@ -47,7 +47,7 @@ run() {  # run NAME [args...]: one benchmark binary, its JSON into $out/NAME.jso
 }
 run bench_endless_run --benchmark_filter=BotPlayed
 run bench_physics --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \
-    --benchmark_report_aggregates_only=true --benchmark_min_time=0.2s
+    --benchmark_report_aggregates_only=true --benchmark_min_time=0.2
 run bench_render --benchmark_filter='Frame' --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
 # Shaders compiled for real on the first entry, as on a player's first run.
 MESA_SHADER_CACHE_DISABLE=true run bench_scene_switch
@@ -67,7 +67,9 @@ def results(name):
 
 def find(name, bench, agg="median"):
     """The run of `bench` (its median over repetitions when there are some)."""
-    runs = [b for b in results(name) if b.get("run_name", b["name"]).split("/repeats")[0] == bench]
+    plain = lambda n: "/".join(p for p in n.split("/") if not p.startswith(("iterations:", "repeats:", "min_time:"))
+                               and p != "real_time")
+    runs = [b for b in results(name) if plain(b.get("run_name", b["name"])) == bench]
     if not runs:
         return None
     if any(b.get("run_type") == "aggregate" for b in runs):
