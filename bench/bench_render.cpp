@@ -118,6 +118,50 @@ BENCHMARK(BM_EndlessModeSimulationOnly)->Unit(benchmark::kMillisecond)->Iteratio
 BENCHMARK(BM_EndlessModeFrame400Cars)->Unit(benchmark::kMillisecond)->Iterations(600)->UseRealTime();
 BENCHMARK(BM_EndlessModeFrame400GameCars)->Unit(benchmark::kMillisecond)->Iterations(600)->UseRealTime();
 
+// The light-bike race levels ("scene" = 0, "sceneNewEnv" = 1) in knockout round 1 (6 road
+// pieces, 28 wrecks) and 5 (18 pieces, 79 wrecks): the longer road of a later round must
+// not cost the frame more (the pieces out of view are culled). Counters: the scene's load
+// with its first drawn frame, and the median frame while riding. Goal: median at most 8 ms.
+void BM_RaceFrame(benchmark::State& state) {
+    log::setQuiet(true);
+    auto engine = makeEngine();
+    engine->findModule<ProgressStore>()->setInt("KnockOutLevel", static_cast<int>(state.range(1)));
+    std::string error;
+    auto session = backend::OffscreenSession::open(*engine, 1280, 720, &error);
+    if (!session) {
+        state.SkipWithError(("no GL context: " + error).c_str());
+        return;
+    }
+    auto t0 = std::chrono::steady_clock::now();
+    engine->scenes().loadNow(engine->scenes().indexOf(state.range(0) ? "sceneNewEnv" : "scene"));
+    session->frame(true);
+    const double loadMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    // Past the countdown: the pack is riding.
+    for (int i = 0; i < 300; ++i) session->frame(i % 30 == 0);
+    std::vector<double> ms;
+    for (auto _ : state) {
+        auto t1 = std::chrono::steady_clock::now();
+        session->frame(true);
+        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t1).count());
+    }
+    backend::RenderReport r = session->report(false);
+    std::sort(ms.begin(), ms.end());
+    state.counters["load_ms"] = loadMs;
+    state.counters["median_ms"] = ms.empty() ? 0 : ms[ms.size() / 2];
+    state.counters["p90_ms"] = ms.empty() ? 0 : ms[ms.size() * 9 / 10];
+    state.counters["draw_calls"] = r.drawCalls;
+    state.counters["meshes"] = r.meshesDrawn;
+    state.SetLabel(r.glRenderer);
+    session.reset();
+    engine.reset();
+    log::setQuiet(false);
+}
+BENCHMARK(BM_RaceFrame)
+    ->ArgsProduct({{0, 1}, {1, 5}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(600)
+    ->UseRealTime();
+
 // Menu to endless run: from the request to the first drawn frame of the run (the scene
 // built, its meshes and textures sent, its shaders ready), on a renderer that has drawn
 // only the menu so far; then the same entry again. Each iteration starts a new renderer

@@ -62,12 +62,18 @@ ParseResult parseCommandLine(int argc, const char* const* argv, const std::vecto
     auto* record = cli.add_option("--record", o.record,
                                   "Record the session's input as a scenario file (checked before the window opens)");
     cli.add_flag("--force", o.force, "Let --record replace an existing file")->needs(record);
+    cli.add_option("--replay", o.replay,
+                   "Play a recorded session back: in a window as a film (Space pause, 1-4 speed 0.5x-4x, R restart, "
+                   "Esc leave; --frames and --screenshot count shown frames), or with --headless at full speed; "
+                   "either ends with whether the final state hash matches the recorded one")
+        ->type_name("FILE");
     if (!sceneNames.empty()) {
         std::string names;
         for (const std::string& n : sceneNames) names += "\n  " + n;
         cli.footer("Scenes (--scene):" + names +
                    "\n\nExit codes: 0 done; 2 bad options or values; 4 something asked for could not be done "
-                   "(a screenshot or recording not written).");
+                   "(a screenshot or recording not written, the game failed); 5 a replay's final state hash differs from the "
+                   "recorded one; 6 the replayed file has no recorded hash to compare with.");
     }
     ParseResult r;
     auto bad = [&](std::string message) {
@@ -112,6 +118,17 @@ ParseResult parseCommandLine(int argc, const char* const* argv, const std::vecto
         if (auto m = wholeNumber<int>(sampleEvery, "--sample-every", 1, 86400, " of seconds", o.sampleEvery)) return bad(*m);
     if (o.autoplay && !o.scenario.empty()) return bad("knuckleroad: --autoplay and --scenario are two different runs: pick one");
     if (o.autoplay && !o.record.empty()) return bad("knuckleroad: --record records a player at a window, not the bot");
+    if (!o.replay.empty()) {
+        if (!o.scenario.empty() || o.autoplay || !o.record.empty())
+            return bad("knuckleroad: --replay plays a recording on its own: not with --scenario, --autoplay or --record");
+        if (!o.scene.empty() || !seed.empty() || !language.empty() || !o.dataDir.empty())
+            return bad("knuckleroad: --replay takes the scene, seed, language and store from the recording (and never "
+                       "touches saved progress): drop --scene, --seed, --language and --data-dir");
+        if (o.headless && (!frames.empty() || !o.screenshot.empty()))
+            return bad("knuckleroad: --replay --headless runs the whole recording; --frames and --screenshot count the "
+                       "window's shown frames");
+    }
+    o.windowGiven = !window.empty();
     if (!o.scenario.empty() || o.autoplay) o.headless = true;
     // A screenshot after the last frame would never be taken: say so now, not after the run.
     if (!o.screenshot.empty() && !o.autoplay) {

@@ -33,6 +33,8 @@ struct Options {
     std::string scenario;       // run this scenario file headless
     std::string record;         // record the session's input to this scenario file
     bool force = false;         // --record may replace an existing file
+    std::string replay;         // play this recorded session back (a window, or headless)
+    bool windowGiven = false;   // --window was on the command line
 };
 
 struct ParseResult {

@@ -8,8 +8,10 @@
 #include "platform/ads/desktop_ad_service.h"
 #include "platform/core/class_registry.h"
 #include "platform/core/log.h"
+#include "platform/input/key_bindings.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/media_modules.h"
+#include "platform/store/data_dir.h"
 #include "platform/store/progress_store.h"
 #include "platform/ui/ui.h"
 #include "scenes/catalogue.h"
@@ -54,6 +56,11 @@ std::unique_ptr<Engine> makeGame(const GameSetup& setup) {
     // Module order is hook order: input first (it is polled at the start of a frame),
     // then what answers between frames, then the simulation, then what draws.
     installUi(*engine);  // input, immediate GUI, retained UI
+    // The player's key bindings live beside the progress; a run on an in-memory store
+    // (a scenario, a test) starts from the defaults and writes nothing.
+    std::string bindingsDir;
+    if (setup.store == StoreKind::File) bindingsDir = resolveDataDir(setup.dataDir).path;
+    engine->addModule(std::make_unique<KeyBindings>(*engine, bindingsDir));
     // The desktop service: rewarded videos play as an overlay, headless too (tests swap in a fake).
     engine->addModule(std::make_unique<Ads>(std::make_unique<DesktopAdService>(*engine)));
     if (setup.store == StoreKind::File) engine->addModule(openProgressStore(setup.dataDir, gameKeyKinds()));

@@ -9,6 +9,7 @@
 #include "app/game_setup.h"
 #include "app/headless_run.h"
 #include "app/output_file.h"
+#include "app/replay/replay_command.h"
 #include "app/scenario/scenario_runner.h"
 #include "platform/core/log.h"
 #include "platform/store/progress_store.h"
@@ -82,7 +83,8 @@ int runWindowed(const Options& o) {
     kr::app::DesktopOptions d;
     d.width = o.windowWidth;
     d.height = o.windowHeight;
-    d.fullscreen = o.fullscreen;
+    // The first scene has applied the stored display mode: the window opens in it.
+    d.fullscreen = o.fullscreen || engine->screen().wantsFullscreen();
     d.mute = o.mute;
     d.dataDir = o.dataDir;
     d.screenshot = o.screenshot;
@@ -98,10 +100,13 @@ int runWindowed(const Options& o) {
     }
     int code = runDesktop(*engine, d);
     if (!o.record.empty()) {
-        // The hash a replay of this file ends with (its "done" line), to check it against.
+        // The hash a replay of this file ends with (its "done" line), kept in the file for
+        // --replay to check against.
+        std::string hash = stateHash(*engine);
+        recorder.setFinalHash(hash);
         if (recorder.write(o.record))
             std::printf("recorded %d frames to %s; final state hash %s\n", recorder.frames(), o.record.c_str(),
-                        stateHash(*engine).c_str());
+                        hash.c_str());
         else if (code == 0)
             code = 4;
     }
@@ -148,6 +153,18 @@ int main(int argc, char** argv) {
     }
 
     kr::installSignalSave();
+    if (!o.replay.empty()) {
+        bool window = wantWindow(o);
+        if (!window && !o.headless) {
+            if (!o.screenshot.empty() || o.frames >= 0) {
+                std::cerr << "knuckleroad: --replay with --frames or --screenshot needs a window (a display and the "
+                             "desktop build)\n";
+                return 2;
+            }
+            std::cerr << "knuckleroad: no window here: replaying headless\n";
+        }
+        return runReplay(o, window, std::cout);
+    }
     if (!o.record.empty() && !wantWindow(o)) {
         std::cerr << "knuckleroad: --record needs a window (a display and the desktop build)\n";
         return 2;

@@ -15,6 +15,7 @@
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
 #include "platform/gui/gui.h"
+#include "platform/input/binding_table.h"
 #include "platform/input/input.h"
 #include "platform/math/mathf.h"
 #include "platform/store/progress_store.h"
@@ -107,7 +108,7 @@ void endlessmodeGraphics::frameStep() {
     // else holds the game (the skip offer and its video stop time themselves).
     if (gameMode == kr::runstate::kIdle && started && !death && kr::time::timeScale() > 0) {
         kr::Input* in = kr::engine().findModule<kr::Input>();
-        if (in && (in->backKeyDown() || in->getKeyDown("gamepad start"))) pauseRun();
+        if (in && in->commandDown(kr::commands::kPause)) pauseRun();
     }
     if (!soundOff()) return;
     if (auto* src = gameObject().getComponent<kr::AudioSource>()) src->pause();
@@ -194,19 +195,22 @@ void endlessmodeGraphics::drawIdle() {
         kr::GameObject* timerOwner = kr::find(heavy ? kr::names::kPlayer : kr::names::kPlayerBike);
         trackEndless* track = timerOwner ? timerOwner->getComponent<trackEndless>() : nullptr;
         float labelSide = dpGrp.width * 0.1f;
+        // Each figure is centred under its icon: centred in squares that start at the
+        // icon's middle, the distance ran off the screen's edge and over the checkpoints.
+        auto under = [&](float iconX) { return kr::Rect{iconX * W, 0.125f * H, 0.07f * W, labelSide}; };
         if (levels == 1) {
             if (light) labels.fontSize = fontFor(W, 0.028f);
             textTime = formatTimer(track ? track->timer : 0.0f);
             g.drawTexture(square(0.08f * W, 0, 0.07f * W), timeBar);
-            g.label(square(0.08f * W, 0.125f * H, labelSide), textTime, labels);
+            g.label(under(0.08f), textTime, labels);
             g.drawTexture(square(0.83f * W, 0, 0.07f * W), checkpointBar);
-            g.label(square(0.86f * W, 0.125f * H, labelSide), std::to_string(trackEndless::checkPoints), labels);
+            g.label(under(0.83f), std::to_string(trackEndless::checkPoints), labels);
         }
         g.drawTexture(square(0.91f * W, 0, 0.07f * W), distBar);
-        g.label(square(0.91f * W, 0.125f * H, labelSide), std::to_string(distance) + " m", labels);
+        g.label(under(0.91f), std::to_string(distance) + " m", labels);
         g.drawTexture(square(0, 0, 0.07f * W), cashBar);
         labels.fontSize = fontFor(W, 0.022f);
-        g.label(square(0.01f * W, 0.125f * H, labelSide), scoreText, labels);
+        g.label(under(0.0f), scoreText, labels);
     }
     g.endGroup();
 }

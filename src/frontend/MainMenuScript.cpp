@@ -2,7 +2,6 @@
 
 #include "frontend/AdShow.h"
 #include "frontend/bikeSelection.h"
-#include "frontend/player_settings.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/game_object.h"
@@ -68,8 +67,6 @@ void MainMenuScript::applySoundState() {
 }
 
 void MainMenuScript::awake() {
-    // The player's stored volume and language apply from the first menu on.
-    kr::settings::applyStored();
     mainSceen = true;
     computeRects();
     applySoundState();

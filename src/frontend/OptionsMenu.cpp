@@ -3,8 +3,8 @@
 #include <string>
 
 #include "frontend/LanguageManager.h"
-#include "frontend/LanguageTextComponent.h"
 #include "frontend/MainMenuScript.h"
+#include "frontend/bilingual_text.h"
 #include "frontend/player_settings.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/ui_text.h"
@@ -13,20 +13,7 @@ KR_REGISTER_CLASS(OptionsMenu) {
     KR_ACTIONS(VolumeDown, VolumeUp, ToggleFullscreen, ToggleLanguage, ToggleFrameTimes, Open, Close);
 }
 
-namespace {
-
-// A value label in both languages: its language component keeps it right on a relabel.
-void show(const kr::Ref<kr::UiText>& label, const std::string& english, const std::string& chinese) {
-    kr::UiText* t = label.get();
-    if (!t) return;
-    if (auto* l = t->gameObject().getComponent<LanguageTextComponent>()) {
-        l->EnglishText = english;
-        l->ChineseText = chinese;
-    }
-    t->text = LanguageManager::mLanguage == Language::Chinese ? chinese : english;
-}
-
-}  // namespace
+using kr::frontend::showText;
 
 void OptionsMenu::changeVolume(int by) {
     kr::settings::setVolumeLevel(kr::settings::volumeLevel() + by);
@@ -48,7 +35,7 @@ void OptionsMenu::ToggleLanguage() {
 }
 
 void OptionsMenu::ToggleFrameTimes() {
-    kr::engine().screen().setWantsFrameTimes(!kr::engine().screen().wantsFrameTimes());
+    kr::settings::setFrameTimes(!kr::engine().screen().wantsFrameTimes());
     refresh();
 }
 
@@ -61,13 +48,13 @@ void OptionsMenu::Close() { gameObject().setActive(false); }
 
 void OptionsMenu::refresh() {
     const int level = kr::settings::volumeLevel();
-    if (level == 0) show(volumeValue, "Off", "关");
-    else show(volumeValue, std::to_string(level * 10) + "%", std::to_string(level * 10) + "%");
-    if (kr::engine().screen().wantsFullscreen()) show(displayValue, "Fullscreen", "全屏");
-    else show(displayValue, "Window", "窗口");
+    if (level == 0) showText(volumeValue, "Off", "关");
+    else showText(volumeValue, std::to_string(level * 10) + "%", std::to_string(level * 10) + "%");
+    if (kr::engine().screen().wantsFullscreen()) showText(displayValue, "Fullscreen", "全屏");
+    else showText(displayValue, "Window", "窗口");
     // Each language by its own name, so a player who cannot read the other finds theirs.
-    if (LanguageManager::mLanguage == Language::Chinese) show(languageValue, "中文", "中文");
-    else show(languageValue, "English", "English");
-    if (kr::engine().screen().wantsFrameTimes()) show(frameTimesValue, "On", "开");
-    else show(frameTimesValue, "Off", "关");
+    if (LanguageManager::mLanguage == Language::Chinese) showText(languageValue, "中文", "中文");
+    else showText(languageValue, "English", "English");
+    if (kr::engine().screen().wantsFrameTimes()) showText(frameTimesValue, "On", "开");
+    else showText(frameTimesValue, "Off", "关");
 }

@@ -5,6 +5,7 @@
 #include "frontend/LanguageManager.h"
 #include "platform/audio/audio.h"
 #include "platform/core/log.h"
+#include "platform/scene/scene_manager.h"
 #include "platform/store/progress_store.h"
 #include "state/store_keys.h"
 
@@ -67,6 +68,13 @@ void setFullscreen(bool on) {
     engine().screen().setWantsFullscreen(on);
 }
 
+bool frameTimes() { return store().getInt(keys::kFrameTimes) != 0; }
+
+void setFrameTimes(bool on) {
+    store().setInt(keys::kFrameTimes, on ? 1 : 0);
+    engine().screen().setWantsFrameTimes(on);
+}
+
 void applyStored() {
     applyVolume();
     Language l = language();
@@ -76,6 +84,13 @@ void applyStored() {
     }
     // Only a stored choice: a window opened fullscreen from the command line stays so.
     if (store().hasKey(keys::kFullscreen)) engine().screen().setWantsFullscreen(fullscreen());
+    if (store().hasKey(keys::kFrameTimes)) engine().screen().setWantsFrameTimes(frameTimes());
+}
+
+void applyAtEverySceneStart(Engine& e) {
+    e.scenes().onLoaded([&e](const std::string&) {
+        if (e.findModule<ProgressStore>()) applyStored();
+    });
 }
 
 }  // namespace kr::settings

@@ -1,8 +1,12 @@
 #pragma once
 // The player's settings of the options screen, kept in the progress store: the master
 // volume (in tenths; 0 is the "SoundOff" switch, so the two never disagree), the language
-// that overrides the device's, and fullscreen or a window.
+// that overrides the device's, fullscreen or a window, and the frame-time overlay.
 #include "frontend/Language.h"
+
+namespace kr {
+class Engine;
+}
 
 namespace kr::settings {
 
@@ -22,8 +26,19 @@ void setLanguage(Language l);
 bool fullscreen();
 void setFullscreen(bool on);
 
-// At start-up: the master volume, the stored language (over the device's) and the
-// display mode. Safe to call again.
+// The desktop's frame-time overlay.
+bool frameTimes();
+void setFrameTimes(bool on);
+
+// The master volume, the stored language (over the device's), the display mode and the
+// overlay ("SoundOff" is the audio model's own mute rule, state/sound_switch.h). Safe to
+// call again.
 void applyStored();
+
+// From now on every scene the engine loads starts with applyStored(), before its first
+// frame: a scene started straight from the command line or a scenario file honours the
+// options exactly as one reached through the menus. An engine without a progress store
+// has nothing stored to apply.
+void applyAtEverySceneStart(Engine& e);
 
 }  // namespace kr::settings

@@ -1,6 +1,5 @@
 #include "frontend/splashScreen.h"
 
-#include "frontend/player_settings.h"
 #include "platform/gui/gui.h"
 #include "platform/scene/scene_manager.h"
 #include "state/scene_names.h"
@@ -10,11 +9,7 @@ KR_REGISTER_CLASS(splashScreen) {
     KR_CALLS(mainMenu);
 }
 
-void splashScreen::start() {
-    // The stored display mode and volume apply before the first picture.
-    kr::settings::applyStored();
-    invoke("mainMenu", 0);
-}
+void splashScreen::start() { invoke("mainMenu", 0); }
 
 void splashScreen::mainMenu() { kr::engine().scenes().load(kr::scenes::kMainMenu); }
 

@@ -1,11 +1,13 @@
 #include "scenes/catalogue.h"
 
+#include "frontend/player_settings.h"
 #include "platform/core/engine.h"
 #include "scenes/endless_scenes.h"
 #include "scenes/front_end_scenes.h"
 #include "scenes/heavy_endless_scenes.h"
 #include "scenes/race_scenes.h"
 #include "state/scene_names.h"
+#include "state/sound_switch.h"
 
 namespace kr::scenes {
 
@@ -34,6 +36,10 @@ std::vector<SceneEntry> buildList() {
 
 void installSceneCatalogue(Engine& engine) {
     engine.scenes().setBuildList(buildList());
+    sound::installSoundSwitch(engine);  // every scene of the list obeys "SoundOff"
+    // Here, so that every way into a scene (the menus, --scene, a scenario, a test) starts it
+    // with the player's stored options.
+    settings::applyAtEverySceneStart(engine);
 }
 
 }  // namespace kr::scenes

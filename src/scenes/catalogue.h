@@ -28,7 +28,8 @@ const std::array<CatalogueEntry, 11>& catalogue();
 std::vector<SceneEntry> buildList();
 
 // Gives the engine the build list (and registers every class-wide value for the global
-// reset). Loads nothing: the caller loads index 0 or a scene of its choice.
+// reset), and has every scene start with the stored options applied. Loads nothing: the
+// caller loads index 0 or a scene of its choice.
 void installSceneCatalogue(Engine& engine);
 
 }  // namespace kr::scenes

@@ -54,7 +54,6 @@ GameObject* music(World& w) {
     if (Audio* a = findAudio()) src->clip = a->clip(sounds::kGarageMusic);
     src->loop = true;
     src->playOnAwake = false;
-    src->volume = 0.5f;
     return go;
 }
 

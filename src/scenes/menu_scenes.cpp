@@ -1,6 +1,7 @@
 #include "scenes/front_end_scenes.h"
 
 #include "frontend/MainMenuScript.h"
+#include "frontend/ControlsMenu.h"
 #include "frontend/OptionsMenu.h"
 #include "frontend/splashScreen.h"
 #include "platform/audio/audio.h"
@@ -9,6 +10,7 @@
 #include "platform/resources/resources.h"
 #include "scenes/assets/menu_assets.h"
 #include "scenes/prefabs/main_menu.h"
+#include "scenes/wiring/ControlsMenu_wiring.h"
 #include "scenes/wiring/MainMenuScript_wiring.h"
 #include "state/object_names.h"
 
@@ -46,6 +48,7 @@ void buildMainMenu(Engine& e) {
     auto* script = rig.menu->getComponent<MainMenuScript>();
     wire(*script, rig);
     wire(*options.page->getComponent<OptionsMenu>(), options, script);
+    wire(*options.controls.page->getComponent<ControlsMenu>(), options.controls);
 }
 
 }  // namespace kr::scenes

@@ -26,14 +26,19 @@
 #include "scenes/prefabs/race_bike.h"
 #include "scenes/prefabs/race_layout.h"
 #include "scenes/prefabs/race_rival.h"
-#include "scenes/prefabs/race_road.h"
+#include "scenes/prefabs/race_track.h"
+#include "scenes/prefabs/race_wrecks.h"
+#include "scenes/wiring/ObjectController_wiring.h"
 #include "scenes/wiring/PlayerControl_wiring.h"
 #include "scenes/wiring/boostControl_wiring.h"
 #include "scenes/wiring/handleArrow_wiring.h"
 #include "scenes/wiring/opponentControls_wiring.h"
+#include "scenes/wiring/trackInstantiation_wiring.h"
 #include "state/object_names.h"
 #include "state/store_keys.h"
 #include "world/MotorCamera.h"
+#include "world/ObjectController.h"
+#include "world/trackInstantiation.h"
 #include "world/turn.h"
 
 namespace kr::scenes {
@@ -85,16 +90,14 @@ struct GridSlot {
 };
 constexpr GridSlot kGrid[5] = {{0, 12}, {4, 18}, {-2, 26}, {6, 32}, {0, 40}};
 
-// Round r races 6 - r rivals: bike1 always, bike5 only in round 1 (as the race position
-// counts them); the others stay in the scene, inactive.
-std::vector<RaceRivalRig> rivals(World& w, const RaceLook& look, const RaceBikeRig& bike, int round) {
+// All five rivals; the knockout field (ObjectController) hides those beyond the round's.
+std::vector<RaceRivalRig> rivals(World& w, const RaceLook& look, const RaceBikeRig& bike) {
     std::vector<RaceRivalRig> out;
     for (int k = 0; k < 5; ++k) {
         RaceRivalRig r = buildRaceRival(w, "opponent" + std::to_string(k + 1), {kGrid[k].lane, kRideHeight, kGrid[k].z},
                                         look.rivalPaint[k]);
         wire(*r.rival->getComponent<opponentControls>(), r, bike, false);
         wire(*r.rival->getComponent<attackedScript>(), r, bike);
-        if (round > 5 - k) r.rival->setActive(false);
         out.push_back(r);
     }
     return out;
@@ -120,8 +123,11 @@ void build(Engine& e, const RaceLook& look, bool newEnv) {
     ProgressStore* st = e.findModule<ProgressStore>();
     const int round = roundFrom(st ? st->getInt(kr::keys::kKnockOutLevel) : 0);
 
+    // The road: the track builder lays the round's pieces when the scene starts.
+    GameObject* builder = w.create("Tracks");
+    wire(*builder->addComponent<trackInstantiation>(), buildRaceTrack(w, look));
     // Without steering ("scene") the rider's lane stays clear of wrecks.
-    RaceRoad road = buildRaceRoad(w, look, !newEnv);
+    buildRaceWrecks(w, trackInstantiation::layoutFor(round)->lapComplete.z, !newEnv);
     RaceBikeRig bike = buildRaceBike(w, {kStartLane, kRideHeight, 0});
     wire(*bike.bike->getComponent<PlayerControl>(), bike);
     wire(*bike.bike->getComponent<controlsofPlayer>(), bike);
@@ -130,7 +136,11 @@ void build(Engine& e, const RaceLook& look, bool newEnv) {
         bike.bike->addComponent<turn>()->player = bike.rider;
         wire(*bike.bike->addComponent<boostControl>());
     }
-    wire(*bike.bike->getComponent<Common>(), bike, rivals(w, look, bike, round));
+    const std::vector<RaceRivalRig> field = rivals(w, look, bike);
+    wire(*bike.bike->getComponent<Common>(), bike, field);
+    // Round r races 6 - r rivals: bike1 always, bike5 only in round 1 (as the race
+    // position counts them); the others stay in the scene, inactive.
+    wire(*builder->addComponent<ObjectController>(), field);
     mainCamera(w, bike);
 
     GameObject* countdown = w.create("arrow");

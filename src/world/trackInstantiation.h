@@ -14,10 +14,16 @@ public:
     static inline kr::Ref<kr::GameObject> audioSource;
 
     kr::Ref<kr::GameObject> FirstTrack, SecondTrack;  // kept for the scene; nothing reads them
-    kr::Vec3 position{16.58725f, 0, 0};               // x and y of every piece
+    // Defaults the scenes build their pieces around: piece k stands at
+    // kFirstEndPoint + k * kPieceLength, at kPiecePosition's x and y.
+    static constexpr kr::Vec3 kPiecePosition{16.58725f, 0, 0};
+    static constexpr float kFirstEndPoint = 543.4663f;
+    static constexpr float kPieceLength = 638.875f;
+
+    kr::Vec3 position = kPiecePosition;               // x and y of every piece
     float distance = 105.705f;                        // bookkeeping only
-    float endPoint = 543.4663f;                       // z of the last piece placed
-    float other = 638.875f;                           // piece length
+    float endPoint = kFirstEndPoint;                  // z of the last piece placed
+    float other = kPieceLength;                       // piece length
     std::vector<kr::Ref<kr::GameObject>> Track = std::vector<kr::Ref<kr::GameObject>>(4);  // 0..2 used
     kr::Ref<kr::GameObject> finalLap, lapComplete, snowEnterance;
     int level = 0;   // the round

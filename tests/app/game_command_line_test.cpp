@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/game_process.h"
 #include "platform/store/file_store_backend.h"
 #include "platform/store/progress_store.h"
 #include "platform/store/store_format.h"
@@ -28,11 +29,6 @@ namespace kr::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct GameRun {
-    int code = -1;
-    std::string out, err;
-};
 
 class GameCommandLine : public ::testing::Test {
 protected:
@@ -55,57 +51,9 @@ protected:
     }
     static void spit(const std::string& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
 
-    // Runs the game with `args`; no display unless `display` is given, the data folder
-    // defaulting into the test's own folder. Killed (and failed) after a minute.
+    // Runs the game with `args`; no display unless `display` is given (see game_process.h).
     GameRun game(const std::vector<std::string>& args, const std::string& display = "") {
-        std::vector<std::string> env;
-        for (char** e = environ; *e; ++e) {
-            std::string v = *e;
-            if (v.rfind("DISPLAY=", 0) == 0 || v.rfind("WAYLAND_DISPLAY=", 0) == 0 || v.rfind("XDG_DATA_HOME=", 0) == 0 ||
-                v.rfind("SDL_VIDEODRIVER=", 0) == 0)
-                continue;
-            env.push_back(v);
-        }
-        env.push_back("XDG_DATA_HOME=" + path("xdg"));
-        if (!display.empty()) env.push_back("DISPLAY=" + display);
-        std::vector<std::string> argv{KR_GAME_EXE};
-        argv.insert(argv.end(), args.begin(), args.end());
-        std::string outFile = path("stdout.txt"), errFile = path("stderr.txt");
-        pid_t pid = ::fork();
-        if (pid == 0) {
-            int o = ::open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            int e = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            int in = ::open("/dev/null", O_RDONLY);
-            ::dup2(o, 1);
-            ::dup2(e, 2);
-            ::dup2(in, 0);
-            ::chdir(dir_.c_str());
-            std::vector<char*> a, en;
-            for (auto& s : argv) a.push_back(s.data());
-            a.push_back(nullptr);
-            for (auto& s : env) en.push_back(s.data());
-            en.push_back(nullptr);
-            ::execve(a[0], a.data(), en.data());
-            ::_exit(127);
-        }
-        GameRun r;
-        int status = 0;
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        for (;;) {
-            pid_t done = ::waitpid(pid, &status, WNOHANG);
-            if (done == pid) break;
-            if (std::chrono::steady_clock::now() > deadline) {
-                ::kill(pid, SIGKILL);
-                ::waitpid(pid, &status, 0);
-                ADD_FAILURE() << "the game did not finish within a minute: it hangs";
-                break;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        r.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        r.out = slurp(outFile);
-        r.err = slurp(errFile);
-        return r;
+        return runGame(dir_, args, display);
     }
     fs::path dir_;
 };

@@ -58,6 +58,26 @@ const BadCase kBad[] = {
     {"dump_unknown_item", R"({"steps": [{"dump": ["scene", "weather"]}]})", 0, "\"weather\""},
     {"dump_object_without_field", R"({"steps": [{"dump": ["object:Player"]}]})", 0, "object:NAME.position"},
     {"screenshot_not_string", R"({"steps": [{"screenshot": 3}]})", 0, "screenshot must be a string"},
+    {"repeat_empty", R"({"steps": [{"frames": 1}, {"repeat": [], "until": {"scene": "a"}, "max_frames": 3}]})", 1,
+     "non-empty array"},
+    {"repeat_without_frames", R"({"steps": [{"repeat": [{"key": "q"}], "until": {"scene": "a"}, "max_frames": 3}]})", 0,
+     "run no frame"},
+    {"repeat_nested",
+     R"({"steps": [{"repeat": [{"frames": 1}, {"repeat": [{"frames": 1}], "until": {"scene": "a"}, "max_frames": 2}],
+                    "until": {"scene": "a"}, "max_frames": 3}]})", 0, "its step 1 repeats too"},
+    {"repeat_bad_inner_step", R"({"steps": [{"repeat": [{"frames": 1}, {"tap": {"ui": 3}}], "until": {"scene": "a"},
+                                             "max_frames": 3}]})", 0, "repeat: its step 1: tap \"ui\" must be a string"},
+    {"repeat_missing_until", R"({"steps": [{"repeat": [{"frames": 1}], "max_frames": 3}]})", 0, "missing \"until\""},
+    {"repeat_missing_max", R"({"steps": [{"repeat": [{"frames": 1}], "until": {"scene": "a"}}]})", 0,
+     "missing \"max_frames\""},
+    {"repeat_unknown_field", R"({"steps": [{"repeat": [{"frames": 1}], "until": {"scene": "a"}, "max_frames": 3, "x": 1}]})",
+     0, "unknown field \"x\""},
+    {"repeat_times_and_until",
+     R"({"steps": [{"repeat": [{"frames": 1}], "times": 2, "until": {"scene": "a"}, "max_frames": 3}]})", 0, "not both"},
+    {"repeat_times_zero", R"({"steps": [{"repeat": [{"frames": 1}], "times": 0}]})", 0, "repeat \"times\""},
+    {"repeat_times_too_long", R"({"steps": [{"repeat": [{"frames": 2}], "times": 600000}]})", 0, "at most"},
+    {"repeat_too_long", R"({"steps": [{"repeat": [{"frames": 1000}], "until": {"scene": "a"}, "max_frames": 999990}]})", 0,
+     "at most"},
 };
 
 class ScenarioParserBad : public ::testing::TestWithParam<BadCase> {};
@@ -163,6 +183,17 @@ TEST(ScenarioParser, SceneNamesAreCheckedAgainstTheBuildList) {
     err = checkScenes(*badUntil.scenario, known);
     ASSERT_TRUE(err);
     EXPECT_EQ(err->step, 1u);
+
+    // A repeat's own condition and the waits inside it are scene names too.
+    for (const char* text : {R"({"steps": [{"repeat": [{"frames": 1}], "until": {"scene": "moon"}, "max_frames": 1}]})",
+                             R"({"steps": [{"repeat": [{"frames": 1}, {"until": {"scene": "moon"}, "max_frames": 1}],
+                                            "until": {"scene": "mainMenu3"}, "max_frames": 1}]})"}) {
+        auto badRepeat = parseScenario(text);
+        ASSERT_TRUE(badRepeat.scenario) << badRepeat.error.message();
+        err = checkScenes(*badRepeat.scenario, known);
+        ASSERT_TRUE(err) << text;
+        EXPECT_NE(err->message().find("unknown scene \"moon\""), std::string::npos) << err->message();
+    }
 }
 
 }  // namespace

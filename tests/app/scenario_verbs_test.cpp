@@ -158,6 +158,55 @@ TEST_F(ScenarioVerbs, UntilLooksBeforeEachFrame) {
     EXPECT_EQ(r.out, R"({"error": "step 0: until: the condition did not hold within 4 frames"})" "\n");
 }
 
+TEST_F(ScenarioVerbs, UntilShownWaitsOnWhatTheRetainedUiShows) {
+    auto l = run(R"({"until": {"shown": {"PlayButton": true, "HiddenButton": false, "Nowhere": false}}, "max_frames": 1},
+                    {"dump": ["time"]})");
+    ASSERT_EQ(l.size(), 2u);
+    EXPECT_EQ(l[0], R"({"frame": 0, "time": {"time": 0.0000, "scale": 1.0000}})");
+    // A hidden element stays hidden: the wait runs out, named.
+    ScenarioRun r = runScenario(R"({"scene": "panel", "steps": [{"until": {"shown": {"HiddenButton": true}}, "max_frames": 3}]})");
+    EXPECT_EQ(r.code, 3);
+    EXPECT_EQ(r.out, R"({"error": "step 0: until: the condition did not hold within 3 frames"})" "\n");
+    ScenarioRun bad = runScenario(R"({"scene": "panel", "steps": [{"until": {"shown": {"PlayButton": 1}}, "max_frames": 3}]})");
+    EXPECT_EQ(bad.code, 2);
+    EXPECT_NE(bad.out.find(R"(until \"shown\" \"PlayButton\" must be true or false)"), std::string::npos) << bad.out;
+}
+
+TEST_F(ScenarioVerbs, RepeatRunsWholePassesUntilItsConditionHolds) {
+    // Each pass taps "Fire" (+10, three frames) and waits two: the condition is looked at
+    // before each pass, so it stops after the third, not in the middle of a tap.
+    auto l = run(R"({"frames": 1},
+                    {"repeat": [{"tap": {"gui": "Fire"}}, {"frames": 2}],
+                     "until": {"value": {"ScenarioProbe.hits": 30}}, "max_frames": 100},
+                    {"dump": ["time", "ScenarioProbe.hits"]},
+                    {"repeat": [{"frames": 1}], "until": {"value": {"ScenarioProbe.hits": 30}}, "max_frames": 1},
+                    {"dump": ["time"]})");
+    ASSERT_EQ(l.size(), 3u);
+    EXPECT_EQ(l[0], R"({"frame": 16, "time": {"time": 0.2667, "scale": 1.0000}, "ScenarioProbe.hits": 30})");
+    EXPECT_EQ(l[1], R"({"frame": 16, "time": {"time": 0.2667, "scale": 1.0000}})");  // held already: no pass
+
+    // A counted repeat: four taps, a dump after each.
+    l = run(R"({"frames": 1}, {"repeat": [{"tap": {"gui": "Fire"}}, {"dump": ["ScenarioProbe.hits"]}], "times": 4})");
+    ASSERT_EQ(l.size(), 5u);
+    EXPECT_EQ(l[0], R"({"frame": 4, "ScenarioProbe.hits": 10})");
+    EXPECT_EQ(l[3], R"({"frame": 13, "ScenarioProbe.hits": 40})");
+
+    // Out of frames: exit 3 and the step named. The limit is checked before a pass, so
+    // the last pass may run past it (here two passes of three frames for a limit of 4).
+    ScenarioRun r = runScenario(R"({"scene": "panel", "steps": [{"frames": 1},
+        {"repeat": [{"frames": 3}], "until": {"label": "Game Over"}, "max_frames": 4}, {"dump": ["time"]}]})");
+    EXPECT_EQ(r.code, 3);
+    EXPECT_EQ(r.out, R"({"error": "step 1: repeat: the condition did not hold within 4 frames"})" "\n");
+
+    // A step inside that cannot act names its pass and its place in the repeat.
+    r = runScenario(R"({"scene": "panel", "steps": [{"frames": 1},
+        {"repeat": [{"tap": {"gui": "Fire"}}, {"tap": {"ui": "HiddenButton"}}], "until": {"label": "Game Over"},
+         "max_frames": 40}]})");
+    EXPECT_EQ(r.code, 4);
+    EXPECT_NE(r.out.find(R"(step 1: repeat pass 1, its step 1: tap: no visible retained-UI element)"), std::string::npos)
+        << r.out;
+}
+
 TEST_F(ScenarioVerbs, DumpsTheGuiDrawListAndTheVisibleRetainedUi) {
     auto l = run(R"({"frames": 1}, {"dump": ["gui"]}, {"dump": ["ui"]})");
     ASSERT_EQ(l.size(), 3u);

@@ -16,6 +16,7 @@
 #include <stb/stb_image.h>
 #pragma GCC diagnostic pop
 
+#include "app/game_setup.h"
 #include "platform/input/input.h"
 #include "render/render_fixture.h"
 
@@ -40,11 +41,18 @@ protected:
 
 TEST_F(DesktopLoop, RunsTheAskedFramesTakesTheScreenshotAndReadsTheBindingsFile) {
     KR_REQUIRE_GL();
-    auto engine = makeRenderGame(11, 640, 360);
-    engine->scenes().loadNow(engine->scenes().indexOf("endlessMode"));
     {
         std::ofstream(dir_ / "bindings.json") << "{not json";
     }
+    // The game's set-up on this data folder reads the bindings, as the executable's does.
+    app::GameSetup setup;
+    setup.seed = 11;
+    setup.screenWidth = 640;
+    setup.screenHeight = 360;
+    setup.store = app::StoreKind::File;
+    setup.dataDir = dir_.string();
+    auto engine = app::makeGame(setup);
+    engine->scenes().loadNow(engine->scenes().indexOf("endlessMode"));
     int inputFrames = 0;
     backend::DesktopOptions o;
     o.width = 640;
@@ -81,6 +89,9 @@ TEST_F(DesktopLoop, RunsTheAskedFramesTakesTheScreenshotAndReadsTheBindingsFile)
     EXPECT_EQ(badBindings, 1) << "a broken bindings file is reported once, and the game still runs";
     EXPECT_EQ(muted, 1);
     EXPECT_EQ(engine->screen().width(), 640);
+    EXPECT_EQ(input(*engine).keysFor("PunchButton"), (std::vector<std::string>{"gamepad x", "j"})) << "the defaults work";
+    std::ifstream kept(dir_ / "bindings.json");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "{not json") << "not written over unasked";
 }
 
 // A screenshot asked for and not written is never a success: the loop says why and

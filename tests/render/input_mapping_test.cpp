@@ -11,7 +11,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/backend/sdl/bindings_file.h"
 #include "platform/audio/audio.h"
 #include "platform/backend/sdl/focus_hold.h"
 #include "platform/backend/sdl/frame_pacer.h"
@@ -19,6 +18,7 @@
 #include "platform/backend/sdl/sdl_input.h"
 #include "platform/backend/sdl/tilt.h"
 #include "platform/core/log.h"
+#include "platform/input/binding_table.h"
 #include "platform/input/input.h"
 #include "platform/ui/ui.h"
 #include "render/render_fixture.h"
@@ -325,10 +325,9 @@ TEST_F(Bindings, FileReplacesTheListsItNamesAndBadContentFallsBackToDefaults) {
         }
         ASSERT_TRUE(b.table.count(c.control)) << c.name;
         EXPECT_EQ(b.table.at(c.control), c.keys) << c.name;
-        // Whatever the file says, no key ends up pressing two controls.
-        std::map<std::string, int> uses;
-        for (auto& [control, keys] : b.table)
-            for (auto& k : keys) EXPECT_EQ(++uses[k], 1) << c.name << ": " << k;
+        // Whatever the file says, no key ends up doing two things at once.
+        for (auto& [action, keys] : b.table)
+            for (auto& k : keys) EXPECT_TRUE(clashes(b.table, action, k).empty()) << c.name << ": " << action << " " << k;
     }
     BindingsLoad clash = parseBindings(R"({"bindings": {"PunchButton": ["f"]}})", "bindings.json");
     ASSERT_EQ(clash.problems.size(), 1u);

@@ -6,6 +6,7 @@
 //   {"seed": 1, "screen": [1280, 720], "language": "en" | "zh",
 //    "store": {"cash": 40, "bikeMesh": "red"},      written to the empty store first
 //    "scene": "endlessMode",                          default: the start-up scene
+//    "hash": "16 hex digits",                         a recording's final state hash (--replay checks it)
 //    "steps": [
 //      {"frames": N}
 //      {"touch": {"id": 0, "phase": "began"|"moved"|"stationary"|"ended"|"cancelled", "x": X, "y": Y}}
@@ -20,9 +21,15 @@
 //               "component:Class.field": v}}        the one live Class component's field
 //      {"store": {"key": v}, "flush": true}
 //      {"until": {"scene": "NAME"} | {"value": {"Class.field": v, ..}} | {"label": "REGEX"}
-//                | {"store": {"key": v}}, "max_frames": N}
+//                | {"store": {"key": v}} | {"shown": {"OBJECT": true|false, ..}}, "max_frames": N}
+//                                                     shown: whether a retained-UI element on the
+//                                                     object is on screen (as a tap "ui" finds it)
 //      {"dump": ["scene", "store", "gui", "ui", "time", "Class.field", "object:NAME/Class.field",
 //                "object:NAME.position", "component:Class.field"]}
+//      {"repeat": [steps], "until": CONDITION, "max_frames": N}
+//                                                     the steps again and again, until the
+//                                                     condition (as in until) holds before a pass
+//      {"repeat": [steps], "times": N}                the steps N times over
 //
 // Numbers in values (set, until, call args) lie in the int range; the store's keys and
 // texts within the store's bounds (store_value.h). A component: path or an object-less
@@ -68,15 +75,27 @@ struct SetStep { std::vector<std::pair<FieldPath, Value>> writes; };
 struct StoreStep { StoreEntries values; bool flush = false; };
 
 struct Condition {
-    enum class Kind { Scene, Value, Label, Store };
+    enum class Kind { Scene, Value, Label, Store, Shown };
     Kind kind = Kind::Scene;
     std::string scene;                                  // Scene
     std::vector<std::pair<FieldPath, Value>> values;    // Value: all must be equal
     std::string pattern;                                // Label, as written
     std::shared_ptr<const std::regex> regex;            // Label
     StoreEntries store;                                 // Store: all must be equal
+    std::vector<std::pair<std::string, bool>> shown;    // Shown: object name, on screen or not
 };
 struct UntilStep { Condition cond; int maxFrames = 0; };
+
+struct Step;
+// With a condition, it is looked at before each pass, never inside one: a pass runs
+// whole. The step fails (as an until does) when a pass would start after max_frames
+// frames of it. Its steps are any but another repeat.
+struct RepeatStep {
+    std::shared_ptr<const std::vector<Step>> steps;
+    int times = 0;        // > 0: this many passes, no condition
+    Condition cond;       // times == 0
+    int maxFrames = 0;    // times == 0
+};
 
 struct DumpItem {
     enum class Kind { Scene, Store, Gui, Ui, Time, Field };
@@ -88,7 +107,7 @@ struct DumpStep { std::vector<DumpItem> items; };
 struct ScreenshotStep { std::string file; };
 
 using StepBody = std::variant<FramesStep, TouchStep, TapStep, HoldStep, TiltStep, KeyStep, CallStep, SetStep,
-                              StoreStep, UntilStep, DumpStep, ScreenshotStep>;
+                              StoreStep, UntilStep, DumpStep, ScreenshotStep, RepeatStep>;
 
 struct Step {
     size_t index = 0;
@@ -101,6 +120,7 @@ struct Scenario {
     std::string language = "en";
     StoreEntries store;
     std::string scene;  // empty: the start-up scene
+    std::string hash;   // the state hash the recorded session ended with; empty: none recorded
     std::vector<Step> steps;
 };
 

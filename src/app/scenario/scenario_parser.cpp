@@ -107,6 +107,8 @@ const json& object(const json& j, const std::string& what) {
 
 constexpr int kMaxInt = std::numeric_limits<int>::max();
 
+int64_t stepFrames(const StepBody& body);
+
 struct Parser {
     Scenario s;
 
@@ -259,7 +261,8 @@ struct Parser {
 
     Condition condition(const json& o) {
         object(o, "until condition");
-        if (o.size() != 1) fail("until condition must have exactly one of \"scene\", \"value\", \"label\", \"store\"");
+        if (o.size() != 1)
+            fail("until condition must have exactly one of \"scene\", \"value\", \"label\", \"store\", \"shown\"");
         Condition c;
         auto it = o.begin();
         if (it.key() == "scene") {
@@ -280,6 +283,15 @@ struct Parser {
             c.kind = Condition::Kind::Store;
             c.store = storeValues(*it, "until \"store\"");
             if (c.store.empty()) fail("until \"store\" names no key");
+        } else if (it.key() == "shown") {
+            c.kind = Condition::Kind::Shown;
+            object(*it, "until \"shown\"");
+            if (it->empty()) fail("until \"shown\" names no object");
+            for (auto e = it->begin(); e != it->end(); ++e) {
+                if (e.key().empty()) fail("until \"shown\": empty object name");
+                if (!e->is_boolean()) fail("until \"shown\" " + quote(e.key()) + " must be true or false");
+                c.shown.emplace_back(e.key(), e->get<bool>());
+            }
         } else {
             fail("unknown until condition " + quote(it.key()));
         }
@@ -310,6 +322,39 @@ struct Parser {
         return d;
     }
 
+    StepBody repeat(const json& o) {
+        onlyKeys(o, {"repeat", "until", "max_frames", "times"}, "repeat step");
+        const json& body = o["repeat"];
+        if (!body.is_array() || body.empty()) fail("repeat must be a non-empty array of steps");
+        auto steps = std::make_shared<std::vector<Step>>();
+        int64_t pass = 0;
+        for (size_t k = 0; k < body.size(); ++k) {
+            const json& e = body[k];
+            if (e.is_object() && e.contains("repeat")) fail("repeat: its step " + std::to_string(k) + " repeats too; a repeat cannot hold another");
+            try {
+                steps->push_back({k, step(e)});
+            } catch (const Bad& b) {
+                fail("repeat: its step " + std::to_string(k) + ": " + b.what);
+            }
+            pass += stepFrames(steps->back().body);
+        }
+        // A pass that runs no frame could never change what the condition looks at.
+        if (pass == 0 && !o.contains("times")) fail("repeat: its steps run no frame, so its condition could never change");
+        if (pass > kMaxScenarioFrames) fail("repeat: one pass runs " + std::to_string(pass) + " frames");
+        RepeatStep r;
+        r.steps = std::move(steps);
+        if (o.contains("times")) {
+            if (o.contains("until") || o.contains("max_frames"))
+                fail("repeat takes either \"times\" or \"until\" with \"max_frames\", not both");
+            // Bounded like frames: a pass of steps that run no frame still takes time and output.
+            r.times = intIn(o["times"], "repeat \"times\"", 1, static_cast<int>(kMaxScenarioFrames));
+            return r;
+        }
+        r.cond = condition(need(o, "until", "repeat"));
+        r.maxFrames = intIn(need(o, "max_frames", "repeat"), "repeat \"max_frames\"", 1, kMaxInt);
+        return r;
+    }
+
     StepBody step(const json& o) {
         if (!o.is_object()) fail("a step must be an object");
         if (o.contains("store")) {
@@ -322,6 +367,7 @@ struct Parser {
             }
             return st;
         }
+        if (o.contains("repeat")) return repeat(o);
         if (o.contains("until")) {
             onlyKeys(o, {"until", "max_frames"}, "until step");
             UntilStep u;
@@ -351,7 +397,7 @@ struct Parser {
     }
 
     void header(const json& root) {
-        onlyKeys(root, {"seed", "screen", "language", "store", "scene", "steps"}, "scenario");
+        onlyKeys(root, {"seed", "screen", "language", "store", "scene", "hash", "steps"}, "scenario");
         if (root.contains("seed")) {
             const json& j = root["seed"];
             if (!j.is_number_integer() || (!j.is_number_unsigned() && j.get<int64_t>() < 0))
@@ -373,12 +419,24 @@ struct Parser {
             s.scene = text(root["scene"], "\"scene\"");
             if (s.scene.empty()) fail("\"scene\" must name a scene");
         }
+        if (root.contains("hash")) {
+            s.hash = text(root["hash"], "\"hash\"");
+            bool hex = s.hash.size() == 16;
+            for (char c : s.hash) hex = hex && ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'));
+            if (!hex) fail("\"hash\" must be 16 lowercase hex digits (a state hash), got \"" + s.hash + "\"");
+        }
         if (root.contains("steps") && !root["steps"].is_array()) fail("\"steps\" must be an array");
     }
 };
 
-// The most frames a step can run (a tap's and a hold's lift frame included).
+// The most frames a step can run (a tap's and a hold's lift frame included; a repeat's
+// last pass may start just before its limit).
 int64_t stepFrames(const StepBody& body) {
+    if (auto* r = std::get_if<RepeatStep>(&body)) {
+        int64_t pass = 0;
+        for (const Step& st : *r->steps) pass += stepFrames(st.body);
+        return r->times > 0 ? int64_t(r->times) * pass : int64_t(r->maxFrames) - 1 + pass;
+    }
     if (auto* f = std::get_if<FramesStep>(&body)) return f->count;
     if (auto* t = std::get_if<TapStep>(&body)) return int64_t(t->frames) + 1;
     if (auto* h = std::get_if<HoldStep>(&body)) return int64_t(h->frames) + 1;
@@ -436,10 +494,17 @@ ParsedScenario parseScenario(const std::string& fileText) {
 
 std::optional<ScenarioError> checkScenes(const Scenario& s, const std::function<bool(const std::string&)>& known) {
     if (!s.scene.empty() && !known(s.scene)) return ScenarioError{ScenarioError::kNoStep, "unknown scene \"" + s.scene + "\""};
+    auto unknown = [&](const Condition& c) { return c.kind == Condition::Kind::Scene && !known(c.scene); };
     for (const Step& st : s.steps) {
         auto* u = std::get_if<UntilStep>(&st.body);
-        if (u && u->cond.kind == Condition::Kind::Scene && !known(u->cond.scene))
-            return ScenarioError{st.index, "until: unknown scene \"" + u->cond.scene + "\""};
+        if (u && unknown(u->cond)) return ScenarioError{st.index, "until: unknown scene \"" + u->cond.scene + "\""};
+        auto* r = std::get_if<RepeatStep>(&st.body);
+        if (!r) continue;
+        if (r->times == 0 && unknown(r->cond)) return ScenarioError{st.index, "repeat until: unknown scene \"" + r->cond.scene + "\""};
+        for (const Step& in : *r->steps)
+            if (auto* iu = std::get_if<UntilStep>(&in.body); iu && unknown(iu->cond))
+                return ScenarioError{st.index, "repeat: its step " + std::to_string(in.index) + ": until: unknown scene \"" +
+                                                   iu->cond.scene + "\""};
     }
     return std::nullopt;
 }

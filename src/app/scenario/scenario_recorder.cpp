@@ -27,6 +27,7 @@ void ScenarioRecorder::begin(const StoreEntries& store, const std::string& scene
     tilt_ = Vec3();
     idle_ = 0;
     frames_ = 0;
+    hash_.clear();
     begun_ = true;
     store_ = store;
     scene_ = scene;
@@ -118,6 +119,7 @@ std::string ScenarioRecorder::text() const {
     }
     head["store"] = store;
     if (!scene_.empty()) head["scene"] = scene_;
+    if (!hash_.empty()) head["hash"] = hash_;
     std::string out = dumpExact(head);
     out.pop_back();  // the closing brace: the steps follow, one a line
     out += ", \"steps\": [\n";

@@ -2,7 +2,9 @@
 // Writes a played session's input as a scenario file that replays it headless: the
 // store at start, the scene, the seed, the screen and language, then frame by frame
 // the tilt (when it changes), every touch and every key pressed. Frames without input
-// are merged into one {"frames": N} step.
+// are merged into one {"frames": N} step. The state hash the session ended with, when
+// given (setFinalHash), goes into the head as "hash": --replay checks its end against it,
+// and files without one still read.
 //
 // Call begin() once before the first frame, then attach() to the engine's input model:
 // the recorder then sees each frame's input as the frame sees it (at the end of input
@@ -60,6 +62,9 @@ public:
     void detach();
     void recordFrame(const Input& input);
     void recordFrame(const RecordedFrame& frame);
+    // The state hash the session ended with, written into the file's head for a replay
+    // to check against (kept until the next begin()).
+    void setFinalHash(const std::string& hash) { hash_ = hash; }
     // The scenario file's text (JSON, one step a line).
     std::string text() const;
     // False (and logged) when the file cannot be written.
@@ -79,6 +84,7 @@ private:
     uint64_t seed_ = 1;
     int width_ = 1280, height_ = 720;
     std::string language_ = "en";
+    std::string hash_;
     Vec3 tilt_;
     std::vector<std::string> steps_;  // each step's JSON text
     int idle_ = 0;                    // frames since the last step that advanced time

@@ -220,6 +220,10 @@ private:
                 return true;
             case Condition::Kind::Label:
                 return bridge::anyTextMatches(engine_, *c.regex);
+            case Condition::Kind::Shown:
+                for (auto& [name, wanted] : c.shown)
+                    if (bridge::uiElementCentre(engine_, name).has_value() != wanted) return false;
+                return true;
             case Condition::Kind::Store: {
                 auto entries = store().entries();
                 for (auto& [key, wanted] : c.store) {
@@ -243,6 +247,24 @@ private:
             frame();
         }
         failStep("until: the condition did not hold within " + std::to_string(u.maxFrames) + " frames",
+                 kScenarioUntilTimedOut);
+    }
+
+    void exec(const RepeatStep& r) {
+        const int start = frames_;
+        for (int pass = 1;; ++pass) {
+            if (r.times > 0 ? pass > r.times : holds(r.cond)) return;
+            if (r.times == 0 && frames_ - start >= r.maxFrames) break;
+            for (const Step& st : *r.steps) {
+                try {
+                    std::visit([this](const auto& body) { exec(body); }, st.body);
+                } catch (const StepFailure& f) {
+                    failStep("repeat pass " + std::to_string(pass) + ", its step " + std::to_string(st.index) + ": " + f.what,
+                             f.code);
+                }
+            }
+        }
+        failStep("repeat: the condition did not hold within " + std::to_string(r.maxFrames) + " frames",
                  kScenarioUntilTimedOut);
     }
 
@@ -321,17 +343,15 @@ void errorLine(std::ostream& out, const std::string& message) {
 
 }  // namespace
 
-int runScenarioText(const std::string& text, const ScenarioOptions& opts, std::ostream& out) {
-    ParsedScenario parsed = parseScenario(text);
-    if (!parsed.scenario) {
-        errorLine(out, parsed.error.message());
-        return kScenarioMalformed;
-    }
-    const Scenario& s = *parsed.scenario;
-    if (!opts.makeEngine) {
-        errorLine(out, "scenario file: no game to run it on");
-        return kScenarioFailed;
-    }
+std::unique_ptr<Engine> startScenarioEngine(const Scenario& s, const ScenarioOptions& opts, int& code,
+                                            std::string& error) {
+    auto fail = [&](int c, std::string message) -> std::unique_ptr<Engine> {
+        code = c;
+        error = std::move(message);
+        return nullptr;
+    };
+    code = kScenarioOk;
+    if (!opts.makeEngine) return fail(kScenarioFailed, "scenario file: no game to run it on");
     // Every run starts from the program-start values, so that a second run in the same
     // process prints the same bytes.
     ClassRegistry::instance().resetAll();
@@ -339,76 +359,76 @@ int runScenarioText(const std::string& text, const ScenarioOptions& opts, std::o
         // Named folder, real saves: one that cannot be used fails the run before it starts,
         // rather than "flushing" into memory.
         DataDirResult dir = resolveDataDir(opts.dataDir);
-        if (!dir.ok()) {
-            errorLine(out, "scenario file: --data-dir: " + dir.error);
-            return kScenarioFailed;
-        }
+        if (!dir.ok()) return fail(kScenarioFailed, "scenario file: --data-dir: " + dir.error);
     }
     ScenarioSetup setup{s.seed, s.width, s.height, s.language, opts.dataDir};
     std::unique_ptr<Engine> engine = opts.makeEngine(setup);
-    if (!engine) {
-        errorLine(out, "scenario file: the game could not be set up");
-        return kScenarioFailed;
-    }
+    if (!engine) return fail(kScenarioFailed, "scenario file: the game could not be set up");
     // The input, GUI and retained UI the steps drive, also when the factory left them to
     // be installed on first use (no-op when they are there).
     installUi(*engine);
     SceneManager& scenes = engine->scenes();
-    if (auto bad = checkScenes(s, [&](const std::string& n) { return scenes.indexOf(n) >= 0; })) {
-        errorLine(out, bad->message());
-        return kScenarioMalformed;
-    }
-    if (scenes.sceneCount() == 0) {
-        errorLine(out, "scenario file: the game has no scenes");
-        return kScenarioFailed;
-    }
+    if (auto bad = checkScenes(s, [&](const std::string& n) { return scenes.indexOf(n) >= 0; }))
+        return fail(kScenarioMalformed, bad->message());
+    if (scenes.sceneCount() == 0) return fail(kScenarioFailed, "scenario file: the game has no scenes");
     engine->screen().setSize(s.width, s.height);
     if (ProgressStore* st = engine->findModule<ProgressStore>()) {
         // With --data-dir the run starts from the player's progress in that folder, and
         // the file's "store" is written over it: every other key is kept as it was.
-        if (!opts.dataDir.empty() && !st->acquired()) {
-            errorLine(out, "scenario file: --data-dir " + opts.dataDir + ": " + st->ownershipError());
-            return kScenarioFailed;
-        }
+        if (!opts.dataDir.empty() && !st->acquired())
+            return fail(kScenarioFailed, "scenario file: --data-dir " + opts.dataDir + ": " + st->ownershipError());
         std::string refused = writeStore(*st, s.store);
-        if (!refused.empty()) {
-            errorLine(out, "scenario file: \"store\": " + refused);
-            return kScenarioFailed;
-        }
+        if (!refused.empty()) return fail(kScenarioFailed, "scenario file: \"store\": " + refused);
     } else if (!s.store.empty()) {
-        errorLine(out, "scenario file: the game has no progress store for \"store\"");
-        return kScenarioFailed;
+        return fail(kScenarioFailed, "scenario file: the game has no progress store for \"store\"");
     }
     scenes.loadNow(s.scene.empty() ? 0 : scenes.indexOf(s.scene));
+    return engine;
+}
 
-    Runner runner(*engine, s, out, opts.screenshot);
+int runScenarioText(const std::string& text, const ScenarioOptions& opts, std::ostream& out) {
+    ParsedScenario parsed = parseScenario(text);
+    if (!parsed.scenario) {
+        errorLine(out, parsed.error.message());
+        return kScenarioMalformed;
+    }
+    const Scenario& s = *parsed.scenario;
+    int code = kScenarioOk;
     std::string error;
-    int code = runner.run(error);
+    std::unique_ptr<Engine> engine = startScenarioEngine(s, opts, code, error);
+    if (!engine) {
+        errorLine(out, error);
+        return code;
+    }
+    Runner runner(*engine, s, out, opts.screenshot);
+    code = runner.run(error);
     if (code != kScenarioOk) errorLine(out, error);
     return code;
 }
 
-int runScenarioFile(const std::string& path, const ScenarioOptions& opts, std::ostream& out) {
+ScenarioFileText readScenarioFile(const std::string& path) {
+    ScenarioFileText r;
+    auto fail = [&](int code, std::string message) {
+        r.code = code;
+        r.error = std::move(message);
+        r.text.clear();
+        return r;
+    };
     // Non-blocking and checked before reading: a FIFO or device must not hang or flood us.
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) {
-        errorLine(out, "scenario file: cannot read \"" + path + "\": " + std::strerror(errno));
-        return kScenarioFailed;
-    }
+    if (fd < 0) return fail(kScenarioFailed, "scenario file: cannot read \"" + path + "\": " + std::strerror(errno));
     struct stat st;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        errorLine(out, "scenario file: \"" + path + "\" is not a regular file");
-        return kScenarioMalformed;
+        return fail(kScenarioMalformed, "scenario file: \"" + path + "\" is not a regular file");
     }
     if (static_cast<uint64_t>(st.st_size) > kMaxScenarioBytes) {
         ::close(fd);
-        errorLine(out, "scenario file: \"" + path + "\" is " + std::to_string(st.st_size) +
-                           " bytes; a scenario file may have at most " + std::to_string(kMaxScenarioBytes) + " (" +
-                           std::to_string(kMaxScenarioBytes >> 20) + " MiB)");
-        return kScenarioMalformed;
+        return fail(kScenarioMalformed, "scenario file: \"" + path + "\" is " + std::to_string(st.st_size) +
+                                            " bytes; a scenario file may have at most " +
+                                            std::to_string(kMaxScenarioBytes) + " (" +
+                                            std::to_string(kMaxScenarioBytes >> 20) + " MiB)");
     }
-    std::string text;
     char buf[65536];
     for (;;) {
         ssize_t n = ::read(fd, buf, sizeof buf);
@@ -416,15 +436,23 @@ int runScenarioFile(const std::string& path, const ScenarioOptions& opts, std::o
         if (n < 0) {
             int err = errno;
             ::close(fd);
-            errorLine(out, "scenario file: cannot read \"" + path + "\": " + std::strerror(err));
-            return kScenarioFailed;
+            return fail(kScenarioFailed, "scenario file: cannot read \"" + path + "\": " + std::strerror(err));
         }
         if (n == 0) break;
-        text.append(buf, static_cast<size_t>(n));
-        if (text.size() > kMaxScenarioBytes) break;  // grew while we read: the parser refuses it
+        r.text.append(buf, static_cast<size_t>(n));
+        if (r.text.size() > kMaxScenarioBytes) break;  // grew while we read: the parser refuses it
     }
     ::close(fd);
-    return runScenarioText(text, opts, out);
+    return r;
+}
+
+int runScenarioFile(const std::string& path, const ScenarioOptions& opts, std::ostream& out) {
+    ScenarioFileText file = readScenarioFile(path);
+    if (file.code != kScenarioOk) {
+        errorLine(out, file.error);
+        return file.code;
+    }
+    return runScenarioText(file.text, opts, out);
 }
 
 }  // namespace kr::app

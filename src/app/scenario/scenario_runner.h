@@ -20,7 +20,7 @@
 // condition before each frame, so it runs no frame when the condition already holds.
 //
 // Exit codes: 0 success; 2 malformed file (nothing has run; also a file too big, too
-// long a run, or not a regular file); 3 an `until` step ran out of frames; 4 any other
+// long a run, or not a regular file); 3 an `until` or `repeat` step ran out of frames; 4 any other
 // failure (no such object or element, no or several components for a component: path or
 // an object-less call, a value a field refuses, a store write refused or a flush that
 // failed, a data folder that cannot be used, no game to run).
@@ -71,6 +71,21 @@ struct ScenarioOptions {
     // Failed (a renderer that could not write the file) fails the step.
     ScreenshotFn screenshot;
 };
+
+// The engine a scenario starts on, exactly as a run of it starts: class-wide values reset,
+// the game made for the file's seed, screen and language, the file's "store" written and
+// its scene loaded, no frame run. Null, with the exit code and the message, when it
+// cannot be (an unknown scene is kScenarioMalformed).
+std::unique_ptr<Engine> startScenarioEngine(const Scenario& s, const ScenarioOptions& opts, int& code,
+                                            std::string& error);
+
+// A scenario file's text, read with the runner's checks (a regular file, not too big).
+struct ScenarioFileText {
+    int code = kScenarioOk;  // kScenarioMalformed or kScenarioFailed when it cannot be read
+    std::string text;
+    std::string error;       // "scenario file: ..."
+};
+ScenarioFileText readScenarioFile(const std::string& path);
 
 // Reads and runs the file at `path`; returns the exit code.
 int runScenarioFile(const std::string& path, const ScenarioOptions& opts, std::ostream& out);

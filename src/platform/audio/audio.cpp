@@ -71,7 +71,7 @@ void Audio::setOutput(std::unique_ptr<AudioOutput> out) {
 
 ListenerState Audio::listener() const {
     ListenerState l;
-    l.volume = volume_ * master_;
+    l.volume = gainScale();
     l.paused = paused_;
     if (Engine::hasCurrent()) {
         if (GameObject* cam = engine().world().findWithTag("MainCamera")) {
@@ -83,16 +83,18 @@ ListenerState Audio::listener() const {
 }
 
 void Audio::collect(std::vector<Voice>& out) const {
+    const float scale = gainScale();
     for (auto& r : sources_)
-        if (AudioSource* s = r.get()) s->collectVoices(out, volume_ * master_, paused_);
+        if (AudioSource* s = r.get()) s->collectVoices(out, scale, paused_);
     for (auto& a : atPoint_) {
         Voice v;
         v.id = a.id;
         v.kind = VoiceKind::AtPoint;
         v.clip = a.clip;
-        v.gain = a.volume * volume_ * master_;
+        v.gain = a.volume * scale;
         v.spatial = true;
         v.position = a.position;
+        v.minDistance = kAtPointFullWithin;
         v.paused = paused_;
         v.playhead = a.playhead;
         v.started = a.started;

@@ -11,6 +11,7 @@
 // Tests and the scenario runner read what played from the event log: one entry per
 // play, one-shot and sound at a point, with the frame it happened in.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -51,10 +52,21 @@ public:
     // heard at on top of the listener volume that the game's screens switch.
     float masterVolume() const { return master_; }
     void setMasterVolume(float v);  // clamped into 0..1
+    // The player's sound switch: while the rule answers true, every voice reaches the
+    // output at gain 0, whatever the screens do with the listener volume. Sounds keep
+    // playing in the model, so music carries on where it is when sound comes back. Asked
+    // whenever voices are gathered (every frame end); an empty rule never mutes.
+    void setMuteRule(std::function<bool()> rule) { muteRule_ = std::move(rule); }
+    bool muted() const { return muteRule_ && muteRule_(); }
+    // What every voice's gain is scaled by now: listener x master, 0 when muted.
+    float gainScale() const { return muted() ? 0.0f : volume_ * master_; }
 
     // A one-off sound heard from `position` that ends by itself at the clip's end. Null
-    // clips are logged and ignored. It does not outlive the scene it was made in.
+    // clips are logged and ignored. It does not outlive the scene it was made in. It is
+    // heard at full level within kAtPointFullWithin metres of the listener and fades
+    // beyond: a chase camera rides about that far behind what it follows.
     void playClipAtPoint(AudioClipPtr clip, Vec3 position, float volume = 1.0f);
+    static constexpr float kAtPointFullWithin = 8.0f;
 
     // ---- clips by name (content registers the game's sounds) ----
     void registerClip(AudioClipPtr clip);                          // under clip->name()
@@ -110,6 +122,7 @@ private:
     float volume_ = 1.0f;
     float master_ = 1.0f;
     bool paused_ = false;
+    std::function<bool()> muteRule_;
     std::vector<Ref<AudioSource>> sources_;  // in registration order
     std::vector<AtPoint> atPoint_;
     std::map<std::string, AudioClipPtr> clips_;

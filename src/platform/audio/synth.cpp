@@ -134,7 +134,11 @@ AudioClipPtr mix(const std::string& name, const std::vector<AudioClipPtr>& clips
         if (out.size() < c->sampleCount()) out.resize(c->sampleCount(), 0.0f);
         for (size_t i = 0; i < c->sampleCount(); ++i) out[i] += c->samples()[i];
     }
-    return makeAudioClip(name, rate, std::move(out));  // the clip clamps the sum
+    float peak = 0;
+    for (float v : out) peak = std::max(peak, std::fabs(v));
+    if (peak > 1.0f)
+        for (float& v : out) v /= peak;
+    return makeAudioClip(name, rate, std::move(out));
 }
 
 AudioClipPtr concat(const std::string& name, const std::vector<AudioClipPtr>& clips) {
@@ -149,6 +153,30 @@ AudioClipPtr concat(const std::string& name, const std::vector<AudioClipPtr>& cl
         out.insert(out.end(), c->samples().begin(), c->samples().end());
     }
     return makeAudioClip(name, rate, std::move(out));
+}
+
+float peakOf(const AudioClipPtr& clip) {
+    float p = 0;
+    if (clip)
+        for (float v : clip->samples()) p = std::max(p, std::fabs(v));
+    return p;
+}
+
+float rmsOf(const AudioClipPtr& clip) {
+    if (!clip || clip->sampleCount() == 0) return 0.0f;
+    double sum = 0;
+    for (float v : clip->samples()) sum += static_cast<double>(v) * v;
+    return static_cast<float>(std::sqrt(sum / static_cast<double>(clip->sampleCount())));
+}
+
+AudioClipPtr scaledToPeak(const AudioClipPtr& clip, float peak) {
+    if (!clip) return nullptr;
+    float now = peakOf(clip);
+    if (now <= 0.0f) return clip;
+    float k = std::clamp(peak, 0.0f, 1.0f) / now;
+    std::vector<float> s = clip->samples();
+    for (float& v : s) v *= k;
+    return makeAudioClip(clip->name(), clip->sampleRate(), std::move(s));
 }
 
 }  // namespace kr::synth

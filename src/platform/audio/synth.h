@@ -29,10 +29,18 @@ AudioClipPtr engineHum(const std::string& name, float baseHz = 55.0f, float seco
 AudioClipPtr chirp(const std::string& name, float fromHz, float toHz, float seconds, float amplitude = 0.5f,
                    Wave wave = Wave::Sine, int sampleRate = kSampleRate);
 AudioClipPtr silence(const std::string& name, float seconds, int sampleRate = kSampleRate);
-// Sample-wise sum (clamped), as long as the longest; rates must match (the first wins,
-// others are skipped with a log line). Null inputs are skipped.
+// Sample-wise sum, as long as the longest; a sum that would pass full scale is scaled
+// down as a whole instead of clamped (a clamped sum distorts). Rates must match (the first
+// wins, others are skipped with a log line). Null inputs are skipped.
 AudioClipPtr mix(const std::string& name, const std::vector<AudioClipPtr>& clips);
 // One after another; rates as for mix.
 AudioClipPtr concat(const std::string& name, const std::vector<AudioClipPtr>& clips);
+
+// Levels of a clip (0 for null or empty).
+float peakOf(const AudioClipPtr& clip);
+float rmsOf(const AudioClipPtr& clip);
+// The same sound, same name, scaled so that its peak is `peak` (0..1). A silent clip
+// stays silent.
+AudioClipPtr scaledToPeak(const AudioClipPtr& clip, float peak);
 
 }  // namespace kr::synth

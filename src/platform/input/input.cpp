@@ -3,9 +3,16 @@
 #include <algorithm>
 
 #include "platform/core/log.h"
+#include "platform/input/binding_table.h"
 #include "platform/input/key_names.h"
 
 namespace kr {
+
+Input::Input(Engine& engine) : engine_(engine) {
+    for (const auto& [action, keys] : defaultBindings())
+        if (const BindingAction* a = findBindingAction(action); a && !a->control)
+            for (const std::string& k : keys) bindCommand(k, action);
+}
 
 const char* toString(TouchPhase p) {
     switch (p) {
@@ -116,7 +123,8 @@ void Input::releaseKey(const std::string& name) {
     keysHeld_.erase(k);
     releasedSince_.insert(k);
     auto [a, b] = bindings_.equal_range(k);
-    for (auto it = a; it != b; ++it) releaseControl(it->second);
+    for (auto it = a; it != b; ++it)
+        if (!boundWhileHeld_.erase({k, it->second})) releaseControl(it->second);
 }
 
 void Input::releaseAll() {
@@ -126,6 +134,7 @@ void Input::releaseAll() {
     }
     for (const std::string& k : keysHeld_) releasedSince_.insert(k);
     keysHeld_.clear();
+    boundWhileHeld_.clear();
     for (auto& [name, c] : controls_) {
         c.holds = 0;
         c.fingerDown = false;  // its finger was cancelled above
@@ -236,21 +245,56 @@ std::vector<std::string> Input::controlNames() const {
     return out;
 }
 
-void Input::bindKey(const std::string& key, const std::string& controlName) {
+void Input::bindKey(const std::string& key, const std::string& controlName, bool pressIfHeld) {
     std::string k = keyName(key);
     if (k.empty()) return;
     auto [a, b] = bindings_.equal_range(k);
     for (auto it = a; it != b; ++it)
         if (it->second == controlName) return;
     bindings_.emplace(k, controlName);
-    if (keysHeld_.count(k)) pressControl(controlName);
+    if (keysHeld_.count(k)) {
+        if (pressIfHeld) pressControl(controlName);
+        else boundWhileHeld_.insert({k, controlName});
+    }
 }
 
-std::vector<std::string> Input::keysFor(const std::string& controlName) const {
+std::vector<std::string> Input::keysFor(const std::string& name) const {
     std::vector<std::string> keys;
     for (const auto& [key, control] : bindings_)
-        if (control == controlName) keys.push_back(key);
-    return keys;  // the multimap keeps keys sorted
+        if (control == name) keys.push_back(key);
+    for (const auto& [key, command] : commands_)
+        if (command == name) keys.push_back(key);
+    std::sort(keys.begin(), keys.end());
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    return keys;
+}
+
+void Input::bindCommand(const std::string& key, const std::string& command) {
+    std::string k = keyName(key);
+    if (k.empty()) return;
+    auto [a, b] = commands_.equal_range(k);
+    for (auto it = a; it != b; ++it)
+        if (it->second == command) return;
+    commands_.emplace(k, command);
+}
+
+bool Input::commandDown(const std::string& command) const {
+    for (const auto& [key, c] : commands_)
+        if (c == command && keysDown_.count(key)) return true;
+    return false;
+}
+
+void Input::clearBindings() {
+    for (const auto& [key, control] : bindings_)
+        if (keysHeld_.count(key) && !boundWhileHeld_.count({key, control})) releaseControl(control);
+    boundWhileHeld_.clear();
+    bindings_.clear();
+    commands_.clear();
+}
+
+void Input::takeKey(const std::string& name) {
+    std::string k = keyName(name);
+    if (!k.empty()) keysDown_.erase(k);
 }
 
 void Input::unbindKey(const std::string& key) {
@@ -261,7 +305,8 @@ void Input::unbindKey(const std::string& key) {
     for (auto it = a; it != b; ++it) names.push_back(it->second);
     bindings_.erase(k);
     if (keysHeld_.count(k))
-        for (const std::string& n : names) releaseControl(n);
+        for (const std::string& n : names)
+            if (!boundWhileHeld_.erase({k, n})) releaseControl(n);
 }
 
 void Input::pressControl(const std::string& name) {

@@ -25,7 +25,9 @@ public:
     // Finger ids from here up belong to synthesised touches of on-screen controls.
     static constexpr int kControlFingerBase = 100;
 
-    explicit Input(Engine& engine) : engine_(engine) {}
+    // Starts with the default commands bound (Return confirms, Esc goes back, ...), and no
+    // control bound: the game's key bindings (key_bindings.h) bind those.
+    explicit Input(Engine& engine);
 
     // ---- feeding: touches (positions in pixels, origin bottom-left) ----
     void pressFinger(int fingerId, Vec2 position);
@@ -79,8 +81,10 @@ public:
     void unregisterControl(const std::string& name);
     const Rect* controlRect(const std::string& name) const;  // null when not registered
     // While `key` is held the control is held: a touch of its own finger id at the
-    // control's centre. Several keys may press one control.
-    void bindKey(const std::string& key, const std::string& controlName);
+    // control's centre. Several keys may press one control. A key already held presses
+    // the control at once unless `pressIfHeld` is false (a key just chosen on the
+    // Controls page is still down and must not also punch).
+    void bindKey(const std::string& key, const std::string& controlName, bool pressIfHeld = true);
     void unbindKey(const std::string& key);
     // Press and release from code (the bot, scenario files). Presses nest: the control
     // stays down until every press is released. An unregistered control logs once and
@@ -91,8 +95,19 @@ public:
 
     // Names of the registered controls, sorted.
     std::vector<std::string> controlNames() const;
-    // The keys bound to a control, sorted ("gamepad ..." names are the pad's buttons).
-    std::vector<std::string> keysFor(const std::string& controlName) const;
+    // The keys bound to a control or a command, sorted ("gamepad ..." names are the pad's
+    // buttons).
+    std::vector<std::string> keysFor(const std::string& name) const;
+
+    // ---- commands: actions that are not on-screen controls (binding_table.h) ----
+    void bindCommand(const std::string& key, const std::string& command);
+    // A key bound to `command` went down this frame (and was not taken).
+    bool commandDown(const std::string& command) const;
+    // Every control and command binding goes; held controls are let go.
+    void clearBindings();
+    // The key's press of this frame is used up: getKeyDown and commandDown no longer
+    // see it (a key the Controls page is capturing must not also click or go back).
+    void takeKey(const std::string& name);
 
     // ---- the device the player used last (on-screen hints follow it) ----
     // A finger (mouse or touch screen, not a control pressed by a binding) means touch; a
@@ -150,6 +165,10 @@ private:
 
     std::map<std::string, Control> controls_;
     std::multimap<std::string, std::string> bindings_;  // key -> control
+    std::multimap<std::string, std::string> commands_;  // key -> command
+    // (key, control) bound while the key was held without pressing the control: its
+    // release lets go of nothing.
+    std::set<std::pair<std::string, std::string>> boundWhileHeld_;
     int nextControlFinger_ = kControlFingerBase;
     Device lastDevice_ = Device::Touch;
     std::vector<std::pair<int, FrameObserver>> observers_;

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "platform/core/game_object.h"
+#include "platform/input/binding_table.h"
 #include "platform/input/input.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_image.h"
@@ -56,7 +57,7 @@ UiButton* nearestToward(const std::vector<UiButton*>& buttons, UiButton* from, V
 
 }  // namespace
 
-bool backKeyDownAnyDevice(const Input& in) { return in.backKeyDown() || in.getKeyDown("gamepad b"); }
+bool backKeyDownAnyDevice(const Input& in) { return in.commandDown(commands::kMenuBack); }
 
 UiButton* UiFocus::focused() const {
     GameObject* go = focused_.get();
@@ -128,7 +129,7 @@ void UiFocus::step(Engine& engine, const std::vector<UiRect*>& order) {
     if (!in || justOpened) return;
 
     // A key bound to an on-screen control of this panel presses that control already.
-    auto boundInPanel = [&](const char* key) {
+    auto boundInPanel = [&](const std::string& key) {
         for (UiButton* b : buttons) {
             const std::string& control = b->gameObject().getComponent<UiRect>()->controlName;
             if (control.empty()) continue;
@@ -138,10 +139,10 @@ void UiFocus::step(Engine& engine, const std::vector<UiRect*>& order) {
         return false;
     };
     bool activate = false;
-    for (const char* k : {"return", "gamepad a"})
+    for (const std::string& k : in->keysFor(commands::kMenuConfirm))
         if (in->getKeyDown(k) && !boundInPanel(k)) activate = true;
     bool goBack = false;
-    for (const char* k : {"escape", "gamepad b"})
+    for (const std::string& k : in->keysFor(commands::kMenuBack))
         if (in->getKeyDown(k) && !boundInPanel(k)) goBack = true;
     // Checked handles: a click may close the panel or load another scene.
     Ref<GameObject> target(&current->gameObject());

@@ -8,8 +8,9 @@
 //
 //   arrows / d-pad / stick move the focus to the nearest button in that direction
 //   Return / gamepad A    clicks the focused button (unless a key binding of a button in
-//                         that panel already presses it: the binding wins)
+//   (MenuConfirm)         that panel already presses it: the binding wins)
 //   Esc / gamepad B       clicks the panel's back button (UiButton::backButton), if any
+//   (MenuBack)            (both are commands of binding_table.h, so the player may rebind them)
 //
 // The focused button gets a frame drawn around it (after its own entries).
 #include <string>
@@ -24,7 +25,7 @@ class Input;
 class UiButton;
 class UiRect;
 
-// The back key on a keyboard (Esc) or a gamepad (B) went down this frame.
+// A key of the MenuBack command (Esc, gamepad B by default) went down this frame.
 bool backKeyDownAnyDevice(const Input& in);
 
 class UiFocus {

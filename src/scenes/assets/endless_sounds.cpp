@@ -7,6 +7,7 @@
 
 #include "platform/audio/audio.h"
 #include "platform/audio/synth.h"
+#include "scenes/assets/sound_levels.h"
 
 namespace kr::scenes::sounds {
 
@@ -32,8 +33,9 @@ void registerEndlessSounds(Audio& audio) {
         {"attackairSound", [](const std::string& n) { return noiseBurst(n, 0.2f, 0.45f, 0.02f, 0.2f, 19); }},
         {"rivalCrash", [](const std::string& n) { return mix(n, {noiseBurst("skid", 0.9f, 0.75f, 0.2f, 0.4f, 23), chirp("ow", 200, 120, 0.4f, 0.3f)}); }},
     };
+    // Made at any amplitude: the level table sets how loud each is.
     for (const auto& [name, make] : table)
-        if (!audio.hasClip(name)) audio.registerClip(make(name));
+        if (!audio.hasClip(name)) registerLevelled(audio, make(name));
 }
 
 }  // namespace kr::scenes::sounds

@@ -5,6 +5,7 @@
 
 #include "platform/audio/audio.h"
 #include "platform/audio/synth.h"
+#include "scenes/assets/sound_levels.h"
 
 namespace kr::scenes::sounds {
 
@@ -19,9 +20,9 @@ void registerGarageSounds(Audio& audio) {
             name.insert(name.begin(), 'n');
             parts.push_back(tone(name, notes[i], 0.4f, 0.18f, Wave::Triangle));
         }
-        audio.registerClip(concat(kGarageMusic, parts));
+        registerLevelled(audio, concat(kGarageMusic, parts));
     }
-    if (!audio.hasClip(kGarageClick)) audio.registerClip(chirp(kGarageClick, 1400, 900, 0.05f, 0.4f, Wave::Square));
+    if (!audio.hasClip(kGarageClick)) registerLevelled(audio, chirp(kGarageClick, 1400, 900, 0.05f, 0.4f, Wave::Square));
 }
 
 }  // namespace kr::scenes::sounds

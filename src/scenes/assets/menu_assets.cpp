@@ -5,6 +5,7 @@
 
 #include "platform/audio/audio.h"
 #include "platform/audio/synth.h"
+#include "scenes/assets/sound_levels.h"
 #include "platform/resources/resources.h"
 #include "platform/resources/texture_painter.h"
 
@@ -95,9 +96,9 @@ void registerMenuSounds(Audio& a) {
         for (int rep = 0; rep < 2; ++rep)
             for (size_t i = 0; i < bass.size(); ++i)
                 bassNotes.push_back(tone("bass" + std::to_string(i), bass[i], 2 * beat, 0.3f, Wave::Saw));
-        a.registerClip(mix(kMusic, {concat("leadLine", leadNotes), concat("bassLine", bassNotes)}));
+        sounds::registerLevelled(a, mix(kMusic, {concat("leadLine", leadNotes), concat("bassLine", bassNotes)}));
     }
-    if (!a.hasClip(kClick)) a.registerClip(mix(kClick, {tone("clickTone", 1200, 0.05f, 0.4f), noiseBurst("clickNoise", 0.04f, 0.3f, 0.01f)}));
+    if (!a.hasClip(kClick)) sounds::registerLevelled(a, mix(kClick, {tone("clickTone", 1200, 0.05f, 0.4f), noiseBurst("clickNoise", 0.04f, 0.3f, 0.01f)}));
 }
 
 }  // namespace kr::scenes::menu

@@ -27,9 +27,13 @@ const RaceLook& cityLook();
 
 namespace kr::scenes::meshes {
 
-// The whole race road in road coordinates (x across, z along): asphalt, lane marks,
-// shoulders, verges, rails and the scenery of the look, in 20 m tiles for the fog.
-MeshPtr raceRoad(const race::RaceLook& look);
+// A stretch of race road, x across as in the world, z along from 0 to `length`: asphalt,
+// lane marks, shoulders, verges, rails and the scenery of the look, in 20 m tiles for the
+// fog. `kind` 0..2 are the track builder's three pieces (each with its own landmark and
+// scenery); other kinds are plain stretches with scenery of their own.
+MeshPtr raceStretch(const race::RaceLook& look, float length, int kind);
+MeshPtr roadEnd();      // striped barriers across the road at z 0
+MeshPtr snowRange();    // snowy verges from z 0 and a snow-capped range 160 to 220 on
 MeshPtr finishArch();   // posts and a chequered banner across the road at z 0
 MeshPtr wreck();        // a burnt-out car on its side with two cones, across about 1.4
 MeshPtr wheelSpokes();  // a spoke cross in the own x/y plane: it spins about own z

@@ -5,6 +5,7 @@
 
 #include "displays/RunSummary.h"
 #include "frontend/CompletePanel.h"
+#include "frontend/ControlsMenu.h"
 #include "frontend/OptionsMenu.h"
 #include "frontend/LanguageTextComponent.h"
 #include "frontend/OverPanel.h"
@@ -17,6 +18,7 @@
 #include "scenes/assets/hud_textures.h"
 #include "scenes/assets/menu_assets.h"
 #include "scenes/prefabs/main_menu.h"
+#include "scenes/wiring/ControlsMenu_wiring.h"
 #include "scenes/wiring/MainMenuScript_wiring.h"
 #include "state/object_names.h"
 
@@ -101,6 +103,7 @@ ResultPanels buildResultPanels(World& w) {
     menu::registerMenuTextures(resources());
     menu::OptionsPageRig options = menu::buildOptionsPage(w, menu::closeOptionsAction(), 40, true);
     wire(*options.page->getComponent<OptionsMenu>(), options, nullptr);
+    wire(*options.controls.page->getComponent<ControlsMenu>(), options.controls);
     GameObject* over = card(w, "OverPanel", "Game Over", "游戏结束", RunSummary::Kind::Over,
                             {{"OverRestartButton", "Restart", "重新开始", {restart}},
                              {"OverHomeButton", "Home", "主页", {home}}});

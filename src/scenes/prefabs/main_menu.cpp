@@ -4,7 +4,6 @@
 
 #include "frontend/MainMenuScript.h"
 #include "frontend/OptionsMenu.h"
-#include "frontend/StoredSettings.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/game_object.h"
@@ -34,10 +33,11 @@ OptionsPageRig buildOptionsPage(World& w, const std::string& closeAction, int so
     root->sortOrder = sortOrder;
     GameObject* page = &root->gameObject();
     label(element(w, "OptionsTitle", page, {0.1f, 0.03f, 0.8f, 0.14f})->gameObject(), "Options", "设置", 44, kGold);
-    // Rows a thumb high (11% of the card), the names on the left, the controls on the right.
-    const float h = 0.11f, rows[] = {0.2f, 0.34f, 0.48f, 0.62f};
-    const char* names[][2] = {{"Volume", "音量"}, {"Display", "显示"}, {"Language", "语言"}, {"Frame times", "帧时间"}};
-    for (int i = 0; i < 4; ++i) {
+    // Rows a thumb high (10% of the card), the names on the left, the controls on the right.
+    const float h = 0.1f, rows[] = {0.18f, 0.3f, 0.42f, 0.54f, 0.66f};
+    const char* names[][2] = {{"Volume", "音量"}, {"Display", "显示"}, {"Language", "语言"}, {"Frame times", "帧时间"},
+                              {"Keys and pad", "按键和手柄"}};
+    for (int i = 0; i < 5; ++i) {
         UiText* t = label(element(w, std::string("OptionsRow") + std::to_string(i), page, {0.06f, rows[i], 0.4f, h})->gameObject(),
                           names[i][0], names[i][1], 30);
         t->alignment = TextAnchor::MiddleLeft;
@@ -52,12 +52,13 @@ OptionsPageRig buildOptionsPage(World& w, const std::string& closeAction, int so
     out.displayValue = valueButton(kDisplayButton, rows[1], "ToggleFullscreen");
     out.languageValue = valueButton(kLanguageButton, rows[2], "ToggleLanguage");
     out.frameTimesValue = valueButton(kFrameTimesButton, rows[3], "ToggleFrameTimes");
+    button(w, kControlsButton, page, {0.5f, rows[4], 0.42f, h}, kButton, "Controls", "操作", 28, {openControlsAction()});
     button(w, kOptionsBackButton, page, {0.3f, 0.8f, 0.4f, 0.13f}, kButton, "Back", "返回", 32, {closeAction})
         ->backButton = backOnEscape;
     page->addComponent<OptionsMenu>();
     page->setActive(false);
-    // The page wakes only when opened; the stored settings apply as the scene wakes.
-    w.create("StoredSettings")->addComponent<StoredSettings>();
+    // Before the menu's own objects, so its page takes Esc first in a frame.
+    out.controls = buildControlsPage(w, sortOrder + 2);
     out.page = Ref<GameObject>(page);
     return out;
 }
@@ -72,7 +73,6 @@ MainMenuRig buildMainMenu(World& w, const OptionsPageRig& options) {
     if (Audio* a = engine().findModule<Audio>()) src->clip = a->clip(kMusic);
     src->loop = true;
     src->playOnAwake = false;  // the menu starts it unless the sound is off
-    src->volume = 0.6f;        // under the clicks
     out.music = Ref<GameObject>(music);
 
     // ---- the main page ----

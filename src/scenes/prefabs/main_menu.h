@@ -2,6 +2,7 @@
 // The main menu's retained UI: the main page (title, Play, Options, Quit, the sound
 // switch), the options page and the quit dialog, plus the menu object with its music.
 #include "platform/core/engine.h"
+#include "scenes/prefabs/controls_page.h"
 
 namespace kr {
 class UiRect;
@@ -40,6 +41,7 @@ struct MainMenuRig {
 struct OptionsPageRig {
     Ref<GameObject> page;  // carries OptionsMenu
     Ref<UiText> volumeValue, displayValue, languageValue, frameTimesValue;
+    ControlsPageRig controls;  // opened by the page's Controls button
 };
 
 // `closeAction`: what the page's Back button calls ("object / Class . Action");

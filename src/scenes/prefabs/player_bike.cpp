@@ -64,7 +64,6 @@ void startUpSound(GameObject& bike) {
     auto* src = bike.addComponent<AudioSource>();
     src->clip = clipNamed(sounds::kStartUp);
     src->playOnAwake = false;
-    src->volume = 0.8f;
 }
 
 // The engine loop: plays as soon as driveSound activates its object.
@@ -73,7 +72,6 @@ void engineSound(GameObject& go) {
     src->clip = clipNamed(sounds::kEngineLoop);
     src->loop = true;
     src->playOnAwake = true;
-    src->volume = 0.6f;
 }
 
 }  // namespace

@@ -91,7 +91,6 @@ RaceBikeRig buildRaceBike(World& w, Vec3 at) {
     auto* own = bike->addComponent<AudioSource>();  // idles before the start; one-shots
     own->clip = clipNamed(sounds::kStartUp);
     own->playOnAwake = false;
-    own->volume = 0.8f;
 
     out.punchProbe = probe(w, bike, "raycastpunch", {0, 1.3f, -1.2f}, {3.6f, 0.5f, 2.6f});
     out.kickProbe = probe(w, bike, "raycastkick", {0, 0.5f, -1.0f}, {3.6f, 0.6f, 3.0f});
@@ -106,7 +105,6 @@ RaceBikeRig buildRaceBike(World& w, Vec3 at) {
     loop->clip = clipNamed(sounds::kEngineLoop);
     loop->loop = true;
     loop->playOnAwake = true;
-    loop->volume = 0.6f;
     out.engineSound = engine;
 
     out.flameLeft = child(w, bike, "shiftParticle", {0.2f, 0.4f, 1.2f}, false);

@@ -13,11 +13,12 @@ constexpr float kStartLane = 2.0f;
 constexpr float kRoadLeft = -3.5f, kRoadRight = 7.5f;
 // The road-side rails the rivals bounce off (their names carry the contact rule).
 constexpr float kRailLeft = -3.9f, kRailRight = 7.9f;
-// The finish: about 30 s at the rider's cruising speed (the speed figure's band 120..125
-// is 80..83 m/s), long enough for a fight or two with each rival.
-constexpr float kFinishZ = 2400.0f;
-// Beyond the finish the winner coasts about 400 m before it stops.
-constexpr float kRoadStart = -60.0f, kRoadEnd = 3000.0f;
+// The road is laid by the track builder (trackInstantiation): the round decides how many
+// pieces follow the fixed stretch at the start, and where the finish gate stands (round 1
+// at 4453, about 55 s at the rider's cruising speed: the speed figure's band 120..125 is
+// 80..83 m/s). The laid road runs about 500 m past the gate, where the winner coasts to a
+// stop. The fixed stretch begins behind the grid.
+constexpr float kRoadStart = -60.0f;
 // Heights: the rider's ground clamp; bodies glide on it without gravity, so the road
 // costs them no friction.
 constexpr float kRideHeight = 0.0294692f;

@@ -8,6 +8,7 @@
 #include "race/opponentControls.h"
 #include "scenes/assets/endless_meshes.h"
 #include "scenes/assets/rider_clips.h"
+#include "scenes/assets/sound_levels.h"
 #include "scenes/prefabs/race_fist.h"
 #include "scenes/prefabs/race_grip.h"
 #include "scenes/prefabs/race_layout.h"
@@ -63,7 +64,10 @@ RaceRivalRig buildRaceRival(World& w, const std::string& name, Vec3 at, Color pa
     auto* anim = rival->addComponent<Animation>();
     anim->playAutomatically = false;
     clips::addLightRiderClips(*anim);
-    rival->addComponent<AudioSource>()->playOnAwake = false;  // the knock-down sound
+    auto* voice = rival->addComponent<AudioSource>();  // the knock-down sound, heard from the rival
+    voice->playOnAwake = false;
+    voice->spatial = true;
+    voice->minDistance = sounds::kHeardFullWithin;
 
     rival->addComponent<opponentControls>();
     rival->addComponent<attackedScript>();

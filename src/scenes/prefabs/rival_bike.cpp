@@ -15,6 +15,7 @@
 #include "scenes/assets/endless_meshes.h"
 #include "scenes/assets/endless_textures.h"
 #include "scenes/assets/rider_clips.h"
+#include "scenes/assets/sound_levels.h"
 #include "state/object_names.h"
 
 namespace kr::scenes {
@@ -94,7 +95,10 @@ RivalBikeRig buildRivalBike(World& w, RivalKind kind, Vec3 at) {
     anim->playAutomatically = false;
     if (fat) clips::addFatRivalClips(*anim);
     else clips::addTallRivalClips(*anim);
-    rider->addComponent<AudioSource>()->playOnAwake = false;
+    auto* voice = rider->addComponent<AudioSource>();  // the rival's swings and blows, heard from the rival
+    voice->playOnAwake = false;
+    voice->spatial = true;
+    voice->minDistance = sounds::kHeardFullWithin;
 
     model(w, rig, fat ? kr::names::kBikerFat : kr::names::kBikerV3, fat ? kr::names::kBikeBody : kr::names::kBikeCrb,
           fat ? kFatLook : kTallLook);

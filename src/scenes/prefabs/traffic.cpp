@@ -12,6 +12,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/render/mesh_renderer.h"
 #include "scenes/assets/traffic_meshes.h"
+#include "scenes/assets/sound_levels.h"
 #include "scenes/assets/traffic_sounds.h"
 #include "state/object_names.h"
 #include "world/DestroyIntoPieces.h"
@@ -68,7 +69,8 @@ AudioClipPtr clipNamed(const char* name) {
 void passable(GameObject* t) {
     auto* src = t->addComponent<AudioSource>();
     src->playOnAwake = false;
-    src->volume = 0.35f;
+    src->spatial = true;  // heard from the car going by
+    src->minDistance = sounds::kHeardFullWithin;
     t->addComponent<hideit>()->carSound = sounds::kCarPass;
 }
 
@@ -141,7 +143,8 @@ GameObject* crateDebris(World& w) {
     auto* src = t->addComponent<AudioSource>();
     src->clip = clipNamed(sounds::kCrateBreak);
     src->playOnAwake = false;
-    src->volume = 0.7f;
+    src->spatial = true;  // heard from the crate
+    src->minDistance = sounds::kHeardFullWithin;
     t->addComponent<soundPlay>();
     t->addComponent<::destroy>();
     return t;

@@ -223,6 +223,7 @@ TEST_F(MenuSceneTest, OptionsSetVolumeLanguageAndDisplayAndKeepThem) {
     EXPECT_EQ(text(m::kDisplayButton), "Fullscreen");
     tapElement(m::kFrameTimesButton);
     EXPECT_TRUE(eng().screen().wantsFrameTimes());
+    EXPECT_EQ(store().getInt(keys::kFrameTimes), 1);
 
     tapElement(m::kLanguageButton);
     EXPECT_EQ(LanguageManager::mLanguage, Language::Chinese);
@@ -242,11 +243,13 @@ TEST_F(MenuSceneTest, OptionsSetVolumeLanguageAndDisplayAndKeepThem) {
     LanguageManager::mLanguage = Language::English;
     eng().module<Audio>().setMasterVolume(1);
     eng().screen().setWantsFullscreen(false);
+    eng().screen().setWantsFrameTimes(false);
     loadMenu();
     EXPECT_EQ(LanguageManager::mLanguage, Language::Chinese);
     EXPECT_EQ(text(m::kPlayButton), "开始游戏");
     EXPECT_NEAR(eng().module<Audio>().masterVolume(), 0.1f, 1e-6f);
     EXPECT_TRUE(eng().screen().wantsFullscreen());
+    EXPECT_TRUE(eng().screen().wantsFrameTimes());
 }
 
 }  // namespace

@@ -64,6 +64,7 @@ protected:
             r->transform().setPosition({k % 2 ? -2.0f : 6.0f, p.y, bike()->transform().position().z + dz});
         }
     }
+    float finishZ() { return named("lapComplete")->transform().position().z; }
     void rideTo(float z) {
         Vec3 p = bike()->transform().position();
         bike()->transform().setPosition({p.x, p.y, z});
@@ -110,7 +111,7 @@ TEST_F(RaceRiderTest, RidesForwardUpToTheBandAndStaysInsideIt) {
     EXPECT_GE(lo, 118.5f);
     EXPECT_LE(hi, 125.0f);
     EXPECT_NEAR(bike()->transform().localEulerAngles().y, PC::kCruiseYaw, 1e-3f);
-    EXPECT_NEAR(PC::distance, scenes::race::kFinishZ - bike()->transform().position().z, 2.0f) << "one step behind";
+    EXPECT_NEAR(PC::distance, finishZ() - bike()->transform().position().z, 2.0f) << "one step behind";
 }
 
 TEST_F(RaceRiderTest, ABoostAboveTheBandIsNotBrakedButAPlainRideIs) {
@@ -325,7 +326,7 @@ TEST_F(RaceRiderTest, TheSkipButtonShowsOnlyWhileDownWithAHundredAndCostsExactly
 TEST_F(RaceRiderTest, FinishingAheadOfARivalWinsAndFreezesTheControls) {
     startIn("scene");
     seconds(9);
-    rideTo(scenes::race::kFinishZ - 60);
+    rideTo(finishZ() - 60);
     placeRivals(-40);  // all behind
     seconds(1.2f);
     ASSERT_TRUE(rider().lapcompleted);
@@ -349,7 +350,7 @@ TEST_F(RaceRiderTest, FinishingAheadOfARivalWinsAndFreezesTheControls) {
 TEST_F(RaceRiderTest, FinishingLastLosesButLeavesTheControlsLive) {
     startIn("scene", 3);  // three rivals: four riders
     seconds(9);
-    rideTo(scenes::race::kFinishZ - 60);
+    rideTo(finishZ() - 60);
     placeRivals(40);  // all ahead
     seconds(1.2f);
     ASSERT_TRUE(rider().lapcompleted);
@@ -367,7 +368,7 @@ TEST_F(RaceRiderTest, FinishingLastLosesButLeavesTheControlsLive) {
 // ridden to the line and lost. The rivals' finish stops them past it.
 TEST_F(RaceRiderTest, ARaceRiddenWithoutABlowIsLostAtTheLine) {
     startIn("scene");
-    for (int i = 0; i < 45 * 60 && !rider().lapcompleted; ++i) frames(1);
+    for (int i = 0; i < 75 * 60 && !rider().lapcompleted; ++i) frames(1);
     ASSERT_TRUE(rider().lapcompleted) << "the rider reached the line";
     EXPECT_EQ(styleGui::gameMode, "GameOver");
     EXPECT_EQ(bike()->getComponent<Common>()->position, 6);
@@ -399,7 +400,7 @@ TEST_F(RaceRiderTest, TheRoundSetsTheRidersAndTheRivalsOnTheRoad) {
     struct Case {
         int stored, totalOpp, rivals;
     };
-    for (Case c : {Case{0, 6, 5}, Case{1, 6, 5}, Case{3, 4, 3}, Case{5, 2, 1}}) {
+    for (Case c : {Case{0, 6, 5}, Case{1, 6, 5}, Case{2, 5, 4}, Case{3, 4, 3}, Case{4, 3, 2}, Case{5, 2, 1}}) {
         SCOPED_TRACE(c.stored);
         TearDown();
         SetUp();

@@ -1,5 +1,8 @@
-// The race-track builders and the knockout field on a small fixture (the race scenes are
-// built elsewhere): piece templates, the three markers and an in-memory store.
+// The race-track builders and the knockout field on a small fixture, for what the race
+// scenes cannot show: the builder with the component's own default piece count, the
+// single-round builder (no race scene uses it), an empty template slot, and the field for
+// every stored round. Each round's road and field in the race scenes: race_road_test and
+// player_control_scene_test. Piece templates, the three markers and an in-memory store.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -46,50 +49,6 @@ protected:
     GameObject* pieces[4] = {};
     GameObject *finalLap = nullptr, *lapComplete = nullptr, *snow = nullptr;
 };
-
-TEST_F(RaceTrackTest, EachKnockoutRoundLaysItsPiecesAndGates) {
-    const struct {
-        int round, pieces;
-        float finalZ, gateZ, snowZ;
-    } table[] = {{1, 6, 5015, 4452.92f, 4875.171f},
-                 {2, 9, 6932.5f, 6385.473f, 6807.724f},
-                 {3, 12, 8848.5f, 8318.026f, 8740.724f},
-                 {4, 15, 10764, 10250.579f, 10672},
-                 {5, 18, 12682, 12183.132f, 12605}};
-    for (auto& row : table) {
-        SCOPED_TRACE(row.round);
-        TearDown();  // a fresh engine per round
-        SetUp();
-        store->setInt("KnockOutLevel", row.round);
-        auto* t = builder<trackInstantiation>();
-        for (int i = 0; i < 3; ++i) t->Track[static_cast<size_t>(i)] = pieces[i];
-        t->Track[3] = pieces[3];  // never chosen
-        frames(1);
-        auto got = placed();
-        ASSERT_EQ(static_cast<int>(got.size()), row.pieces);
-        std::set<int> kinds;
-        for (size_t k = 0; k < got.size(); ++k) {
-            EXPECT_NEAR(got[k].second, 543.4663f + static_cast<float>(k + 1) * 638.875f, 0.01f) << k;
-            EXPECT_LT(got[k].first, 3);
-            kinds.insert(got[k].first);
-        }
-        EXPECT_GT(kinds.size(), 1u) << "pieces are picked at random";
-        for (GameObject* go : world().objects())
-            if (go->name.find("(Clone)") != std::string::npos) {
-                EXPECT_NEAR(go->transform().position().x, 16.58725f, 1e-4f);
-                EXPECT_NEAR(go->transform().position().y, 0, 1e-5f);
-            }
-        EXPECT_NEAR(finalLap->transform().position().z, row.finalZ, 0.01f);
-        EXPECT_NEAR(lapComplete->transform().position().z, row.gateZ, 0.01f);
-        EXPECT_NEAR(lapComplete->transform().position().y, -0.879f, 1e-4f);
-        EXPECT_NEAR(snow->transform().position().z, row.snowZ, 0.01f);
-        EXPECT_EQ(t->tracks, row.pieces);
-        EXPECT_EQ(t->level, row.round);
-        const float last = 543.4663f + static_cast<float>(row.pieces) * 638.875f;
-        EXPECT_NEAR(t->endPoint, last + 2 * 638.875f, 0.05f);
-        EXPECT_NEAR(t->distance, 105.705f + last + 638.875f - 127, 0.05f);
-    }
-}
 
 TEST_F(RaceTrackTest, ARoundOutsideOneToFivePlacesNoMarkersAndOnlyTheScenesPieces) {
     for (int round : {0, 6}) {

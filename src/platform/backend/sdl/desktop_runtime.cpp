@@ -11,13 +11,12 @@
 #include "platform/backend/gl/gl_framebuffer.h"
 #include "platform/backend/gl/gl_renderer.h"
 #include "platform/backend/openal/openal_output.h"
-#include "platform/backend/sdl/bindings_file.h"
 #include "platform/backend/sdl/focus_hold.h"
 #include "platform/backend/sdl/frame_pacer.h"
 #include "platform/backend/sdl/render_module.h"
 #include "platform/backend/sdl/sdl_input.h"
 #include "platform/backend/sdl/sdl_window.h"
-#include "platform/backend/sdl/small_file.h"
+#include "platform/store/small_file.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/input/input.h"
@@ -159,9 +158,10 @@ int runDesktop(Engine& engine, const DesktopOptions& o) {
     auto [ww, wh] = sizes();
     sdlInput.setWindowSize(ww, wh);
 
+    // The key bindings were read with the game's set-up (KeyBindings); the pad mappings
+    // are SDL's own.
     std::string dataDir = o.dataDir;
     if (dataDir.empty()) dataDir = resolveDataDir("").path;
-    applyBindings(loadBindings(dataDir).table, input);
     // Extra gamepad mappings (the community's gamecontrollerdb.txt format), if the player
     // put a file there; SDL's own database covers the common pads.
     if (!dataDir.empty()) {
@@ -196,9 +196,10 @@ int runDesktop(Engine& engine, const DesktopOptions& o) {
     // A scripted run (--frames) never holds, or an unfocused window would never finish.
     FocusHold focus(sdlInput, audioModel, sound, o.frames <= 0);
     // The game asks for fullscreen and the overlay through Screen (the options screen);
-    // F11 and F3 change the same requests, so both ways agree.
+    // F11 and F3 change the same requests, so both ways agree. The first scene has
+    // applied the stored choices already: the window opened as they say, and the overlay
+    // follows its request from the first frame on.
     engine.screen().setWantsFullscreen(window->fullscreen());
-    engine.screen().setWantsFrameTimes(draw.overlay().show);
 
     while (running) {
         SDL_Event e;
@@ -221,10 +222,6 @@ int runDesktop(Engine& engine, const DesktopOptions& o) {
                     default:
                         break;
                 }
-            } else if (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.sym == SDLK_F11) {
-                engine.screen().setWantsFullscreen(!window->fullscreen());
-            } else if (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.sym == SDLK_F3) {
-                engine.screen().setWantsFrameTimes(!draw.overlay().show);
             } else if (!focus.held()) {
                 sdlInput.handle(e);
             }

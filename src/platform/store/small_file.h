@@ -1,12 +1,10 @@
 #pragma once
 // Reads a small settings file from the data folder without trusting what is there: a
 // FIFO must not hang the game, /dev/zero must not fill its memory.
-#include "platform/backend/backend_only.h"
-
 #include <cstddef>
 #include <string>
 
-namespace kr::backend {
+namespace kr {
 
 struct SmallFile {
     enum class Result { Missing, Read, Refused };
@@ -18,4 +16,4 @@ struct SmallFile {
 // Opens without blocking, accepts regular files of at most `maxBytes` only.
 SmallFile readSmallFile(const std::string& path, size_t maxBytes);
 
-}  // namespace kr::backend
+}  // namespace kr

@@ -1,4 +1,4 @@
-#include "platform/backend/sdl/small_file.h"
+#include "platform/store/small_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
-namespace kr::backend {
+namespace kr {
 
 SmallFile readSmallFile(const std::string& path, size_t maxBytes) {
     SmallFile f;
@@ -49,4 +49,4 @@ SmallFile readSmallFile(const std::string& path, size_t maxBytes) {
     return f;
 }
 
-}  // namespace kr::backend
+}  // namespace kr

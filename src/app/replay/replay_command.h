@@ -1,0 +1,16 @@
+#pragma once
+// knuckleroad --replay FILE: a recorded session played back, in a window as a film or
+// headless as fast as it runs, ending with the verdict on its state hash.
+#include <iosfwd>
+
+#include "app/cli.h"
+
+namespace kr::app {
+
+// `window`: play it in a window (the desktop build, a display); otherwise headless.
+// Exit codes: 0 the hash matches; 5 it differs; 6 the file has no recorded hash; 2 no
+// such file, a malformed one or one that is not a recording; 4 the game failed; 1 no
+// window could be opened. A window left before the end exits 0.
+int runReplay(const Options& o, bool window, std::ostream& out);
+
+}  // namespace kr::app
