@@ -48,7 +48,7 @@ run() {  # run NAME [args...]: one benchmark binary, its JSON into $out/NAME.jso
 run bench_endless_run --benchmark_filter=BotPlayed
 run bench_physics --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \
     --benchmark_report_aggregates_only=true --benchmark_min_time=0.2
-run bench_render --benchmark_filter='Frame' --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
+run bench_render --benchmark_filter='EndlessModeFrame' --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
 # Shaders compiled for real on the first entry, as on a player's first run.
 MESA_SHADER_CACHE_DISABLE=true run bench_scene_switch
 run bench_windowed_memory
