@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Soak run (not in CI): the bot plays endless runs in one game process for MINUTES
-# (default 60) while the game prints its resident memory and object counts every minute.
-# Fails if memory still grows over the last half, if any error line appears, or if the
+# (default 60) while the game prints its resident memory, live heap bytes and object counts
+# every minute.
+# Fails if memory (resident or live heap) still grows over the last half, if the game stalls
+# or ends early, if any error line appears, or if the
 # scene's objects (or live handles) pile up. Extra arguments go to the game.
 #   bash tools/soak.sh [MINUTES] [game arguments...]
 set -euo pipefail
@@ -22,15 +24,17 @@ echo "soak: $minutes minutes of bot play; output in $out"
 env -u DISPLAY -u WAYLAND_DISPLAY "$game" --autoplay --runs 1000000 --seconds 600 --sample-every 60 "$@" \
   >"$out/stdout.jsonl" 2>"$out/stderr.txt" &
 pid=$!
-# The game leaves at the signal after its current frame, with its summary line.
-sleep $((minutes * 60 + 5))
+# The game leaves at the signal after its current frame, with its summary line. A game that
+# ends (or dies) early is not waited for.
+end=$((SECONDS + minutes * 60 + 5))
+while [ "$SECONDS" -lt "$end" ] && kill -0 "$pid" 2>/dev/null; do sleep 2; done
 kill -TERM "$pid" 2>/dev/null || true
 code=0
 wait "$pid" || code=$?
 
-python3 - "$out" "$code" <<'PY'
+python3 - "$out" "$code" "$minutes" <<'PY'
 import json, sys
-out, code = sys.argv[1], int(sys.argv[2])
+out, code, minutes = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
 samples, runs, summary = [], [], None
 for line in open(f"{out}/stdout.jsonl"):
     line = line.strip()
@@ -43,20 +47,53 @@ for line in open(f"{out}/stdout.jsonl"):
 errors = [l.rstrip() for l in open(f"{out}/stderr.txt")
           if l.startswith("[error]") or "runtime error" in l or "AddressSanitizer" in l or "Assertion" in l
           or "check failed" in l.lower()]
-print(" minute  frames      run  rss MiB  objects  handles")
+# heap: bytes the game holds from the allocator (live); rss: what the system gave it.
+heap = all(s.get("heap_kib", -1) >= 0 for s in samples) and bool(samples)
+print(" minute  frames      run  rss MiB heap MiB  objects  handles")
 for s in samples:
-    print(f"{s['wall_s']/60:7.0f} {s['frames']:8d} {s['run']:8d} {s['rss_kib']/1024:8.1f} {s['objects']:8d} {s['handles']:8d}")
+    h = f"{s['heap_kib']/1024:8.2f}" if heap else "       -"
+    print(f"{s['wall_s']/60:7.1f} {s['frames']:8d} {s['run']:8d} {s['rss_kib']/1024:8.2f} {h} {s['objects']:8d} {s['handles']:8d}")
+
+def rise(points, key):
+    """Growth over the points' span from a least-squares line: one high or low sample
+    (a scene load caught mid-way) moves it far less than a first-to-last difference."""
+    xs = [p["wall_s"] for p in points]
+    ys = [p[key] for p in points]
+    n, mx, my = len(xs), sum(xs) / len(xs), sum(ys) / len(ys)
+    sxx = sum((x - mx) ** 2 for x in xs)
+    slope = sum((x - mx) * (y - my) for x, y in zip(xs, ys)) / sxx if sxx > 0 else 0.0
+    return slope * (xs[-1] - xs[0]), slope * 60
+
 fail = []
 if code != 0: fail.append(f"the game exited with {code}")
+# Samples are taken between frames: a game that stalled or died early stops giving them.
 if len(samples) < 2: fail.append(f"only {len(samples)} samples")
 else:
+    gaps = sorted(b["wall_s"] - a["wall_s"] for a, b in zip(samples, samples[1:]))
+    every = gaps[len(gaps) // 2]
+    if samples[-1]["wall_s"] < minutes * 60 - 2 * every - 10:
+        fail.append(f"the last sample is from minute {samples[-1]['wall_s']/60:.1f} of {minutes}: the game stalled or ended early")
+    if any(b["frames"] <= a["frames"] for a, b in zip(samples, samples[1:])):
+        fail.append("the game stopped running frames between two samples")
+if len(samples) >= 2:
     half = samples[len(samples) // 2:]
-    first, last = half[0], half[-1]
-    grow = last["rss_kib"] - first["rss_kib"]
-    # Allocator noise is a few hundred KiB; a leak of a run's worth keeps climbing.
+    if len(half) < 3: half = samples[-3:]
+    # The first minutes fill bounded logs and pools; the last half must be flat. A
+    # leak shows as a steady rise (a run's record, a cache entry per run...), allocator
+    # noise as a few hundred KiB up or down.
+    first = half[0]
+    grow, per_min = rise(half, "rss_kib")
     if grow > max(2048, first["rss_kib"] * 0.02):
         fail.append(f"resident memory grew {grow/1024:.1f} MiB over the last half "
-                    f"({first['rss_kib']/1024:.1f} -> {last['rss_kib']/1024:.1f} MiB)")
+                    f"({per_min:.0f} KiB a minute, from {first['rss_kib']/1024:.1f} MiB)")
+    if heap:
+        live, live_per_min = rise(half, "heap_kib")
+        # Live bytes hardly jitter (a few tens of KiB between run phases): a quarter MiB
+        # over the half is a leak even where resident memory hides it in free pages.
+        if live > max(256, first["heap_kib"] * 0.02):
+            fail.append(f"live heap grew {live/1024:.1f} MiB over the last half ({live_per_min:.0f} KiB a minute): a leak")
+        elif grow > 2048:
+            print(f"note: resident memory rose {grow/1024:.1f} MiB while the live heap stayed flat: fragmentation")
     head = samples[:len(samples) // 2] or samples[:1]
     for key in ("objects", "handles"):
         before, after = max(s[key] for s in head), max(s[key] for s in half)

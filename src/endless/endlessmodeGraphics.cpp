@@ -199,7 +199,9 @@ void endlessmodeGraphics::drawIdle() {
         // icon's middle, the distance ran off the screen's edge and over the checkpoints.
         auto under = [&](float iconX) { return kr::Rect{iconX * W, 0.125f * H, 0.07f * W, labelSide}; };
         if (levels == 1) {
-            if (light) labels.fontSize = fontFor(W, 0.028f);
+            // The clock's figures at the score's size: larger, "00 : 43" reached the score's
+            // digits under the coin beside it.
+            labels.fontSize = fontFor(W, 0.022f);
             textTime = formatTimer(track ? track->timer : 0.0f);
             g.drawTexture(square(0.08f * W, 0, 0.07f * W), timeBar);
             g.label(under(0.08f), textTime, labels);

@@ -41,6 +41,7 @@ void AdShow::AdQuit() { send(cmd::kShowQuit, ""); }
 void AdShow::AdLogout() { send(cmd::kLogout, ""); }
 void AdShow::AdYscl() { send(cmd::kPrivacyPolicy, ""); }
 void AdShow::AdMore() { send(cmd::kShowMoreExciting, ""); }
+void AdShow::AdStorePage(const std::string& page) { send(cmd::kShowMoreExciting, page); }
 
 void AdShow::AdAlert(const std::string& ch, const std::string& en) {
     // The run's language, not the device's at the time of the alert.

@@ -26,6 +26,9 @@ public:
     static void AdLogout();       // "onLogout" ""
     static void AdYscl();         // "YinSiZhengCe" ""
     static void AdMore();         // "ADShowMoreExciting" ""
+    // "ADShowMoreExciting" with a store page of another of the maker's games: the host
+    // opens it (the game has no browser of its own).
+    static void AdStorePage(const std::string& page);
     // "ADShowAlert" with the text of the run's language (LanguageManager.mLanguage).
     static void AdAlert(const std::string& ch, const std::string& en);
     // The exit check: asks for the channel record; when it says the game shows its own

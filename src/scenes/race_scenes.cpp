@@ -25,6 +25,7 @@
 #include "scenes/placeholder_scene.h"
 #include "scenes/prefabs/race_bike.h"
 #include "scenes/prefabs/race_layout.h"
+#include "scenes/prefabs/race_result_panels.h"
 #include "scenes/prefabs/race_rival.h"
 #include "scenes/prefabs/race_track.h"
 #include "scenes/prefabs/race_wrecks.h"
@@ -33,6 +34,7 @@
 #include "scenes/wiring/boostControl_wiring.h"
 #include "scenes/wiring/handleArrow_wiring.h"
 #include "scenes/wiring/opponentControls_wiring.h"
+#include "scenes/wiring/styleGui_wiring.h"
 #include "scenes/wiring/trackInstantiation_wiring.h"
 #include "state/object_names.h"
 #include "state/store_keys.h"
@@ -148,8 +150,12 @@ void build(Engine& e, const RaceLook& look, bool newEnv) {
     countdown->addComponent<AudioSource>()->playOnAwake = false;
 
     GameObject* graphics = w.create(kr::names::kGraphics);
-    // Riders in this round, the player included: finishing ahead of anyone wins it.
-    graphics->addComponent<styleGui>()->totalOpp = ridersIn(round);
+    graphics->addComponent<AudioSource>()->playOnAwake = false;  // one-shots only: the HUD has no music of its own
+    auto* hud = graphics->addComponent<styleGui>();
+    // Riders in this round, the player included: finishing ahead of anyone wins it (a
+    // fresh store races round 1, so the HUD keeps this count outside rounds 1..5).
+    hud->totalOpp = ridersIn(round);
+    wire(*hud, buildRacePanels(w));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // restart from the panel) and play the same way for the same seed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -40,7 +41,7 @@ Session play(uint64_t seed, double seconds, int runs) {
     Session out;
     out.outcome = app::bot::autoplay(*engine, s);
     for (const RunRecord& r : out.outcome.runs) out.lines.push_back(app::bot::jsonLine(r, false));
-    out.lines.push_back(app::bot::summaryLine(out.outcome.runs, false));
+    out.lines.push_back(app::bot::summaryLine(out.outcome.totals, false));
     log::setQuiet(false);
     return out;
 }
@@ -91,6 +92,43 @@ TEST(Bot, EndlessRunLandsBlowsIsKnockedDownAndRestartsFromTheGameOverPanel) {
     EXPECT_EQ(second.run, 2);
     EXPECT_GT(second.seconds, 0.0) << why;
     EXPECT_LE(second.seconds, 90.0 + 1.0 / 60) << why;
+}
+
+TEST(Bot, LongSessionKeepsOnlyTheLatestRecordsYetTotalsEveryRun) {
+    // A soak plays runs by the ten thousand: the outcome must not hold a record per run.
+    // Five short runs with two kept: the records are runs 4 and 5, the totals all five.
+    log::setQuiet(true);
+    app::GameSetup setup;
+    setup.seed = 5;
+    auto engine = app::makeGame(setup);
+    app::bot::AutoplaySettings s;
+    s.seed = 5;
+    s.seconds = 3;
+    s.runs = 5;
+    s.keptRecords = 2;
+    std::vector<RunRecord> seen;
+    app::bot::AutoplayOutcome o = app::bot::autoplay(*engine, s, [&](const RunRecord& r) { seen.push_back(r); });
+    log::setQuiet(false);
+    ASSERT_TRUE(o.error.empty()) << o.error;
+    ASSERT_EQ(seen.size(), 5u);
+    ASSERT_EQ(o.runs.size(), 2u);
+    EXPECT_EQ(o.runs[0].run, 4);
+    EXPECT_EQ(o.runs[1].run, 5);
+    EXPECT_EQ(o.runs.capacity(), 2u) << "the kept records reuse their room rather than grow";
+
+    app::bot::RunTotals expected;
+    for (const RunRecord& r : seen) expected.add(r);
+    EXPECT_EQ(o.totals.runs, 5);
+    EXPECT_EQ(app::bot::summaryLine(o.totals, false), app::bot::summaryLine(expected, false));
+    long frames = 0;
+    int best = 0;
+    for (const RunRecord& r : seen) {
+        frames += r.frames;
+        best = std::max(best, r.score);
+    }
+    EXPECT_EQ(o.totals.sum.frames, frames);
+    EXPECT_GE(frames, 5 * 3 * 60) << "each run played its seconds";
+    EXPECT_EQ(o.totals.bestScore, best);
 }
 
 TEST(Bot, SceneTheBotCannotRideIsRefusedByName) {

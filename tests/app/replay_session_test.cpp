@@ -11,6 +11,7 @@
 #include "app/scenario_fixture.h"
 #include "app/scenario_probe.h"
 #include "platform/core/engine.h"
+#include "platform/core/game_object.h"
 
 namespace kr::test {
 namespace {
@@ -133,6 +134,8 @@ TEST(ReplayTape, FeedsTouchesTapsHoldsKeysTiltsAndRepeatsAsTheRunnerDoes) {
         {"tap": {"x": 180, "y": 130}},
         {"repeat": [{"tap": {"x": 700, "y": 540}}, {"key": "q"}, {"frames": 1}], "times": 3},
         {"frames": 20},
+        {"key": "q", "hold": 4}, {"tap": {"x": 700, "y": 540}}, {"frames": 2},
+        {"key": "q", "hold": 9}, {"frames": 1},
         {"key": "space"}
     ]})";
     ScenarioRun runner = runScenario(file);
@@ -144,10 +147,23 @@ TEST(ReplayTape, FeedsTouchesTapsHoldsKeysTiltsAndRepeatsAsTheRunnerDoes) {
 
     auto s = sessionOf(file, fixtureOptions());
     ASSERT_TRUE(s);
-    EXPECT_EQ(s->total(), 3 + 4 + 2 + 1 + 5 + 5 + 3 + 3 * (3 + 1) + 20);
+    EXPECT_EQ(s->total(), 3 + 4 + 2 + 1 + 5 + 5 + 3 + 3 * (3 + 1) + 20 + 3 + 2 + 1);
     s->runToEnd();
     EXPECT_EQ(ScenarioProbe::hits, runnerHits);
     EXPECT_EQ(s->verdict().got, want);
+
+    // Held keys too: "q" down in as many frames (one for each bare press, four across the
+    // tap, one of nine before the file ends).
+    ScenarioRun dumped = runScenario(file.substr(0, file.rfind(']')) +
+                                     R"(, {"dump": ["object:probe/ScenarioProbe.qHeldFrames"]}]})");
+    ASSERT_EQ(dumped.code, 0) << dumped.out;
+    EXPECT_NE(dumped.out.find(R"("object:probe/ScenarioProbe.qHeldFrames": 9})"), std::string::npos) << dumped.out;
+    GameObject* probe = nullptr;
+    for (GameObject* go : s->engine().world().objects())
+        if (go->name == "probe") probe = go;
+    ASSERT_TRUE(probe);
+    ASSERT_TRUE(probe->getComponent<ScenarioProbe>());
+    EXPECT_EQ(probe->getComponent<ScenarioProbe>()->qHeldFrames, 9);
 }
 
 TEST(ReplayTape, RefusesStepsThatAreNotInputNamingTheStep) {

@@ -4,6 +4,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/input/input.h"
 #include "platform/store/progress_store.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_image.h"
@@ -26,6 +27,9 @@ void buildPanel(Engine& en) {
     auto* p = en.world().create("probe")->addComponent<ScenarioProbe>();
     p->drawGui = true;
     p->steerRider = true;
+    // The key binding a game would make: "f" presses Fire through its on-screen control.
+    input(en).registerControl("fire", Rect(100, 100, 200, 80), p);
+    input(en).bindKey("f", "fire");
     en.world().create("rider");
     uiElement(en, "PlayButton", Rect(600, 500, 200, 100), "Play")
         ->addComponent<UiButton>()

@@ -2,7 +2,8 @@
 // A small game for the runner: the progress store and three scenes.
 //   "boot"  : "probe" (ScenarioProbe, loads "arena" after 5 frames), "rider" at (0, 0, 0)
 //   "arena" : "probe" (ScenarioProbe), "car" at (2, 0, 10)
-//   "panel" : "probe" (ScenarioProbe drawing its GUI, steering "rider" by the tilt),
+//   "panel" : "probe" (ScenarioProbe drawing its GUI, steering "rider" by the tilt; the
+//             key "f" bound to the control "fire" on its Fire button),
 //             "rider" at (0, 0, 0); retained UI: "PlayButton" (600, 500, 200, 100) with
 //             the text "Play", whose click calls probe's Punch(2); "Banner" (0, 600, 400,
 //             50) with the text "Welcome rider"; "HiddenButton", inactive.

@@ -41,6 +41,16 @@ const BadCase kBad[] = {
     {"hold_missing_frames", R"({"steps": [{"hold": {"x": 1, "y": 1}}]})", 0, "missing \"frames\""},
     {"tilt_two", R"({"steps": [{"tilt": [0, 1]}]})", 0, "tilt must be"},
     {"key_unknown", R"({"steps": [{"key": "F1"}]})", 0, "\"F1\""},
+    // A hold is a whole number of frames, at least one, at most a whole run.
+    {"key_hold_zero", R"({"steps": [{"key": "j", "hold": 0}]})", 0, "key \"hold\" (frames the key is held) must be an integer in 1..1000000"},
+    {"key_hold_negative", R"({"steps": [{"key": "j", "hold": -3}]})", 0, "key \"hold\""},
+    {"key_hold_fraction", R"({"steps": [{"key": "j", "hold": 2.5}]})", 0, "key \"hold\""},
+    {"key_hold_text", R"({"steps": [{"key": "j", "hold": "12"}]})", 0, "key \"hold\""},
+    {"key_hold_bool", R"({"steps": [{"key": "j", "hold": true}]})", 0, "key \"hold\""},
+    {"key_hold_too_long", R"({"steps": [{"key": "j", "hold": 1000001}]})", 0, "1..1000000"},
+    {"key_hold_huge", R"({"steps": [{"key": "j", "hold": 18446744073709551615}]})", 0, "1..1000000"},
+    {"key_unknown_field", R"({"steps": [{"key": "j", "frames": 3}]})", 0, "key step: unknown field \"frames\""},
+    {"key_hold_bad_key", R"({"steps": [{"key": "F1", "hold": 3}]})", 0, "\"F1\""},
     {"call_unknown_class", R"({"steps": [{"call": {"object": "a", "component": "Nope", "action": "X"}}]})", 0,
      "unknown class \"Nope\""},
     {"call_unknown_action",
@@ -120,6 +130,7 @@ TEST(ScenarioParser, ReadsEveryVerb) {
         {"hold": {"x": 1, "y": 2, "frames": 30}},
         {"tilt": [0.5, 0, -0.25]},
         {"key": "Q"},
+        {"key": "gamepad a", "hold": 12},
         {"call": {"object": "probe", "component": "ScenarioProbe", "action": "Punch", "args": [3]}},
         {"set": {"ScenarioProbe.hits": 2, "object:probe/ScenarioProbe.aim": [1, 2, 3]}},
         {"store": {"cash": 9}, "flush": true},
@@ -135,7 +146,7 @@ TEST(ScenarioParser, ReadsEveryVerb) {
     EXPECT_EQ(s.language, "zh");
     EXPECT_EQ(std::get<int32_t>(s.store.at("cash")), 5);
     EXPECT_EQ(std::get<std::string>(s.store.at("bike")), "red");
-    ASSERT_EQ(s.steps.size(), 14u);
+    ASSERT_EQ(s.steps.size(), 15u);
     EXPECT_EQ(std::get<FramesStep>(s.steps[0].body).count, 3);
     auto& touch = std::get<TouchStep>(s.steps[1].body);
     EXPECT_EQ(touch.id, 1);
@@ -148,23 +159,26 @@ TEST(ScenarioParser, ReadsEveryVerb) {
     EXPECT_EQ(std::get<HoldStep>(s.steps[5].body).frames, 30);
     EXPECT_FLOAT_EQ(std::get<TiltStep>(s.steps[6].body).tilt.z, -0.25f);
     EXPECT_EQ(std::get<KeyStep>(s.steps[7].body).key, "q");
-    auto& call = std::get<CallStep>(s.steps[8].body);
+    EXPECT_EQ(std::get<KeyStep>(s.steps[7].body).hold, 1) << "a key without a hold is down for one frame";
+    EXPECT_EQ(std::get<KeyStep>(s.steps[8].body).key, "gamepad a");
+    EXPECT_EQ(std::get<KeyStep>(s.steps[8].body).hold, 12);
+    auto& call = std::get<CallStep>(s.steps[9].body);
     ASSERT_EQ(call.args.size(), 1u);
     EXPECT_EQ(std::get<int>(call.args[0]), 3);
-    auto& set = std::get<SetStep>(s.steps[9].body);
+    auto& set = std::get<SetStep>(s.steps[10].body);
     ASSERT_EQ(set.writes.size(), 2u);
     EXPECT_EQ(set.writes[1].first.kind, FieldPath::Kind::ObjectField);
     EXPECT_EQ(set.writes[1].first.object, "probe");
     EXPECT_TRUE(std::get<Vec3>(set.writes[1].second) == Vec3(1, 2, 3));
-    EXPECT_TRUE(std::get<StoreStep>(s.steps[10].body).flush);
-    auto& until = std::get<UntilStep>(s.steps[11].body);
+    EXPECT_TRUE(std::get<StoreStep>(s.steps[11].body).flush);
+    auto& until = std::get<UntilStep>(s.steps[12].body);
     EXPECT_EQ(until.cond.kind, Condition::Kind::Label);
     EXPECT_EQ(until.maxFrames, 10);
-    auto& dump = std::get<DumpStep>(s.steps[12].body);
+    auto& dump = std::get<DumpStep>(s.steps[13].body);
     ASSERT_EQ(dump.items.size(), 4u);
     EXPECT_EQ(dump.items[2].path.kind, FieldPath::Kind::ObjectPosition);
     EXPECT_EQ(dump.items[2].path.object, "probe");
-    EXPECT_EQ(std::get<ScreenshotStep>(s.steps[13].body).file, "a.png");
+    EXPECT_EQ(std::get<ScreenshotStep>(s.steps[14].body).file, "a.png");
     for (size_t i = 0; i < s.steps.size(); ++i) EXPECT_EQ(s.steps[i].index, i);
 }
 

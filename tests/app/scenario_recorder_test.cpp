@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
+#include "app/replay/replay_tape.h"
 #include "app/scenario/scenario_parser.h"
 #include "app/scenario/scenario_recorder.h"
 #include "platform/core/log.h"
@@ -38,6 +41,46 @@ TEST(ScenarioRecorderText, FramesMergeAndInputPrecedesItsFrame) {
     EXPECT_EQ(std::get<TouchStep>(s.steps[4].body).phase, ScenarioPhase::Ended);
     EXPECT_EQ(std::get<KeyStep>(s.steps[5].body).key, "back");
     EXPECT_EQ(std::get<FramesStep>(s.steps[6].body).count, 2) << "the frame of the events and the quiet one after";
+}
+
+TEST(ScenarioRecorderText, KeysAreWrittenWithHowLongTheyWereHeld) {
+    struct Frame {
+        std::vector<std::string> down, up, held;
+    };
+    const Frame frames[] = {
+        {{"j"}, {}, {"j"}},                 // 0: j down
+        {{}, {}, {"j"}},                    // 1
+        {{"k"}, {"k"}, {"j"}},              // 2: k pressed and let go between two frames
+        {{}, {"j"}, {}},                    // 3: j up after three frames
+        {{"space"}, {}, {"space"}},         // 4
+        {{"space"}, {"space"}, {"space"}},  // 5: let go and pressed again between two frames
+        {{}, {"l"}, {"space"}},             // 6: l was down before the recording began
+        {{}, {}, {"space"}},                // 7: space still down at the end
+    };
+    ScenarioRecorder rec;
+    rec.begin({}, "", 1);
+    for (const Frame& f : frames) {
+        RecordedFrame r;
+        r.keys = f.down;
+        r.keysUp = f.up;
+        r.keysHeld = f.held;
+        rec.recordFrame(r);
+    }
+    const std::string steps = rec.text().substr(rec.text().find("\"steps\""));
+    EXPECT_EQ(steps, "\"steps\": [\n"
+                     "  {\"key\":\"j\",\"hold\":3},\n  {\"frames\":2},\n  {\"key\":\"k\"},\n  {\"frames\":2},\n"
+                     "  {\"key\":\"space\"},\n  {\"frames\":1},\n  {\"key\":\"space\",\"hold\":3},\n  {\"frames\":3}\n]}\n");
+
+    // Laid out for a replay, each key goes down before the frame it went down in and up
+    // after its last held frame.
+    ParsedScenario p = parseScenario(rec.text());
+    ASSERT_TRUE(p.scenario) << p.error.message();
+    TapeResult t = tapeFromScenario(*p.scenario);
+    ASSERT_TRUE(t.tape) << t.error.message();
+    EXPECT_EQ(t.tape->frames, 8);
+    std::vector<std::tuple<std::string, int, int>> keys;
+    for (const TapeInput& in : t.tape->inputs) keys.emplace_back(in.key, in.frame, in.hold);
+    EXPECT_EQ(keys, (std::vector<std::tuple<std::string, int, int>>{{"j", 0, 3}, {"k", 2, 1}, {"space", 4, 1}, {"space", 5, 3}}));
 }
 
 TEST(ScenarioRecorderText, WriteFailsCleanlyOnABadPath) {

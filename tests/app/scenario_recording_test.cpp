@@ -84,12 +84,13 @@ Played playSession() {
         // Focus lost with a finger down.
         {80, [&] { in.pressFinger(2, atGui(10, 10)); }},
         {83, [&] { in.releaseAll(); }},
-        // An arrow key (it tilts on the desktop; no scenario key) and the space bar.
+        // An arrow key (it also tilts on the desktop, which the tilt records) and the space bar.
         {85, [&] { in.pressKey("left"), in.pressKey("space"); }},
         {86, [&] { in.releaseKey("left"), in.releaseKey("space"); }},
-        // A key binding presses Fire through its on-screen control: a synthesised finger.
-        {88, [&] { in.registerControl("fire", Rect(100, 100, 200, 80)), in.pressControl("fire"); }},
-        {91, [&] { in.releaseControl("fire"); }},
+        // "f", bound to Fire's on-screen control, held three frames: a synthesised finger,
+        // which the replayed key makes again.
+        {88, [&] { in.pressKey("f"); }},
+        {91, [&] { in.releaseKey("f"); }},
     };
     Played p;
     for (int f = 0; f < 100; ++f) {
@@ -117,9 +118,10 @@ TEST(RecordedSession, ReplaysHeadlessToTheSameEndState) {
     // PlayButton (2), pause (100); the dragged-off press and the cancelled finger count
     // nothing.
     ASSERT_EQ(p.hits, 122) << p.recording;
-    EXPECT_NE(p.recording.find("{\"key\":\"space\"}"), std::string::npos) << p.recording;
-    EXPECT_EQ(p.recording.find("left"), std::string::npos) << p.recording;
-    EXPECT_NE(p.recording.find("{\"touch\":{\"id\":100,"), std::string::npos) << p.recording;
+    // Keys with how long they were down; the control's finger not at all.
+    for (const char* key : {R"({"key":"space"})", R"({"key":"left"})", R"({"key":"q","hold":3})", R"({"key":"f","hold":3})"})
+        EXPECT_NE(p.recording.find(key), std::string::npos) << key << "\n" << p.recording;
+    EXPECT_EQ(p.recording.find("{\"touch\":{\"id\":100,"), std::string::npos) << p.recording;
     EXPECT_EQ(p.frames, 100);
     EXPECT_GT(p.riderAt.x, 0.5f);
     EXPECT_EQ(p.riderAt.y, 1.0f);
@@ -145,9 +147,10 @@ TEST(RecordedSession, TheHashSeesAMissingInput) {
     Played p = playSession();
     // Without the "q" press the rider ends one unit further back: another hash.
     std::string edited = p.recording;
-    size_t at = edited.find("{\"key\":\"q\"},\n");
+    const std::string q = "{\"key\":\"q\",\"hold\":3},\n";
+    size_t at = edited.find(q);
     ASSERT_NE(at, std::string::npos) << edited;
-    edited.erase(at, std::string("{\"key\":\"q\"},\n").size());
+    edited.erase(at, q.size());
     ScenarioRun r = runScenario(edited);
     ASSERT_EQ(r.code, 0) << r.out;
     EXPECT_EQ(r.out.find(p.hash), std::string::npos) << r.out;

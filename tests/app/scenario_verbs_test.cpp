@@ -134,6 +134,25 @@ TEST_F(ScenarioVerbs, TiltStaysUntilChangedAndKeysArePressedForOneFrame) {
     EXPECT_EQ(l[2], R"({"frame": 10, "object:rider.position": [1.5000, 2.0000, 1.0000]})");
 }
 
+TEST_F(ScenarioVerbs, AHeldKeyStaysDownWhileTheStepsAfterItRun) {
+    // Down before frame 0, up after frame 4: across a frames step and a tap. Pressed again
+    // while held (back is escape) it stays down until the later end, and goes down once.
+    auto l = run(R"({"key": "q", "hold": 5}, {"frames": 2},)" + dumpProbe({"qDowns", "qHeldFrames"}) +
+                 R"(, {"tap": {"x": 700, "y": 540}},)" + dumpProbe({"qHeldFrames", "touchesBegan"}) +
+                 R"(, {"frames": 3},)" + dumpProbe({"qDowns", "qHeldFrames"}) +
+                 R"(, {"key": "back", "hold": 4}, {"frames": 1}, {"key": "escape"}, {"key": "q", "hold": 2},
+                    {"key": "q"}, {"frames": 6},)" + dumpProbe({"qDowns", "qHeldFrames", "backDowns"}) +
+                 R"(, {"key": "q", "hold": 3})");
+    ASSERT_EQ(l.size(), 5u);
+    EXPECT_EQ(l[0], R"({"frame": 2, "object:probe/ScenarioProbe.qDowns": 1, "object:probe/ScenarioProbe.qHeldFrames": 2})");
+    EXPECT_EQ(l[1], R"({"frame": 5, "object:probe/ScenarioProbe.qHeldFrames": 5, "object:probe/ScenarioProbe.touchesBegan": 1})");
+    EXPECT_EQ(l[2], R"({"frame": 8, "object:probe/ScenarioProbe.qDowns": 1, "object:probe/ScenarioProbe.qHeldFrames": 5})");
+    EXPECT_EQ(l[3], R"({"frame": 15, "object:probe/ScenarioProbe.qDowns": 2, "object:probe/ScenarioProbe.qHeldFrames": 7, )"
+                    R"("object:probe/ScenarioProbe.backDowns": 1})");
+    // A hold that outlasts the file ends with it: the run is done, the key still down.
+    EXPECT_EQ(l[4].rfind(R"({"done": true, "frames": 15,)", 0), 0u) << l[4];
+}
+
 TEST_F(ScenarioVerbs, UntilLooksBeforeEachFrame) {
     auto l = run(R"({"until": {"label": "^Welcome"}, "max_frames": 5}, {"dump": ["time"]},
                     {"until": {"label": "^Score 0$"}, "max_frames": 5}, {"dump": ["time"]},

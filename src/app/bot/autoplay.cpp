@@ -111,7 +111,12 @@ AutoplayOutcome autoplay(Engine& engine, const AutoplaySettings& settings,
         r.stunts = now.stunts - before.stunts;
         r.shots = now.shots - before.shots;
         r.dodges = now.dodges - before.dodges;
-        out.runs.push_back(r);
+        out.totals.add(r);
+        if (settings.keptRecords > 0) {
+            if (out.runs.size() >= static_cast<size_t>(settings.keptRecords))
+                out.runs.erase(out.runs.begin(), out.runs.end() - (settings.keptRecords - 1));
+            out.runs.push_back(r);
+        }
         if (onRun) onRun(r);
         if (out.interrupted || run == settings.runs) break;
 

@@ -19,6 +19,9 @@ struct AutoplaySettings {
     uint64_t seed = 1;     // the bot's own; the engine has its seed from the set-up
     BotStyle style;
     double sampleEvery = 0;  // wall-clock seconds between samples of the game's size; 0: none
+    // Records kept in the outcome (the latest); every run is still folded into its totals
+    // and shown to `onRun`. 64 is plenty for a test to look back at and nothing for a soak.
+    int keptRecords = 64;
 };
 
 // The game's size at a moment of the session, for soak runs.
@@ -31,7 +34,8 @@ struct SizeSample {
 };
 
 struct AutoplayOutcome {
-    std::vector<RunRecord> runs;
+    std::vector<RunRecord> runs;  // the latest settings.keptRecords runs, oldest first
+    RunTotals totals;             // every run of the session
     bool interrupted = false;  // `stop` said so before the last run ended
     std::string error;         // empty when the session could be played
     Bot::Counts counts;

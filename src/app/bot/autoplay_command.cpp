@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <malloc.h>
 #include <ostream>
 #include <string>
 #include <unistd.h>
@@ -24,11 +25,27 @@ long residentKiB() {
     return resident * (::sysconf(_SC_PAGESIZE) / 1024);
 }
 
+// Bytes the program holds from the allocator (live) and the allocator's own free pool, in
+// KiB: resident memory that grows while live bytes stay flat is fragmentation, not a leak.
+struct HeapKiB {
+    long live = -1, free = -1;
+};
+HeapKiB heapKiB() {
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 33))
+    const struct mallinfo2 m = ::mallinfo2();
+    return {static_cast<long>((m.uordblks + m.hblkhd) / 1024), static_cast<long>(m.fordblks / 1024)};
+#else
+    return {};
+#endif
+}
+
 std::string sampleLine(const bot::SizeSample& s) {
-    char buf[256];
+    char buf[320];
+    const HeapKiB heap = heapKiB();
     std::snprintf(buf, sizeof buf,
-                  "{\"sample\":{\"wall_s\":%.0f,\"frames\":%ld,\"run\":%d,\"rss_kib\":%ld,\"objects\":%zu,\"handles\":%zu}}",
-                  s.wallSeconds, s.frames, s.run, residentKiB(), s.objects, s.handles);
+                  "{\"sample\":{\"wall_s\":%.0f,\"frames\":%ld,\"run\":%d,\"rss_kib\":%ld,\"heap_kib\":%ld,"
+                  "\"heap_free_kib\":%ld,\"objects\":%zu,\"handles\":%zu}}",
+                  s.wallSeconds, s.frames, s.run, residentKiB(), heap.live, heap.free, s.objects, s.handles);
     return buf;
 }
 
@@ -71,7 +88,7 @@ int runAutoplay(const Options& o, std::ostream& out) {
         *engine, settings, [&](const bot::RunRecord& r) { line(bot::jsonLine(r)); }, [] { return quitSignalled(); },
         [&](const bot::SizeSample& s) { line(sampleLine(s)); });
     log::setLevel(level);
-    if (!outcome.runs.empty()) line(bot::summaryLine(outcome.runs));
+    if (outcome.totals.runs > 0) line(bot::summaryLine(outcome.totals));
     if (!outcome.error.empty()) {
         std::fprintf(stderr, "knuckleroad: --autoplay: %s\n", outcome.error.c_str());
         return 4;

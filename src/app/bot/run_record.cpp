@@ -38,38 +38,36 @@ std::string jsonLine(const RunRecord& r, bool withSpeed) {
     return s + "}";
 }
 
-std::string summaryLine(const std::vector<RunRecord>& runs, bool withSpeed) {
-    RunRecord t;
-    double wall = 0;
-    for (const RunRecord& r : runs) {
-        t.seconds += r.seconds;
-        t.score += r.score;
-        t.distance += r.distance;
-        t.cashGained += r.cashGained;
-        t.blowsLanded += r.blowsLanded;
-        t.knockDownsGiven += r.knockDownsGiven;
-        t.knockDownsTaken += r.knockDownsTaken;
-        t.deathsByHits += r.deathsByHits;
-        t.deathsByCrash += r.deathsByCrash;
-        t.checkpoints += r.checkpoints;
-        t.stuntsScored += r.stuntsScored;
-        t.carsShot += r.carsShot;
-        t.skipsTaken += r.skipsTaken;
-        t.strikes += r.strikes;
-        t.stunts += r.stunts;
-        t.shots += r.shots;
-        t.dodges += r.dodges;
-        t.frames += r.frames;
-        if (r.simFps > 0) wall += static_cast<double>(r.frames) / r.simFps;
-    }
-    const double n = runs.empty() ? 1.0 : static_cast<double>(runs.size());
-    std::string s = "{\"summary\":{\"runs\":" + std::to_string(runs.size()) + ",\"seconds\":" + fixed(t.seconds, 2) +
+void RunTotals::add(const RunRecord& r) {
+    ++runs;
+    sum.seconds += r.seconds;
+    sum.score += r.score;
+    sum.distance += r.distance;
+    sum.cashGained += r.cashGained;
+    sum.blowsLanded += r.blowsLanded;
+    sum.knockDownsGiven += r.knockDownsGiven;
+    sum.knockDownsTaken += r.knockDownsTaken;
+    sum.deathsByHits += r.deathsByHits;
+    sum.deathsByCrash += r.deathsByCrash;
+    sum.checkpoints += r.checkpoints;
+    sum.stuntsScored += r.stuntsScored;
+    sum.carsShot += r.carsShot;
+    sum.skipsTaken += r.skipsTaken;
+    sum.strikes += r.strikes;
+    sum.stunts += r.stunts;
+    sum.shots += r.shots;
+    sum.dodges += r.dodges;
+    sum.frames += r.frames;
+    if (r.score > bestScore) bestScore = r.score;
+    if (r.simFps > 0) wallSeconds += static_cast<double>(r.frames) / r.simFps;
+}
+
+std::string summaryLine(const RunTotals& totals, bool withSpeed) {
+    const RunRecord& t = totals.sum;
+    const double n = totals.runs == 0 ? 1.0 : static_cast<double>(totals.runs);
+    std::string s = "{\"summary\":{\"runs\":" + std::to_string(totals.runs) + ",\"seconds\":" + fixed(t.seconds, 2) +
                     ",\"score\":" + std::to_string(t.score) + ",\"mean_score\":" + fixed(t.score / n, 1) +
-                    ",\"best_score\":" + std::to_string([&] {
-                        int best = 0;
-                        for (const RunRecord& r : runs) best = r.score > best ? r.score : best;
-                        return best;
-                    }()) +
+                    ",\"best_score\":" + std::to_string(totals.bestScore) +
                     ",\"distance\":" + std::to_string(t.distance) + ",\"cash_gained\":" + std::to_string(t.cashGained) +
                     ",\"blows_landed\":" + std::to_string(t.blowsLanded) +
                     ",\"knockdowns_given\":" + std::to_string(t.knockDownsGiven) +
@@ -79,6 +77,7 @@ std::string summaryLine(const std::vector<RunRecord>& runs, bool withSpeed) {
                     ",\"stunts_scored\":" + std::to_string(t.stuntsScored) + ",\"cars_shot\":" + std::to_string(t.carsShot) +
                     ",\"skips_taken\":" + std::to_string(t.skipsTaken) +
                     ",\"bot\":" + botPart(t) + ",\"frames\":" + std::to_string(t.frames);
+    const double wall = totals.wallSeconds;
     if (withSpeed) s += ",\"sim_fps\":" + fixed(wall > 0 ? static_cast<double>(t.frames) / wall : 0, 0);
     return s + "}}";
 }

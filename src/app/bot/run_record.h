@@ -1,7 +1,6 @@
 #pragma once
 // The figures of one bot run and of a session of runs, and their JSON lines.
 #include <string>
-#include <vector>
 
 namespace kr::app::bot {
 
@@ -29,9 +28,19 @@ struct RunRecord {
     double simFps = 0;           // frames simulated per wall-clock second: not part of a replay's identity
 };
 
+// A session's figures folded run by run, so a session of any length holds one of these
+// rather than every record (a soak plays tens of thousands of runs).
+struct RunTotals {
+    int runs = 0;
+    RunRecord sum;           // the counted figures added up; run, scene, mode and end unused
+    int bestScore = 0;
+    double wallSeconds = 0;  // of the runs that reported a speed
+    void add(const RunRecord& r);
+};
+
 // One line, no line break. `withSpeed` false leaves out "sim_fps", the one figure that
 // depends on the machine.
 std::string jsonLine(const RunRecord& r, bool withSpeed = true);
-std::string summaryLine(const std::vector<RunRecord>& runs, bool withSpeed = true);
+std::string summaryLine(const RunTotals& totals, bool withSpeed = true);
 
 }  // namespace kr::app::bot

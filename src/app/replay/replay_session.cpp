@@ -47,10 +47,7 @@ void ReplaySession::feedUntil(int frame) {
         switch (in.kind) {
             case TapeInput::Kind::Touch: bridge::queueTouch(*engine_, in.id, in.phase, in.x, in.y); break;
             case TapeInput::Kind::Tilt: bridge::setTilt(*engine_, in.tilt); break;
-            case TapeInput::Kind::Key:
-                bridge::pressKey(*engine_, in.key);
-                keysDown_.push_back(in.key);
-                break;
+            case TapeInput::Kind::Key: keysDown_.press(*engine_, in.key, int64_t(in.frame) + in.hold); break;
         }
     }
 }
@@ -60,8 +57,7 @@ void ReplaySession::step() {
     feedUntil(frame_);
     engine_->runFrame();
     ++frame_;
-    for (const std::string& k : keysDown_) bridge::releaseKey(*engine_, k);
-    keysDown_.clear();
+    keysDown_.releaseDue(*engine_, frame_);
     if (engine_->quitRequested()) quit_ = true;
     // Input after the last frame still goes in, as the runner gives it before its "done".
     else if (frame_ == tape_.frames) feedUntil(frame_);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/replay/replay_tape.h"
+#include "app/scenario/platform_bridge.h"
 #include "app/scenario/scenario_runner.h"
 
 namespace kr {
@@ -66,7 +67,7 @@ private:
     size_t next_ = 0;                    // next tape input
     int frame_ = 0;
     bool quit_ = false;
-    std::vector<std::string> keysDown_;  // released after the next frame
+    bridge::HeldKeys keysDown_;          // by the tape's keys, until their hold is over
 };
 
 }  // namespace kr::app

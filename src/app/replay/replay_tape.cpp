@@ -85,6 +85,7 @@ std::string lay(TapeWriter& w, const std::vector<Step>& steps, const std::string
             TapeInput in;
             in.kind = TapeInput::Kind::Key;
             in.key = k->key;
+            in.hold = k->hold;
             w.add(in);
         } else if (auto* r = std::get_if<RepeatStep>(&st.body)) {
             if (r->times == 0) return refuse("a repeat until a condition waits on the game: a replay films input only");

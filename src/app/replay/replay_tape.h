@@ -1,9 +1,10 @@
 #pragma once
 // A recorded session's input laid out frame by frame: what goes to the input model
 // before which frame, exactly as the scenario runner gives it (touches, taps and keys are
-// input for the next frame; a key is released after that frame; a tap's finger is the
-// lowest id the file's own touches do not hold). A film can then run one frame at a
-// time, and start again, where the runner runs a file through in one go.
+// input for the next frame; a key is released after its hold, one frame unless the file
+// says more; a tap's finger is the lowest id the file's own touches do not hold). A film
+// can then run one frame at a time, and start again, where the runner runs a file
+// through in one go.
 //
 // Only input can be filmed (a counted repeat of input is input): a file that also waits,
 // calls, sets, stores, dumps or takes pictures is a test script, run with --scenario.
@@ -26,6 +27,7 @@ struct TapeInput {
     double x = 0, y = 0;  // screen pixels, origin top-left, as the file gives them
     Vec3 tilt;
     std::string key;
+    int hold = 1;  // Key: frames it stays down (released after frame `frame + hold - 1`)
 };
 
 // Counted repeats are laid out pass by pass; this bounds what a small file can ask for.

@@ -1,8 +1,11 @@
 #include "app/scenario/platform_bridge.h"
 
+#include <algorithm>
+
 #include "platform/core/engine.h"
 #include "platform/gui/gui.h"
 #include "platform/input/input.h"
+#include "platform/input/key_names.h"
 #include "platform/ui/ui.h"
 
 namespace kr::app::bridge {
@@ -34,6 +37,27 @@ void setTilt(Engine& engine, Vec3 tilt) { input(engine).setAcceleration(tilt); }
 void pressKey(Engine& engine, const std::string& key) { input(engine).pressKey(key); }
 
 void releaseKey(Engine& engine, const std::string& key) { input(engine).releaseKey(key); }
+
+void HeldKeys::press(Engine& engine, const std::string& key, int64_t untilFrame) {
+    std::string k = keys::canonical(key);
+    if (k.empty()) k = key;  // the input model logs the unknown name
+    // Pressed through the input model even when held: it ignores a press of a held key,
+    // and a file's key steps behave exactly as they did before holds existed.
+    pressKey(engine, k);
+    for (Held& h : held_)
+        if (h.key == k) {
+            h.until = std::max(h.until, untilFrame);
+            return;
+        }
+    held_.push_back({k, untilFrame});
+}
+
+void HeldKeys::releaseDue(Engine& engine, int64_t framesRun) {
+    auto due = [&](const Held& h) { return h.until <= framesRun; };
+    for (const Held& h : held_)
+        if (due(h)) releaseKey(engine, h.key);
+    held_.erase(std::remove_if(held_.begin(), held_.end(), due), held_.end());
+}
 
 std::optional<Point> uiElementCentre(Engine& engine, const std::string& objectName) {
     const Ui* u = uiOf(engine);

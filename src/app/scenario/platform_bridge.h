@@ -4,7 +4,9 @@
 // last repaint's draw list and the visible retained-UI elements.
 #include <optional>
 #include <regex>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "app/scenario/json_text.h"
 #include "app/scenario/scenario.h"
@@ -22,6 +24,26 @@ void setTilt(Engine& engine, Vec3 tilt);
 // Goes down before the next frame; the runner releases it after that frame.
 void pressKey(Engine& engine, const std::string& key);
 void releaseKey(Engine& engine, const std::string& key);
+
+// The keys a file's key steps hold down, each until a frame count: the runner and a
+// replay press and release through this, so that both hold a key alike.
+class HeldKeys {
+public:
+    // Down now (if not down already), up once `untilFrame` frames have run. A key pressed
+    // again while held stays down until the later of the two ends. ("back" is "escape".)
+    void press(Engine& engine, const std::string& key, int64_t untilFrame);
+    // Lets go, in the order they went down, of the keys whose time is up after `framesRun`.
+    void releaseDue(Engine& engine, int64_t framesRun);
+    void clear() { held_.clear(); }
+    bool empty() const { return held_.empty(); }
+
+private:
+    struct Held {
+        std::string key;  // canonical name
+        int64_t until = 0;
+    };
+    std::vector<Held> held_;
+};
 
 struct Point {
     double x = 0, y = 0;

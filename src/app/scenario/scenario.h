@@ -15,6 +15,8 @@
 //      {"tilt": [x, y, z]}                            from now on
 //      {"key": "back"}                                also "space", "escape", arrows, "return",
 //                                                     "gamepad a" (any pad button), letters, digits
+//      {"key": "j", "hold": K}                        held for K frames (default 1) while the
+//                                                     steps after it run
 //      {"call": {"object": "NAME", "component": "Class", "action": "Method", "args": [..]}}
 //                                                     no "object": the one live Class component
 //      {"set": {"Class.field": v, "object:NAME/Class.field": v, "object:NAME.position": [x, y, z],
@@ -68,7 +70,9 @@ struct TapStep {
 };
 struct HoldStep { double x = 0, y = 0; int frames = 1; };
 struct TiltStep { Vec3 tilt; };
-struct KeyStep { std::string key; };  // "back", "space", "escape", "a".."z", "0".."9"
+// "back", "space", "escape", arrows, "return", "gamepad ...", "a".."z", "0".."9". Down
+// before the next frame, up after `hold` frames (the steps that follow run meanwhile).
+struct KeyStep { std::string key; int hold = 1; };
 // `object` empty: the one live `component`, found when the step runs.
 struct CallStep { std::string object, component, action; std::vector<Value> args; };
 struct SetStep { std::vector<std::pair<FieldPath, Value>> writes; };

@@ -167,8 +167,8 @@ struct Parser {
         object(o, "touch");
         onlyKeys(o, {"id", "phase", "x", "y"}, "touch");
         TouchStep t;
-        // Up to 999: recordings also hold the touches that key bindings synthesise on
-        // on-screen controls, whose finger ids start at 100.
+        // Up to 999: older recordings also hold the touches that key bindings synthesise
+        // on on-screen controls, whose finger ids start at 100.
         if (o.contains("id")) t.id = intIn(o["id"], "touch \"id\"", 0, 999);
         const std::string& ph = text(need(o, "phase", "touch"), "touch \"phase\"");
         static const std::pair<const char*, ScenarioPhase> phases[] = {
@@ -216,16 +216,17 @@ struct Parser {
         return TiltStep{Vec3(float(number(j[0], "tilt x")), float(number(j[1], "tilt y")), float(number(j[2], "tilt z")))};
     }
 
-    StepBody key(const json& j) {
-        std::string k = text(j, "key");
-        bool single = k.size() == 1 && std::isalnum(static_cast<unsigned char>(k[0]));
-        if (single) k[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(k[0])));
-        // The menu keys too: arrows, Return and the gamepad's buttons move and press the focus.
-        static const std::set<std::string> named = {"back", "space", "escape", "left", "right", "up", "down", "return"};
-        bool pad = k.rfind("gamepad ", 0) == 0 && !keys::canonical(k).empty();
-        if (!single && !named.count(k) && !pad)
-            fail("key " + quote(k) + " is not \"back\", \"space\", \"escape\", an arrow, \"return\", a gamepad button, a letter or a digit");
-        return KeyStep{k};
+    StepBody key(const json& o) {
+        const std::string& written = text(o["key"], "key");
+        std::string k = scenarioKeyName(written);
+        if (k.empty())
+            fail("key " + quote(written) + " is not \"back\", \"space\", \"escape\", an arrow, \"return\", a gamepad button, a letter or a digit");
+        KeyStep step{k};
+        // Bounded like a whole run: a key cannot be held longer than a file may run.
+        if (o.contains("hold"))
+            step.hold = intIn(o["hold"], "key \"hold\" (frames the key is held)", 1,
+                              static_cast<int>(kMaxScenarioFrames));
+        return step;
     }
 
     StepBody call(const json& o) {
@@ -368,6 +369,10 @@ struct Parser {
             return st;
         }
         if (o.contains("repeat")) return repeat(o);
+        if (o.contains("key")) {
+            onlyKeys(o, {"key", "hold"}, "key step");
+            return key(o);
+        }
         if (o.contains("until")) {
             onlyKeys(o, {"until", "max_frames"}, "until step");
             UntilStep u;
@@ -384,7 +389,6 @@ struct Parser {
         if (verb == "tap") return tap(v);
         if (verb == "hold") return hold(v);
         if (verb == "tilt") return tilt(v);
-        if (verb == "key") return key(v);
         if (verb == "call") return call(v);
         if (verb == "set") return SetStep{fieldValues(v, "set")};
         if (verb == "dump") return dump(v);
@@ -446,6 +450,16 @@ int64_t stepFrames(const StepBody& body) {
 }
 
 }  // namespace
+
+std::string scenarioKeyName(const std::string& name) {
+    std::string k = name;
+    bool single = k.size() == 1 && std::isalnum(static_cast<unsigned char>(k[0]));
+    if (single) k[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(k[0])));
+    // The menu keys too: arrows, Return and the gamepad's buttons move and press the focus.
+    static const std::set<std::string> named = {"back", "space", "escape", "left", "right", "up", "down", "return"};
+    bool pad = k.rfind("gamepad ", 0) == 0 && !keys::canonical(k).empty();
+    return single || named.count(k) || pad ? k : std::string();
+}
 
 ParsedScenario parseScenario(const std::string& fileText) {
     ParsedScenario out;

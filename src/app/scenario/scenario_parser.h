@@ -36,6 +36,11 @@ inline constexpr int64_t kMaxScenarioFrames = 1'000'000;    // about 4.6 hours o
 
 ParsedScenario parseScenario(const std::string& text);
 
+// The name a key step keeps for `name` (a letter or digit lower-cased), or "" when a file
+// cannot press that key. The recorder asks this too, so that it writes every key a file
+// can replay.
+std::string scenarioKeyName(const std::string& name);
+
 // The first scene name (the start scene or an `until` scene) that `known` rejects.
 std::optional<ScenarioError> checkScenes(const Scenario& s, const std::function<bool(const std::string&)>& known);
 

@@ -1,11 +1,13 @@
 #include "app/scenario/scenario_recorder.h"
 
-#include <cctype>
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <set>
 
 #include <nlohmann/json.hpp>
 
+#include "app/scenario/scenario_parser.h"
 #include "platform/core/log.h"
 #include "platform/input/input.h"
 
@@ -19,11 +21,23 @@ namespace {
 // double reads back as the very same float.
 std::string dumpExact(const ordered_json& j) { return j.dump(-1, ' ', false, ordered_json::error_handler_t::replace); }
 
+// One frame, today's meaning of a bare key step, is left unsaid.
+std::string keyStep(const std::string& key, int hold) {
+    ordered_json j{{"key", key}};
+    if (hold != 1) j["hold"] = hold;
+    return dumpExact(j);
+}
+
+bool contains(const std::vector<std::string>& names, const std::string& n) {
+    return std::find(names.begin(), names.end(), n) != names.end();
+}
+
 }  // namespace
 
 void ScenarioRecorder::begin(const StoreEntries& store, const std::string& scene, uint64_t seed, int screenWidth,
                              int screenHeight, const std::string& language) {
     steps_.clear();
+    held_.clear();
     tilt_ = Vec3();
     idle_ = 0;
     frames_ = 0;
@@ -42,9 +56,19 @@ void ScenarioRecorder::flushIdle() {
     idle_ = 0;
 }
 
+void ScenarioRecorder::letGo(const std::string& key, int frame) {
+    auto it = held_.find(key);
+    if (it == held_.end()) return;  // down before the recording began: never written
+    steps_[it->second.step] = keyStep(key, frame - it->second.since);
+    held_.erase(it);
+}
+
 void ScenarioRecorder::recordFrame(const RecordedFrame& f) {
     if (!begun_) return;
-    ++frames_;
+    const int frame = frames_++;
+    // Held on the frames before this one; a key let go and pressed again between two
+    // frames ends its hold here and starts another below.
+    for (const std::string& k : f.keysUp) letGo(k, frame);
     bool tiltChanged = !f.tilt.bitEqual(tilt_);
     if (!tiltChanged && f.touches.empty() && f.keys.empty()) {
         ++idle_;
@@ -62,21 +86,13 @@ void ScenarioRecorder::recordFrame(const RecordedFrame& f) {
         steps_.push_back(
             dumpExact({{"touch", {{"id", t.id}, {"phase", toString(t.phase)}, {"x", double(t.x)}, {"y", yTop}}}}));
     }
-    for (const std::string& k : f.keys) steps_.push_back(dumpExact({{"key", k}}));
+    for (const std::string& k : f.keys) {
+        letGo(k, frame);  // only a hand-made frame has a held key go down again without going up
+        steps_.push_back(keyStep(k, 1));
+        if (contains(f.keysHeld, k)) held_[k] = {steps_.size() - 1, frame};
+    }
     idle_ = 1;
 }
-
-namespace {
-
-// The keys a scenario file can press: letters, digits, "space", "escape" (the back
-// key). Arrow keys and the gamepad act through the tilt and the on-screen controls'
-// touches, which are recorded as such.
-bool scenarioKey(const std::string& canonical) {
-    if (canonical.size() == 1) return std::isalnum(static_cast<unsigned char>(canonical[0])) != 0;
-    return canonical == "space" || canonical == "escape";
-}
-
-}  // namespace
 
 void ScenarioRecorder::attach(Input& input) {
     detach();
@@ -95,13 +111,21 @@ void ScenarioRecorder::recordFrame(const Input& input) {
     RecordedFrame f;
     for (const Touch& t : input.touches()) {
         // A finger held still reports Stationary by itself on replay: leaving it out
-        // keeps a long hold one line instead of one a frame.
-        if (t.phase == TouchPhase::Stationary) continue;
+        // keeps a long hold one line instead of one a frame. A control's own finger comes
+        // from a bound key, which is recorded instead.
+        if (t.phase == TouchPhase::Stationary || t.fingerId >= Input::kControlFingerBase) continue;
         f.touches.push_back({t.fingerId, t.phase, t.position.x, t.position.y});
     }
     f.tilt = input.acceleration();
-    for (const std::string& k : input.keysDownThisFrame())
-        if (scenarioKey(k)) f.keys.push_back(k);
+    // Keys a file cannot press (F-keys, Tab, Shift, ...) are left out: by default only
+    // the window's own commands (fullscreen, frame times) use any of them.
+    auto add = [](std::vector<std::string>& to, const std::set<std::string>& names) {
+        for (const std::string& k : names)
+            if (!scenarioKeyName(k).empty()) to.push_back(k);
+    };
+    add(f.keys, input.keysDownThisFrame());
+    add(f.keysUp, input.keysUpThisFrame());
+    add(f.keysHeld, input.keysHeld());
     recordFrame(f);
 }
 
@@ -124,6 +148,8 @@ std::string ScenarioRecorder::text() const {
     out.pop_back();  // the closing brace: the steps follow, one a line
     out += ", \"steps\": [\n";
     std::vector<std::string> steps = steps_;
+    // Still down at the end: held until then.
+    for (const auto& [key, h] : held_) steps[h.step] = keyStep(key, frames_ - h.since);
     if (idle_ > 0) steps.push_back(dumpExact({{"frames", idle_}}));
     for (size_t i = 0; i < steps.size(); ++i) out += "  " + steps[i] + (i + 1 < steps.size() ? ",\n" : "\n");
     out += "]}\n";

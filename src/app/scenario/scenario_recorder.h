@@ -1,8 +1,14 @@
 #pragma once
 // Writes a played session's input as a scenario file that replays it headless: the
 // store at start, the scene, the seed, the screen and language, then frame by frame
-// the tilt (when it changes), every touch and every key pressed. Frames without input
-// are merged into one {"frames": N} step. The state hash the session ended with, when
+// the tilt (when it changes), every touch and every key pressed, with how many frames it
+// was held. Frames without input are merged into one {"frames": N} step.
+//
+// Only what the player did goes in, never what the input model made of it: the touches
+// of on-screen controls that key bindings press (finger ids from
+// Input::kControlFingerBase) are left out, since the replayed key presses the control
+// again. Gamepad buttons, triggers and stick directions reach the input model as
+// "gamepad ..." keys and are recorded as keys; the stick's steering is in the tilt. The state hash the session ended with, when
 // given (setFinalHash), goes into the head as "hash": --replay checks its end against it,
 // and files without one still read.
 //
@@ -12,6 +18,7 @@
 // the frame's polling must not call recordFrame(const Input&): it would see the previous
 // frame's touches and keys, and the replay would run one frame late.
 #include <cstdint>
+#include <map>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -36,7 +43,11 @@ struct RecordedTouch {
 struct RecordedFrame {
     std::vector<RecordedTouch> touches;
     Vec3 tilt;
-    std::vector<std::string> keys;  // scenario key names pressed this frame
+    std::vector<std::string> keys;      // scenario key names that went down this frame
+    std::vector<std::string> keysUp;    // ... that went up this frame
+    // ... that are down after this frame's polling: a key of `keys` not in here was
+    // pressed and let go between two frames (held one frame, as a replay can give it).
+    std::vector<std::string> keysHeld;
 };
 
 class ScenarioRecorder {
@@ -75,6 +86,12 @@ public:
 
 private:
     void flushIdle();
+    // A key held from frame `since` on, whose step (at `step`) learns its hold at release.
+    struct HeldKey {
+        size_t step = 0;
+        int since = 0;
+    };
+    void letGo(const std::string& key, int frame);
 
     Input* attached_ = nullptr;
     int observer_ = 0;
@@ -87,6 +104,7 @@ private:
     std::string hash_;
     Vec3 tilt_;
     std::vector<std::string> steps_;  // each step's JSON text
+    std::map<std::string, HeldKey> held_;
     int idle_ = 0;                    // frames since the last step that advanced time
     int frames_ = 0;
 };

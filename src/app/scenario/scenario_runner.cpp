@@ -119,10 +119,7 @@ private:
         if (engine_.quitRequested()) throw GameQuit{};
     }
 
-    void releaseKeys() {
-        for (const std::string& k : keysDown_) bridge::releaseKey(engine_, k);
-        keysDown_.clear();
-    }
+    void releaseKeys() { keysDown_.releaseDue(engine_, frames_); }
 
     ProgressStore& store() {
         ProgressStore* st = engine_.findModule<ProgressStore>();
@@ -169,10 +166,7 @@ private:
     }
     void exec(const HoldStep& h) { press(h.x, h.y, h.frames); }
     void exec(const TiltStep& t) { bridge::setTilt(engine_, t.tilt); }
-    void exec(const KeyStep& k) {
-        bridge::pressKey(engine_, k.key);
-        keysDown_.push_back(k.key);
-    }
+    void exec(const KeyStep& k) { keysDown_.press(engine_, k.key, int64_t(frames_) + k.hold); }
 
     void exec(const CallStep& c) {
         Component* comp = nullptr;
@@ -327,7 +321,7 @@ private:
     const Scenario& s_;
     std::ostream& out_;
     ScreenshotFn screenshot_;
-    std::vector<std::string> keysDown_;  // released after the next frame
+    bridge::HeldKeys keysDown_;          // by the file's key steps, until their hold is over
     std::set<int> fingersDown_;          // by the file's touch steps
     size_t index_ = 0;
     int frames_ = 0;

@@ -16,7 +16,8 @@
 // kMaxScenarioFrames frames in total (see scenario_parser.h); beyond either, exit 2.
 //
 // Touches, taps and keys are input for the next frame, as a player's finger would be: a
-// key step presses the key for exactly the next frame. An `until` step looks at its
+// key step presses the key for exactly the next frame, or with "hold": K for the next K
+// frames, released after the K-th while the steps that follow it run. An `until` step looks at its
 // condition before each frame, so it runs no frame when the condition already holds.
 //
 // Exit codes: 0 success; 2 malformed file (nothing has run; also a file too big, too

@@ -48,6 +48,42 @@ void registerRaceTextures(Resources& r) {
             for (int i = 0; i < 30; ++i) paint::rect(t, 58 - i / 3, 34 + 2 * i, 12 + 2 * (i / 3), 2, Color::white());  // a flame
         });
     }
+    if (!r.hasTexture(kRaceBar))
+        r.registerTexture(kRaceBar, [](Texture& t) {
+            // A dark glass bar (10 x 1 in proportion) with a gold rim along its foot.
+            paint::verticalGradient(t, 400, 40, {0.05f, 0.07f, 0.12f, 0.75f}, {0.1f, 0.12f, 0.2f, 0.6f});
+            paint::rect(t, 0, 36, 400, 4, {1, 0.78f, 0.2f, 0.9f});
+            // Marks left of the three figures the HUD writes over the bar (score at 0.38 W,
+            // speed at 0.48 W, distance at 0.59 W of the screen; the bar spans 0.15..0.85 W).
+            paint::disc(t, 118, 21, 7, {1, 0.8f, 0.15f, 1});  // a coin: the score
+            paint::disc(t, 118, 21, 4, {0.85f, 0.6f, 0.05f, 1});
+            paint::disc(t, 177, 23, 8, {0.85f, 0.9f, 1, 1});  // a gauge: the speed
+            paint::disc(t, 177, 23, 6, {0.1f, 0.12f, 0.2f, 1});
+            paint::rect(t, 177, 17, 2, 7, {1, 0.35f, 0.2f, 1});
+            paint::rect(t, 221, 13, 2, 16, Color::white());  // a flag: the distance left
+            for (int r = 0; r < 4; ++r)
+                for (int c = 0; c < 5; ++c)
+                    paint::rect(t, 223 + 2 * c, 13 + 2 * r, 2, 2, (r + c) % 2 ? Color::white() : Color{0.1f, 0.1f, 0.1f, 1});
+        });
+    const Color stripColours[3] = {{0.2f, 0.45f, 0.85f, 0.9f}, {0.75f, 0.2f, 0.2f, 0.9f}, {0.2f, 0.65f, 0.3f, 0.9f}};
+    for (int i = 0; i < 3; ++i) {
+        if (r.hasTexture(kAdStrip[i])) continue;
+        r.registerTexture(kAdStrip[i], [c = stripColours[i]](Texture& t) {
+            // A banner (1024 x 80 in proportion) for another game: a bike silhouette on colour.
+            paint::verticalGradient(t, 512, 40, c, {c.r * 0.5f, c.g * 0.5f, c.b * 0.5f, c.a});
+            paint::border(t, 2, Color::white());
+            paint::disc(t, 40, 28, 9, Color::white());
+            paint::disc(t, 84, 28, 9, Color::white());
+            paint::rect(t, 40, 16, 44, 6, Color::white());
+        });
+    }
+    if (!r.hasTexture(kAdButton))
+        r.registerTexture(kAdButton, [](Texture& t) {
+            // A gold "get it" button (200 x 67 in proportion) with a down arrow.
+            paint::verticalGradient(t, 100, 34, {1, 0.85f, 0.3f, 1}, {0.9f, 0.55f, 0.1f, 1});
+            paint::border(t, 2, {0.3f, 0.15f, 0.05f, 1});
+            for (int k = 0; k < 8; ++k) paint::rect(t, 42 + k, 10 + k, 16 - 2 * k, 2, {0.3f, 0.15f, 0.05f, 1});
+        });
 }
 
 }  // namespace kr::scenes::textures

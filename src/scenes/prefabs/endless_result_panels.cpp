@@ -7,17 +7,13 @@
 #include "frontend/CompletePanel.h"
 #include "frontend/ControlsMenu.h"
 #include "frontend/OptionsMenu.h"
-#include "frontend/LanguageTextComponent.h"
 #include "frontend/OverPanel.h"
 #include "frontend/PausePanel.h"
 #include "platform/ui/ui_button.h"
-#include "platform/ui/ui_image.h"
-#include "platform/ui/ui_rect.h"
-#include "platform/ui/ui_text.h"
 #include "platform/resources/resources.h"
-#include "scenes/assets/hud_textures.h"
 #include "scenes/assets/menu_assets.h"
 #include "scenes/prefabs/main_menu.h"
+#include "scenes/prefabs/result_card.h"
 #include "scenes/wiring/ControlsMenu_wiring.h"
 #include "scenes/wiring/MainMenuScript_wiring.h"
 #include "state/object_names.h"
@@ -25,63 +21,12 @@
 namespace kr::scenes {
 namespace {
 
-struct ButtonSpec {
-    const char* name;
-    const char* english;
-    const char* chinese;
-    std::vector<std::string> onClick;
-};
-
-UiRect* element(World& w, const std::string& name, GameObject* parent) {
-    return w.create(name, parent)->addComponent<UiRect>();
-}
-
-UiText* text(GameObject& go, const std::string& english, const std::string& chinese, int size, Color color) {
-    auto* t = go.addComponent<UiText>();
-    t->text = english;
-    t->fontSize = size;
-    t->bold = true;
-    t->color = color;
-    t->raycastTarget = false;
-    auto* l = go.addComponent<LanguageTextComponent>();
-    l->EnglishText = english;
-    l->ChineseText = chinese;
-    return t;
-}
-
-// A card in the middle of the screen: the title on top, the run's figures, then a row of
-// buttons each at least a thumb high (12% of the screen height).
+// The endless screens' figures: score and distance, and at game over the cash banked.
 GameObject* card(World& w, const std::string& name, const char* english, const char* chinese, RunSummary::Kind kind,
-                 const std::vector<ButtonSpec>& buttons) {
-    UiRect* root = element(w, name, nullptr);
-    root->setRelative({0.22f, 0.14f, 0.56f, 0.72f});
-    root->sortOrder = 30;  // over the game panel and the skip panel
-    root->gameObject().addComponent<UiImage>()->texture = textures::kResultPanel;
-
-    UiRect* title = element(w, name + "Title", &root->gameObject());
-    title->setRelative({0.05f, 0.04f, 0.9f, 0.2f});
-    text(title->gameObject(), english, chinese, 44, {1, 0.8f, 0.15f, 1});
-
-    UiRect* figures = element(w, name + "Figures", &root->gameObject());
-    figures->setRelative({0.1f, 0.26f, 0.8f, 0.4f});
-    auto* f = figures->gameObject().addComponent<UiText>();
-    f->fontSize = 28;
-    f->color = Color::white();
-    f->raycastTarget = false;
-    figures->gameObject().addComponent<RunSummary>()->kind = kind;
-
-    float n = static_cast<float>(buttons.size()), gap = 0.04f, width = (0.9f - gap * (n - 1)) / n;
-    for (size_t i = 0; i < buttons.size(); ++i) {
-        const ButtonSpec& b = buttons[i];
-        UiRect* r = element(w, b.name, &root->gameObject());
-        r->setRelative({0.05f + static_cast<float>(i) * (width + gap), 0.72f, width, 0.2f});
-        r->controlName = b.name;
-        r->gameObject().addComponent<UiImage>()->texture = textures::kResultButton;
-        text(r->gameObject(), b.english, b.chinese, 30, Color::white());
-        r->gameObject().addComponent<UiButton>()->onClick = b.onClick;
-    }
-    root->gameObject().setActive(false);
-    return &root->gameObject();
+                 const std::vector<CardButton>& buttons) {
+    ResultCardRig c = buildResultCard(w, name, english, chinese, buttons);
+    c.figures->addComponent<RunSummary>()->kind = kind;
+    return c.root;
 }
 
 std::string hud(const char* action) { return std::string(names::kGraphics) + " / endlessmodeGraphics . " + action; }

@@ -168,7 +168,7 @@ GaragePagesRig buildGaragePages(World& w, const std::string& garage) {
     UiRect* endless = labelledButton(w, m, kEndlessModeButton, {0.27f, 0.37f, 0.46f, 0.11f}, {"Endless", "无尽模式"},
                                      call(garage, "EndlessMode"));
     UiRect* cover = lockCover(w, &endless->gameObject(), kEndlessLockButton,
-                              {"Endless: tap to unlock with a video", "无尽模式:点击观看视频解锁"}, true);
+                              {"Endless: tap to unlock with a video", "无尽模式:看视频解锁"}, true);
     cover->gameObject().addComponent<UiButton>()->onClick = {"unlockPanel / UnlockPanel . ShowPanel"};
     cover->gameObject().addComponent<UnlockMode>();
     labelledButton(w, m, kObjectiveModeButton, {0.27f, 0.5f, 0.46f, 0.11f}, {"Objective", "任务模式"},
@@ -176,7 +176,7 @@ GaragePagesRig buildGaragePages(World& w, const std::string& garage) {
     UiRect* knockout = labelledButton(w, m, kKnockoutButton, {0.27f, 0.63f, 0.46f, 0.11f}, {"Knockout", "淘汰赛"},
                                       call(garage, "KnockoutMode"));
     UiRect* koLock = lockCover(w, &knockout->gameObject(), "knockoutLock",
-                               {"Knockout: finish a time run to unlock", "淘汰赛:完成一次计时赛即可解锁"}, false);
+                               {"Knockout: finish a time run to unlock", "淘汰赛:完成计时赛解锁"}, false);
     labelledButton(w, m, kModeBackButton, {0.38f, 0.78f, 0.24f, 0.1f}, {"Back", "返回"}, call(garage, "BackGameMode"));
     m->setActive(false);
     out.modePage = m;

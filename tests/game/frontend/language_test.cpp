@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "displays/RaceSummary.h"
 #include "displays/RunSummary.h"
 #include "world/ControlHint.h"
 #include "frontend/LanguageImageComponent.h"
@@ -170,7 +171,7 @@ TEST_P(EveryScene, EveryRetainedTextExistsInBothLanguages) {
     start(chinese ? "zh" : "en");
     eng().scenes().loadNow(index);
     for (UiText* t : world().findObjectsOfType<UiText>(true)) {
-        if (t->gameObject().getComponent<RunSummary>() || t->gameObject().getComponent<ControlHint>()) continue;
+        if (t->gameObject().getComponent<RunSummary>() || t->gameObject().getComponent<RaceSummary>() || t->gameObject().getComponent<ControlHint>()) continue;
         auto* l = t->gameObject().getComponent<LanguageTextComponent>();
         ASSERT_NE(l, nullptr) << "\"" << t->text << "\" on " << t->gameObject().name << " has no language component";
         EXPECT_FALSE(l->ChineseText.empty() || l->EnglishText.empty()) << t->gameObject().name;

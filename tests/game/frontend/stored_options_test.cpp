@@ -109,6 +109,7 @@ TEST_F(StoredOptionsTest, TheSoundSwitchSilencesARaceStartedDirectlyAsTheMenusWo
     // Switched on again (the menu's sound button), the next scene is heard at the stored level.
     st().setInt(keys::kSoundOff, 0);
     loadDirectly(scenes::kEndlessMode);
+    frames(1);  // the race HUD left the listener silent; the next scene's HUD sets it on starting
     EXPECT_NEAR(audio().gainScale(), 0.1f, 1e-6f);
 }
 

@@ -357,6 +357,10 @@ TEST_F(RaceRiderTest, FinishingLastLosesButLeavesTheControlsLive) {
     EXPECT_FALSE(rider().lapCompletebool);
     EXPECT_EQ(styleGui::gameMode, "GameOver");
     EXPECT_EQ(bike()->getComponent<Common>()->position, 4) << "the display's totalOpp";
+    // The HUD's game-over card freezes the race (styleGui_scene_test); the rider's own
+    // rule is that its controls stay live, so it is looked at with the HUD switched off.
+    named("graphics")->getComponent<styleGui>()->setEnabled(false);
+    time::setTimeScale(1);
     const PC::Rects r = PC::rectsFor(1280, 720);
     press(2, centre(r.punch));
     frames(3);

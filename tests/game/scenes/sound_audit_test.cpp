@@ -12,6 +12,7 @@
 
 #include "displays/handleArrow.h"
 #include "displays/hideit.h"
+#include "displays/styleGui.h"
 #include "endless/Opponentendless.h"
 #include "endless/controls.h"
 #include "endless/endlessAttack.h"
@@ -55,6 +56,7 @@ struct FieldList {
 // Fields a class keeps but never plays: an empty value is no fault there.
 const std::set<std::string> kUnusedFields = {
     "PlayerControl.deathSound",  // the companion controlsofPlayer plays the death
+    "styleGui.deathSound",       // likewise: the race HUD would play it a second time
 };
 
 class SoundAuditTest : public test::SoundSceneTest {
@@ -129,6 +131,7 @@ protected:
         walk(scene, FieldList<tallguyControls>{{KR_SOUND(tallguyControls, lapClearSound), KR_SOUND(tallguyControls, brakeSound),
                                                 KR_SOUND(tallguyControls, surviveSound), KR_SOUND(tallguyControls, deathSound)}});
         walk(scene, FieldList<endlessTallguyControl>{{KR_SOUND(endlessTallguyControl, lapClearSound)}});
+        walk(scene, FieldList<styleGui>{{KR_SOUND(styleGui, deathSound)}});
         walk(scene, FieldList<controlsofPlayer>{{KR_SOUND(controlsofPlayer, deathSound)}});
         walk(scene, FieldList<collision>{{KR_SOUND(collision, deathSound)}});
         walk(scene, FieldList<attacked>{{KR_SOUND(attacked, crashSound)}});

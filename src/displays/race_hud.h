@@ -1,0 +1,84 @@
+#pragma once
+// What the two knockout-race HUDs share: styleGui (light bikes, "scene" and
+// "sceneNewEnv") and graphicsStyle (heavy bikes) are one display with small differences,
+// so the layout, the riding display, banking, the ways of leaving a race and the advert
+// button's pulse live here, and each HUD keeps only its own class-wide state and quirks.
+#include <string>
+
+#include "platform/gui/gui_style.h"
+#include "platform/gui/rect.h"
+
+namespace kr {
+class GameObject;
+}
+
+namespace kr::racehud {
+
+// The rider controller's class-wide values a race HUD reads and writes.
+struct Run {
+    bool& isdead;
+    bool& startGame;
+    int& score;  // the run's cash balance: starts at the stored cash
+    int& cash;
+    float& distance;  // metres left to the finish
+    int& high;
+};
+
+// Rectangles fixed when the HUD starts, for a W x H screen.
+struct Layout {
+    Rect dpGrp;             // only its width is used: the unit of the riding labels
+    Rect grpRect;           // the whole screen
+    Rect pausePosBtn;
+    Rect pauseDialoguePos;  // the card area
+    Rect addtextureRect;    // advert strip along the top edge
+    Rect smallerRect, biggerRect;  // the advert button's two sizes
+};
+Layout layoutFor(float W, float H);
+
+// Riders in knockout round `klevel`, the player included; 0 outside rounds 1..5.
+int ridersIn(int klevel);
+// "3/6": position, then riders in the round, no spaces; empty when there is no position.
+std::string positionText(const int* position, int totalOpp);
+// 1.5 x the length of the object's rigid-body velocity, truncated; 0 without one.
+int speedFigure(const GameObject* bike);
+
+bool soundOn();
+void setVolume(float v);
+// The run's score becomes its cash, stored as "cash"; flushed unless `flush` is false.
+void bank(Run& run, bool flush);
+
+// The riding display: top bar, score, and once the race runs the pause button, speed
+// and distance. Nothing while the rider is dead. True when the pause button was pressed.
+struct RidingLook {
+    std::string gamebar;
+    const GuiStyle* pauseStyle = nullptr;
+};
+bool drawRiding(Run& run, const Layout& layout, GuiStyle& labels, const RidingLook& look, int speed);
+
+// The buttons that leave a race screen by loading a scene. Each banks the score; all but
+// "next round" send the knockout back to round 1.
+enum class Leave {
+    MenuFromPause,
+    NewGame,
+    MenuAfterGameOver,
+    Retry,
+    MenuAfterWin,
+    Replay,
+    NextRound,
+};
+// `klevel`: the round being left (next round stores klevel + 1). `flushNextRound`: the
+// light HUD flushes the bank of "next round" too. Every write is flushed at the end, so a
+// quit on the next scene's first frame keeps the round and the cash.
+void leave(Leave how, Run& run, int klevel, bool flushNextRound);
+
+// The advert button's pulse on real time (it runs while game time is frozen): true when
+// the button should switch size now.
+struct Pulse {
+    float adder = 0;
+    bool resize = false;
+    bool step(float& lastFrameTime, float& deltaTime, float realNow);
+    // The next of the two rectangles, alternating.
+    Rect next(const Layout& layout);
+};
+
+}  // namespace kr::racehud
