@@ -16,6 +16,13 @@
 namespace kr::test {
 namespace {
 
+// A stem and a number, appended (GCC 12 at -O3 warns falsely about operator+ on a literal).
+std::string numbered(const char* stem, int i) {
+    std::string s = stem;
+    s += std::to_string(i);
+    return s;
+}
+
 // Logs its frame step and runs an optional action there.
 class Stepper : public Component {
     KR_COMPONENT(Stepper)
@@ -153,8 +160,8 @@ TEST_F(WorldPassesTest, ObjectsMadeDuringAPassWaitAndDestroyedOnesLeaveTheList) 
 TEST_F(WorldPassesTest, TypeLookupFollowsActivityAndDestructionBetweenStructureChanges) {
     std::vector<GameObject*> objs;
     for (int i = 0; i < 4; ++i) {
-        objs.push_back(world().create("o" + std::to_string(i)));
-        objs.back()->addComponent<Probe>()->label = "p" + std::to_string(i);
+        objs.push_back(world().create(numbered("o", i)));
+        objs.back()->addComponent<Probe>()->label = numbered("p", i);
     }
     auto labels = [this](bool inactiveToo) {
         std::string s;
@@ -183,7 +190,7 @@ TEST_F(WorldPassesTest, LookupsFromDestroyHooksNeverKeepFreedComponents) {
     // reads).
     LooksUpOnDestroy::seen.clear();
     for (int i = 0; i < 3; ++i) {
-        GameObject* go = world().create("w" + std::to_string(i));
+        GameObject* go = world().create(numbered("w", i));
         go->addComponent<Probe>();
         go->addComponent<LooksUpOnDestroy>();
         world().destroy(go);
