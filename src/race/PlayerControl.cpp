@@ -244,88 +244,93 @@ void PlayerControl::fixedStep() {
     }
 }
 
+// Every finger down on an area holds it, whatever the other fingers do: one thumb brakes
+// or boosts while the other strikes. A lifted finger lets go only of what no finger still
+// holds, and takes back no blow that another finger asked for.
 void PlayerControl::handleTouches() {
     const kr::Input* in = kr::engine().findModule<kr::Input>();
     if (!in || in->touchCount() == 0) return;
     const float H = static_cast<float>(kr::engine().screen().height());
-    MotorCamera* cam = motorCamera();
+    // The areas as this step found them: one finger's press must not move the area
+    // another finger is tested against.
+    const kr::state::ScreenRect punchArea = leftPunchRect, kickArea = leftAttackRect;
+    bool lifted = false, brake = false, punchHeld = false, stuntHeld = false, kickHeld = false, boostHeld = false;
     for (const kr::Touch& t : in->touches()) {
         if (t.ending()) {
-            if (MotorCamera::reverse && reverseforce) {
-                if (auto* prb = player ? player->getComponent<kr::Rigidbody>() : nullptr) prb->setVelocity({});
-                reverseforce = false;
-            }
-            isReversing = false;
-            vertMovement = 0.5f;
-            reverseforce = true;
-            oneWheel = false;
-            cameraScripton = true;
-            MotorCamera::afterboost = true;
-            setBoostEffects(false);
-            leftPunchRect = rects_.punch;
-            leftAttackRect = rects_.kick;
-            stuntRect = rects_.stunt;
-            boostBtnRect = rects_.boostBtn;
-            leftPunchbool = stuntbool = leftAttackbool = false;
+            lifted = true;
             continue;
         }
         const kr::Vec2 p{t.position.x, H - t.position.y};
-        if (inside(BrakeRect, p) && !crash && !isdead) {
-            vertMovement = -0.75f;
-            reverseforce = true;
-            if (audioplayOnce) {
-                rig().playOneShot(brakeSound);
-                audioplayOnce = false;
-            }
+        brake = brake || inside(BrakeRect, p);
+        punchHeld = punchHeld || inside(punchArea, p);
+        stuntHeld = stuntHeld || inside(stuntBtnRect, p);
+        kickHeld = kickHeld || inside(kickArea, p);
+        boostHeld = boostHeld || inside(boostRect, p);
+    }
+    MotorCamera* cam = motorCamera();
+    if (brake) {
+        vertMovement = -0.75f;
+        reverseforce = true;
+        if (audioplayOnce) {
+            rig().playOneShot(brakeSound);
+            audioplayOnce = false;
         }
-        if (inside(leftPunchRect, p)) {
-            leftPunchRect = rects_.punchPressed;
-            if (leftPunchOnce) {
-                leftPunchOnce = false;
-                leftPunchbool = true;
-                invoke("setter", rig().clipLength(punch));
-            }
-        } else {
-            leftPunchRect = rects_.punch;
+    } else if (lifted) {
+        if (MotorCamera::reverse && reverseforce) {
+            if (auto* prb = player ? player->getComponent<kr::Rigidbody>() : nullptr) prb->setVelocity({});
+            reverseforce = false;
         }
-        if (inside(stuntBtnRect, p) && !flyoverStart) {
-            stuntRect = rects_.stuntPressed;
-            if (leftstuntOnce) {
-                stuntbool = true;
-                leftstuntOnce = false;
-            }
-        } else {
-            stuntRect = rects_.stunt;
+        isReversing = false;
+        vertMovement = 0.5f;
+        reverseforce = true;
+    }
+    if (punchHeld) {
+        leftPunchRect = rects_.punchPressed;
+        if (leftPunchOnce) {
+            leftPunchOnce = false;
+            leftPunchbool = true;
+            invoke("setter", rig().clipLength(punch));
         }
-        if (inside(leftAttackRect, p)) {
-            leftAttackRect = rects_.kickPressed;
-            if (leftAttackOnce) {
-                leftAttackbool = true;
-                leftAttackOnce = false;
-                invoke("setter", rig().clipLength(attack));
-            }
-        } else {
-            leftAttackRect = rects_.kick;
+    } else {
+        leftPunchRect = rects_.punch;
+    }
+    if (stuntHeld && !flyoverStart) {
+        stuntRect = rects_.stuntPressed;
+        if (leftstuntOnce) {
+            stuntbool = true;
+            leftstuntOnce = false;
         }
-        if (inside(boostRect, p) && !crash && !isdead) {
-            if (boostbool) {
-                boostBtnRect = rects_.boostBtnPressed;
-                if (cameraScripton && cam) {
-                    if (cam->distance <= 9.5f) {
-                        cam->distance += 0.015f;
-                    } else {
-                        MotorCamera::afterboost = true;
-                        cameraScripton = false;
-                    }
+    } else {
+        stuntRect = rects_.stunt;
+    }
+    if (kickHeld) {
+        leftAttackRect = rects_.kickPressed;
+        if (leftAttackOnce) {
+            leftAttackbool = true;
+            leftAttackOnce = false;
+            invoke("setter", rig().clipLength(attack));
+        }
+    } else {
+        leftAttackRect = rects_.kick;
+    }
+    if (boostHeld) {
+        if (boostbool) {
+            boostBtnRect = rects_.boostBtnPressed;
+            if (cameraScripton && cam) {
+                if (cam->distance <= 9.5f) {
+                    cam->distance += 0.015f;
+                } else {
+                    MotorCamera::afterboost = true;
+                    cameraScripton = false;
                 }
             }
-        } else {
-            boostBtnRect = rects_.boostBtn;
-            oneWheel = false;
-            setBoostEffects(false);
-            cameraScripton = true;
-            MotorCamera::afterboost = true;
         }
+    } else {
+        boostBtnRect = rects_.boostBtn;
+        oneWheel = false;
+        setBoostEffects(false);
+        cameraScripton = true;
+        MotorCamera::afterboost = true;
     }
 }
 

@@ -110,30 +110,32 @@ void boostControl::empty() {
 void boostControl::fixedStep() {
     if (!inNewEnv() || !riding() || script->crash) return;
     kr::Input* in = kr::engine().findModule<kr::Input>();
-    if (!in) return;
+    if (!in || in->touchCount() == 0) return;  // no finger: the charge goes on undisturbed
     const kr::Screen& s = kr::engine().screen();
     float w = static_cast<float>(s.width()), h = static_cast<float>(s.height());
+    // Any finger on the button holds it: the other thumb striking, or lifting from a
+    // blow, must not stop the boost. With no finger left on it, it stops.
+    bool onButton = false, lifted = false;
     for (const kr::Touch& t : in->touches()) {
         if (t.ending()) {
-            stopBoosting();
-            boostRect = normalRect(w, h);
-        } else {
-            kr::Vec2 p{t.position.x, h - t.position.y};
-            if (boostRect.contains(p)) {
-                if (booststyle.normal.background == boostempty) {
-                    script->boostbool = script->oneWheel = false;
-                    effects(false);
-                    boostRect = normalRect(w, h);
-                    startboost = false;
-                } else {
-                    boostRect = pressedRect(w, h);
-                    startboost = true;
-                }
-            } else {
-                stopBoosting();  // a finger elsewhere cancels the boost
-            }
+            lifted = true;
+        } else if (boostRect.contains({t.position.x, h - t.position.y})) {
+            onButton = true;
         }
-        if (boostRect.contains(t.position) && t.ending()) stopBoosting();
+    }
+    if (!onButton) {
+        stopBoosting();
+        if (lifted) boostRect = normalRect(w, h);
+        return;
+    }
+    if (booststyle.normal.background == boostempty) {
+        script->boostbool = script->oneWheel = false;
+        effects(false);
+        boostRect = normalRect(w, h);
+        startboost = false;
+    } else {
+        boostRect = pressedRect(w, h);
+        startboost = true;
     }
 }
 

@@ -53,17 +53,18 @@ void registerRaceTextures(Resources& r) {
             // A dark glass bar (10 x 1 in proportion) with a gold rim along its foot.
             paint::verticalGradient(t, 400, 40, {0.05f, 0.07f, 0.12f, 0.75f}, {0.1f, 0.12f, 0.2f, 0.6f});
             paint::rect(t, 0, 36, 400, 4, {1, 0.78f, 0.2f, 0.9f});
-            // Marks left of the three figures the HUD writes over the bar (score at 0.38 W,
-            // speed at 0.48 W, distance at 0.59 W of the screen; the bar spans 0.15..0.85 W).
-            paint::disc(t, 118, 21, 7, {1, 0.8f, 0.15f, 1});  // a coin: the score
-            paint::disc(t, 118, 21, 4, {0.85f, 0.6f, 0.05f, 1});
-            paint::disc(t, 177, 23, 8, {0.85f, 0.9f, 1, 1});  // a gauge: the speed
-            paint::disc(t, 177, 23, 6, {0.1f, 0.12f, 0.2f, 1});
-            paint::rect(t, 177, 17, 2, 7, {1, 0.35f, 0.2f, 1});
-            paint::rect(t, 221, 13, 2, 16, Color::white());  // a flag: the distance left
+            // Marks just left of the three figures the HUD writes from there rightwards over
+            // the bar: score from 0.38 W, speed from 0.48 W, distance from 0.59 W of the screen
+            // (texels 131, 189, 251; the bar spans 0.15..0.85 W).
+            paint::disc(t, 121, 21, 7, {1, 0.8f, 0.15f, 1});  // a coin: the score
+            paint::disc(t, 121, 21, 4, {0.85f, 0.6f, 0.05f, 1});
+            paint::disc(t, 178, 23, 8, {0.85f, 0.9f, 1, 1});  // a gauge: the speed
+            paint::disc(t, 178, 23, 6, {0.1f, 0.12f, 0.2f, 1});
+            paint::rect(t, 178, 17, 2, 7, {1, 0.35f, 0.2f, 1});
+            paint::rect(t, 236, 13, 2, 16, Color::white());  // a flag: the distance left
             for (int r = 0; r < 4; ++r)
                 for (int c = 0; c < 5; ++c)
-                    paint::rect(t, 223 + 2 * c, 13 + 2 * r, 2, 2, (r + c) % 2 ? Color::white() : Color{0.1f, 0.1f, 0.1f, 1});
+                    paint::rect(t, 238 + 2 * c, 13 + 2 * r, 2, 2, (r + c) % 2 ? Color::white() : Color{0.1f, 0.1f, 0.1f, 1});
         });
     const Color stripColours[3] = {{0.2f, 0.45f, 0.85f, 0.9f}, {0.75f, 0.2f, 0.2f, 0.9f}, {0.2f, 0.65f, 0.3f, 0.9f}};
     for (int i = 0; i < 3; ++i) {

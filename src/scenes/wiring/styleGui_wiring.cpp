@@ -12,7 +12,9 @@ namespace kr::scenes {
 void wire(styleGui& hud, const RacePanels& panels) {
     hud.gamebar = textures::kRaceBar;
     hud.pauseStyle.normal.background = textures::kPauseButton;
-    hud.labels.alignment = TextAnchor::UpperCenter;  // figures centred on their places in the bar
+    // Figures written rightwards from their places, each after its mark in the bar: centred,
+    // a three-digit speed ran into the distance's flag.
+    hud.labels.alignment = TextAnchor::UpperLeft;
     hud.pauseaddtexture = textures::kAdStrip[0];
     hud.gameoveraddtexture = textures::kAdStrip[1];
     hud.leveladdtexture = textures::kAdStrip[2];

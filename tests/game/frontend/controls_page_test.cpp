@@ -6,6 +6,7 @@
 #include "frontend/ControlsMenu.h"
 #include "frontend/LanguageManager.h"
 #include "frontend/MainMenuScript.h"
+#include "game/fixtures/game_modules.h"
 #include "game/scenes/endless_scene_fixture.h"
 #include "platform/ads/ads.h"
 #include "platform/ads/fake_ad_service.h"
@@ -38,12 +39,7 @@ class ControlsPageTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        installUi(eng());
-        installMediaModules(eng());
-        Ads::install(eng()).setService(std::make_unique<FakeAdService>());
-        eng().addModule(std::make_unique<ProgressStore>());
-        eng().addModule(std::make_unique<PhysicsWorld>());
-        scenes::installSceneCatalogue(eng());
+        installGameModules(eng());
         LanguageManager::create(eng());
     }
     // The game's set-up reads the bindings file of the data folder before any scene.

@@ -2,6 +2,7 @@
 // while the game is paused, then the main menu, with the publisher's load hooks around it.
 #include <gtest/gtest.h>
 
+#include "game/fixtures/game_modules.h"
 #include "platform/ads/ads.h"
 #include "platform/ads/fake_ad_service.h"
 #include "platform/core/game_object.h"
@@ -21,12 +22,7 @@ class LoadPanelTest : public test::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        installUi(eng());
-        installMediaModules(eng());
-        ads_ = &Ads::install(eng()).setService(std::make_unique<FakeAdService>());
-        eng().addModule(std::make_unique<ProgressStore>());
-        eng().addModule(std::make_unique<PhysicsWorld>());
-        scenes::installSceneCatalogue(eng());
+        ads_ = &test::installGameModules(eng());
         eng().scenes().loadNow(eng().scenes().indexOf(scenes::kEndlessMode));
     }
     FakeAdService* ads_ = nullptr;

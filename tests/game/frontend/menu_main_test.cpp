@@ -5,6 +5,7 @@
 #include "frontend/LanguageManager.h"
 #include "frontend/MainMenuScript.h"
 #include "frontend/bikeSelection.h"
+#include "game/fixtures/game_modules.h"
 #include "platform/ads/ads.h"
 #include "platform/ads/fake_ad_service.h"
 #include "platform/audio/audio.h"
@@ -36,12 +37,7 @@ class MenuSceneTest : public test::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        installUi(eng());
-        installMediaModules(eng());
-        ads_ = &Ads::install(eng()).setService(std::make_unique<FakeAdService>());
-        eng().addModule(std::make_unique<ProgressStore>());
-        eng().addModule(std::make_unique<PhysicsWorld>());
-        scenes::installSceneCatalogue(eng());
+        ads_ = &test::installGameModules(eng());
         LanguageManager::create(eng());
     }
     void loadMenu() {

@@ -6,6 +6,7 @@
 
 #include "frontend/LanguageManager.h"
 #include "frontend/LanguageTextComponent.h"
+#include "game/fixtures/game_modules.h"
 #include "platform/ads/ads.h"
 #include "platform/ads/fake_ad_service.h"
 #include "platform/audio/audio.h"
@@ -30,12 +31,7 @@ class StoredOptionsTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        installUi(eng());
-        installMediaModules(eng());
-        Ads::install(eng()).setService(std::make_unique<FakeAdService>());
-        eng().addModule(std::make_unique<ProgressStore>());
-        eng().addModule(std::make_unique<PhysicsWorld>());
-        scenes::installSceneCatalogue(eng());
+        installGameModules(eng());
         LanguageManager::create(eng());
     }
     ProgressStore& st() { return *eng().findModule<ProgressStore>(); }

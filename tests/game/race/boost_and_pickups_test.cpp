@@ -134,19 +134,26 @@ TEST_F(BoostMeterTest, HeldButtonDoesNotChargeAndAnEmptyMeterDoesNothing) {
     EXPECT_LE(meter->level(), 3) << "no charge while spending";
 }
 
-TEST_F(BoostMeterTest, ASecondFingerElsewhereOrALiftCancelsAndRearmsTheMark) {
+// The other thumb is busy elsewhere in two-thumb play: its press and its lift leave the
+// held boost alone; lifting the finger on the button stops it and rearms the mark.
+TEST_F(BoostMeterTest, ASecondFingerElsewhereKeepsTheBoostAndTheLiftCancelsAndRearmsTheMark) {
     meter->setLevel(5);
     input().pressFinger(1, onButton());
     frames(70);
     ASSERT_TRUE(rider->boostbool);
-    flameA->setActive(true);
     input().pressFinger(2, {10, 10});
+    frames(2);
+    EXPECT_TRUE(rider->boostbool);
+    EXPECT_TRUE(meter->startboost);
+    input().releaseFinger(2);
+    frames(2);
+    EXPECT_TRUE(rider->boostbool);
+    EXPECT_TRUE(meter->startboost);
+    flameA->setActive(true);
+    input().releaseFinger(1);
     frames(2);
     EXPECT_FALSE(rider->boostbool);
     EXPECT_FALSE(flameA->activeSelf());
-    input().releaseFinger(2);
-    input().releaseFinger(1);
-    frames(2);
     EXPECT_FALSE(meter->startboost);
     EXPECT_FLOAT_EQ(meter->boostDistance, meter->transform().position().z + 150);
     EXPECT_EQ(meter->boostRect, boostControl::normalRect(1280, 720));

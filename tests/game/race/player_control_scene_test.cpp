@@ -500,9 +500,9 @@ TEST_F(RaceRiderTest, RidingTheWrongWayShowsTheSignThenTurnsTheRiderBack) {
 namespace kr::test {
 namespace {
 
-// Touches are read in the physics step in the order the fingers went down: a finger
-// that lifts cancels the punch that an earlier finger asked for in the same step.
-TEST_F(RaceRiderTest, AFingerThatLiftsCancelsAPunchAskedForInTheSameStep) {
+// Touches are read in the physics step; a finger that lifts in the same step as another
+// finger asks for a punch takes nothing back: both thumbs act at once.
+TEST_F(RaceRiderTest, AFingerThatLiftsDoesNotCancelAPunchAskedForInTheSameStep) {
     for (bool lift : {false, true}) {
         SCOPED_TRACE(lift ? "the second finger lifts" : "both stay down");
         TearDown();
@@ -520,7 +520,7 @@ TEST_F(RaceRiderTest, AFingerThatLiftsCancelsAPunchAskedForInTheSameStep) {
         frames(1);
         ASSERT_EQ(eng().lastPhysicsSteps(), 1);
         EXPECT_FALSE(rider().leftPunchOnce) << "the punch was asked for";
-        EXPECT_EQ(rider().isAttacking, !lift);
+        EXPECT_TRUE(rider().isAttacking);
         release(1);
         if (!lift) release(2);
         frames(2);

@@ -1,6 +1,7 @@
 #include "game/race/race_scene_fixture.h"
 
 #include "displays/handleArrow.h"
+#include "game/fixtures/game_modules.h"
 #include "platform/ads/ads.h"
 #include "platform/input/input.h"
 #include "platform/physics/physics_world.h"
@@ -13,12 +14,7 @@ namespace kr::test {
 
 void RaceSceneTest::SetUp() {
     EngineTest::SetUp();
-    installUi(eng());
-    installMediaModules(eng());
-    ads = &Ads::install(eng()).setService(std::make_unique<FakeAdService>());
-    eng().addModule(std::make_unique<ProgressStore>());
-    eng().addModule(std::make_unique<PhysicsWorld>());
-    scenes::installSceneCatalogue(eng());
+    ads = &installGameModules(eng());
 }
 
 void RaceSceneTest::load(const std::string& scene, int round) {

@@ -2,6 +2,7 @@
 
 #include "displays/handleArrow.h"
 #include "game/fixtures/endless_scene_run.h"
+#include "game/fixtures/game_modules.h"
 #include "state/object_names.h"
 #include "platform/ads/ads.h"
 #include "platform/input/input.h"
@@ -18,12 +19,7 @@ namespace kr::test {
 void EndlessSceneTest::SetUp() {
     EngineTest::SetUp();
     // As the game sets itself up: input first, the media models, then the rest.
-    installUi(eng());
-    installMediaModules(eng());
-    ads_ = &Ads::install(eng()).setService(std::make_unique<FakeAdService>());
-    eng().addModule(std::make_unique<ProgressStore>());
-    eng().addModule(std::make_unique<PhysicsWorld>());
-    scenes::installSceneCatalogue(eng());
+    ads_ = &installGameModules(eng());
 }
 
 void EndlessSceneTest::load(const std::string& scene) {

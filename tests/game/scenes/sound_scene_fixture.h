@@ -6,6 +6,7 @@
 #include <string>
 
 #include "frontend/LanguageManager.h"
+#include "game/fixtures/game_modules.h"
 #include "platform/ads/ads.h"
 #include "platform/ads/fake_ad_service.h"
 #include "platform/audio/audio.h"
@@ -23,12 +24,7 @@ class SoundSceneTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        installUi(eng());
-        installMediaModules(eng());
-        Ads::install(eng()).setService(std::make_unique<FakeAdService>());
-        eng().addModule(std::make_unique<ProgressStore>());
-        eng().addModule(std::make_unique<PhysicsWorld>());
-        scenes::installSceneCatalogue(eng());
+        installGameModules(eng());
         LanguageManager::create(eng());
         auto m = std::make_unique<OfflineMix>();
         mix = m.get();
