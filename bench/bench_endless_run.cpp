@@ -4,7 +4,11 @@
 // simulates (`x_realtime`: simulated seconds of riding per wall-clock second); only
 // frames while the HUD shows the ride ("Idle") count, at most a minute of them.
 //
-// Three rides: straight down the middle (the rivals ride along out of reach, until the
+// The headline figure is the bot's ride (BM_BotPlayedEndlessRuns): the game's own bot plays
+// endless runs through the on-screen controls, with the rivals and the traffic, restarting
+// from the result panel, exactly as `knuckleroad --autoplay` does. Goal: at least 1000x.
+//
+// Three more rides: straight down the middle (the rivals ride along out of reach, until the
 // traffic ends the run); along the right road edge, where the tall rival beside the
 // rider strikes, knocks it down and the columns regroup around it (rays, contacts,
 // timed calls; the rider declines each skip offer); and that edge ride with the traffic
@@ -13,6 +17,7 @@
 
 #include <chrono>
 
+#include "app/bot/autoplay.h"
 #include "app/game_setup.h"
 #include "displays/handleArrow.h"
 #include "endless/endlessmodeGraphics.h"
@@ -69,6 +74,47 @@ void BM_EndlessRunMiddleOfTheRoad(benchmark::State& state) { endlessRun(state, f
 void BM_EndlessRunFightingAtTheEdge(benchmark::State& state) { endlessRun(state, true, true); }
 void BM_EndlessRunFightingNoTraffic(benchmark::State& state) { endlessRun(state, true, false); }
 
+// Bot-played runs of at most a minute each, on three seeds; only the riding frames (and the
+// few frames of the result panel) are counted, as the bot's own report counts them.
+void BM_BotPlayedEndlessRuns(benchmark::State& state) {
+    log::setQuiet(true);
+    double simulated = 0, wall = 0;
+    long frames = 0;
+    int runs = 0;
+    uint64_t seed = 1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        app::GameSetup setup;
+        setup.seed = seed;
+        auto engine = app::makeGame(setup);
+        app::bot::AutoplaySettings settings;
+        settings.seconds = 60;
+        settings.runs = 2;
+        settings.seed = seed++;
+        state.ResumeTiming();
+        app::bot::AutoplayOutcome out = app::bot::autoplay(*engine, settings);
+        state.PauseTiming();
+        if (!out.error.empty()) {
+            state.SkipWithError(out.error.c_str());
+            break;
+        }
+        for (const app::bot::RunRecord& r : out.runs) {
+            frames += r.frames;
+            simulated += r.frames / 60.0;
+            wall += r.simFps > 0 ? r.frames / r.simFps : 0;
+            ++runs;
+        }
+        engine.reset();
+        state.ResumeTiming();
+    }
+    state.counters["x_realtime"] = wall > 0 ? simulated / wall : 0;
+    state.counters["ms_per_frame"] = frames > 0 ? wall * 1000.0 / frames : 0;
+    state.counters["runs"] = runs;
+    state.counters["ridden_s"] = simulated;
+    log::setQuiet(false);
+}
+
+BENCHMARK(BM_BotPlayedEndlessRuns)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_EndlessRunMiddleOfTheRoad)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_EndlessRunFightingAtTheEdge)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_EndlessRunFightingNoTraffic)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();

@@ -215,6 +215,12 @@ public:                                                                         
     const ::kr::ClassInfo& classInfo() const override { return staticClassInfo(); }           \
     std::unique_ptr<::kr::Component> cloneComponent() const override {                        \
         return std::make_unique<T>(*this);                                                    \
+    }                                                                                         \
+    uint8_t declaredHooks() const override {                                                  \
+        return ::kr::detail::hookBit<decltype(&T::fixedStep)>(::kr::Hook::FixedStep) |         \
+               ::kr::detail::hookBit<decltype(&T::frameStep)>(::kr::Hook::FrameStep) |         \
+               ::kr::detail::hookBit<decltype(&T::lateFrameStep)>(::kr::Hook::LateFrameStep) | \
+               ::kr::detail::hookBit<decltype(&T::onGui)>(::kr::Hook::Gui);                    \
     }
 
 #define KR_REGISTER_CLASS(T)                                                                  \

@@ -1,8 +1,10 @@
 #pragma once
 // Behaviour attached to a game object. A class overrides only the hooks it uses; the
 // engine calls them at the moments of the frame (docs/architecture.md has the order).
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "platform/core/class_registry.h"
 #include "platform/core/handle.h"
@@ -14,6 +16,11 @@ class Transform;
 class Collider;     // platform/physics
 struct Collision;   // platform/physics
 class Routine;      // platform/time/routine.h
+
+// The per-frame hooks the world calls on every live component; a class that leaves one
+// as the no-op below is never visited for it (see World::forEachActive).
+enum class Hook : uint8_t { FixedStep = 1, FrameStep = 2, LateFrameStep = 4, Gui = 8 };
+inline constexpr uint8_t kAllHooks = 15;
 
 class Component : public Object {
 public:
@@ -65,6 +72,10 @@ public:
 
     virtual const ClassInfo& classInfo() const = 0;
     virtual std::unique_ptr<Component> cloneComponent() const = 0;
+    // Which of the per-frame hooks the class declares (KR_COMPONENT works it out at
+    // compile time); a class without the macro is visited for all of them.
+    virtual uint8_t declaredHooks() const { return kAllHooks; }
+    bool hasHook(Hook h) const { return (hooks_ & static_cast<uint8_t>(h)) != 0; }
 
 private:
     friend class GameObject;
@@ -76,6 +87,16 @@ private:
     bool started_ = false;
     bool enabledNotified_ = false;  // onEnable delivered, onDisable owed
     bool destroying_ = false;
+    uint8_t hooks_ = kAllHooks;  // declaredHooks(), read once when attached
 };
+
+namespace detail {
+// A hook is declared by the class (or a base between it and Component) when its member
+// pointer's class is not Component itself.
+template <class P>
+constexpr uint8_t hookBit(Hook h) {
+    return std::is_same_v<P, void (Component::*)()> ? 0 : static_cast<uint8_t>(h);
+}
+}  // namespace detail
 
 }  // namespace kr

@@ -21,6 +21,12 @@ struct ComponentIsA {
     static inline std::atomic<uint8_t> known[kMaxComponentClasses];
 };
 
+// One address per looked-up type: the key of per-type caches.
+template <class T>
+struct TypeTag {
+    static inline const char tag = 0;
+};
+
 template <class T>
 T* componentAs(Component* c) {
     int id = c->classInfo().typeId;

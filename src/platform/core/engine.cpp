@@ -42,14 +42,14 @@ void Engine::runFrame() {
     world_->startPending();
     for (int i = 0; i < steps; ++i) {                                                 // 3
         clock_.enterFixedStep();
-        world_->forEachActive([](Component& c) { c.fixedStep(); });
+        world_->forEachActive(Hook::FixedStep, [](Component& c) { c.fixedStep(); });
         forEachModule([&](EngineModule& m) { m.physicsStep(clock_.fixedDeltaTime()); });
         clock_.leaveFixedStep();
     }
-    world_->forEachActive([](Component& c) { c.frameStep(); });                     // 4
+    world_->forEachActive(Hook::FrameStep, [](Component& c) { c.frameStep(); });     // 4
     timers_.run(clock_.time());                                                       // 5
     routines_.run();
-    world_->forEachActive([](Component& c) { c.lateFrameStep(); });                  // 6
+    world_->forEachActive(Hook::LateFrameStep, [](Component& c) { c.lateFrameStep(); });  // 6
     forEachModule([&](EngineModule& m) { m.gui(); });  // 7
     forEachModule([&](EngineModule& m) { m.render(); });  // 8
     world_->tickDelayedDestroys(clock_.time());                                       // 9

@@ -33,6 +33,7 @@ void GameObject::setActive(bool on) {
 Component* GameObject::attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->owner_ = this;
+    raw->hooks_ = raw->declaredHooks();
     components_.push_back(std::move(c));
     if (world_) world_->componentAttached(*raw);
     return raw;

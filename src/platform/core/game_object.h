@@ -112,6 +112,7 @@ private:
     bool template_ = false;
     bool persistent_ = false;  // kept across scene loads
     bool destroyed_ = false;   // destroy requested; gone at the end of the frame
+    size_t slot_ = 0;          // index in the world's object list (kept through compaction)
 };
 
 template <class T>

@@ -14,6 +14,7 @@ World::~World() { clear(); }
 void World::register_(std::unique_ptr<GameObject> go) {
     ++version_;
     go->world_ = this;
+    go->slot_ = objects_.size();
     objects_.push_back(std::move(go));
 }
 
@@ -221,6 +222,41 @@ void World::forEachActive(const std::function<void(Component&)>& fn) {
     }
 }
 
+void World::forEachActiveSlow(Hook hook, const std::function<void(Component&)>& fn) {
+    forEachActive([&](Component& c) {
+        if (c.hasHook(hook)) fn(c);
+    });
+}
+
+void World::rebuildHookLists() {
+    for (auto& l : hookLists_) l.clear();
+    for (auto& go : objects_) {
+        if (!go || go->template_) continue;
+        for (auto& c : go->components_)
+            for (Hook h : {Hook::FixedStep, Hook::FrameStep, Hook::LateFrameStep, Hook::Gui})
+                if (c->hasHook(h)) hookLists_[hookIndex(h)].push_back(c.get());
+    }
+    hookListsVersion_ = version_;
+}
+
+const std::vector<Component*>& World::componentsOfType(const void* tag, bool (*isA)(Component*)) const {
+    auto it = std::find_if(typeLists_.begin(), typeLists_.end(), [tag](const TypeList& l) { return l.tag == tag; });
+    if (it == typeLists_.end()) {
+        typeLists_.push_back({tag, ~version_, {}});
+        it = typeLists_.end() - 1;
+    }
+    if (it->version != version_) {
+        it->components.clear();
+        for (auto& go : objects_) {
+            if (!go || go->template_) continue;
+            for (auto& c : go->components_)
+                if (isA(c.get())) it->components.push_back(c.get());
+        }
+        it->version = version_;
+    }
+    return it->components;
+}
+
 void World::destroy(GameObject* go, float delay) {
     if (!go || go->destroyed_) return;
     if (delay > 0) {
@@ -286,7 +322,11 @@ void World::destroyComponentNow(Component* c) {
     }
     auto& v = c->owner_->components_;
     auto it = std::find_if(v.begin(), v.end(), [c](auto& p) { return p.get() == c; });
-    if (it != v.end()) v.erase(it);
+    if (it != v.end()) {
+        v.erase(it);
+        ++frees_;
+        ++version_;  // after the erase: lists kept for the old version hold the freed component
+    }
 }
 
 void World::destroyNow(GameObject* go) {
@@ -313,18 +353,21 @@ void World::destroyNow(GameObject* go) {
     }
     GameObject::hierarchyChanged();
     for (GameObject* g : sub) {
-        for (auto& slot : objects_)
-            if (slot.get() == g) {
-                slot.reset();
-                ++deadCount_;
-                break;
-            }
+        // Freed in the subtree's order, which the handle table's reuse of ids follows.
+        if (g->slot_ < objects_.size() && objects_[g->slot_].get() == g) {
+            objects_[g->slot_].reset();
+            ++frees_;
+            ++deadCount_;
+        }
     }
+    // Again once they are gone: a list rebuilt by a destroy hook above still holds them.
+    ++version_;
 }
 
 void World::compact() {
     if (deadCount_ == 0) return;
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& p) { return !p; });
+    for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->slot_ = i;
     deadCount_ = 0;
 }
 
@@ -346,6 +389,8 @@ void World::clear() {
     for (GameObject* r : roots) destroyNow(r);
     compact();
     objects_.clear();
+    ++frees_;
+    ++version_;
     startQueue_.clear();
     awakeQueue_.clear();
     delayed_.clear();

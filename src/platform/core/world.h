@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/component_type.h"
 #include "platform/core/game_object.h"
 
 namespace kr {
@@ -39,11 +40,17 @@ public:
     GameObject* findAny(const std::string& name) const;
     template <class T>
     std::vector<T*> findObjectsOfType(bool includeInactive = false) const {
+        // The components that are a T are kept per type while the structure stands still
+        // (most frames); whether each one counts is read now, as a walk would read it.
+        const std::vector<Component*>& all = componentsOfType(&detail::TypeTag<T>::tag, [](Component* c) {
+            return detail::componentAs<T>(c) != nullptr;
+        });
         std::vector<T*> out;
-        for (auto& go : objects_) {
-            if (!go || go->destroyed_ || go->template_) continue;
+        for (Component* c : all) {
+            const GameObject* go = c->owner_;
+            if (go->destroyed_ || c->destroying_) continue;
             if (!includeInactive && !go->activeInHierarchy()) continue;
-            for (T* t : go->getComponents<T>()) out.push_back(t);
+            out.push_back(detail::componentAs<T>(c));
         }
         return out;
     }
@@ -65,6 +72,10 @@ public:
     void endBuild();
     void startPending();                                  // start hooks not yet run
     void forEachActive(const std::function<void(Component&)>& fn);  // enabled, active, started
+    // The same, for the components whose class declares `hook` (the others would run a
+    // no-op): same order, same checks at the moment each one is reached.
+    template <class F>
+    void forEachActive(Hook hook, F&& fn);
     void tickDelayedDestroys(double gameTime);
     void flushDestroys();
     void unloadScene();                                   // all but persistent objects
@@ -84,6 +95,9 @@ private:
     void destroyNow(GameObject* go);
     void destroyComponentNow(Component* c);
     void compact();
+    void rebuildHookLists();
+    const std::vector<Component*>& componentsOfType(const void* tag, bool (*isA)(Component*)) const;
+    void forEachActiveSlow(Hook hook, const std::function<void(Component&)>& fn);
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Ref<Component>> startQueue_;
@@ -96,6 +110,51 @@ private:
     double now_ = 0;
     size_t deadCount_ = 0;
     uint64_t version_ = 0;
+    // Per hook, the components (of non-template objects, in iteration order) whose class
+    // declares it; rebuilt when the structure version has moved on. `frees_` counts
+    // objects and components freed: a pass stops if memory it points into goes.
+    static constexpr int kHookLists = 4;
+    static int hookIndex(Hook h) { return h == Hook::FixedStep ? 0 : h == Hook::FrameStep ? 1 : h == Hook::LateFrameStep ? 2 : 3; }
+    std::vector<Component*> hookLists_[kHookLists];
+    uint64_t hookListsVersion_ = ~uint64_t(0);
+    int hookListsInUse_ = 0;
+    uint64_t frees_ = 0;
+    struct TypeList {
+        const void* tag = nullptr;
+        uint64_t version = 0;
+        std::vector<Component*> components;  // on non-template objects, in creation order
+    };
+    mutable std::vector<TypeList> typeLists_;
 };
+
+template <class F>
+void World::forEachActive(Hook hook, F&& fn) {
+    // A pass started from inside another one while the lists are stale walks the objects
+    // instead, so the outer pass keeps its list.
+    if (hookListsVersion_ != version_) {
+        if (hookListsInUse_ > 0) {
+            forEachActiveSlow(hook, fn);
+            return;
+        }
+        rebuildHookLists();
+    }
+    const std::vector<Component*>& list = hookLists_[hookIndex(hook)];
+    const uint64_t frees = frees_;
+    ++hookListsInUse_;
+    // An object's activity is read once, at its first component, as a walk over the
+    // objects reads it before calling any of them.
+    const GameObject* last = nullptr;
+    bool objectLive = false;
+    for (size_t i = 0, n = list.size(); i < n && frees == frees_; ++i) {
+        Component* c = list[i];
+        const GameObject* go = c->owner_;
+        if (go != last) {
+            last = go;
+            objectLive = !go->template_ && go->activeInHierarchy();
+        }
+        if (objectLive && c->enabled_ && c->started_ && !c->destroying_) fn(*c);
+    }
+    --hookListsInUse_;
+}
 
 }  // namespace kr

@@ -26,7 +26,8 @@ Gui::~Gui() = default;
 // ---- frame ----
 
 void Gui::gui() {
-    engine_.world().forEachActive([this](Component& c) { frameComponents_.push_back(&c); });
+    // Only classes with an onGui of their own: for the others a pass would do nothing.
+    engine_.world().forEachActive(Hook::Gui, [this](Component& c) { frameComponents_.push_back(&c); });
     runPasses(frameComponents_);
     frameComponents_.clear();  // no pointer outlives the frame; the storage does
 }

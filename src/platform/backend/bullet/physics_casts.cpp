@@ -31,12 +31,13 @@ struct CastFilter {
         auto* c = static_cast<const ColliderRec*>(o->getUserPointer());
         return collider(c);
     }
-    bool collider(const ColliderRec* c) const {
+    bool collider(const ColliderRec* c) const { return layerAndKind(c) && !startsInside(c); }
+    bool layerAndKind(const ColliderRec* c) const {
         if (!c) return false;
         if (c->trigger && !q.hitTriggers) return false;
-        if (!(q.mask & (1u << (c->layer & 31)))) return false;
-        return !c->raw->containsPoint(origin);
+        return (q.mask & (1u << (c->layer & 31))) != 0;
     }
+    bool startsInside(const ColliderRec* c) const { return c->raw->containsPoint(origin); }
 };
 
 ColliderRec* partOf(const btCollisionObject* o, const btCollisionWorld::LocalShapeInfo* info) {
@@ -209,19 +210,23 @@ struct RayCallback : btBroadphaseRayCallback {
         }
         m_lambda_max = length;
     }
+    // The filter's tests and the exact hit are all pure, so the costly one (whether the
+    // ray starts inside, in the collider's own transform) runs last, once, and only for
+    // a collider the ray actually meets.
     void test(ColliderRec* c) {
-        if (!c || !c->shape || !filter.collider(c)) return;
+        if (!c || !c->shape || !filter.layerAndKind(c)) return;
         btScalar t;
         btVector3 n;
-        if (rayHit(*c, from, dir, length, t, n)) out.add(c, t / length, from + dir * t, n);
+        if (rayHit(*c, from, dir, length, t, n) && !filter.startsInside(c)) out.add(c, t / length, from + dir * t, n);
     }
     bool process(const btBroadphaseProxy* proxy) override {
         auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        if (!filter.object(o)) return true;
         if (o->getUserIndex() == static_cast<int>(RecKind::Collider)) {
             test(static_cast<ColliderRec*>(o->getUserPointer()));
-        } else {
-            for (ColliderRec* c : static_cast<const BodyRec*>(o->getUserPointer())->solids) test(c);
+        } else if (o->getUserIndex() == static_cast<int>(RecKind::Body)) {
+            auto* body = static_cast<const BodyRec*>(o->getUserPointer());
+            if (body->hasSolids())
+                for (ColliderRec* c : body->solids) test(c);
         }
         return true;
     }
