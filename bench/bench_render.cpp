@@ -15,7 +15,9 @@
 #include <chrono>
 #include <vector>
 
+#include "app/bot/bot.h"
 #include "app/game_setup.h"
+#include "endless/endlessmodeGraphics.h"
 #include "platform/ads/ads.h"
 #include "platform/backend/sdl/desktop_runtime.h"
 #include "platform/core/class_registry.h"
@@ -29,6 +31,8 @@
 #include "platform/ui/ui.h"
 #include "scenes/assets/traffic_meshes.h"
 #include "scenes/catalogue.h"
+#include "state/object_names.h"
+#include "state/run_states.h"
 #include "state/scene_names.h"
 
 namespace {
@@ -56,19 +60,27 @@ MeshPtr carMesh() {
     return car;
 }
 
-// `copies` cars in five lanes ahead of the camera, a car every 5 m of each lane (a full
-// road of traffic), riding along with the camera so they stay in view whatever the road
-// does.
-void addCarsInView(Engine& engine, int copies, const MeshPtr& mesh) {
-    Camera* cam = engine.world().findObjectOfType<Camera>();
-    if (!cam || copies <= 0) return;
-    GameObject& eye = cam->gameObject();
-    for (int i = 0; i < copies; ++i) {
-        GameObject* car = engine.world().create("benchCar", &eye);
-        car->transform().setLocalPosition({(float(i % 5) - 2.0f) * 3.0f, -2.5f, 15.0f + float(i / 5) * 5.0f});
-        car->addComponent<MeshRenderer>(mesh);
+// `copies` cars in five lanes ahead of the rider, a car every 5 m of each lane (a full
+// road of traffic), kept there each frame so they stay in view whatever the ride does.
+struct CarsInView {
+    std::vector<Ref<GameObject>> cars;
+    void add(Engine& engine, int copies, const MeshPtr& mesh) {
+        for (int i = 0; i < copies; ++i) {
+            GameObject* car = engine.world().create("benchCar");
+            car->addComponent<MeshRenderer>(mesh);
+            cars.push_back(Ref<GameObject>(car));
+        }
     }
-}
+    void follow(Engine& engine) {
+        GameObject* bike = engine.world().find(names::kPlayerBike);
+        if (!bike) return;
+        Vec3 at = bike->transform().position();
+        for (size_t i = 0; i < cars.size(); ++i)
+            if (GameObject* car = cars[i].get())
+                car->transform().setPosition({at.x + (float(i % 5) - 2.0f) * 3.0f, at.y,
+                                              at.z + 15.0f + float(i / 5) * 5.0f});
+    }
+};
 
 void endlessFrames(benchmark::State& state, bool draw, int extraCars = 0, MeshPtr car = nullptr) {
     log::setQuiet(true);
@@ -80,12 +92,29 @@ void endlessFrames(benchmark::State& state, bool draw, int extraCars = 0, MeshPt
         state.SkipWithError(("no GL context: " + error).c_str());
         return;
     }
+    // The bot rides as a player would (steering, fighting, dodging, restarting from the
+    // result card), so the frames timed are frames of a ride with rivals and traffic in
+    // view; untouched, the rider crashes within seconds and the frame is a result card.
+    app::bot::Bot bot(*engine, 1);
+    auto step = [&](bool drawIt) {
+        const std::string& mode = endlessmodeGraphics::gameMode;
+        if ((mode == runstate::kGameOver || mode == runstate::kLevelComplete) && !bot.restartRequested())
+            bot.requestRestart();
+        bot.act();
+        session->frame(drawIt);
+    };
     // Past the countdown, so the ride, the traffic and the whole HUD are on screen.
-    for (int i = 0; i < 300; ++i) session->frame(i % 30 == 0);
-    addCarsInView(*engine, extraCars, car ? car : carMesh());
-    for (int i = 0; i < 5; ++i) session->frame(true);
+    for (int i = 0; i < 300; ++i) step(i % 30 == 0);
+    CarsInView extra;
+    extra.add(*engine, extraCars, car ? car : carMesh());
+    for (int i = 0; i < 5; ++i) extra.follow(*engine), step(true);
     std::vector<double> ms;
     for (auto _ : state) {
+        const std::string& mode = endlessmodeGraphics::gameMode;
+        if ((mode == runstate::kGameOver || mode == runstate::kLevelComplete) && !bot.restartRequested())
+            bot.requestRestart();
+        bot.act();
+        extra.follow(*engine);
         auto t0 = std::chrono::steady_clock::now();
         session->frame(draw);
         ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
