@@ -74,13 +74,21 @@ TEST(StoreCrashTest, KilledWhileSavingAlwaysLeavesAWholeSave) {
         int value = 0;
         ASSERT_EQ(read(fds[0], &value, sizeof value), static_cast<ssize_t>(sizeof value)) << "the writer did not start";
         ASSERT_EQ(value, -1);
+        // Every other round waits for a first completed save before its random delay, so
+        // the kills land among saves however slowly a loaded machine writes; the rest may
+        // also kill before the first save.
+        int lastReported = -1, n = 0;
+        if (round % 2 == 1) {
+            ASSERT_EQ(read(fds[0], &value, sizeof value), static_cast<ssize_t>(sizeof value)) << "no first save";
+            lastReported = value;
+            n = 1;
+        }
         sleepMicros(random.range(0, 25000));
         kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself, exit code " << WEXITSTATUS(status);
 
-        int lastReported = -1, n = 0;
         while (read(fds[0], &value, sizeof value) == sizeof value) {
             lastReported = value;
             ++n;
@@ -112,7 +120,8 @@ TEST(StoreCrashTest, KilledWhileSavingAlwaysLeavesAWholeSave) {
     for (const std::string& name : dir.names()) EXPECT_EQ(name.find("corrupt"), std::string::npos) << name;
     ProgressStore reopened(std::make_unique<FileStoreBackend>(dir.path()));
     EXPECT_EQ(reopened.getInt("counter"), confirmed);
-    EXPECT_GT(totalSaves, kRounds);  // the kills really landed among saves
+    // The kills really landed among saves: beyond the first saves the odd rounds wait for.
+    EXPECT_GT(totalSaves, kRounds / 2 + kRounds / 8);
     std::printf("[ crash    ] %d kills in %.2f s: %d completed saves, %d kills before a first save, "
                 "%d times the save in flight had landed\n",
                 kRounds, seconds, totalSaves, killedBeforeFirstSave, inFlightSeen);
