@@ -22,7 +22,7 @@ inline constexpr const char* kLevelcClear = "LevelcClear";  // level 4
 inline constexpr const char* kLeveldClear = "LeveldClear";  // level 5
 inline constexpr const char* kLeveleClear = "LeveleClear";  // level 6
 inline constexpr const char* kEndlessunlock = "endlessunlock";    // written, never read
-inline constexpr const char* kKnockoutunlock = "knockoutunlock";  // written, never read
+inline constexpr const char* kKnockoutunlock = "knockoutunlock";  // "True" once a time run is cleared (past its fifth checkpoint); opens Knockout
 inline constexpr const char* kEndlessModeUnLock = "EndlessModeUnLock";  // 1 = lock removed
 inline constexpr const char* kFirstTime = "FirstTime";      // "False" after the first garage visit
 inline constexpr const char* kHarleybike = "harleybike";    // light bike skin 1..5
