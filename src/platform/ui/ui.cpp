@@ -71,7 +71,16 @@ const std::vector<Ref<UiRect>>& Ui::allElements() const {
 }
 
 std::vector<UiRect*> Ui::elementsInDrawOrder() const {
-    std::vector<UiRect*> roots;
+    std::vector<UiRect*> out;
+    drawOrder(out, nullptr);
+    return out;
+}
+
+void Ui::drawOrder(std::vector<UiRect*>& out, std::vector<Rect>* rects) const {
+    out.clear();
+    if (rects) rects->clear();
+    std::vector<UiRect*>& roots = rootsScratch_;
+    roots.clear();
     for (const Ref<UiRect>& ref : allElements()) {
         UiRect* r = ref.get();
         if (!r) continue;
@@ -80,18 +89,23 @@ std::vector<UiRect*> Ui::elementsInDrawOrder() const {
         if (!r->parentElement()) roots.push_back(r);
     }
     std::stable_sort(roots.begin(), roots.end(), [](UiRect* a, UiRect* b) { return a->sortOrder < b->sortOrder; });
-    std::vector<UiRect*> out;
-    // Each element before its children, children in order: later ones lie in front.
-    auto visit = [&out](auto& self, UiRect* r) -> void {
+    // Each element before its children, children in order: later ones lie in front. With
+    // `rects`, each element is laid out inside the rectangle just found for its parent.
+    auto visit = [&out, rects](auto& self, UiRect* r, const Rect& parent) -> void {
         out.push_back(r);
+        Rect mine;
+        if (rects) {
+            mine = r->rectIn(parent);
+            rects->push_back(mine);
+        }
         for (Transform* ch : r->transform().children()) {
             GameObject& g = ch->gameObject();
             if (!g.activeSelf() || g.isDestroyed()) continue;
-            if (UiRect* cr = g.getComponent<UiRect>()) self(self, cr);
+            if (UiRect* cr = g.getComponent<UiRect>()) self(self, cr, mine);
         }
     };
-    for (UiRect* r : roots) visit(visit, r);
-    return out;
+    const Rect screen{0, 0, float(engine_.screen().width()), float(engine_.screen().height())};
+    for (UiRect* r : roots) visit(visit, r, screen);
 }
 
 UiRect* Ui::hitTestIn(const std::vector<UiRect*>& order, Vec2 p) {
@@ -131,15 +145,36 @@ std::optional<Vec2> Ui::elementCentre(const std::string& name) const {
 }
 
 void Ui::rebuildDrawList() {
-    drawList_.clear();
-    Rect screen{0, 0, float(engine_.screen().width()), float(engine_.screen().height())};
-    for (UiRect* r : elementsInDrawOrder()) {
-        GameObject& go = r->gameObject();
-        Rect rect = r->rect();
+    std::vector<UiRect*>& order = orderScratch_;
+    std::vector<Rect>& rects = rectsScratch_;
+    drawOrder(order, &rects);
+    // The entries of the last frame are written over in place: their strings keep their
+    // storage, so a frame like the last one allocates nothing.
+    size_t n = 0;
+    auto next = [this, &n]() -> DrawEntry& {
+        if (n == drawList_.size()) drawList_.emplace_back();
+        DrawEntry& e = drawList_[n++];
+        e.uv = {0, 0, 1, 1};
+        e.texture.clear();
+        e.text.clear();
+        e.fontSize = 0;
+        e.bold = false;
+        e.wordWrap = false;
+        e.alignment = TextAnchor::UpperLeft;
+        e.color = Color::white();
+        e.textColor = Color::white();
+        e.pressed = false;
+        e.depth = 0;
+        return e;
+    };
+    const Rect screen{0, 0, float(engine_.screen().width()), float(engine_.screen().height())};
+    for (size_t i = 0; i < order.size(); ++i) {
+        GameObject& go = order[i]->gameObject();
+        const Rect& rect = rects[i];
         const UiButton* button = go.getComponent<UiButton>();
         if (!shown(button)) button = nullptr;
         if (const UiImage* img = go.getComponent<UiImage>(); shown(img)) {
-            DrawEntry e;
+            DrawEntry& e = next();
             e.kind = button ? DrawKind::Button : (img->texture.empty() ? DrawKind::Box : DrawKind::Texture);
             e.rect = rect;
             e.clip = screen;
@@ -151,10 +186,9 @@ void Ui::rebuildDrawList() {
                 else if (e.pressed) e.color = e.color * button->pressedColor;
             }
             e.object = go.name;
-            drawList_.push_back(std::move(e));
         }
         if (const UiText* t = go.getComponent<UiText>(); shown(t) && !t->text.empty()) {
-            DrawEntry e;
+            DrawEntry& e = next();
             e.kind = DrawKind::Label;
             e.rect = rect;
             e.clip = screen;
@@ -166,24 +200,25 @@ void Ui::rebuildDrawList() {
             e.color = Color::clear();
             e.textColor = t->color;
             e.object = go.name;
-            drawList_.push_back(std::move(e));
         }
     }
+    drawList_.resize(n);
     focus_.decorate(drawList_);
 }
 
 // ---- frame ----
 
-void Ui::registerControls(const std::vector<UiRect*>& order) {
+void Ui::registerControls(const std::vector<UiRect*>& order, const std::vector<Rect>& rects) {
     Input& in = input(engine_);
     std::set<std::string> now;
-    for (UiRect* r : order) {
+    for (size_t i = 0; i < order.size(); ++i) {
+        UiRect* r = order[i];
         if (r->controlName.empty()) continue;
         if (!now.insert(r->controlName).second) {
             log::warnOnce("ui: two visible elements register the control \"" + r->controlName + "\"; the first one wins");
             continue;
         }
-        in.registerControl(r->controlName, r->rect(), r);
+        in.registerControl(r->controlName, rects[i], r);
     }
     for (const std::string& name : registered_)
         if (!now.count(name)) in.unregisterControl(name);
@@ -251,8 +286,9 @@ void Ui::gui() {
     // The draw order for the controls and the touches, and again for the draw list,
     // because handlers may have shown or hidden elements. Both walk the kept element
     // list, not the scene.
-    std::vector<UiRect*> order = elementsInDrawOrder();
-    registerControls(order);
+    std::vector<UiRect*>& order = guiOrder_;
+    drawOrder(order, &guiRects_);
+    registerControls(order, guiRects_);
     focus_.step(engine_, order);
     deliverTouches(order);
     rebuildDrawList();
