@@ -76,36 +76,62 @@ std::vector<UiRect*> Ui::elementsInDrawOrder() const {
     return out;
 }
 
+bool Ui::OrderCache::currentFor(const World& w) const {
+    if (world != &w || structure != w.structureVersion() || hierarchy != GameObject::hierarchyVersion() ||
+        marks != w.destroyMarks())
+        return false;
+    // Sort orders are plain fields: read again each time.
+    for (size_t i = 0; i < roots.size(); ++i)
+        if (roots[i]->sortOrder != rootOrders[i]) return false;
+    return true;
+}
+
 void Ui::drawOrder(std::vector<UiRect*>& out, std::vector<Rect>* rects) const {
-    out.clear();
-    if (rects) rects->clear();
-    std::vector<UiRect*>& roots = rootsScratch_;
-    roots.clear();
-    for (const Ref<UiRect>& ref : allElements()) {
-        UiRect* r = ref.get();
-        if (!r) continue;
-        GameObject& go = r->gameObject();
-        if (go.isTemplate() || go.isDestroyed() || !go.activeInHierarchy()) continue;
-        if (!r->parentElement()) roots.push_back(r);
+    // The order only changes when objects or components come or go, something is
+    // switched on or off or reparented, an object is marked for destruction, or a root's
+    // sort order changes; most frames reuse the last one.
+    const World& w = engine_.world();
+    OrderCache& c = order_;
+    if (!c.currentFor(w)) {
+        const std::vector<Ref<UiRect>>& all = allElements();
+        c.roots.clear();
+        for (const Ref<UiRect>& ref : all) {
+            UiRect* r = ref.get();
+            if (!r) continue;
+            GameObject& go = r->gameObject();
+            if (go.isTemplate() || go.isDestroyed() || !go.activeInHierarchy()) continue;
+            if (!r->parentElement()) c.roots.push_back(r);
+        }
+        c.rootOrders.clear();
+        for (UiRect* r : c.roots) c.rootOrders.push_back(r->sortOrder);
+        std::vector<UiRect*> sorted = c.roots;
+        std::stable_sort(sorted.begin(), sorted.end(), [](UiRect* a, UiRect* b) { return a->sortOrder < b->sortOrder; });
+        c.order.clear();
+        c.parent.clear();
+        // Each element before its children, children in order: later ones lie in front.
+        auto visit = [&c](auto& self, UiRect* r, int parent) -> void {
+            const int me = static_cast<int>(c.order.size());
+            c.order.push_back(r);
+            c.parent.push_back(parent);
+            for (Transform* ch : r->transform().children()) {
+                GameObject& g = ch->gameObject();
+                if (!g.activeSelf() || g.isDestroyed()) continue;
+                if (UiRect* cr = g.getComponent<UiRect>()) self(self, cr, me);
+            }
+        };
+        for (UiRect* r : sorted) visit(visit, r, -1);
+        c.world = &w;
+        c.structure = w.structureVersion();
+        c.hierarchy = GameObject::hierarchyVersion();
+        c.marks = w.destroyMarks();
     }
-    std::stable_sort(roots.begin(), roots.end(), [](UiRect* a, UiRect* b) { return a->sortOrder < b->sortOrder; });
-    // Each element before its children, children in order: later ones lie in front. With
-    // `rects`, each element is laid out inside the rectangle just found for its parent.
-    auto visit = [&out, rects](auto& self, UiRect* r, const Rect& parent) -> void {
-        out.push_back(r);
-        Rect mine;
-        if (rects) {
-            mine = r->rectIn(parent);
-            rects->push_back(mine);
-        }
-        for (Transform* ch : r->transform().children()) {
-            GameObject& g = ch->gameObject();
-            if (!g.activeSelf() || g.isDestroyed()) continue;
-            if (UiRect* cr = g.getComponent<UiRect>()) self(self, cr, mine);
-        }
-    };
+    out = c.order;
+    if (!rects) return;
+    // Laid out top-down: each element inside the rectangle just found for its parent.
+    rects->resize(c.order.size());
     const Rect screen{0, 0, float(engine_.screen().width()), float(engine_.screen().height())};
-    for (UiRect* r : roots) visit(visit, r, screen);
+    for (size_t i = 0; i < c.order.size(); ++i)
+        (*rects)[i] = c.order[i]->rectIn(c.parent[i] < 0 ? screen : (*rects)[static_cast<size_t>(c.parent[i])]);
 }
 
 UiRect* Ui::hitTestIn(const std::vector<UiRect*>& order, Vec2 p) {

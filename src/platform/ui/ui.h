@@ -83,8 +83,19 @@ private:
     mutable std::vector<Ref<UiRect>> elements_;
     mutable const World* elementsWorld_ = nullptr;
     mutable uint64_t elementsVersion_ = 0;
+    // The last draw order, with each element's parent index in it (-1: a root), and what
+    // it was taken from.
+    struct OrderCache {
+        const World* world = nullptr;
+        uint64_t structure = 0, hierarchy = 0, marks = 0;
+        std::vector<UiRect*> roots;  // visible root elements, in creation order
+        std::vector<int> rootOrders;  // their sort orders when the order was taken
+        std::vector<UiRect*> order;
+        std::vector<int> parent;
+        bool currentFor(const World& w) const;
+    };
+    mutable OrderCache order_;
     // Kept between frames so the per-frame walks reuse their storage.
-    mutable std::vector<UiRect*> rootsScratch_;
     std::vector<UiRect*> orderScratch_;
     std::vector<Rect> rectsScratch_;
     std::vector<UiRect*> guiOrder_;
