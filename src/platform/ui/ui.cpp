@@ -236,19 +236,28 @@ void Ui::rebuildDrawList() {
 
 void Ui::registerControls(const std::vector<UiRect*>& order, const std::vector<Rect>& rects) {
     Input& in = input(engine_);
-    std::set<std::string> now;
+    std::vector<const std::string*>& now = controlsScratch_;
+    now.clear();
     for (size_t i = 0; i < order.size(); ++i) {
         UiRect* r = order[i];
         if (r->controlName.empty()) continue;
-        if (!now.insert(r->controlName).second) {
-            log::warnOnce("ui: two visible elements register the control \"" + r->controlName + "\"; the first one wins");
+        const std::string& name = r->controlName;
+        if (std::any_of(now.begin(), now.end(), [&name](const std::string* n) { return *n == name; })) {
+            log::warnOnce("ui: two visible elements register the control \"" + name + "\"; the first one wins");
             continue;
         }
-        in.registerControl(r->controlName, rects[i], r);
+        now.push_back(&name);
+        in.registerControl(name, rects[i], r);
     }
+    // Most frames show the same controls as the last one: nothing to take back.
+    if (now.size() == registered_.size() &&
+        std::all_of(now.begin(), now.end(), [this](const std::string* n) { return registered_.count(*n) != 0; }))
+        return;
+    std::set<std::string> names;
+    for (const std::string* n : now) names.insert(*n);
     for (const std::string& name : registered_)
-        if (!now.count(name)) in.unregisterControl(name);
-    registered_ = std::move(now);
+        if (!names.count(name)) in.unregisterControl(name);
+    registered_ = std::move(names);
 }
 
 void Ui::deliverTouches(const std::vector<UiRect*>& order) {

@@ -100,6 +100,7 @@ private:
     std::vector<Rect> rectsScratch_;
     std::vector<UiRect*> guiOrder_;
     std::vector<Rect> guiRects_;
+    std::vector<const std::string*> controlsScratch_;
 };
 
 // The engine's retained UI; installed on first use.
