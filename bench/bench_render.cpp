@@ -90,7 +90,18 @@ void endlessFrames(benchmark::State& state, bool draw, int extraCars = 0, MeshPt
         session->frame(draw);
         ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
     }
+    // KR_BENCH_SHOTS=dir keeps the last drawn frame of each figure as a picture, to
+    // compare the look of two renderer builds at the very same frame.
+    const char* shots = std::getenv("KR_BENCH_SHOTS");
     backend::RenderReport r = session->report(false);
+    if (draw && shots && *shots) {
+        std::string file = extraCars ? "endless_" + std::to_string(extraCars) + (car ? "_game_cars" : "_box_cars")
+                                     : std::string("endless");
+        std::string path = std::string(shots) + "/" + file + ".png", why;
+        session->report(true);
+        if (!session->writePng(path, &why))
+            std::fprintf(stderr, "bench_render: %s not written: %s\n", path.c_str(), why.c_str());
+    }
     std::sort(ms.begin(), ms.end());
     state.counters["median_ms"] = ms.empty() ? 0 : ms[ms.size() / 2];
     state.counters["p90_ms"] = ms.empty() ? 0 : ms[ms.size() * 9 / 10];

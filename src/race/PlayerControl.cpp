@@ -14,7 +14,9 @@
 #include "platform/physics/box_collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/store/progress_store.h"
+#include "race/race_control_label.h"
 #include "race/scoreOnAttack.h"
+#include "state/control_names.h"
 #include "state/object_names.h"
 #include "state/run_states.h"
 #include "state/scene_names.h"
@@ -242,6 +244,7 @@ void PlayerControl::fixedStep() {
             audioplayOnce = true;
         }
     }
+    pendingTaps_.clear();  // this step had its chance at them
 }
 
 // Every finger down on an area holds it, whatever the other fingers do: one thumb brakes
@@ -249,7 +252,7 @@ void PlayerControl::fixedStep() {
 // holds, and takes back no blow that another finger asked for.
 void PlayerControl::handleTouches() {
     const kr::Input* in = kr::engine().findModule<kr::Input>();
-    if (!in || in->touchCount() == 0) return;
+    if (!in || (in->touchCount() == 0 && pendingTaps_.empty())) return;
     const float H = static_cast<float>(kr::engine().screen().height());
     // The areas as this step found them: one finger's press must not move the area
     // another finger is tested against.
@@ -266,6 +269,13 @@ void PlayerControl::handleTouches() {
         stuntHeld = stuntHeld || inside(stuntBtnRect, p);
         kickHeld = kickHeld || inside(kickArea, p);
         boostHeld = boostHeld || inside(boostRect, p);
+    }
+    // A tap no step saw asks for its blow or stunt; the holds (brake, boost) wait for a
+    // finger that is still down.
+    for (const kr::Vec2& p : pendingTaps_) {
+        punchHeld = punchHeld || inside(punchArea, p);
+        stuntHeld = stuntHeld || inside(stuntBtnRect, p);
+        kickHeld = kickHeld || inside(kickArea, p);
     }
     MotorCamera* cam = motorCamera();
     if (brake) {
@@ -367,8 +377,23 @@ void PlayerControl::finish(bool fromTrigger) {
 
 // ---- action step ----
 
+void PlayerControl::stashTaps() {
+    // A tap on a pause or result screen is not meant for the ride.
+    if (styleGui::gameMode != kr::runstate::kIdle) {
+        pendingTaps_.clear();
+        return;
+    }
+    if (kr::engine().lastPhysicsSteps() > 0) return;  // a step this frame saw the touches already
+    const kr::Input* in = kr::engine().findModule<kr::Input>();
+    if (!in) return;
+    const float H = static_cast<float>(kr::engine().screen().height());
+    for (const kr::Touch& t : in->touches())
+        if (t.phase == kr::TouchPhase::Began) pendingTaps_.push_back({t.position.x, H - t.position.y});
+}
+
 void PlayerControl::frameStep() {
     if (!startGame || isdead || crash || lapCompletebool) return;
+    stashTaps();
     if (player && player->transform().localPosition().y < 0 && !isStunting) {
         kr::Vec3 p = player->transform().position();
         player->transform().setPosition({p.x, kGroundHeight, p.z});
@@ -420,13 +445,40 @@ void PlayerControl::startBlow(const kr::Ref<kr::GameObject>& probe, const std::s
 
 // ---- GUI pass ----
 
+// The registered rectangle is the area the touch reading tests (for the stunt the hit
+// area, a little lower than the picture), so a key's touch at its centre always lands.
+void PlayerControl::syncControls(bool shown) {
+    kr::Input* in = kr::engine().findModule<kr::Input>();
+    if (!in) return;
+    using namespace kr::scenes;
+    if (!shown) {
+        for (const char* c : {kPunchButton, kKickButton, kStuntButton, kBrakeButton})
+            if (in->controlRect(c)) in->unregisterControl(c);
+        return;
+    }
+    in->registerControl(kPunchButton, toRect(leftPunchRect), this);
+    in->registerControl(kKickButton, toRect(leftAttackRect), this);
+    in->registerControl(kStuntButton, toRect(stuntBtnRect), this);
+    in->registerControl(kBrakeButton, toRect(BrakeRect), this);
+}
+
 void PlayerControl::onGui() {
     kr::Gui& g = kr::gui();
-    if (startGame && !crash && !isdead && !lapCompletebool && styleGui::gameMode == kr::runstate::kIdle) {
+    const bool shown =
+        startGame && !crash && !isdead && !lapCompletebool && styleGui::gameMode == kr::runstate::kIdle;
+    if (g.event() == kr::GuiEvent::Layout) syncControls(shown);
+    if (shown) {
         if (wrongway) g.drawTexture(toRect(rects_.wrongWaySign), wrongwayTexture);
         g.button(toRect(leftAttackRect), "", kickstyle);
         g.button(toRect(leftPunchRect), "", punchstyle);
         g.button(toRect(stuntRect), "", stuntstyle);
+        kr::race::drawControlLabel(g, toRect(leftAttackRect), kr::scenes::kKickButton);
+        kr::race::drawControlLabel(g, toRect(leftPunchRect), kr::scenes::kPunchButton);
+        kr::race::drawControlLabel(g, toRect(stuntRect), kr::scenes::kStuntButton);
+        // The brake area is the middle of the screen with nothing drawn on it: its words
+        // sit in a strip along its foot, clear of the road ahead.
+        const float H = static_cast<float>(kr::engine().screen().height());
+        kr::race::drawControlLabel(g, {BrakeRect.x, 0.8f * H, BrakeRect.width, 0.14f * H}, kr::scenes::kBrakeButton);
     }
     if (startGame && crash && !lapCompletebool && score >= 100) {
         if (g.button(toRect(skipRect), "", skipstyle)) {

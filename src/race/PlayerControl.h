@@ -4,6 +4,7 @@
 // from rivals, the finish and the race's shared values. Its HUD is `styleGui` on
 // "graphics", its camera `MotorCamera` on "Main Camera".
 #include <string>
+#include <vector>
 
 #include "platform/core/engine.h"
 #include "platform/gui/gui_style.h"
@@ -135,6 +136,8 @@ private:
     void finish(bool fromTrigger);
     void crashSequence();
     void handleTouches();
+    void syncControls(bool shown);  // registers the drawn controls with the input model, or drops them
+    void stashTaps();               // keeps this frame's new touches for the next physics step
     void endBlow(const kr::Ref<kr::GameObject>& probe);
     void startBlow(const kr::Ref<kr::GameObject>& probe, const std::string& sound, const std::string& clip,
                    const char* end);
@@ -144,5 +147,8 @@ private:
     kr::Ref<kr::GameObject> camera_;     // "Main Camera"
     kr::Ref<kr::GameObject> graphics_;   // "graphics"
     Rects rects_;                        // both forms of each button, computed at start
+    // GUI points of touches that began in a frame that ran no physics step: the next step
+    // sees them as down, so a tap that ends before any step still asks for its blow.
+    std::vector<kr::Vec2> pendingTaps_;
 };
 

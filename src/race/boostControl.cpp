@@ -6,6 +6,8 @@
 #include "platform/gui/gui.h"
 #include "platform/input/input.h"
 #include "race/PlayerControl.h"
+#include "race/race_control_label.h"
+#include "state/control_names.h"
 #include "state/run_states.h"
 #include "state/scene_names.h"
 
@@ -140,6 +142,16 @@ void boostControl::fixedStep() {
 }
 
 void boostControl::onGui() {
-    if (!inNewEnv() || !riding() || script->crash || styleGui::gameMode != kr::runstate::kIdle) return;
-    kr::gui().button(boostRect, "", booststyle);
+    kr::Gui& g = kr::gui();
+    const bool shown = inNewEnv() && riding() && !script->crash && styleGui::gameMode == kr::runstate::kIdle;
+    if (g.event() == kr::GuiEvent::Layout) {
+        // Registered while drawn, so the boost key holds the button as a thumb would.
+        if (kr::Input* in = kr::engine().findModule<kr::Input>()) {
+            if (shown) in->registerControl(kr::scenes::kBoostButton, boostRect, this);
+            else if (in->controlRect(kr::scenes::kBoostButton)) in->unregisterControl(kr::scenes::kBoostButton);
+        }
+    }
+    if (!shown) return;
+    g.button(boostRect, "", booststyle);
+    kr::race::drawControlLabel(g, boostRect, kr::scenes::kBoostButton);
 }

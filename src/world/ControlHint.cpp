@@ -10,8 +10,13 @@ KR_REGISTER_CLASS(ControlHint) {
 }
 
 std::string ControlHint::keyLabel(const std::string& key) {
-    std::string k = key.rfind("gamepad ", 0) == 0 ? key.substr(8) : key;
-    if (k.size() == 1) return std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(k[0]))));
+    const bool pad = key.rfind("gamepad ", 0) == 0;
+    std::string k = pad ? key.substr(8) : key;
+    // One letter, or a pad's shoulder or trigger (LB, RT), reads as printed on it.
+    if (k.size() == 1 || (pad && k.size() == 2)) {
+        for (char& ch : k) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        return k;
+    }
     bool start = true;
     for (char& ch : k) {  // "dpad left" -> "Dpad Left", "return" -> "Return"
         if (start) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
@@ -20,18 +25,17 @@ std::string ControlHint::keyLabel(const std::string& key) {
     return k;
 }
 
+std::string ControlHint::hintFor(const kr::Input& in, const std::string& control) {
+    if (in.lastDevice() == kr::Input::Device::Touch) return "";
+    const bool pad = in.lastDevice() == kr::Input::Device::Gamepad;
+    for (const std::string& key : in.keysFor(control))
+        if ((key.rfind("gamepad ", 0) == 0) == pad) return keyLabel(key);
+    return "";
+}
+
 void ControlHint::frameStep() {
     auto* text = gameObject().getComponent<kr::UiText>();
     kr::Input* in = kr::engine().findModule<kr::Input>();
     if (!text || !in) return;
-    std::string shown;
-    if (in->lastDevice() != kr::Input::Device::Touch) {
-        const bool pad = in->lastDevice() == kr::Input::Device::Gamepad;
-        for (const std::string& key : in->keysFor(control)) {
-            if ((key.rfind("gamepad ", 0) == 0) != pad) continue;
-            shown = keyLabel(key);
-            break;
-        }
-    }
-    text->text = shown;
+    text->text = hintFor(*in, control);
 }

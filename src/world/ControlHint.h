@@ -6,6 +6,10 @@
 
 #include "platform/core/engine.h"
 
+namespace kr {
+class Input;
+}
+
 class ControlHint : public kr::Component {
     KR_COMPONENT(ControlHint)
 public:
@@ -15,4 +19,8 @@ public:
 
     // How a bound key reads on screen: "J", "Space", "Left"; pad buttons without "gamepad".
     static std::string keyLabel(const std::string& key);
+    // The hint for `control` as `in` stands: the label of its first key of the device used
+    // last, "" while playing by touch or when nothing of that device presses it. The race's
+    // immediate-mode controls show the same.
+    static std::string hintFor(const kr::Input& in, const std::string& control);
 };

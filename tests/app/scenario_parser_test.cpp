@@ -40,7 +40,7 @@ const BadCase kBad[] = {
     {"tap_zero_frames", R"({"steps": [{"tap": {"x": 1, "y": 1, "frames": 0}}]})", 0, "tap \"frames\""},
     {"hold_missing_frames", R"({"steps": [{"hold": {"x": 1, "y": 1}}]})", 0, "missing \"frames\""},
     {"tilt_two", R"({"steps": [{"tilt": [0, 1]}]})", 0, "tilt must be"},
-    {"key_unknown", R"({"steps": [{"key": "F1"}]})", 0, "\"F1\""},
+    {"key_unknown", R"({"steps": [{"key": "F13"}]})", 0, "\"F13\""},
     // A hold is a whole number of frames, at least one, at most a whole run.
     {"key_hold_zero", R"({"steps": [{"key": "j", "hold": 0}]})", 0, "key \"hold\" (frames the key is held) must be an integer in 1..1000000"},
     {"key_hold_negative", R"({"steps": [{"key": "j", "hold": -3}]})", 0, "key \"hold\""},
@@ -50,7 +50,7 @@ const BadCase kBad[] = {
     {"key_hold_too_long", R"({"steps": [{"key": "j", "hold": 1000001}]})", 0, "1..1000000"},
     {"key_hold_huge", R"({"steps": [{"key": "j", "hold": 18446744073709551615}]})", 0, "1..1000000"},
     {"key_unknown_field", R"({"steps": [{"key": "j", "frames": 3}]})", 0, "key step: unknown field \"frames\""},
-    {"key_hold_bad_key", R"({"steps": [{"key": "F1", "hold": 3}]})", 0, "\"F1\""},
+    {"key_hold_bad_key", R"({"steps": [{"key": "hyper", "hold": 3}]})", 0, "\"hyper\""},
     {"call_unknown_class", R"({"steps": [{"call": {"object": "a", "component": "Nope", "action": "X"}}]})", 0,
      "unknown class \"Nope\""},
     {"call_unknown_action",
@@ -180,6 +180,17 @@ TEST(ScenarioParser, ReadsEveryVerb) {
     EXPECT_EQ(dump.items[2].path.object, "probe");
     EXPECT_EQ(std::get<ScreenshotStep>(s.steps[14].body).file, "a.png");
     for (size_t i = 0; i < s.steps.size(); ++i) EXPECT_EQ(s.steps[i].index, i);
+}
+
+// A player may bind a game action to any key the input model knows (the boost is on left
+// shift by default), so a recording must be able to press it.
+TEST(ScenarioParser, AnyKnownKeyIsAKeyInItsCanonicalName) {
+    ParsedScenario r = parseScenario(R"({"steps": [{"key": "Left Shift", "hold": 5}, {"key": "F3"}, {"key": "tab"}]})");
+    ASSERT_TRUE(r.scenario) << r.error.message();
+    EXPECT_EQ(std::get<KeyStep>(r.scenario->steps[0].body).key, "left shift");
+    EXPECT_EQ(std::get<KeyStep>(r.scenario->steps[0].body).hold, 5);
+    EXPECT_EQ(std::get<KeyStep>(r.scenario->steps[1].body).key, "f3");
+    EXPECT_EQ(std::get<KeyStep>(r.scenario->steps[2].body).key, "tab");
 }
 
 TEST(ScenarioParser, SceneNamesAreCheckedAgainstTheBuildList) {

@@ -220,7 +220,7 @@ struct Parser {
         const std::string& written = text(o["key"], "key");
         std::string k = scenarioKeyName(written);
         if (k.empty())
-            fail("key " + quote(written) + " is not \"back\", \"space\", \"escape\", an arrow, \"return\", a gamepad button, a letter or a digit");
+            fail("key " + quote(written) + " is not a key name (a letter, a digit, \"space\", \"escape\", an arrow, \"return\", \"left shift\", \"f3\", a gamepad button, ...: see src/platform/input/key_names.cpp)");
         KeyStep step{k};
         // Bounded like a whole run: a key cannot be held longer than a file may run.
         if (o.contains("hold"))
@@ -457,8 +457,10 @@ std::string scenarioKeyName(const std::string& name) {
     if (single) k[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(k[0])));
     // The menu keys too: arrows, Return and the gamepad's buttons move and press the focus.
     static const std::set<std::string> named = {"back", "space", "escape", "left", "right", "up", "down", "return"};
-    bool pad = k.rfind("gamepad ", 0) == 0 && !keys::canonical(k).empty();
-    return single || named.count(k) || pad ? k : std::string();
+    if (single || named.count(k)) return k;
+    // Any other key the input model knows (pad buttons, shift, tab, F-keys): a player may
+    // bind a game action to it, so a recording must be able to press it.
+    return keys::canonical(k);
 }
 
 ParsedScenario parseScenario(const std::string& fileText) {

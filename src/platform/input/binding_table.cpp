@@ -23,6 +23,8 @@ const std::vector<BindingAction>& bindingActions() {
         {"KickButton", "Kick", "踢腿", G::Ride, true},
         {"StuntButton", "Stunt", "特技", G::Ride, true},
         {"GunButton", "Gun", "射击", G::Ride, true},
+        {"BrakeButton", "Brake", "刹车", G::Ride, true},
+        {"BoostButton", "Boost", "加速", G::Ride, true},
         {commands::kPause, "Pause", "暂停", G::Ride, false},
         {"SkipButton", "Ride on (skip)", "跳过", G::KnockedDown, true},
         {"SkipCloseButton", "Close the video", "关闭视频", G::KnockedDown, true},
@@ -50,6 +52,10 @@ const BindingTable& defaultBindings() {
         {"KickButton", {"gamepad b", "k"}},
         {"StuntButton", {"gamepad a", "space"}},
         {"GunButton", {"f", "gamepad y"}},
+        // The race's brake and boost: S under the steering hand and the shift beside it
+        // (letters players pick for their own bindings stay free), the pad's triggers.
+        {"BrakeButton", {"gamepad lt", "s"}},
+        {"BoostButton", {"gamepad rt", "left shift"}},
         {"SkipButton", {"gamepad start", "return"}},
         {"SkipCloseButton", {"gamepad lb", "x"}},
         {commands::kPause, {"escape", "gamepad start"}},

@@ -42,7 +42,7 @@ std::string openControlsAction() { return act("Open"); }
 
 ControlsPageRig buildControlsPage(World& w, int sortOrder) {
     ControlsPageRig out;
-    // Nearly the whole screen: thirteen rows must stay readable at 800 x 600.
+    // Nearly the whole screen: fifteen rows must stay readable at 800 x 600.
     const Modal pageLayer = modalCard(w, kControlsPage, sortOrder, {0.08f, 0.03f, 0.84f, 0.94f});
     GameObject* page = pageLayer.card;
     label(element(w, "ControlsTitle", page, {0.1f, 0.01f, 0.8f, 0.07f})->gameObject(), "Controls", "操作", 36, kGold);
@@ -52,20 +52,20 @@ ControlsPageRig buildControlsPage(World& w, int sortOrder) {
     h->alignment = TextAnchor::MiddleLeft;
     label(element(w, "ControlsHeadKeys", page, {keyX, 0.085f, keyW, 0.04f})->gameObject(), "Keyboard", "键盘", 22, kGold);
     label(element(w, "ControlsHeadPad", page, {padX, 0.085f, padW, 0.04f})->gameObject(), "Gamepad", "手柄", 22, kGold);
-    // Rows of 4.6% of the card with a 0.6% gap: 13 rows end at 80%.
-    const float top = 0.13f, step = 0.052f, rowH = 0.046f;
+    // Rows of 4% of the card with a 0.5% gap: 15 rows end just short of the message at 81%.
+    const float top = 0.125f, step = 0.045f, rowH = 0.040f;
     const auto& actions = bindingActions();
     for (size_t i = 0; i < actions.size(); ++i) {
         const float y = top + step * static_cast<float>(i);
         const std::string n = std::to_string(i);
         UiText* name = label(element(w, "ControlsName" + n, page, {nameX, y, nameW, rowH})->gameObject(),
-                             actions[i].english, actions[i].chinese, 20);
+                             actions[i].english, actions[i].chinese, 18);
         name->alignment = TextAnchor::MiddleLeft;
         out.names.emplace_back(name);
         // The texts are the component's to write; "-" until it does.
-        UiButton* key = button(w, kKeyCellPrefix + n, page, {keyX, y, keyW, rowH}, kButton, "-", "-", 20,
+        UiButton* key = button(w, kKeyCellPrefix + n, page, {keyX, y, keyW, rowH}, kButton, "-", "-", 18,
                                {act("RebindKey(" + n + ")")});
-        UiButton* pad = button(w, kPadCellPrefix + n, page, {padX, y, padW, rowH}, kButton, "-", "-", 20,
+        UiButton* pad = button(w, kPadCellPrefix + n, page, {padX, y, padW, rowH}, kButton, "-", "-", 18,
                                {act("RebindPad(" + n + ")")});
         if (i == 0) key->preferFocus = true;
         out.keyCells.push_back(cellText(key));

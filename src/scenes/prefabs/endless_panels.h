@@ -7,22 +7,13 @@
 //     its button asks for the rewarded video (SikpDown), its close button calls the
 //     panel's own HidePanel.
 // Every text carries a LanguageTextComponent with its English and Chinese.
+#include "state/control_names.h"
 #include "platform/core/engine.h"
 
 class GamePanel;
 class turn;
 
 namespace kr::scenes {
-
-// Names of the on-screen controls (also their key-binding names).
-inline constexpr const char* kMoveLeftButton = "MoveLeftButton";
-inline constexpr const char* kMoveRightButton = "MoveRightButton";
-inline constexpr const char* kGunButton = "GunButton";
-inline constexpr const char* kKickButton = "KickButton";
-inline constexpr const char* kPunchButton = "PunchButton";
-inline constexpr const char* kStuntButton = "StuntButton";
-inline constexpr const char* kSkipButton = "SkipButton";
-inline constexpr const char* kSkipCloseButton = "SkipCloseButton";
 
 // `rider` is the name of the object carrying endlessmodeControl.
 GamePanel* buildGamePanel(World& world, ::turn* steering, const std::string& rider);

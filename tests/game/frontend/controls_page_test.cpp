@@ -33,7 +33,7 @@ namespace {
 namespace m = scenes::menu;
 
 // Rows of the page, in bindingActions() order.
-constexpr int kPunchRow = 2, kKickRow = 3, kStuntRow = 4, kGunRow = 5;
+constexpr int kPunchRow = 2, kKickRow = 3, kStuntRow = 4, kGunRow = 5, kFullscreenRow = 13;
 
 class ControlsPageTest : public EngineTest {
 protected:
@@ -105,14 +105,15 @@ TEST_F(ControlsPageTest, EveryActionIsListedWithItsKeysAndPadButtons) {
         const char* pad;
     };
     for (const Row& r : {Row{0, "Steer left", "A / Left", "D-pad left"}, Row{kPunchRow, "Punch", "J", "X"},
-                         Row{6, "Pause", "Esc", "Start"}, Row{7, "Ride on (skip)", "Return", "Start"},
-                         Row{9, "Menu: confirm", "Return", "A"}, Row{10, "Menu: back", "Esc", "B"},
-                         Row{11, "Fullscreen", "F11", "none"}, Row{12, "Frame times", "F3", "none"}}) {
+                         Row{6, "Brake", "S", "LT"}, Row{7, "Boost", "Left shift", "RT"},
+                         Row{8, "Pause", "Esc", "Start"}, Row{9, "Ride on (skip)", "Return", "Start"},
+                         Row{11, "Menu: confirm", "Return", "A"}, Row{12, "Menu: back", "Esc", "B"},
+                         Row{13, "Fullscreen", "F11", "none"}, Row{14, "Frame times", "F3", "none"}}) {
         EXPECT_EQ(text("ControlsName" + std::to_string(r.row)), r.name);
         EXPECT_EQ(text(cell(r.row, false)), r.keys) << r.name;
         EXPECT_EQ(text(cell(r.row, true)), r.pad) << r.name;
     }
-    EXPECT_EQ(label(cell(11, true)).color, ControlsMenu::kConflict) << "no pad button: it stands out";
+    EXPECT_EQ(label(cell(kFullscreenRow, true)).color, ControlsMenu::kConflict) << "no pad button: it stands out";
 }
 
 TEST_F(ControlsPageTest, ReturnThenAKeyRebindsTheRowAndSavesIt) {
@@ -212,7 +213,7 @@ TEST_F(ControlsPageTest, ASwapThatLeavesAnActionWithoutAKeySaysSo) {
     EXPECT_EQ(text(cell(kKickRow, true)), "none");
     // Keys of actions that listen everywhere swap too, and the key pressed for the page
     // does not also act.
-    focusRow(11);
+    focusRow(kFullscreenRow);
     key("return");
     key("f3");
     ASSERT_TRUE(shown(m::kConflictDialog));
@@ -221,7 +222,7 @@ TEST_F(ControlsPageTest, ASwapThatLeavesAnActionWithoutAKeySaysSo) {
     EXPECT_EQ(keysOf(commands::kFullscreen), (std::vector<std::string>{"f3"}));
     EXPECT_EQ(keysOf(commands::kFrameTimes), (std::vector<std::string>{"f11"}));
     // The kick takes the punch's X and has nothing to give back.
-    keys("up", 11 - kKickRow);
+    keys("up", kFullscreenRow - kKickRow);
     key("right");
     ASSERT_EQ(focused(), cell(kKickRow, true));
     key("return");

@@ -84,7 +84,8 @@ TEST(ControlHintRules, KeysReadAsThePlayerSeesThem) {
         const char* key;
         const char* shown;
     } cases[] = {{"j", "J"}, {"space", "Space"}, {"gamepad x", "X"}, {"gamepad start", "Start"},
-                 {"gamepad dpad left", "Dpad Left"}, {"left", "Left"}, {"return", "Return"}};
+                 {"gamepad dpad left", "Dpad Left"}, {"left", "Left"}, {"return", "Return"},
+                 {"gamepad lt", "LT"}, {"gamepad rb", "RB"}, {"s", "S"}};
     for (const Case& c : cases) EXPECT_EQ(ControlHint::keyLabel(c.key), c.shown) << c.key;
 }
 

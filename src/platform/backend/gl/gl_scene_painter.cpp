@@ -150,12 +150,15 @@ void normalMatrix(const Mat4& m, float out[9]) {
 
 // True when the box (mesh bounds under `mvp`) lies wholly outside one clip plane: the
 // road piece behind the camera or past the far clip costs the rasteriser nothing then.
-bool outsideFrustum(const Bounds& b, const Mat4& mvp) {
+// `nearest` gets the box's smallest clip w: its nearest depth in front of the camera.
+bool outsideFrustum(const Bounds& b, const Mat4& mvp, float* nearest) {
+    float w = 1e30f;
     int outside[6] = {0, 0, 0, 0, 0, 0};
     for (int i = 0; i < 8; ++i) {
         Vec3 p{(i & 1) ? b.max.x : b.min.x, (i & 2) ? b.max.y : b.min.y, (i & 4) ? b.max.z : b.min.z};
         float c[4];
         mvp.transform4(p, c);
+        w = std::min(w, c[3]);
         if (c[0] < -c[3]) ++outside[0];
         if (c[0] > c[3]) ++outside[1];
         if (c[1] < -c[3]) ++outside[2];
@@ -163,6 +166,7 @@ bool outsideFrustum(const Bounds& b, const Mat4& mvp) {
         if (c[2] < -c[3]) ++outside[4];
         if (c[2] > c[3]) ++outside[5];
     }
+    *nearest = w;
     for (int k : outside)
         if (k == 8) return true;
     return false;
@@ -469,19 +473,19 @@ SceneStats GlScenePainter::paint(Engine& engine, int width, int height, GLuint g
         glActiveTexture(GL_TEXTURE0);
 
         // Opaque items are gathered into batches, one per mesh and surface state, each
-        // drawn once with its copies as instances, in order of each batch's first item
+        // drawn once with its copies as instances, in order of each batch's nearest item
         // (depth testing makes the order of opaque surfaces invisible). Blended items
         // stay one draw each, back to front. All instance data goes up in one buffer.
         instances_.clear();
         batches_.clear();
         batchOf_.clear();
         opaqueRefs_.clear();
-        auto prepare = [&](const DrawItem& item, Batch& b) -> bool {
+        auto prepare = [&](const DrawItem& item, Batch& b, float* nearest) -> bool {
             const std::shared_ptr<const Mesh>* owner =
                 (item.renderer && item.renderer->mesh.get() == item.mesh) ? &item.renderer->mesh : nullptr;
             GpuMesh* g = upload(item.mesh, owner);
             if (!g) return false;
-            if (outsideFrustum(g->bounds, viewProj * item.model)) {
+            if (outsideFrustum(g->bounds, viewProj * item.model, nearest)) {
                 ++stats.culled;
                 return false;
             }
@@ -507,9 +511,20 @@ SceneStats GlScenePainter::paint(Engine& engine, int width, int height, GLuint g
             in.unlit = mat.unlit ? 1.0f : 0.0f;
             return in;
         };
+        // Nearest first, so what hides the road and the far traffic is drawn before it and
+        // the rasteriser drops the hidden pixels at the depth test instead of shading them.
+        opaqueItems_.clear();
         for (const DrawItem& item : rf.opaque) {
             Batch b;
-            if (!prepare(item, b)) continue;
+            float nearest = 0;
+            if (!prepare(item, b, &nearest)) continue;
+            opaqueItems_.push_back({nearest, &item, b});
+        }
+        std::stable_sort(opaqueItems_.begin(), opaqueItems_.end(),
+                         [](const OpaqueItem& a, const OpaqueItem& b) { return a.nearest < b.nearest; });
+        for (const OpaqueItem& oi : opaqueItems_) {
+            const DrawItem& item = *oi.item;
+            const Batch& b = oi.batch;
             BatchKey key{b.mesh, b.texture, b.tiling.x, b.tiling.y, b.textured, b.mirrored};
             auto [it, added] = batchOf_.try_emplace(key, batches_.size());
             if (added) batches_.push_back(b);
@@ -540,7 +555,8 @@ SceneStats GlScenePainter::paint(Engine& engine, int width, int height, GLuint g
         std::stable_sort(blended.begin(), blended.end(), [&](auto* a, auto* b) { return dist(a) > dist(b); });
         for (const DrawItem* item : blended) {
             Batch b;
-            if (!prepare(*item, b)) continue;
+            float nearest = 0;
+            if (!prepare(*item, b, &nearest)) continue;
             b.first = instances_.size();
             b.count = 1;
             b.blend = item->material->blend;

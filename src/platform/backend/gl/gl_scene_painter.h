@@ -106,6 +106,12 @@ private:
     std::vector<Batch> batches_;
     std::unordered_map<BatchKey, size_t, BatchKeyHash> batchOf_;
     std::vector<std::pair<size_t, const DrawItem*>> opaqueRefs_;
+    struct OpaqueItem {
+        float nearest;  // smallest view depth of its bounds
+        const DrawItem* item;
+        Batch batch;
+    };
+    std::vector<OpaqueItem> opaqueItems_;
     GLuint quadVao_ = 0, quadVbo_ = 0;
     // Scratch kept across frames so drawing allocates nothing once warmed up.
     std::vector<QuadVertex> quads_;
