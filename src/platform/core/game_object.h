@@ -33,6 +33,7 @@ public:
     // Any object's activity or any parent link changed: every object's cached
     // activeInHierarchy is worked out again on its next read.
     static void hierarchyChanged() { ++hierarchyVersion_; }
+    static uint64_t hierarchyVersion() { return hierarchyVersion_; }
     void setActive(bool on);
     bool isTemplate() const { return template_; }
     bool isDestroyed() const { return destroyed_; }

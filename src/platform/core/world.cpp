@@ -264,6 +264,7 @@ void World::destroy(GameObject* go, float delay) {
         return;
     }
     go->destroyed_ = true;
+    ++destroyMarks_;
     pendingDestroy_.push_back(Ref<GameObject>(go));
 }
 
@@ -335,6 +336,7 @@ void World::destroyNow(GameObject* go) {
     std::vector<GameObject*> sub = subtree(*go);
     for (GameObject* g : sub) {
         g->destroyed_ = true;
+        ++destroyMarks_;
         if (Engine::hasCurrent()) engine().routines().stopAllOnObject(*g);
         for (size_t i = 0; i < g->components_.size(); ++i) {
             Component& c = *g->components_[i];

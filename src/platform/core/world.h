@@ -63,6 +63,9 @@ public:
     // Changes whenever an object or a component comes or goes (or a component is
     // switched on or off): caches of "which objects carry X" compare it to stay current.
     uint64_t structureVersion() const { return version_; }
+    // Moves on whenever an object is marked for destruction (it stays until the end of
+    // the frame, so the structure version only moves when it goes).
+    uint64_t destroyMarks() const { return destroyMarks_; }
     std::vector<GameObject*> objects() const;  // live, in creation order
 
     // ---- driven by the Engine ----
@@ -110,6 +113,7 @@ private:
     double now_ = 0;
     size_t deadCount_ = 0;
     uint64_t version_ = 0;
+    uint64_t destroyMarks_ = 0;
     // Per hook, the components (of non-template objects, in iteration order) whose class
     // declares it; rebuilt when the structure version has moved on. `frees_` counts
     // objects and components freed: a pass stops if memory it points into goes.

@@ -71,27 +71,67 @@ const std::vector<Ref<UiRect>>& Ui::allElements() const {
 }
 
 std::vector<UiRect*> Ui::elementsInDrawOrder() const {
-    std::vector<UiRect*> roots;
-    for (const Ref<UiRect>& ref : allElements()) {
-        UiRect* r = ref.get();
-        if (!r) continue;
-        GameObject& go = r->gameObject();
-        if (go.isTemplate() || go.isDestroyed() || !go.activeInHierarchy()) continue;
-        if (!r->parentElement()) roots.push_back(r);
-    }
-    std::stable_sort(roots.begin(), roots.end(), [](UiRect* a, UiRect* b) { return a->sortOrder < b->sortOrder; });
     std::vector<UiRect*> out;
-    // Each element before its children, children in order: later ones lie in front.
-    auto visit = [&out](auto& self, UiRect* r) -> void {
-        out.push_back(r);
-        for (Transform* ch : r->transform().children()) {
-            GameObject& g = ch->gameObject();
-            if (!g.activeSelf() || g.isDestroyed()) continue;
-            if (UiRect* cr = g.getComponent<UiRect>()) self(self, cr);
-        }
-    };
-    for (UiRect* r : roots) visit(visit, r);
+    drawOrder(out, nullptr);
     return out;
+}
+
+bool Ui::OrderCache::currentFor(const World& w) const {
+    if (world != &w || structure != w.structureVersion() || hierarchy != GameObject::hierarchyVersion() ||
+        marks != w.destroyMarks())
+        return false;
+    // Sort orders are plain fields: read again each time.
+    for (size_t i = 0; i < roots.size(); ++i)
+        if (roots[i]->sortOrder != rootOrders[i]) return false;
+    return true;
+}
+
+void Ui::drawOrder(std::vector<UiRect*>& out, std::vector<Rect>* rects) const {
+    // The order only changes when objects or components come or go, something is
+    // switched on or off or reparented, an object is marked for destruction, or a root's
+    // sort order changes; most frames reuse the last one.
+    const World& w = engine_.world();
+    OrderCache& c = order_;
+    if (!c.currentFor(w)) {
+        const std::vector<Ref<UiRect>>& all = allElements();
+        c.roots.clear();
+        for (const Ref<UiRect>& ref : all) {
+            UiRect* r = ref.get();
+            if (!r) continue;
+            GameObject& go = r->gameObject();
+            if (go.isTemplate() || go.isDestroyed() || !go.activeInHierarchy()) continue;
+            if (!r->parentElement()) c.roots.push_back(r);
+        }
+        c.rootOrders.clear();
+        for (UiRect* r : c.roots) c.rootOrders.push_back(r->sortOrder);
+        std::vector<UiRect*> sorted = c.roots;
+        std::stable_sort(sorted.begin(), sorted.end(), [](UiRect* a, UiRect* b) { return a->sortOrder < b->sortOrder; });
+        c.order.clear();
+        c.parent.clear();
+        // Each element before its children, children in order: later ones lie in front.
+        auto visit = [&c](auto& self, UiRect* r, int parent) -> void {
+            const int me = static_cast<int>(c.order.size());
+            c.order.push_back(r);
+            c.parent.push_back(parent);
+            for (Transform* ch : r->transform().children()) {
+                GameObject& g = ch->gameObject();
+                if (!g.activeSelf() || g.isDestroyed()) continue;
+                if (UiRect* cr = g.getComponent<UiRect>()) self(self, cr, me);
+            }
+        };
+        for (UiRect* r : sorted) visit(visit, r, -1);
+        c.world = &w;
+        c.structure = w.structureVersion();
+        c.hierarchy = GameObject::hierarchyVersion();
+        c.marks = w.destroyMarks();
+    }
+    out = c.order;
+    if (!rects) return;
+    // Laid out top-down: each element inside the rectangle just found for its parent.
+    rects->resize(c.order.size());
+    const Rect screen{0, 0, float(engine_.screen().width()), float(engine_.screen().height())};
+    for (size_t i = 0; i < c.order.size(); ++i)
+        (*rects)[i] = c.order[i]->rectIn(c.parent[i] < 0 ? screen : (*rects)[static_cast<size_t>(c.parent[i])]);
 }
 
 UiRect* Ui::hitTestIn(const std::vector<UiRect*>& order, Vec2 p) {
@@ -131,15 +171,36 @@ std::optional<Vec2> Ui::elementCentre(const std::string& name) const {
 }
 
 void Ui::rebuildDrawList() {
-    drawList_.clear();
-    Rect screen{0, 0, float(engine_.screen().width()), float(engine_.screen().height())};
-    for (UiRect* r : elementsInDrawOrder()) {
-        GameObject& go = r->gameObject();
-        Rect rect = r->rect();
+    std::vector<UiRect*>& order = orderScratch_;
+    std::vector<Rect>& rects = rectsScratch_;
+    drawOrder(order, &rects);
+    // The entries of the last frame are written over in place: their strings keep their
+    // storage, so a frame like the last one allocates nothing.
+    size_t n = 0;
+    auto next = [this, &n]() -> DrawEntry& {
+        if (n == drawList_.size()) drawList_.emplace_back();
+        DrawEntry& e = drawList_[n++];
+        e.uv = {0, 0, 1, 1};
+        e.texture.clear();
+        e.text.clear();
+        e.fontSize = 0;
+        e.bold = false;
+        e.wordWrap = false;
+        e.alignment = TextAnchor::UpperLeft;
+        e.color = Color::white();
+        e.textColor = Color::white();
+        e.pressed = false;
+        e.depth = 0;
+        return e;
+    };
+    const Rect screen{0, 0, float(engine_.screen().width()), float(engine_.screen().height())};
+    for (size_t i = 0; i < order.size(); ++i) {
+        GameObject& go = order[i]->gameObject();
+        const Rect& rect = rects[i];
         const UiButton* button = go.getComponent<UiButton>();
         if (!shown(button)) button = nullptr;
         if (const UiImage* img = go.getComponent<UiImage>(); shown(img)) {
-            DrawEntry e;
+            DrawEntry& e = next();
             e.kind = button ? DrawKind::Button : (img->texture.empty() ? DrawKind::Box : DrawKind::Texture);
             e.rect = rect;
             e.clip = screen;
@@ -151,10 +212,9 @@ void Ui::rebuildDrawList() {
                 else if (e.pressed) e.color = e.color * button->pressedColor;
             }
             e.object = go.name;
-            drawList_.push_back(std::move(e));
         }
         if (const UiText* t = go.getComponent<UiText>(); shown(t) && !t->text.empty()) {
-            DrawEntry e;
+            DrawEntry& e = next();
             e.kind = DrawKind::Label;
             e.rect = rect;
             e.clip = screen;
@@ -166,28 +226,38 @@ void Ui::rebuildDrawList() {
             e.color = Color::clear();
             e.textColor = t->color;
             e.object = go.name;
-            drawList_.push_back(std::move(e));
         }
     }
+    drawList_.resize(n);
     focus_.decorate(drawList_);
 }
 
 // ---- frame ----
 
-void Ui::registerControls(const std::vector<UiRect*>& order) {
+void Ui::registerControls(const std::vector<UiRect*>& order, const std::vector<Rect>& rects) {
     Input& in = input(engine_);
-    std::set<std::string> now;
-    for (UiRect* r : order) {
+    std::vector<const std::string*>& now = controlsScratch_;
+    now.clear();
+    for (size_t i = 0; i < order.size(); ++i) {
+        UiRect* r = order[i];
         if (r->controlName.empty()) continue;
-        if (!now.insert(r->controlName).second) {
-            log::warnOnce("ui: two visible elements register the control \"" + r->controlName + "\"; the first one wins");
+        const std::string& name = r->controlName;
+        if (std::any_of(now.begin(), now.end(), [&name](const std::string* n) { return *n == name; })) {
+            log::warnOnce("ui: two visible elements register the control \"" + name + "\"; the first one wins");
             continue;
         }
-        in.registerControl(r->controlName, r->rect(), r);
+        now.push_back(&name);
+        in.registerControl(name, rects[i], r);
     }
+    // Most frames show the same controls as the last one: nothing to take back.
+    if (now.size() == registered_.size() &&
+        std::all_of(now.begin(), now.end(), [this](const std::string* n) { return registered_.count(*n) != 0; }))
+        return;
+    std::set<std::string> names;
+    for (const std::string* n : now) names.insert(*n);
     for (const std::string& name : registered_)
-        if (!now.count(name)) in.unregisterControl(name);
-    registered_ = std::move(now);
+        if (!names.count(name)) in.unregisterControl(name);
+    registered_ = std::move(names);
 }
 
 void Ui::deliverTouches(const std::vector<UiRect*>& order) {
@@ -251,8 +321,9 @@ void Ui::gui() {
     // The draw order for the controls and the touches, and again for the draw list,
     // because handlers may have shown or hidden elements. Both walk the kept element
     // list, not the scene.
-    std::vector<UiRect*> order = elementsInDrawOrder();
-    registerControls(order);
+    std::vector<UiRect*>& order = guiOrder_;
+    drawOrder(order, &guiRects_);
+    registerControls(order, guiRects_);
     focus_.step(engine_, order);
     deliverTouches(order);
     rebuildDrawList();

@@ -65,13 +65,15 @@ private:
         bool seen = false;
     };
     std::vector<UiRect*> elementsInDrawOrder() const;
+    // The draw order into `out` and, when asked, each element's rectangle beside it.
+    void drawOrder(std::vector<UiRect*>& out, std::vector<Rect>* rects) const;
     // Every object's element, in creation order; walked afresh only when the world's
     // objects or components changed.
     const std::vector<Ref<UiRect>>& allElements() const;
     // Front to back over `order`, skipping elements hidden since it was taken.
     static UiRect* hitTestIn(const std::vector<UiRect*>& order, Vec2 p);
     void deliverTouches(const std::vector<UiRect*>& order);
-    void registerControls(const std::vector<UiRect*>& order);
+    void registerControls(const std::vector<UiRect*>& order, const std::vector<Rect>& rects);
 
     Engine& engine_;
     DrawList drawList_;
@@ -81,6 +83,24 @@ private:
     mutable std::vector<Ref<UiRect>> elements_;
     mutable const World* elementsWorld_ = nullptr;
     mutable uint64_t elementsVersion_ = 0;
+    // The last draw order, with each element's parent index in it (-1: a root), and what
+    // it was taken from.
+    struct OrderCache {
+        const World* world = nullptr;
+        uint64_t structure = 0, hierarchy = 0, marks = 0;
+        std::vector<UiRect*> roots;  // visible root elements, in creation order
+        std::vector<int> rootOrders;  // their sort orders when the order was taken
+        std::vector<UiRect*> order;
+        std::vector<int> parent;
+        bool currentFor(const World& w) const;
+    };
+    mutable OrderCache order_;
+    // Kept between frames so the per-frame walks reuse their storage.
+    std::vector<UiRect*> orderScratch_;
+    std::vector<Rect> rectsScratch_;
+    std::vector<UiRect*> guiOrder_;
+    std::vector<Rect> guiRects_;
+    std::vector<const std::string*> controlsScratch_;
 };
 
 // The engine's retained UI; installed on first use.

@@ -19,8 +19,9 @@ Rect UiRect::parentRect() const {
     return {0, 0, float(s.width()), float(s.height())};
 }
 
-Rect UiRect::rect() const {
-    Rect P = parentRect();
+Rect UiRect::rect() const { return rectIn(parentRect()); }
+
+Rect UiRect::rectIn(const Rect& P) const {
     float ax0 = P.x + anchorMin.x * P.width, ay0 = P.y + anchorMin.y * P.height;
     float ax1 = P.x + anchorMax.x * P.width, ay1 = P.y + anchorMax.y * P.height;
     float w = (ax1 - ax0) + sizeDelta.x, h = (ay1 - ay0) + sizeDelta.y;

@@ -35,6 +35,10 @@ public:
 
     // Final rectangle in GUI pixels for the current screen size.
     Rect rect() const;
+    // The rectangle this element would have inside a parent rectangle `parent`: a walk
+    // down the element tree lays out each child from the rectangle just found for its
+    // parent, without climbing back up for every element.
+    Rect rectIn(const Rect& parent) const;
     // The parent element's rectangle, or the screen's.
     Rect parentRect() const;
     // Null for a root element.

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "platform/input/input.h"
@@ -351,6 +352,35 @@ TEST_F(RetainedUiTest, ElementsThatComeAndGoBetweenFramesAreDrawnCurrently) {
     frames(1);
     EXPECT_TRUE(drawnObjects().empty());
     EXPECT_EQ(ui(eng()).visibleElements().size(), 1u) << "only the canvas is left";
+}
+
+// Frames whose objects stand still reuse the last draw order: what changes without
+// objects or components coming or going must still show at once.
+TEST_F(RetainedUiTest, AKeptDrawOrderFollowsSortOrdersLayoutsAndDestroyMarks) {
+    GameObject* a = element("a", {0, 0, 100, 100}, nullptr);
+    GameObject* b = element("b", {200, 0, 100, 100}, nullptr);
+    a->transform().setParent(nullptr);
+    b->transform().setParent(nullptr);
+    frames(2);
+    EXPECT_EQ(drawnObjects(), (std::vector<std::string>{"a", "b"}));
+
+    a->getComponent<UiRect>()->sortOrder = 1;
+    frames(1);
+    EXPECT_EQ(drawnObjects(), (std::vector<std::string>{"b", "a"}));
+
+    b->getComponent<UiRect>()->setFixed({300, 40, 50, 60});
+    frames(1);
+    const DrawList& list = ui(eng()).drawList();
+    auto drawnB = std::find_if(list.begin(), list.end(), [](const DrawEntry& e) { return e.object == "b"; });
+    ASSERT_NE(drawnB, list.end());
+    EXPECT_EQ(drawnB->rect, (Rect{300, 40, 50, 60}));
+
+    // Marked for destruction, it stays until the end of the frame, but no longer takes hits.
+    ASSERT_NE(ui(eng()).hitTest({320, 60}), nullptr);
+    world().destroy(b);
+    EXPECT_EQ(ui(eng()).hitTest({320, 60}), nullptr);
+    frames(1);
+    EXPECT_EQ(drawnObjects(), (std::vector<std::string>{"a"}));
 }
 
 TEST_F(RetainedUiTest, AHeldButtonDrawsPressed) {

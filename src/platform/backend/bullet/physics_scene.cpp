@@ -106,7 +106,9 @@ PhysicsScene::~PhysicsScene() {
 }
 
 void PhysicsScene::createWorld() {
-    config_ = std::make_unique<btDefaultCollisionConfiguration>();
+    // The collision configuration (its pools and algorithm makers, some megabytes) holds
+    // nothing of a world once the world's objects are gone: a scene load keeps it.
+    if (!config_) config_ = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
     broadphase_ = std::make_unique<btDbvtBroadphase>();
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
@@ -133,7 +135,6 @@ void PhysicsScene::resetWorld() {
     solver_.reset();
     broadphase_.reset();
     dispatcher_.reset();
-    config_.reset();
     createWorld();
     for (auto& b : bodies_) b->rebuild = true;
     pairs_.clear();
