@@ -17,7 +17,6 @@
 
 #include "app/bot/bot.h"
 #include "app/game_setup.h"
-#include "endless/endlessmodeGraphics.h"
 #include "platform/ads/ads.h"
 #include "platform/backend/sdl/desktop_runtime.h"
 #include "platform/core/class_registry.h"
@@ -32,7 +31,6 @@
 #include "scenes/assets/traffic_meshes.h"
 #include "scenes/catalogue.h"
 #include "state/object_names.h"
-#include "state/run_states.h"
 #include "state/scene_names.h"
 
 namespace {
@@ -97,9 +95,7 @@ void endlessFrames(benchmark::State& state, bool draw, int extraCars = 0, MeshPt
     // view; untouched, the rider crashes within seconds and the frame is a result card.
     app::bot::Bot bot(*engine, 1);
     auto step = [&](bool drawIt) {
-        const std::string& mode = endlessmodeGraphics::gameMode;
-        if ((mode == runstate::kGameOver || mode == runstate::kLevelComplete) && !bot.restartRequested())
-            bot.requestRestart();
+        bot.restartAfterResult();
         bot.act();
         session->frame(drawIt);
     };
@@ -110,9 +106,7 @@ void endlessFrames(benchmark::State& state, bool draw, int extraCars = 0, MeshPt
     for (int i = 0; i < 5; ++i) extra.follow(*engine), step(true);
     std::vector<double> ms;
     for (auto _ : state) {
-        const std::string& mode = endlessmodeGraphics::gameMode;
-        if ((mode == runstate::kGameOver || mode == runstate::kLevelComplete) && !bot.restartRequested())
-            bot.requestRestart();
+        bot.restartAfterResult();
         bot.act();
         extra.follow(*engine);
         auto t0 = std::chrono::steady_clock::now();

@@ -69,6 +69,11 @@ void Bot::releaseTaps() {
     }
 }
 
+void Bot::restartAfterResult() {
+    const std::string& mode = endlessmodeGraphics::gameMode;
+    if (mode == runstate::kGameOver || mode == runstate::kLevelComplete) restart_ = true;
+}
+
 void Bot::letGo() {
     hold(0);
     Input& in = input(engine_);

@@ -38,6 +38,9 @@ public:
     // panel (its Restart). Cleared once the new run's countdown is under way.
     void requestRestart() { restart_ = true; }
     bool restartRequested() const { return restart_; }
+    // For a caller that rides on for ever: ask for a restart once the run ends on its
+    // result panel (game over or level complete).
+    void restartAfterResult();
     // Every finger lifted and every control let go (the end of a session).
     void letGo();
 
