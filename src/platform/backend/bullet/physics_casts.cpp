@@ -52,16 +52,16 @@ ColliderRec* partOf(const btCollisionObject* o, const btCollisionWorld::LocalSha
 // search to what is nearer than the best hit so far.
 struct Collector {
     bool all;
-    std::vector<Found> hits;  // nearest-only: at most one
-    btScalar best = 1;
+    Found nearest;                // nearest-only: the best so far, when `any`
+    bool any = false;
+    std::vector<Found> hits;      // every collider's nearest (all only)
     // Returns the fraction Bullet may still look within.
     btScalar add(ColliderRec* c, btScalar f, const btVector3& point, const btVector3& normal) {
         if (!all) {
-            if (hits.empty()) hits.push_back({c, f, point, normal});
-            else if (f < hits[0].fraction || (f == hits[0].fraction && c->serial < hits[0].col->serial))
-                hits[0] = {c, f, point, normal};
-            best = hits[0].fraction;
-            return best;
+            if (!any || f < nearest.fraction || (f == nearest.fraction && c->serial < nearest.col->serial))
+                nearest = {c, f, point, normal};
+            any = true;
+            return nearest.fraction;
         }
         auto it = std::find_if(hits.begin(), hits.end(), [c](const Found& h) { return h.col == c; });
         if (it == hits.end()) hits.push_back({c, f, point, normal});
@@ -200,7 +200,7 @@ struct RayCallback : btBroadphaseRayCallback {
     Collector out;
     btVector3 from, dir;
     btScalar length;
-    RayCallback(const PhysicsScene::CastQuery& q, Vec3 o) : filter{q, o}, out{q.all, {}, 1}, from(q.from) {
+    RayCallback(const PhysicsScene::CastQuery& q, Vec3 o) : filter{q, o}, out{q.all}, from(q.from) {
         btVector3 span = q.to - q.from;
         length = span.length();
         dir = span / length;
@@ -235,7 +235,7 @@ struct RayCallback : btBroadphaseRayCallback {
 struct SweepCallback : btCollisionWorld::ConvexResultCallback {
     CastFilter filter;
     Collector out;
-    SweepCallback(const PhysicsScene::CastQuery& q, Vec3 o) : filter{q, o}, out{q.all, {}, 1} {}
+    SweepCallback(const PhysicsScene::CastQuery& q, Vec3 o) : filter{q, o}, out{q.all} {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         return filter.object(static_cast<const btCollisionObject*>(proxy->m_clientObject));
     }
@@ -250,39 +250,81 @@ struct SweepCallback : btCollisionWorld::ConvexResultCallback {
     }
 };
 
-}  // namespace
+// Below this many objects a ray tests every leaf of the broadphase's trees instead of
+// walking them: the walk's tests of inner nodes cost more than they save.
+constexpr int kLeafScanLimit = 64;
 
-std::vector<RaycastHit> PhysicsScene::cast(const CastQuery& q) {
+// The proxies whose tree leaf the ray meets, by the test Bullet's own walk applies to
+// every node. A node's box holds its children's, and that test only passes more easily
+// on a larger box, so these are exactly the leaves the walk reaches; the collector keeps
+// the same hits in whatever order they come.
+void scanLeaves(btDbvtBroadphase& bp, const btVector3& from, RayCallback& cb) {
+    const btVector3 zero(0, 0, 0);  // the walk widens every box by a ray's zero extent
+    for (btDbvtProxy* root : bp.m_stageRoots)
+        for (btDbvtProxy* p = root; p; p = p->links[1]) {
+            btVector3 bounds[2] = {p->leaf->volume.Mins() - zero, p->leaf->volume.Maxs() - zero};
+            btScalar tmin = 1;
+            if (btRayAabb2(from, cb.m_rayDirectionInverse, cb.m_signs, bounds, tmin, 0, cb.m_lambda_max)) cb.process(p);
+        }
+}
+
+RaycastHit toHit(const Found& f, float length) {
+    RaycastHit h;
+    h.collider = f.col->raw;
+    h.gameObject = &f.col->raw->gameObject();
+    h.rigidbody = f.col->owner ? f.col->owner->raw : nullptr;
+    h.point = toKr(f.point);
+    h.normal = toKr(f.normal);
+    h.distance = f.fraction * length;
+    return h;
+}
+
+void collect(btCollisionWorld& world, btDbvtBroadphase& bp, const PhysicsScene::CastQuery& q, Collector& out) {
     Vec3 origin = toKr(q.from);
-    std::vector<Found> found;
     if (q.sphereRadius > 0) {
         btSphereShape sphere(q.sphereRadius);
         SweepCallback cb(q, origin);
-        world_->convexSweepTest(&sphere, btTransform(btQuaternion::getIdentity(), q.from),
-                                btTransform(btQuaternion::getIdentity(), q.to), cb, 0);
-        found = std::move(cb.out.hits);
-    } else {
-        RayCallback cb(q, origin);
-        if (cb.length > 0) world_->getBroadphase()->rayTest(q.from, q.to, cb);
-        found = std::move(cb.out.hits);
+        world.convexSweepTest(&sphere, btTransform(btQuaternion::getIdentity(), q.from),
+                              btTransform(btQuaternion::getIdentity(), q.to), cb, 0);
+        out = std::move(cb.out);
+        return;
     }
+    RayCallback cb(q, origin);
+    if (cb.length > 0) {
+        if (bp.m_sets[0].m_leaves + bp.m_sets[1].m_leaves <= kLeafScanLimit) scanLeaves(bp, q.from, cb);
+        else bp.rayTest(q.from, q.to, cb);
+    }
+    out = std::move(cb.out);
+}
+
+}  // namespace
+
+bool PhysicsScene::castNearest(const CastQuery& query, RaycastHit& hit) {
+    CastQuery q = query;
+    q.all = false;
+    Collector out{false};
+    collect(*world_, static_cast<btDbvtBroadphase&>(*broadphase_), q, out);
+    if (!out.any) return false;
+    hit = toHit(out.nearest, q.length);
+    return true;
+}
+
+std::vector<RaycastHit> PhysicsScene::cast(const CastQuery& q) {
+    if (!q.all) {
+        RaycastHit h;
+        if (!castNearest(q, h)) return {};
+        return {h};
+    }
+    Collector out{true};
+    collect(*world_, static_cast<btDbvtBroadphase&>(*broadphase_), q, out);
+    std::vector<Found>& found = out.hits;
     // Nearest first; equal distances in registration order.
     std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
         return a.fraction != b.fraction ? a.fraction < b.fraction : a.col->serial < b.col->serial;
     });
     std::vector<RaycastHit> hits;
     hits.reserve(found.size());
-    for (const Found& f : found) {
-        RaycastHit h;
-        h.collider = f.col->raw;
-        h.gameObject = &f.col->raw->gameObject();
-        h.rigidbody = f.col->owner ? f.col->owner->raw : nullptr;
-        h.point = toKr(f.point);
-        h.normal = toKr(f.normal);
-        h.distance = f.fraction * q.length;
-        hits.push_back(h);
-    }
-    if (!q.all && hits.size() > 1) hits.resize(1);
+    for (const Found& f : found) hits.push_back(toHit(f, q.length));
     return hits;
 }
 

@@ -123,6 +123,8 @@ public:
         bool all = false;
     };
     std::vector<RaycastHit> cast(const CastQuery& q);
+    // The nearest hit only (q.all is not read), without building a list.
+    bool castNearest(const CastQuery& q, RaycastHit& hit);
 
     // ---- bodies ----
     bool dynamic(const physics_detail::BodyRec& b) const;
