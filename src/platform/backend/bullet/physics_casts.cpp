@@ -250,22 +250,17 @@ struct SweepCallback : btCollisionWorld::ConvexResultCallback {
     }
 };
 
-// Below this many objects a ray tests every leaf of the broadphase's trees instead of
-// walking them: the walk's tests of inner nodes cost more than they save.
-constexpr int kLeafScanLimit = 64;
-
-// The proxies whose tree leaf the ray meets, by the test Bullet's own walk applies to
-// every node. A node's box holds its children's, and that test only passes more easily
-// on a larger box, so these are exactly the leaves the walk reaches; the collector keeps
-// the same hits in whatever order they come.
-void scanLeaves(btDbvtBroadphase& bp, const btVector3& from, RayCallback& cb) {
+// The leaves whose box the ray meets, by the test Bullet's own walk applies to every
+// node. A node's box holds its children's, and that test only passes more easily on a
+// larger box, so these are exactly the leaves the walk reaches; the collector keeps the
+// same hits in whatever order they come.
+void scanLeaves(const std::vector<PhysicsScene::LeafBox>& leaves, const btVector3& from, RayCallback& cb) {
     const btVector3 zero(0, 0, 0);  // the walk widens every box by a ray's zero extent
-    for (btDbvtProxy* root : bp.m_stageRoots)
-        for (btDbvtProxy* p = root; p; p = p->links[1]) {
-            btVector3 bounds[2] = {p->leaf->volume.Mins() - zero, p->leaf->volume.Maxs() - zero};
-            btScalar tmin = 1;
-            if (btRayAabb2(from, cb.m_rayDirectionInverse, cb.m_signs, bounds, tmin, 0, cb.m_lambda_max)) cb.process(p);
-        }
+    for (const PhysicsScene::LeafBox& l : leaves) {
+        btVector3 bounds[2] = {l.mins - zero, l.maxs - zero};
+        btScalar tmin = 1;
+        if (btRayAabb2(from, cb.m_rayDirectionInverse, cb.m_signs, bounds, tmin, 0, cb.m_lambda_max)) cb.process(l.proxy);
+    }
 }
 
 RaycastHit toHit(const Found& f, float length) {
@@ -279,7 +274,8 @@ RaycastHit toHit(const Found& f, float length) {
     return h;
 }
 
-void collect(btCollisionWorld& world, btDbvtBroadphase& bp, const PhysicsScene::CastQuery& q, Collector& out) {
+void collect(btCollisionWorld& world, const std::vector<PhysicsScene::LeafBox>* leaves, const PhysicsScene::CastQuery& q,
+             Collector& out) {
     Vec3 origin = toKr(q.from);
     if (q.sphereRadius > 0) {
         btSphereShape sphere(q.sphereRadius);
@@ -291,19 +287,36 @@ void collect(btCollisionWorld& world, btDbvtBroadphase& bp, const PhysicsScene::
     }
     RayCallback cb(q, origin);
     if (cb.length > 0) {
-        if (bp.m_sets[0].m_leaves + bp.m_sets[1].m_leaves <= kLeafScanLimit) scanLeaves(bp, q.from, cb);
-        else bp.rayTest(q.from, q.to, cb);
+        if (leaves) scanLeaves(*leaves, q.from, cb);
+        else world.getBroadphase()->rayTest(q.from, q.to, cb);
     }
     out = std::move(cb.out);
 }
 
 }  // namespace
 
+const std::vector<PhysicsScene::LeafBox>* PhysicsScene::rayLeaves() {
+    // Below this many leaves a ray tests each of them instead of walking the trees: the
+    // walk's tests of inner nodes and its chase through scattered nodes cost more.
+    constexpr int kLeafScanLimit = 64;
+    auto& bp = static_cast<btDbvtBroadphase&>(*broadphase_);
+    if (bp.m_sets[0].m_leaves + bp.m_sets[1].m_leaves > kLeafScanLimit) return nullptr;
+    if (leavesStale_) {
+        // Gathered into one array: the rays of a frame then read a few cache lines.
+        leaves_.clear();
+        for (btDbvtProxy* root : bp.m_stageRoots)
+            for (btDbvtProxy* p = root; p; p = p->links[1])
+                leaves_.push_back({p->leaf->volume.Mins(), p->leaf->volume.Maxs(), p});
+        leavesStale_ = false;
+    }
+    return &leaves_;
+}
+
 bool PhysicsScene::castNearest(const CastQuery& query, RaycastHit& hit) {
     CastQuery q = query;
     q.all = false;
     Collector out{false};
-    collect(*world_, static_cast<btDbvtBroadphase&>(*broadphase_), q, out);
+    collect(*world_, q.sphereRadius > 0 ? nullptr : rayLeaves(), q, out);
     if (!out.any) return false;
     hit = toHit(out.nearest, q.length);
     return true;
@@ -316,7 +329,7 @@ std::vector<RaycastHit> PhysicsScene::cast(const CastQuery& q) {
         return {h};
     }
     Collector out{true};
-    collect(*world_, static_cast<btDbvtBroadphase&>(*broadphase_), q, out);
+    collect(*world_, q.sphereRadius > 0 ? nullptr : rayLeaves(), q, out);
     std::vector<Found>& found = out.hits;
     // Nearest first; equal distances in registration order.
     std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) {

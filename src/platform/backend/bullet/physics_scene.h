@@ -125,6 +125,11 @@ public:
     std::vector<RaycastHit> cast(const CastQuery& q);
     // The nearest hit only (q.all is not read), without building a list.
     bool castNearest(const CastQuery& q, RaycastHit& hit);
+    // A leaf of the broadphase's trees as it stands: its box and its proxy.
+    struct LeafBox {
+        btVector3 mins, maxs;
+        btBroadphaseProxy* proxy;
+    };
 
     // ---- bodies ----
     bool dynamic(const physics_detail::BodyRec& b) const;
@@ -184,6 +189,9 @@ private:
     void collectPairs(std::vector<PhysicsEvent>& events);
     PointPair pointPair(const btPersistentManifold& m, const btManifoldPoint& p) const;
     void gatherPoints(const Touch* first, const Touch* last, std::vector<ContactPoint>& out) const;
+    // The leaves for a ray to test one by one, gathered once since the world last
+    // changed; null when the world is too large for that to pay.
+    const std::vector<LeafBox>* rayLeaves();
 
     const std::array<uint32_t, kLayerCount>& layerMasks_;
     Vec3 gravity_;
@@ -203,6 +211,9 @@ private:
     std::vector<PhysicsEvent> pendingEnds_;  // pairs ended by removals, delivered next step
     uint64_t nextSerial_ = 1;
     bool structureDirty_ = true;
+    // Every change to the Bullet world (a step, a sync, an object in or out) marks them stale.
+    std::vector<LeafBox> leaves_;
+    bool leavesStale_ = true;
 };
 
 }  // namespace kr
