@@ -56,7 +56,7 @@ Transform& Component::transform() const { return gameObject().transform(); }
 void Component::setEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
-    if (owner_ && owner_->world_) owner_->world_->componentAttached(*this);
+    if (owner_ && owner_->world_) owner_->world_->componentSwitched(*this);
 }
 
 bool Component::isActiveAndEnabled() const {
