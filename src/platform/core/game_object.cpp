@@ -12,6 +12,7 @@ GameObject::~GameObject() {
     components_.clear();
     transform_.detachFromParent();
     for (Transform* c : transform_.children_) c->parent_ = nullptr;
+    Transform::worldChanged();
 }
 
 bool GameObject::activeInHierarchy() const {

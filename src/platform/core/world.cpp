@@ -72,6 +72,7 @@ public:
             g->transform_.localPos_ = s->transform_.localPos_;
             g->transform_.localRot_ = s->transform_.localRot_;
             g->transform_.localScale_ = s->transform_.localScale_;
+            Transform::worldChanged();
             w.register_(std::move(go));
             made[s] = g;
             if (s == &original) {
@@ -363,6 +364,7 @@ void World::destroyNow(GameObject* go) {
         g->transform_.children_.clear();
         g->transform_.parent_ = nullptr;
     }
+    Transform::worldChanged();
     GameObject::hierarchyChanged();
     for (GameObject* g : sub) {
         // Freed in the subtree's order, which the handle table's reuse of ids follows.
