@@ -251,15 +251,31 @@ struct SweepCallback : btCollisionWorld::ConvexResultCallback {
 };
 
 // The leaves whose box the ray meets, by the test Bullet's own walk applies to every
-// node. A node's box holds its children's, and that test only passes more easily on a
-// larger box, so these are exactly the leaves the walk reaches; the collector keeps the
-// same hits in whatever order they come.
+// node (btRayAabb2, written out with the ray's side of each box picked once). A node's
+// box holds its children's, and that test only passes more easily on a larger box, so
+// these are exactly the leaves the walk reaches; the collector keeps the same hits in
+// whatever order they come. (The walk widens each box by the ray's zero extent, which
+// leaves every bound as it is.)
 void scanLeaves(const std::vector<PhysicsScene::LeafBox>& leaves, const btVector3& from, RayCallback& cb) {
-    const btVector3 zero(0, 0, 0);  // the walk widens every box by a ray's zero extent
+    const btVector3& inv = cb.m_rayDirectionInverse;
+    const bool sx = cb.m_signs[0] != 0, sy = cb.m_signs[1] != 0, sz = cb.m_signs[2] != 0;
+    const btScalar fx = from.x(), fy = from.y(), fz = from.z(), ix = inv.x(), iy = inv.y(), iz = inv.z();
+    const btScalar lambdaMax = cb.m_lambda_max, lambdaMin = 0;
     for (const PhysicsScene::LeafBox& l : leaves) {
-        btVector3 bounds[2] = {l.mins - zero, l.maxs - zero};
-        btScalar tmin = 1;
-        if (btRayAabb2(from, cb.m_rayDirectionInverse, cb.m_signs, bounds, tmin, 0, cb.m_lambda_max)) cb.process(l.proxy);
+        const btVector3 &lo = l.mins, &hi = l.maxs;
+        btScalar tmin = ((sx ? hi : lo).x() - fx) * ix;
+        btScalar tmax = ((sx ? lo : hi).x() - fx) * ix;
+        const btScalar tymin = ((sy ? hi : lo).y() - fy) * iy;
+        const btScalar tymax = ((sy ? lo : hi).y() - fy) * iy;
+        if (tmin > tymax || tymin > tmax) continue;
+        if (tymin > tmin) tmin = tymin;
+        if (tymax < tmax) tmax = tymax;
+        const btScalar tzmin = ((sz ? hi : lo).z() - fz) * iz;
+        const btScalar tzmax = ((sz ? lo : hi).z() - fz) * iz;
+        if (tmin > tzmax || tzmin > tmax) continue;
+        if (tzmin > tmin) tmin = tzmin;
+        if (tzmax < tmax) tmax = tzmax;
+        if (tmin < lambdaMax && tmax > lambdaMin) cb.process(l.proxy);
     }
 }
 
