@@ -260,10 +260,13 @@ void Animation::blend(const std::vector<BlendInput>& in, std::vector<JointSum>& 
         for (size_t i = first; i < last; ++i) {
             const BlendInput& s = in[i];
             float w = take * s.weight / sum;
+            // The first clip's joints are all new (a clip keys each joint once).
+            const bool first = sums.empty();
             for (auto& [joint, keys] : s.clip->tracks()) {
                 JointPose p = s.clip->sampleTrack(keys, s.time);
-                auto it = std::find_if(sums.begin(), sums.end(),
-                                       [&j = joint](const JointSum& a) { return a.joint == &j || *a.joint == j; });
+                auto it = first ? sums.end()
+                                : std::find_if(sums.begin(), sums.end(),
+                                               [&j = joint](const JointSum& a) { return a.joint == &j || *a.joint == j; });
                 if (it == sums.end()) it = sums.insert(sums.end(), JointSum{&joint, {}, 0});
                 JointSum& a = *it;
                 float total = a.weight + w;
@@ -278,7 +281,9 @@ void Animation::blend(const std::vector<BlendInput>& in, std::vector<JointSum>& 
         remaining -= take;
         first = last;
     }
-    std::sort(sums.begin(), sums.end(), [](const JointSum& a, const JointSum& b) { return *a.joint < *b.joint; });
+    // One clip's joints come in name order already.
+    auto byName = [](const JointSum& a, const JointSum& b) { return *a.joint < *b.joint; };
+    if (!std::is_sorted(sums.begin(), sums.end(), byName)) std::sort(sums.begin(), sums.end(), byName);
     // Written over in place when the joints are the last blend's: no allocation most frames.
     bool sameJoints = out.size() == sums.size();
     if (sameJoints) {
