@@ -132,7 +132,8 @@ TEST_F(RaceKeysTest, ControlsNameTheirActionAndShowTheKeyOfTheDeviceUsedLast) {
     frames(1);
     input(eng()).releaseKey("q");
     frames(1);
-    for (const char* hint : {"J", "K", "Space", "S", "Left Shift"}) EXPECT_TRUE(drawnText(hint)) << hint;
+    // As the Controls page lists them.
+    for (const char* hint : {"J", "K", "Space", "S", "Left shift"}) EXPECT_TRUE(drawnText(hint)) << hint;
 
     input(eng()).pressKey("gamepad y");
     frames(1);
