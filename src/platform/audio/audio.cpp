@@ -157,8 +157,8 @@ void Audio::dropOldest(size_t n) {
     n = std::min(n, events_.size());
     events_.erase(events_.begin(), events_.begin() + static_cast<std::ptrdiff_t>(n));
     dropped_ += n;
-    // Not resolved here: a copy still waking has no "(Clone)" name yet. Its entry keeps its
-    // number, so it is named when read or at the frame's end.
+    // Not resolved here: an object that played this frame may still be renamed before the
+    // frame ends. Its entry keeps its number, so it is named when read or at the frame's end.
     std::erase_if(unnamed_, [this](const auto& u) { return u.first < dropped_; });
 }
 
