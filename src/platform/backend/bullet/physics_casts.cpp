@@ -251,31 +251,35 @@ struct SweepCallback : btCollisionWorld::ConvexResultCallback {
 };
 
 // The leaves whose box the ray meets, by the test Bullet's own walk applies to every
-// node (btRayAabb2, written out with the ray's side of each box picked once). A node's
-// box holds its children's, and that test only passes more easily on a larger box, so
-// these are exactly the leaves the walk reaches; the collector keeps the same hits in
-// whatever order they come. (The walk widens each box by the ray's zero extent, which
-// leaves every bound as it is.)
-void scanLeaves(const std::vector<PhysicsScene::LeafBox>& leaves, const btVector3& from, RayCallback& cb) {
+// node (btRayAabb2), four boxes at a time with the ray's side of each box picked once.
+// A node's box holds its children's, and that test only passes more easily on a larger
+// box, so these are exactly the leaves the walk reaches; the collector keeps the same
+// hits in whatever order they come. (The walk widens each box by the ray's zero extent,
+// which leaves every bound as it is.) Lane by lane the arithmetic and the comparisons
+// are the scalar ones, and each "a > b ? a : b" keeps the original's choice on a NaN.
+void scanLeaves(const std::vector<PhysicsScene::LeafBlock>& blocks, const btVector3& from, RayCallback& cb) {
+    using Lanes = PhysicsScene::Lanes;
+    using Mask = int __attribute__((vector_size(16)));
     const btVector3& inv = cb.m_rayDirectionInverse;
     const bool sx = cb.m_signs[0] != 0, sy = cb.m_signs[1] != 0, sz = cb.m_signs[2] != 0;
-    const btScalar fx = from.x(), fy = from.y(), fz = from.z(), ix = inv.x(), iy = inv.y(), iz = inv.z();
-    const btScalar lambdaMax = cb.m_lambda_max, lambdaMin = 0;
-    for (const PhysicsScene::LeafBox& l : leaves) {
-        const btVector3 &lo = l.mins, &hi = l.maxs;
-        btScalar tmin = ((sx ? hi : lo).x() - fx) * ix;
-        btScalar tmax = ((sx ? lo : hi).x() - fx) * ix;
-        const btScalar tymin = ((sy ? hi : lo).y() - fy) * iy;
-        const btScalar tymax = ((sy ? lo : hi).y() - fy) * iy;
-        if (tmin > tymax || tymin > tmax) continue;
-        if (tymin > tmin) tmin = tymin;
-        if (tymax < tmax) tmax = tymax;
-        const btScalar tzmin = ((sz ? hi : lo).z() - fz) * iz;
-        const btScalar tzmax = ((sz ? lo : hi).z() - fz) * iz;
-        if (tmin > tzmax || tzmin > tmax) continue;
-        if (tzmin > tmin) tmin = tzmin;
-        if (tzmax < tmax) tmax = tzmax;
-        if (tmin < lambdaMax && tmax > lambdaMin) cb.process(l.proxy);
+    const float fx = from.x(), fy = from.y(), fz = from.z(), ix = inv.x(), iy = inv.y(), iz = inv.z();
+    const float lambdaMax = cb.m_lambda_max, lambdaMin = 0;
+    for (const PhysicsScene::LeafBlock& b : blocks) {
+        const Lanes txmin = ((sx ? b.hi[0] : b.lo[0]) - fx) * ix;
+        const Lanes txmax = ((sx ? b.lo[0] : b.hi[0]) - fx) * ix;
+        const Lanes tymin = ((sy ? b.hi[1] : b.lo[1]) - fy) * iy;
+        const Lanes tymax = ((sy ? b.lo[1] : b.hi[1]) - fy) * iy;
+        const Mask missXY = (txmin > tymax) | (tymin > txmax);
+        const Lanes tmin1 = tymin > txmin ? tymin : txmin;
+        const Lanes tmax1 = tymax < txmax ? tymax : txmax;
+        const Lanes tzmin = ((sz ? b.hi[2] : b.lo[2]) - fz) * iz;
+        const Lanes tzmax = ((sz ? b.lo[2] : b.hi[2]) - fz) * iz;
+        const Mask missZ = (tmin1 > tzmax) | (tzmin > tmax1);
+        const Lanes tmin2 = tzmin > tmin1 ? tzmin : tmin1;
+        const Lanes tmax2 = tzmax < tmax1 ? tzmax : tmax1;
+        const Mask met = ~missXY & ~missZ & (tmin2 < lambdaMax) & (tmax2 > lambdaMin);
+        for (int i = 0; i < 4; ++i)
+            if (met[i] && b.proxy[i]) cb.process(b.proxy[i]);
     }
 }
 
@@ -290,7 +294,7 @@ RaycastHit toHit(const Found& f, float length) {
     return h;
 }
 
-void collect(btCollisionWorld& world, const std::vector<PhysicsScene::LeafBox>* leaves, const PhysicsScene::CastQuery& q,
+void collect(btCollisionWorld& world, const std::vector<PhysicsScene::LeafBlock>* leaves, const PhysicsScene::CastQuery& q,
              Collector& out) {
     Vec3 origin = toKr(q.from);
     if (q.sphereRadius > 0) {
@@ -311,18 +315,30 @@ void collect(btCollisionWorld& world, const std::vector<PhysicsScene::LeafBox>* 
 
 }  // namespace
 
-const std::vector<PhysicsScene::LeafBox>* PhysicsScene::rayLeaves() {
+const std::vector<PhysicsScene::LeafBlock>* PhysicsScene::rayLeaves() {
     // Below this many leaves a ray tests each of them instead of walking the trees: the
     // walk's tests of inner nodes and its chase through scattered nodes cost more.
     constexpr int kLeafScanLimit = 64;
     auto& bp = static_cast<btDbvtBroadphase&>(*broadphase_);
     if (bp.m_sets[0].m_leaves + bp.m_sets[1].m_leaves > kLeafScanLimit) return nullptr;
     if (leavesStale_) {
-        // Gathered into one array: the rays of a frame then read a few cache lines.
+        // Gathered into a few blocks: the rays of a frame then read a few cache lines.
         leaves_.clear();
+        int lane = 4;
         for (btDbvtProxy* root : bp.m_stageRoots)
-            for (btDbvtProxy* p = root; p; p = p->links[1])
-                leaves_.push_back({p->leaf->volume.Mins(), p->leaf->volume.Maxs(), p});
+            for (btDbvtProxy* p = root; p; p = p->links[1]) {
+                if (lane == 4) {
+                    leaves_.emplace_back();
+                    lane = 0;
+                }
+                LeafBlock& b = leaves_.back();
+                const btVector3 &lo = p->leaf->volume.Mins(), &hi = p->leaf->volume.Maxs();
+                for (int axis = 0; axis < 3; ++axis) {
+                    b.lo[axis][lane] = lo[axis];
+                    b.hi[axis][lane] = hi[axis];
+                }
+                b.proxy[lane++] = p;
+            }
         leavesStale_ = false;
     }
     return &leaves_;

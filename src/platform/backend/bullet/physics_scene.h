@@ -125,10 +125,12 @@ public:
     std::vector<RaycastHit> cast(const CastQuery& q);
     // The nearest hit only (q.all is not read), without building a list.
     bool castNearest(const CastQuery& q, RaycastHit& hit);
-    // A leaf of the broadphase's trees as it stands: its box and its proxy.
-    struct LeafBox {
-        btVector3 mins, maxs;
-        btBroadphaseProxy* proxy;
+    // Four leaves of the broadphase's trees as they stand, each bound of the four boxes
+    // side by side so that a ray tests the four at once.
+    using Lanes = float __attribute__((vector_size(16)));
+    struct LeafBlock {
+        Lanes lo[3], hi[3];                    // per axis: the boxes' min and max
+        btBroadphaseProxy* proxy[4] = {};      // null past the last leaf
     };
 
     // ---- bodies ----
@@ -191,7 +193,7 @@ private:
     void gatherPoints(const Touch* first, const Touch* last, std::vector<ContactPoint>& out) const;
     // The leaves for a ray to test one by one, gathered once since the world last
     // changed; null when the world is too large for that to pay.
-    const std::vector<LeafBox>* rayLeaves();
+    const std::vector<LeafBlock>* rayLeaves();
 
     const std::array<uint32_t, kLayerCount>& layerMasks_;
     Vec3 gravity_;
@@ -212,7 +214,7 @@ private:
     uint64_t nextSerial_ = 1;
     bool structureDirty_ = true;
     // Every change to the Bullet world (a step, a sync, an object in or out) marks them stale.
-    std::vector<LeafBox> leaves_;
+    std::vector<LeafBlock> leaves_;
     bool leavesStale_ = true;
 };
 
