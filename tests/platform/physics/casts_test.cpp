@@ -156,6 +156,34 @@ TEST_F(PhysicsTest, RaysFindTheSameHitsInASmallAndALargeWorld) {
     for (size_t i = 0; i < small.size(); ++i) EXPECT_EQ(small[i], large[i]) << "ray " << i;
 }
 
+// Casts keep a body part's world pose while the world stands still: a move of the body
+// by game code (seen from the next frame's first cast) or by a step must show in the
+// next cast, after a cast that kept the old pose.
+TEST_F(PhysicsTest, RaysFollowABodyMovedBetweenCasts) {
+    GameObject* rig = world().create("rig");
+    Rigidbody* rb = body(rig, true);
+    box("part", {0, 1, 0}, {1, 1, 1}, rig);
+    GameObject* faller = world().create("faller");
+    faller->transform().setPosition({0, 10, 6});
+    body(faller, false, true);
+    box("fallerPart", {0, 0, 0}, {1, 1, 1}, faller);
+    RaycastHit hit;
+    for (float x : {3.0f, 5.0f, 4.0f, 8.0f, 2.0f}) {
+        rig->transform().setPosition({x, 0, 0});
+        frames(1);
+        ASSERT_TRUE(phys().raycast({0, 1, 0}, Vec3::right(), hit, 20)) << x;
+        EXPECT_NEAR(hit.distance, x - 0.5f, 1e-3f) << x;
+        EXPECT_EQ(hit.rigidbody, rb);
+    }
+    ASSERT_TRUE(phys().raycast({0, 20, 6}, Vec3::down(), hit, 30));
+    for (int i = 0; i < 4; ++i) {
+        const float before = hit.distance;
+        steps(1);
+        ASSERT_TRUE(phys().raycast({0, 20, 6}, Vec3::down(), hit, 30));
+        EXPECT_GT(hit.distance, before) << "the faller fell in step " << i;
+    }
+}
+
 using WheelTest = PhysicsTest;
 
 TEST_F(WheelTest, RpmFollowsTheBodysSpeedAndMotorDrivesOnlyOnTheGround) {

@@ -154,12 +154,17 @@ bool capsuleEntry(const btVector3& o, const btVector3& d, int axis, btScalar r, 
     return got;
 }
 
-// The collider's pose in world space, as Bullet has it now; false while it has none.
-bool worldPose(const ColliderRec& c, btTransform& pose) {
+// The collider's pose in world space, as Bullet has it now; false while it has none. A
+// body's part keeps the pose worked out under the same world stamp.
+bool worldPose(ColliderRec& c, uint64_t stamp, btTransform& pose) {
     if (c.owner && !c.trigger) {
         const btRigidBody* b = c.owner->body.get();
         if (!b) return false;
-        pose = b->getWorldTransform() * btTransform(btQuaternion::getIdentity(), -c.owner->com) * c.local;
+        if (c.castPoseStamp != stamp) {
+            c.castPose = b->getWorldTransform() * btTransform(btQuaternion::getIdentity(), -c.owner->com) * c.local;
+            c.castPoseStamp = stamp;
+        }
+        pose = c.castPose;
         return true;
     }
     if (!c.obj) return false;
@@ -168,10 +173,10 @@ bool worldPose(const ColliderRec& c, btTransform& pose) {
 }
 
 // Exact hit of a world ray (unit direction) on one collider.
-bool rayHit(const ColliderRec& c, const btVector3& from, const btVector3& dir, btScalar length, btScalar& t,
+bool rayHit(ColliderRec& c, uint64_t stamp, const btVector3& from, const btVector3& dir, btScalar length, btScalar& t,
             btVector3& normal) {
     btTransform pose;
-    if (!worldPose(c, pose)) return false;
+    if (!worldPose(c, stamp, pose)) return false;
     btVector3 o = pose.invXform(from);
     btVector3 d = pose.getBasis().transpose() * dir;
     btVector3 n;
@@ -200,7 +205,9 @@ struct RayCallback : btBroadphaseRayCallback {
     Collector out;
     btVector3 from, dir;
     btScalar length;
-    RayCallback(const PhysicsScene::CastQuery& q, Vec3 o) : filter{q, o}, out{q.all}, from(q.from) {
+    uint64_t stamp;  // the scene's world stamp, for kept collider poses
+    RayCallback(const PhysicsScene::CastQuery& q, Vec3 o, uint64_t worldStamp)
+        : filter{q, o}, out{q.all}, from(q.from), stamp(worldStamp) {
         btVector3 span = q.to - q.from;
         length = span.length();
         dir = span / length;
@@ -217,7 +224,7 @@ struct RayCallback : btBroadphaseRayCallback {
         if (!c || !c->shape || !filter.layerAndKind(c)) return;
         btScalar t;
         btVector3 n;
-        if (rayHit(*c, from, dir, length, t, n) && !filter.startsInside(c)) out.add(c, t / length, from + dir * t, n);
+        if (rayHit(*c, stamp, from, dir, length, t, n) && !filter.startsInside(c)) out.add(c, t / length, from + dir * t, n);
     }
     bool process(const btBroadphaseProxy* proxy) override {
         auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
@@ -294,8 +301,8 @@ RaycastHit toHit(const Found& f, float length) {
     return h;
 }
 
-void collect(btCollisionWorld& world, const std::vector<PhysicsScene::LeafBlock>* leaves, const PhysicsScene::CastQuery& q,
-             Collector& out) {
+void collect(btCollisionWorld& world, const std::vector<PhysicsScene::LeafBlock>* leaves, uint64_t stamp,
+             const PhysicsScene::CastQuery& q, Collector& out) {
     Vec3 origin = toKr(q.from);
     if (q.sphereRadius > 0) {
         btSphereShape sphere(q.sphereRadius);
@@ -305,7 +312,7 @@ void collect(btCollisionWorld& world, const std::vector<PhysicsScene::LeafBlock>
         out = std::move(cb.out);
         return;
     }
-    RayCallback cb(q, origin);
+    RayCallback cb(q, origin, stamp);
     if (cb.length > 0) {
         if (leaves) scanLeaves(*leaves, q.from, cb);
         else world.getBroadphase()->rayTest(q.from, q.to, cb);
@@ -348,7 +355,7 @@ bool PhysicsScene::castNearest(const CastQuery& query, RaycastHit& hit) {
     CastQuery q = query;
     q.all = false;
     Collector out{false};
-    collect(*world_, q.sphereRadius > 0 ? nullptr : rayLeaves(), q, out);
+    collect(*world_, q.sphereRadius > 0 ? nullptr : rayLeaves(), worldStamp_, q, out);
     if (!out.any) return false;
     hit = toHit(out.nearest, q.length);
     return true;
@@ -361,7 +368,7 @@ std::vector<RaycastHit> PhysicsScene::cast(const CastQuery& q) {
         return {h};
     }
     Collector out{true};
-    collect(*world_, q.sphereRadius > 0 ? nullptr : rayLeaves(), q, out);
+    collect(*world_, q.sphereRadius > 0 ? nullptr : rayLeaves(), worldStamp_, q, out);
     std::vector<Found>& found = out.hits;
     // Nearest first; equal distances in registration order.
     std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) {

@@ -66,6 +66,10 @@ struct ColliderRec {
     bool reshape = true;
     int layer = 0;
     bool trigger = false;
+    // Its world pose as the casts last worked it out, while the scene's world stamp was
+    // castPoseStamp (the rays of a frame meet the same few colliders again and again).
+    btTransform castPose;
+    uint64_t castPoseStamp = 0;
 };
 
 }  // namespace physics_detail
@@ -213,9 +217,15 @@ private:
     std::vector<PhysicsEvent> pendingEnds_;  // pairs ended by removals, delivered next step
     uint64_t nextSerial_ = 1;
     bool structureDirty_ = true;
-    // Every change to the Bullet world (a step, a sync, an object in or out) marks them stale.
+    // Every change to the Bullet world (a step, a sync, an object in or out) marks them
+    // stale and moves the stamp that kept collider poses are checked against.
+    void worldTouched() {
+        leavesStale_ = true;
+        ++worldStamp_;
+    }
     std::vector<LeafBlock> leaves_;
     bool leavesStale_ = true;
+    uint64_t worldStamp_ = 1;
 };
 
 }  // namespace kr
