@@ -559,6 +559,8 @@ SceneStats GlScenePainter::paint(Engine& engine, int width, int height, GLuint g
         batches_.clear();
         batchOf_.clear();
         opaqueRefs_.clear();
+        // Metres one pixel spans per metre of view depth.
+        const float pixelPerDepth = 2.0f / (std::max(cam.projection.at(1, 1), 1e-6f) * static_cast<float>(vh));
         auto prepare = [&](const DrawItem& item, Batch& b, float* nearest) -> bool {
             GpuMesh* g = upload(item.mesh, ownerOf(item));
             if (!g) return false;
@@ -566,6 +568,15 @@ SceneStats GlScenePainter::paint(Engine& engine, int width, int height, GLuint g
                 (*nearest >= fogCut && item.material->blend != BlendMode::Additive)) {
                 ++stats.culled;
                 return false;
+            }
+            // A far copy takes the simplest stand-in whose detail is under a pixel there.
+            if (!item.mesh->lods.empty()) {
+                float pixel = std::max(*nearest, 0.0f) * pixelPerDepth;
+                const MeshLod* use = nullptr;
+                for (const MeshLod& l : item.mesh->lods)
+                    if (pixel >= l.fromPixelSize) use = &l;
+                if (use)
+                    if (GpuMesh* far = upload(use->mesh.get(), &use->mesh)) g = far, ++stats.farCopies;
             }
             const Material& mat = *item.material;
             bool known = false;
