@@ -24,7 +24,7 @@ struct ClusteredMesh {
     std::vector<MeshCluster> clusters;
 };
 
-// Cells of this length along the longest side; a mesh shorter than two cells stays whole.
+// Cells of this length along the longest side; a mesh no longer than one cell stays whole.
 constexpr float kClusterCellLength = 20.0f;
 
 // Triangles go to the cell of their centroid, cells in order along the axis; inside a cell
