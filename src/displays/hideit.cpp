@@ -32,8 +32,17 @@ void hideit::frameStep() {
     if (!player) return;
     const float d = transform().position().z - player->transform().position().z;
     if (leftBehind(d)) kr::destroy(&gameObject());
-    if (!beingPassed(d)) return;
-    if (playOnce) playCarSound();
+    if (!beingPassed(d)) {
+        // Back in front of the rider (the bike fell back): the next pass sounds again.
+        if (d > 0) playOnce = true;
+        return;
+    }
+    // Once as the pass starts: replayed every frame in the band it stutters and piles
+    // up voices for the whole pass.
+    if (playOnce) {
+        playCarSound();
+        playOnce = false;
+    }
     if (scoreOnce) {
         if (int payer = payerFor(kr::activeSceneName())) {
             (payer == 1 ? endlessmodeControl::score : endlessTallguyControl::score) += 50;

@@ -1,6 +1,6 @@
 #pragma once
 // On each traffic car of the endless scenes: counts the cars the player passes, pays a
-// passing bonus once per car and removes the cars left behind.
+// passing bonus once per car, sounds once per pass and removes the cars left behind.
 #include <string>
 
 #include "platform/core/engine.h"
@@ -14,7 +14,7 @@ public:
     kr::Ref<kr::GameObject> scorePop;  // floating-text template
     bool scoreOnce = false;
     std::string carSound;              // clip name
-    bool playOnce = false;
+    bool playOnce = false;             // the passing sound is due at the next pass
 
     void start() override;
     void frameStep() override;

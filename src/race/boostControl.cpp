@@ -71,6 +71,9 @@ void boostControl::stopBoosting() {
     if (script) script->boostbool = script->oneWheel = false;
     effects(false);
     startboost = false;
+    // The second counted so far belonged to this hold: the next hold waits its own full
+    // second before it spends a charge.
+    timer = 0;
     rearmMark();
 }
 

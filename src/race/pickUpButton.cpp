@@ -25,11 +25,23 @@ void pickUpButton::frameStep() {
     kr::Input* in = kr::engine().findModule<kr::Input>();
     kr::Camera* cam = kr::Camera::main();
     kr::PhysicsWorld* ph = kr::findPhysics();
-    if (!in || !in->pointerDown() || !cam || !ph || !button) return;
-    kr::Ray ray = cam->screenPointToRay(in->pointerPosition());
+    if (!in || !cam || !ph || !button) return;
+    // Any finger that lands on the button picks the item up, not only the first one down:
+    // the other thumb is usually steering or holding a control when the item comes by.
+    for (const kr::Touch& t : in->touches()) {
+        // Fingers a key binding synthesises press a HUD control, not the world behind it.
+        if (t.phase != kr::TouchPhase::Began || t.fingerId >= kr::Input::kControlFingerBase) continue;
+        if (!tapHits(*cam, *ph, t.position)) continue;
+        // The button is this object's first child, so its parent is this object. One pick
+        // a frame, however many fingers land on it together.
+        sendMessageUpwards("PickUpItem");
+        return;
+    }
+}
+
+bool pickUpButton::tapHits(kr::Camera& cam, kr::PhysicsWorld& ph, kr::Vec2 at) const {
+    kr::Ray ray = cam.screenPointToRay(at);
     kr::RaycastHit hit;
-    if (!ph->raycast(ray.origin, ray.direction, hit, cam->farClip) || !hit.collider) return;
-    if (&hit.collider->gameObject() != button.get()) return;
-    // The button is this object's first child, so its parent is this object.
-    sendMessageUpwards("PickUpItem");
+    return ph.raycast(ray.origin, ray.direction, hit, cam.farClip) && hit.collider &&
+           &hit.collider->gameObject() == button.get();
 }

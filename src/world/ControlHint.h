@@ -17,10 +17,9 @@ public:
 
     void frameStep() override;
 
-    // How a bound key reads on screen: "J", "Space", "Left"; pad buttons without "gamepad".
-    static std::string keyLabel(const std::string& key);
     // The hint for `control` as `in` stands: the label of its first key of the device used
-    // last, "" while playing by touch or when nothing of that device presses it. The race's
-    // immediate-mode controls show the same.
+    // last, "" while playing by touch or when nothing of that device presses it. The label
+    // is kr::keyLabel's, so a hint reads exactly as the Controls page lists the key. The
+    // race's immediate-mode controls show the same.
     static std::string hintFor(const kr::Input& in, const std::string& control);
 };

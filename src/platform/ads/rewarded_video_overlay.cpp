@@ -5,6 +5,7 @@
 
 #include "platform/audio/audio.h"
 #include "platform/gui/gui.h"
+#include "platform/input/binding_table.h"
 #include "platform/input/input.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_rect.h"
@@ -73,7 +74,9 @@ void RewardedVideoOverlay::frameStep() {
         finish(true);
         return;
     }
-    if (Input* in = engine().findModule<Input>(); in && in->backKeyDown()) finish(false);
+    // The player's back key, as bound (Esc and the pad's B unless rebound), so a player who
+    // moved "back" elsewhere closes the video with the key every menu answers to.
+    if (Input* in = engine().findModule<Input>(); in && in->commandDown(commands::kMenuBack)) finish(false);
 }
 
 void RewardedVideoOverlay::onGui() {

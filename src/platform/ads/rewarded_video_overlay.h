@@ -3,10 +3,10 @@
 // drawn by the immediate GUI in front of everything (the scene, the retained UI and the
 // HUD), with a title, a countdown, a progress bar and a close button. It runs on real
 // time, since the game usually stops game time while it asks for a video (the skip
-// panel). Watched to the end it answers true; the close button (or the back key) answers
-// false. A full-screen retained-UI element on the same object takes every touch, so
-// nothing behind the overlay can be pressed while it plays. The game's sound is held
-// (Audio::setPaused) while it plays.
+// panel). Watched to the end it answers true; the close button (or the back key as the
+// player bound it, the "MenuBack" command) answers false. A full-screen retained-UI
+// element on the same object takes every touch, so nothing behind the overlay can be
+// pressed while it plays. The game's sound is held (Audio::setPaused) while it plays.
 //
 // The object is kept across scene loads; it destroys itself once it has answered. An
 // overlay destroyed before that (the engine going away) answers false.

@@ -147,23 +147,34 @@ void Audio::remove(AudioSource& s) {
 }
 
 void Audio::record(const std::string& clip, GameObject* object, PlayKind kind) {
-    if (events_.size() >= kMaxEvents) {
-        resolveNames();
-        events_.erase(events_.begin(), events_.begin() + kMaxEvents / 4);
-        dropped_ += kMaxEvents / 4;
-    }
+    if (events_.size() >= capacity_) dropOldest(events_.size() - capacity_ + 1);
     int64_t frame = Engine::hasCurrent() ? engine().clock().frameCount() : 0;
     events_.push_back({clip, object ? object->name : std::string(), kind, frame});
-    if (object) unnamed_.push_back({events_.size() - 1, Ref<GameObject>(object)});
+    if (object) unnamed_.push_back({dropped_ + events_.size() - 1, Ref<GameObject>(object)});
+}
+
+void Audio::dropOldest(size_t n) {
+    n = std::min(n, events_.size());
+    events_.erase(events_.begin(), events_.begin() + static_cast<std::ptrdiff_t>(n));
+    dropped_ += n;
+    // Not resolved here: an object that played this frame may still be renamed before the
+    // frame ends. Its entry keeps its number, so it is named when read or at the frame's end.
+    std::erase_if(unnamed_, [this](const auto& u) { return u.first < dropped_; });
+}
+
+void Audio::setEventCapacity(size_t entries) {
+    capacity_ = std::max<size_t>(1, entries);
+    if (events_.size() > capacity_) dropOldest(events_.size() - capacity_);
 }
 
 void Audio::resolveNames() const {
-    for (auto& [i, go] : unnamed_)
-        if (GameObject* g = go.get(); g && i < events_.size()) events_[i].object = g->name;
+    for (auto& [n, go] : unnamed_)
+        if (GameObject* g = go.get(); g && n >= dropped_ && n - dropped_ < events_.size())
+            events_[n - dropped_].object = g->name;
     unnamed_.clear();
 }
 
-const std::vector<PlayEvent>& Audio::events() const {
+const std::deque<PlayEvent>& Audio::events() const {
     resolveNames();
     return events_;
 }

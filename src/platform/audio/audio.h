@@ -8,9 +8,11 @@
 // (focus lost) holds every playhead until setPaused(false); it is explicit, never tied
 // to the time scale.
 //
-// Tests and the scenario runner read what played from the event log: one entry per
-// play, one-shot and sound at a point, with the frame it happened in.
+// Tests read what played from the event log: one entry per play, one-shot and sound at
+// a point, with the frame it happened in. Nothing in the game reads it, so it keeps only
+// the last kDefaultEventCapacity entries unless a test asks for a longer memory.
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -87,12 +89,17 @@ public:
     const std::vector<Voice>& lastSubmitted() const { return submitted_; }
     int atPointCount() const { return static_cast<int>(atPoint_.size()); }
 
-    const std::vector<PlayEvent>& events() const;
+    // The entries kept, oldest first.
+    const std::deque<PlayEvent>& events() const;
     void clearEvents();
-    // Entries beyond kMaxEvents push out the oldest; this counts them.
+    // The log is a ring: an entry beyond the capacity pushes out the oldest, and this
+    // counts those pushed out since the log was cleared.
     size_t droppedEvents() const { return dropped_; }
-    static constexpr size_t kMaxEvents = 8192;
-    // How many times `clip` was played (any kind) since the log was cleared.
+    static constexpr size_t kDefaultEventCapacity = 256;
+    size_t eventCapacity() const { return capacity_; }
+    // How many entries to keep (at least 1); a smaller capacity drops the oldest now.
+    void setEventCapacity(size_t entries);
+    // How many times `clip` was played (any kind) among the entries kept.
     int playCount(const std::string& clip) const;
 
     // ---- engine hooks ----
@@ -129,12 +136,16 @@ private:
     mutable std::set<std::string> reportedMissing_;
     std::unique_ptr<AudioOutput> output_;
     std::vector<Voice> submitted_;
-    mutable std::vector<PlayEvent> events_;
+    mutable std::deque<PlayEvent> events_;
     // Entries of this frame whose object may still be renamed: a spawned copy plays on
     // wake before it gets its "(Clone)" name. Resolved when read and at the frame's end.
+    // Keyed by the entry's number since the last clear (dropped_ + its place in the
+    // ring), so the ring may turn meanwhile.
     mutable std::vector<std::pair<size_t, Ref<GameObject>>> unnamed_;
     void resolveNames() const;
+    void dropOldest(size_t n);
     size_t dropped_ = 0;
+    size_t capacity_ = kDefaultEventCapacity;
 };
 
 // The engine's Audio; installed (silent) on first use if the engine has none. Install it

@@ -73,8 +73,10 @@ std::vector<std::string> clashes(const BindingTable& table, const std::string& a
 
 // The pad's buttons are the "gamepad ..." names; the rest are keyboard keys.
 bool isPadKey(const std::string& key);
-// How a key reads on screen: "J", "Left", "Space", "F11", "A" for "gamepad a",
-// "D-pad left", "Start".
+// How a key reads on screen: "J", "Left", "Space", "Left shift", "F11", "A" for
+// "gamepad a", "D-pad left", "Start". The one label every screen shows a key by (the
+// Controls page, the hints beside the controls), so a player finds the same words in
+// both; files keep the lower-case key names, never labels.
 std::string keyLabel(const std::string& key);
 
 // Replaces every control and command binding of `input` with `table`'s. A key held

@@ -36,7 +36,7 @@ constexpr std::array kLevels = {
     // ---- beds: playing all the time, under everything ----
     SoundLevel{"bikeStartUp", 0.32f},     // the kick-start before the run, over the idle quiet
     SoundLevel{"engineLoop", 0.16f},      // the whole run long; dense (RMS near half its peak)
-    SoundLevel{"carSound", 0.05f},        // replayed every frame a car is passed: the copies stack
+    SoundLevel{"carSound", 0.05f},        // a soft swish under the engine as each car goes by
     SoundLevel{"menuMusic", 0.2f},        // music stays under the clicks and every effect
     SoundLevel{"garageMusic", 0.2f},      // likewise in the garage
     // ---- the menus' buttons ----

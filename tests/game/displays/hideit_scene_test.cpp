@@ -1,5 +1,5 @@
 // Traffic cars passed in the endless scene: +50 and one count once per car, the passing
-// sound on every frame step in the band, the car removed once 5 behind.
+// sound once per pass (as the car enters the band), the car removed once 5 behind.
 #include <gtest/gtest.h>
 
 #include "displays/hideit.h"
@@ -41,7 +41,7 @@ protected:
     GameObject* pop = nullptr;
 };
 
-TEST_F(PassingTest, APassedCarPaysOnceSoundsInTheBandAndGoesOnceBehind) {
+TEST_F(PassingTest, APassedCarPaysOnceSoundsOnceAsThePassStartsAndGoesOnceBehind) {
     Ref<GameObject> c = &car(20)->gameObject();
     hideit* h = c->getComponent<hideit>();
     frames(2);
@@ -50,6 +50,7 @@ TEST_F(PassingTest, APassedCarPaysOnceSoundsInTheBandAndGoesOnceBehind) {
     const int sounds0 = audio(eng()).playCount("carSound");
     moveCarTo(h, 0.5f);  // the edge of the band counts
     frames(1);
+    EXPECT_EQ(audio(eng()).playCount("carSound") - sounds0, 1) << "the pass starts with the swish";
     EXPECT_EQ(endlessmodeControl::score, 50);
     EXPECT_EQ(hideit::carCount, 1);
     ASSERT_NE(world().find("carPop(Clone)"), nullptr);
@@ -63,14 +64,33 @@ TEST_F(PassingTest, APassedCarPaysOnceSoundsInTheBandAndGoesOnceBehind) {
     }
     EXPECT_EQ(endlessmodeControl::score, 50);  // paid once
     EXPECT_EQ(hideit::carCount, 1);
-    EXPECT_EQ(audio(eng()).playCount("carSound") - sounds0, 4);  // each step in the band
+    EXPECT_EQ(audio(eng()).playCount("carSound") - sounds0, 1) << "replayed while the car stays in the band";
     EXPECT_TRUE(c);
     moveCarTo(h, -5.1f);
     frames(1);
     EXPECT_FALSE(c);  // removed at the end of that frame
-    EXPECT_EQ(audio(eng()).playCount("carSound") - sounds0, 4);
+    EXPECT_EQ(audio(eng()).playCount("carSound") - sounds0, 1);
     frames(90);  // the pop-up lives as long as the rider's own
     EXPECT_EQ(world().find("carPop(Clone)"), nullptr);
+}
+
+// The rider drops back behind a car it was passing and overtakes it again: a second
+// pass, a second swish, but the car has paid already.
+TEST_F(PassingTest, ACarPassedAgainSoundsAgainButPaysNoMore) {
+    hideit* h = car(20);
+    frames(1);
+    const int sounds0 = audio(eng()).playCount("carSound");
+    struct Step {
+        float d;
+        int sounds;  // since the start
+    } steps[] = {{0.0f, 1}, {-2.0f, 1}, {0.3f, 1}, {3.0f, 1}, {0.2f, 2}, {-4.0f, 2}};
+    for (const Step& st : steps) {
+        moveCarTo(h, st.d);
+        frames(1);
+        EXPECT_EQ(audio(eng()).playCount("carSound") - sounds0, st.sounds) << "car at " << st.d;
+    }
+    EXPECT_EQ(endlessmodeControl::score, 50);
+    EXPECT_EQ(hideit::carCount, 1);
 }
 
 TEST_F(PassingTest, EachCarPaysForItselfAndCarsAheadPayNothing) {

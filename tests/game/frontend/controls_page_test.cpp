@@ -23,6 +23,7 @@
 #include "platform/ui/ui_text.h"
 #include "scenes/catalogue.h"
 #include "scenes/prefabs/main_menu.h"
+#include "state/control_names.h"
 #include "state/run_states.h"
 #include "state/scene_names.h"
 #include "support/harness.h"
@@ -329,6 +330,34 @@ TEST_F(PauseControlsTest, PunchRebindFromThePauseCardPunchesInTheRide) {
     key("p");
     EXPECT_TRUE(rider().isAttacking);
     EXPECT_TRUE(named("raycastpunch")->getComponent<Collider>()->enabled());
+}
+
+// A key whose name has two words reads the same on the page that binds it and in the
+// hint beside the control it presses, in the same ride.
+TEST_F(PauseControlsTest, TheRideShowsARebindAsThePageWroteIt) {
+    eng().addModule(std::make_unique<KeyBindings>(eng(), ""));
+    load("endlessMode");
+    holdStill();
+    beginRun();
+    seconds(1);
+    key("escape");
+    for (int i = 0; i < 3; ++i) key("right");
+    key("return");
+    for (int i = 0; i < 4; ++i) key("down");
+    key("return");
+    for (int i = 0; i < kPunchRow; ++i) key("down");
+    key("return");
+    key("right shift");
+    ASSERT_EQ(input(eng()).keysFor("PunchButton"), (std::vector<std::string>{"gamepad x", "right shift"}));
+    const std::string onPage =
+        world().findAny(std::string(m::kKeyCellPrefix) + std::to_string(kPunchRow))->getComponent<UiText>()->text;
+    EXPECT_EQ(onPage, "Right shift");
+    key("escape");
+    key("escape");
+    key("escape");
+    ASSERT_EQ(endlessmodeGraphics::gameMode, runstate::kIdle);
+    frames(2);
+    EXPECT_EQ(named(std::string(scenes::kPunchButton) + "Hint")->getComponent<UiText>()->text, onPage);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/ads/desktop_ad_service.h"
 #include "platform/ads/rewarded_video_overlay.h"
 #include "platform/gui/gui.h"
+#include "platform/input/binding_table.h"
 #include "platform/input/input.h"
 #include "scenes/prefabs/endless_panels.h"
 
@@ -75,6 +76,26 @@ TEST_F(SkipVideoSceneTest, KnockDownOffersTheVideoAndOnlyWatchingItToTheEndSkips
     EXPECT_EQ(time::timeScale(), 1.0f);
     EXPECT_EQ(alerts("Congratulations on successfully skipping the fall time!"), 1);
     EXPECT_EQ(alerts("To skip, watch the complete video!"), 1);
+}
+
+// A player who moved "back" to another key closes the video with it, as from any menu.
+TEST_F(SkipVideoSceneTest, TheReboundBackKeyClosesTheVideoAndTheFallStays) {
+    BindingTable t = defaultBindings();
+    t[commands::kMenuBack] = {"backspace", "gamepad b"};
+    applyBindings(t, input(eng()));
+    knockDown();
+    ASSERT_TRUE(rider().crash);
+    tap(scenes::kSkipButton);
+    ASSERT_NE(overlay(), nullptr);
+    seconds(1.0f);
+    input(eng()).pressKey("backspace");
+    frames(1);
+    input(eng()).releaseKey("backspace");
+    frames(2);
+    EXPECT_EQ(overlay(), nullptr);
+    EXPECT_EQ(alerts("To skip, watch the complete video!"), 1);
+    EXPECT_TRUE(rider().crash);
+    EXPECT_TRUE(named("skipPanel")->activeSelf());
 }
 
 TEST_F(SkipVideoSceneTest, ClosingThePanelKeepsTheFallAndRestartsTime) {

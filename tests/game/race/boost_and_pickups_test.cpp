@@ -159,6 +159,26 @@ TEST_F(BoostMeterTest, ASecondFingerElsewhereKeepsTheBoostAndTheLiftCancelsAndRe
     EXPECT_EQ(meter->boostRect, boostControl::normalRect(1280, 720));
 }
 
+// Each hold counts its own second before its first charge goes: the part of a second a
+// short hold used does not carry over to the next.
+TEST_F(BoostMeterTest, EachHoldWaitsAFullSecondBeforeItsFirstCharge) {
+    meter->setLevel(3);
+    input().pressFinger(1, onButton());
+    frames(36);  // 0.6 s: no charge spent yet
+    ASSERT_EQ(meter->level(), 3);
+    input().releaseFinger(1);
+    frames(3);
+    ASSERT_FALSE(meter->startboost);
+    EXPECT_EQ(meter->timer, 0.0f);
+    input().pressFinger(1, onButton());
+    frames(50);
+    EXPECT_EQ(meter->level(), 3) << "a short hold's part second counted towards the next hold";
+    EXPECT_FALSE(rider->boostbool);
+    frames(15);
+    EXPECT_EQ(meter->level(), 2);
+    EXPECT_TRUE(rider->boostbool);
+}
+
 // ---- endless pickups ----
 
 class EndlessPickupTest : public PickupTest {
@@ -297,30 +317,39 @@ public:
 };
 KR_REGISTER_CLASS(PickUpItemProbe) { KR_CALLS(PickUpItem); }
 
-TEST_F(PickupTest, PickUpButtonShowsNearTheCameraAndATapPicksTheItemUp) {
+// An item 10 m in front of the main camera, its button facing it.
+class PickUpButtonTest : public PickupTest {
+protected:
+    void SetUp() override {
+        PickupTest::SetUp();
+        scene("endlessMode", [this](World& w) {
+            camGo = w.create("Main Camera");
+            camGo->tag = tags::kMainCamera;
+            camGo->addComponent<Camera>();
+            GameObject* item = w.create("item");
+            item->transform().setPosition({0, 0, 10});
+            probe = item->addComponent<PickUpItemProbe>();
+            pb = item->addComponent<pickUpButton>();
+            pb->playerCamera = camGo;
+            GameObject* button = w.create("button", item);
+            button->addComponent<BoxCollider>()->setSize({2, 2, 0.2f});
+        });
+        frames(1);
+    }
     pickUpButton* pb = nullptr;
     PickUpItemProbe* probe = nullptr;
     GameObject* camGo = nullptr;
-    scene("endlessMode", [&](World& w) {
-        camGo = w.create("Main Camera");
-        camGo->tag = tags::kMainCamera;
-        camGo->addComponent<Camera>();
-        GameObject* item = w.create("item");
-        item->transform().setPosition({0, 0, 10});
-        probe = item->addComponent<PickUpItemProbe>();
-        pb = item->addComponent<pickUpButton>();
-        pb->playerCamera = camGo;
-        GameObject* button = w.create("button", item);
-        button->addComponent<BoxCollider>()->setSize({2, 2, 0.2f});
-    });
-    frames(1);
+    // The camera looks straight at the button: the middle of the screen is on it.
+    static constexpr Vec2 kOnButton{640, 360};
+};
+
+TEST_F(PickUpButtonTest, ShowsNearTheCameraAndATapPicksTheItemUp) {
     EXPECT_FALSE(pb->button->activeSelf()) << "10 m away";
     camGo->transform().setPosition({0, 0, 6});
     frames(1);
     EXPECT_TRUE(pb->button->activeSelf());
     EXPECT_NEAR(pb->dist, 4.0f, 1e-4f);
-    // Tap the middle of the screen: the camera looks straight at the button.
-    input().pressFinger(1, {640, 360});
+    input().pressFinger(1, kOnButton);
     frames(1);
     input().releaseFinger(1);
     frames(1);
@@ -330,6 +359,66 @@ TEST_F(PickupTest, PickUpButtonShowsNearTheCameraAndATapPicksTheItemUp) {
     input().releaseFinger(1);
     frames(1);
     EXPECT_EQ(probe->picked, 1);
+}
+
+// The thumb already down (steering, holding a control) is the primary pointer; the other
+// one taps the item.
+TEST_F(PickUpButtonTest, AnyFingerLandingOnTheButtonPicksOnceAndKeyPressedControlsDoNot) {
+    camGo->transform().setPosition({0, 0, 6});
+    frames(1);
+    ASSERT_TRUE(pb->button->activeSelf());
+    struct Case {
+        const char* how;
+        std::function<void()> press;
+        int picks;
+    };
+    const Case cases[] = {
+        {"second finger while the first holds elsewhere",
+         [&] {
+             input().pressFinger(1, {20, 20});
+             frames(2);
+             input().pressFinger(2, kOnButton);
+         },
+         1},
+        {"second finger lands on it as the first lifts",
+         [&] {
+             input().pressFinger(1, {20, 20});
+             frames(2);
+             input().releaseFinger(1);
+             input().pressFinger(2, kOnButton);
+         },
+         1},
+        {"two fingers on it in the same frame", [&] {
+             input().pressFinger(1, kOnButton);
+             input().pressFinger(2, kOnButton + Vec2{10, 0});
+         },
+         1},
+        {"a finger held on it picks only as it lands",
+         [&] {
+             input().pressFinger(1, kOnButton);
+             frames(1);
+             probe->picked = 0;
+         },
+         0},
+        {"a key pressing a HUD control over it",
+         [&] {
+             input().registerControl("probeControl", Rect(600, 320, 80, 80));
+             input().bindKey("k", "probeControl");
+             input().pressKey("k");
+         },
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        probe->picked = 0;
+        c.press();
+        frames(3);
+        EXPECT_EQ(probe->picked, c.picks);
+        input().releaseAll();
+        input().clearBindings();
+        input().unregisterControl("probeControl");
+        frames(2);
+    }
 }
 
 }  // namespace

@@ -118,6 +118,27 @@ TEST_F(RaceKeysTest, TheBoostKeyAndTriggerSpendTheMeter) {
     EXPECT_NE(input(eng()).controlRect("BrakeButton"), nullptr);
 }
 
+// Tapping the boost key briefly, then holding it: the hold still waits a full second
+// before its first charge, however much of a second the taps used.
+TEST_F(RaceKeysTest, ShortBoostTapsDoNotBringTheNextChargeForward) {
+    startIn("sceneNewEnv");
+    placeRivals(500);
+    auto* meter = bike()->getComponent<boostControl>();
+    meter->setLevel(5);
+    for (int tap = 0; tap < 3; ++tap) {
+        hold("left shift", 40);  // two thirds of a second
+        letGo("left shift");
+    }
+    ASSERT_EQ(meter->level(), 5) << "short taps added up to a spent charge";
+    hold("left shift", 55);
+    EXPECT_EQ(meter->level(), 5);
+    EXPECT_FALSE(rider().boostbool);
+    hold("left shift", 10);
+    EXPECT_EQ(meter->level(), 4);
+    EXPECT_TRUE(rider().boostbool);
+    letGo("left shift");
+}
+
 TEST_F(RaceKeysTest, ControlsNameTheirActionAndShowTheKeyOfTheDeviceUsedLast) {
     load("sceneNewEnv");
     applyBindings(defaultBindings(), input(eng()));
@@ -132,7 +153,8 @@ TEST_F(RaceKeysTest, ControlsNameTheirActionAndShowTheKeyOfTheDeviceUsedLast) {
     frames(1);
     input(eng()).releaseKey("q");
     frames(1);
-    for (const char* hint : {"J", "K", "Space", "S", "Left Shift"}) EXPECT_TRUE(drawnText(hint)) << hint;
+    // As the Controls page lists them.
+    for (const char* hint : {"J", "K", "Space", "S", "Left shift"}) EXPECT_TRUE(drawnText(hint)) << hint;
 
     input(eng()).pressKey("gamepad y");
     frames(1);

@@ -8,6 +8,7 @@
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
 #include "scenes/prefabs/endless_panels.h"
+#include "support/harness.h"
 #include "world/ControlHint.h"
 #include "world/PressFeedback.h"
 
@@ -79,14 +80,34 @@ TEST_F(ControlHintTest, AControlDarkensWhileHeldByAFingerOrItsKey) {
     EXPECT_EQ(image->color.r, 1.0f);
 }
 
-TEST(ControlHintRules, KeysReadAsThePlayerSeesThem) {
+// The hint uses the label the Controls page lists the key by, whatever the key: one-word,
+// two-word, function and pad names alike.
+class ControlHintRules : public EngineTest {};
+
+TEST_F(ControlHintRules, HintsReadAsTheControlsPageListsTheKey) {
     struct Case {
         const char* key;
+        Input::Device device;
         const char* shown;
-    } cases[] = {{"j", "J"}, {"space", "Space"}, {"gamepad x", "X"}, {"gamepad start", "Start"},
-                 {"gamepad dpad left", "Dpad Left"}, {"left", "Left"}, {"return", "Return"},
-                 {"gamepad lt", "LT"}, {"gamepad rb", "RB"}, {"s", "S"}};
-    for (const Case& c : cases) EXPECT_EQ(ControlHint::keyLabel(c.key), c.shown) << c.key;
+    } cases[] = {{"j", Input::Device::Keyboard, "J"},
+                 {"space", Input::Device::Keyboard, "Space"},
+                 {"left shift", Input::Device::Keyboard, "Left shift"},
+                 {"page up", Input::Device::Keyboard, "Page up"},
+                 {"escape", Input::Device::Keyboard, "Esc"},
+                 {"return", Input::Device::Keyboard, "Return"},
+                 {"f11", Input::Device::Keyboard, "F11"},
+                 {"gamepad x", Input::Device::Gamepad, "X"},
+                 {"gamepad rb", Input::Device::Gamepad, "RB"},
+                 {"gamepad start", Input::Device::Gamepad, "Start"},
+                 {"gamepad dpad left", Input::Device::Gamepad, "D-pad left"},
+                 {"gamepad stick up", Input::Device::Gamepad, "Stick up"}};
+    Input& in = input(eng());
+    for (const Case& c : cases) {
+        in.clearBindings();
+        in.bindKey(c.key, scenes::kKickButton);
+        in.noteDevice(c.device);
+        EXPECT_EQ(ControlHint::hintFor(in, scenes::kKickButton), c.shown) << c.key;
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/ads/rewarded_video_overlay.h"
 #include "platform/audio/audio.h"
 #include "platform/gui/gui.h"
+#include "platform/input/binding_table.h"
 #include "platform/input/input.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/ui_button.h"
@@ -61,6 +62,12 @@ protected:
         frames(1);  // the answer reaches the game at the start of the next frame
     }
     int framesFor(float s) const { return static_cast<int>(s * 60.0f + 0.5f); }
+    void pressAndRelease(const std::string& key) {
+        input(eng()).pressKey(key);
+        frames(1);
+        input(eng()).releaseKey(key);
+        frames(1);
+    }
 
     Ads* ads_ = nullptr;
     std::vector<bool> answers_;
@@ -93,18 +100,15 @@ TEST_F(DesktopAdServiceTest, VideoWatchedToTheEndAnswersYesOnRealTimeEvenWhenGam
 TEST_F(DesktopAdServiceTest, ClosedEarlyAnswersNoAndOnlyOnce) {
     struct Case {
         const char* how;
-        bool byKey;
+        const char* key;  // "" for the close button
     };
-    for (Case c : {Case{"close button", false}, Case{"back key", true}}) {
+    for (Case c : {Case{"close button", ""}, Case{"back key", "escape"}, Case{"pad's back button", "gamepad b"}}) {
         SCOPED_TRACE(c.how);
         answers_.clear();
         ask("Unlock");
         frames(60);
-        if (c.byKey) {
-            input(eng()).pressKey("escape");
-            frames(1);
-            input(eng()).releaseKey("escape");
-            frames(1);
+        if (*c.key) {
+            pressAndRelease(c.key);
         } else {
             tapClose();
         }
@@ -113,6 +117,23 @@ TEST_F(DesktopAdServiceTest, ClosedEarlyAnswersNoAndOnlyOnce) {
         EXPECT_EQ(answers_, std::vector<bool>{false}) << "no second answer when the time runs out";
         EXPECT_EQ(overlay(), nullptr);
     }
+}
+
+// A player who moved "back" off Esc closes the video with the key they chose; Esc is
+// then just a key.
+TEST_F(DesktopAdServiceTest, TheBackKeyAsReboundClosesTheVideo) {
+    BindingTable t = defaultBindings();
+    t[commands::kMenuBack] = {"q"};
+    applyBindings(t, input(eng()));
+    ask("Skip");
+    frames(30);
+    pressAndRelease("escape");
+    EXPECT_TRUE(answers_.empty()) << "Esc no longer means back";
+    ASSERT_NE(overlay(), nullptr);
+    pressAndRelease("q");
+    EXPECT_EQ(answers_, std::vector<bool>{false});
+    frames(1);
+    EXPECT_EQ(overlay(), nullptr);
 }
 
 TEST_F(DesktopAdServiceTest, NothingBehindTheOverlayCanBePressed) {

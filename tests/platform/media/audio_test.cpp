@@ -238,6 +238,56 @@ TEST_F(AudioTest, EventLogRecordsWhatPlayedWhere) {
     EXPECT_STREQ(playKindName(PlayKind::AtPoint), "atpoint");
 }
 
+// Nothing in the game reads the log, so a long session keeps only its last entries: the
+// oldest go first, in order, and are counted.
+TEST_F(AudioTest, EventLogKeepsTheLastEntriesOfALongSession) {
+    AudioSource* s = source("rider");
+    const size_t cap = Audio::kDefaultEventCapacity;
+    ASSERT_EQ(audio().eventCapacity(), cap);
+    const int total = static_cast<int>(cap) * 4 + 7;
+    for (int i = 0; i < total; ++i) {
+        s->playOneShot(i % 2 ? bang : clip);
+        if (i % 5 == 0) frames(1);
+    }
+    EXPECT_EQ(audio().events().size(), cap);
+    EXPECT_EQ(audio().droppedEvents(), total - cap);
+    // The kept ones are the last `cap`, in order: the clips alternate, ending on the last.
+    EXPECT_EQ(audio().events().back().clip, (total - 1) % 2 ? "bang" : "beep");
+    EXPECT_EQ(audio().events().front().clip, (total - cap) % 2 ? "bang" : "beep");
+    for (size_t i = 1; i < cap; ++i) EXPECT_NE(audio().events()[i].clip, audio().events()[i - 1].clip) << i;
+    EXPECT_EQ(audio().playCount("bang") + audio().playCount("beep"), static_cast<int>(cap));
+    audio().clearEvents();
+    EXPECT_EQ(audio().droppedEvents(), 0u);
+    EXPECT_TRUE(audio().events().empty());
+}
+
+// A test that reads a whole run asks for a longer log; a shorter one drops the oldest at
+// once. An object renamed later in the frame it played in (a spawned copy getting its
+// name) is logged under its new name even when the ring turned over meanwhile.
+TEST_F(AudioTest, EventLogCapacityCanBeSetAndNamesSurviveTheRingTurning) {
+    AudioSource* s = source("rider");
+    AudioSource* car = source("car");
+    audio().setEventCapacity(2);
+    s->playOneShot(bang);
+    car->playOneShot(bang);
+    s->playOneShot(bang);  // pushes the first out
+    car->gameObject().name = "car(Clone)";
+    std::vector<std::string> objects;
+    for (const PlayEvent& e : audio().events()) objects.push_back(e.object);
+    EXPECT_EQ(objects, (std::vector<std::string>{"car(Clone)", "rider"}));
+    EXPECT_EQ(audio().droppedEvents(), 1u);
+
+    audio().setEventCapacity(1);
+    ASSERT_EQ(audio().events().size(), 1u);
+    EXPECT_EQ(audio().events()[0].object, "rider");
+    audio().setEventCapacity(0);
+    EXPECT_EQ(audio().eventCapacity(), 1u) << "the log always keeps the latest entry";
+
+    audio().setEventCapacity(10000);
+    for (int i = 0; i < 5000; ++i) s->playOneShot(bang);
+    EXPECT_EQ(audio().events().size(), 5001u);
+}
+
 TEST_F(AudioTest, SourceStopsWithItsObjectOrComponent) {
     enum class End { Destroy, Deactivate, Disable };
     for (End how : {End::Destroy, End::Deactivate, End::Disable}) {

@@ -53,7 +53,9 @@ TEST(BindingRules, KeysReadAsPrintedOnTheKeyboardAndThePad) {
     for (const Case& c : {Case{"j", "J", false}, Case{"left", "Left", false}, Case{"space", "Space", false},
                           Case{"escape", "Esc", false}, Case{"f11", "F11", false}, Case{"left shift", "Left shift", false},
                           Case{"7", "7", false}, Case{"gamepad a", "A", true}, Case{"gamepad lb", "LB", true},
-                          Case{"gamepad start", "Start", true}, Case{"gamepad dpad left", "D-pad left", true}}) {
+                          Case{"gamepad start", "Start", true}, Case{"gamepad dpad left", "D-pad left", true},
+                          Case{"page down", "Page down", false}, Case{"right ctrl", "Right ctrl", false},
+                          Case{"gamepad stick right", "Stick right", true}, Case{"gamepad back", "Back", true}}) {
         EXPECT_EQ(keyLabel(c.key), c.label) << c.key;
         EXPECT_EQ(isPadKey(c.key), c.pad) << c.key;
     }
