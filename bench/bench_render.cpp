@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <vector>
 
 #include "app/bot/bot.h"
@@ -36,6 +37,21 @@
 namespace {
 
 using namespace kr;
+
+// CPU time of the whole process (the main thread and the rasteriser's threads), in ms.
+// Wall time on a busy machine counts the waits for a core too; this counts only the work,
+// so two builds compare more steadily.
+double processCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) * 1e-6;
+}
+
+double medianOf(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
 
 // The game's engine as the app builds it, with an in-memory store.
 std::unique_ptr<Engine> makeEngine() {
@@ -104,13 +120,15 @@ void endlessFrames(benchmark::State& state, bool draw, int extraCars = 0, MeshPt
     CarsInView extra;
     extra.add(*engine, extraCars, car ? car : carMesh());
     for (int i = 0; i < 5; ++i) extra.follow(*engine), step(true);
-    std::vector<double> ms;
+    std::vector<double> ms, cpu;
     for (auto _ : state) {
         bot.restartAfterResult();
         bot.act();
         extra.follow(*engine);
         auto t0 = std::chrono::steady_clock::now();
+        double c0 = processCpuMs();
         session->frame(draw);
+        cpu.push_back(processCpuMs() - c0);
         ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
     }
     // KR_BENCH_SHOTS=dir keeps the last drawn frame of each figure as a picture, to
@@ -128,10 +146,12 @@ void endlessFrames(benchmark::State& state, bool draw, int extraCars = 0, MeshPt
     std::sort(ms.begin(), ms.end());
     state.counters["median_ms"] = ms.empty() ? 0 : ms[ms.size() / 2];
     state.counters["p90_ms"] = ms.empty() ? 0 : ms[ms.size() * 9 / 10];
+    state.counters["cpu_ms"] = medianOf(cpu);  // all threads, median frame
     if (draw) {
         state.counters["draw_calls"] = r.drawCalls;
         state.counters["gui_entries"] = r.guiEntries + r.uiEntries;
         state.counters["meshes"] = r.meshesDrawn;
+        state.counters["triangles"] = r.trianglesSent;
     }
     state.SetLabel(r.glRenderer);
     session.reset();

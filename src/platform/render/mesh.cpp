@@ -81,6 +81,14 @@ MeshBuilder& MeshBuilder::quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Color color) {
     return *this;
 }
 
+MeshBuilder& MeshBuilder::lod(std::shared_ptr<const Mesh> far, float fromPixelSize) {
+    if (!far || !(fromPixelSize > 0)) return *this;
+    auto at = std::find_if(mesh_.lods.begin(), mesh_.lods.end(),
+                           [&](const MeshLod& l) { return l.fromPixelSize > fromPixelSize; });
+    mesh_.lods.insert(at, MeshLod{std::move(far), fromPixelSize});
+    return *this;
+}
+
 MeshPtr MeshBuilder::build() {
     auto out = std::make_shared<const Mesh>(std::move(mesh_));
     std::string name = out->name;

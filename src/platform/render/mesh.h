@@ -21,6 +21,16 @@ struct Bounds {
     Vec3 size() const { return max - min; }
 };
 
+class Mesh;
+
+// A simpler stand-in drawn for the copies of a mesh that are so far away that one pixel
+// spans at least `fromPixelSize` metres there: what it leaves out (a rim, the roundness
+// of a wheel) is then well under a pixel, and it costs the vertex stage far less.
+struct MeshLod {
+    std::shared_ptr<const Mesh> mesh;
+    float fromPixelSize = 0;
+};
+
 class Mesh {
 public:
     std::string name;
@@ -29,6 +39,7 @@ public:
     std::vector<Vec2> uvs;
     std::vector<Color> colors;
     std::vector<uint32_t> indices;  // three per triangle
+    std::vector<MeshLod> lods;      // by rising fromPixelSize; a part added elsewhere leaves them behind
 
     size_t vertexCount() const { return positions.size(); }
     size_t triangleCount() const { return indices.size() / 3; }
@@ -54,6 +65,8 @@ public:
     MeshBuilder& triangle(Vec3 a, Vec3 b, Vec3 c, Color color = Color::white());
     // A quad a-b-c-d (clockwise seen from the front), flat normal.
     MeshBuilder& quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Color color = Color::white());
+    // The stand-in for copies where a pixel spans at least `fromPixelSize` metres.
+    MeshBuilder& lod(std::shared_ptr<const Mesh> far, float fromPixelSize);
     Mesh& mesh() { return mesh_; }
     MeshPtr build();  // the builder is empty afterwards
 

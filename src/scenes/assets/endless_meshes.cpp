@@ -28,49 +28,81 @@ void ground(MeshBuilder& b, float x0, float x1, float z0, float z1, float h, Col
     }
 }
 
-MeshPtr makeRiderBody() {
-    MeshBuilder b("riderBody");
-    Mesh sphere = primitives::sphere(14, 9);
+// Rider and bike come with a stand-in for far copies: the same parts with rounder ones
+// cut coarser, so no silhouette moves by more than about 3 cm. It is drawn where a pixel
+// spans 12 cm or more (beyond about 75 m on a 720-line screen), a quarter of a pixel.
+constexpr float kRiderFarPixel = 0.12f;
+
+// Segments and rings of a round part: as built near, about half as many far.
+struct Round {
+    int segments, rings;
+};
+Round detail(bool far, Round near, Round coarse) { return far ? coarse : near; }
+
+MeshBuilder riderBody(const char* name, bool far) {
+    MeshBuilder b(name);
+    Round r = detail(far, {14, 9}, {8, 5});
+    Mesh sphere = primitives::sphere(r.segments, r.rings);
     b.add(sphere, {0, 0.45f, 0.05f}, {}, {0.78f, 0.85f, 0.7f}, kShirt);      // belly and chest
-    b.add(primitives::cylinder(10), {0, 0.05f, 0.1f}, {}, {0.6f, 0.12f, 0.55f}, kJeans);  // hips on the seat
+    b.add(primitives::cylinder(far ? 6 : 10), {0, 0.05f, 0.1f}, {}, {0.6f, 0.12f, 0.55f}, kJeans);  // hips on the seat
     b.add(sphere, {0, 1.02f, 0}, {}, {0.36f, 0.38f, 0.38f}, kSkin);          // head
     b.add(sphere, {0, 1.1f, 0.02f}, {}, {0.4f, 0.3f, 0.42f}, Color{0.12f, 0.12f, 0.14f, 1});  // helmet
     b.add(primitives::cube(), {0, 1.02f, -0.17f}, {}, {0.26f, 0.08f, 0.04f}, Color{0.1f, 0.1f, 0.1f, 1});  // visor
-    return b.build();
+    return b;
+}
+
+MeshPtr makeRiderBody() {
+    return riderBody("riderBody", false).lod(riderBody("riderBodyFar", true).build(), kRiderFarPixel).build();
+}
+
+MeshBuilder riderArm(const char* name, bool far) {
+    MeshBuilder b(name);
+    Round c = detail(far, {8, 5}, {5, 4}), g = detail(far, {8, 6}, {5, 3});
+    b.add(primitives::capsule(c.segments, c.rings), {0, 0, -0.28f}, deg(90, 0, 0), {0.16f, 0.3f, 0.16f});
+    b.add(primitives::sphere(g.segments, g.rings), {0, 0, -0.6f}, {}, {0.15f, 0.15f, 0.15f},
+          Color{0.1f, 0.1f, 0.1f, 1});  // glove
+    return b;
 }
 
 MeshPtr makeRiderArm() {
-    MeshBuilder b("riderArm");
-    b.add(primitives::capsule(8, 5), {0, 0, -0.28f}, deg(90, 0, 0), {0.16f, 0.3f, 0.16f});
-    b.add(primitives::sphere(8, 6), {0, 0, -0.6f}, {}, {0.15f, 0.15f, 0.15f}, Color{0.1f, 0.1f, 0.1f, 1});  // glove
-    return b.build();
+    return riderArm("riderArm", false).lod(riderArm("riderArmFar", true).build(), kRiderFarPixel).build();
+}
+
+MeshBuilder riderLeg(const char* name, bool far) {
+    MeshBuilder b(name);
+    Round c = detail(far, {8, 5}, {5, 4});
+    b.add(primitives::capsule(c.segments, c.rings), {0, -0.3f, -0.1f}, deg(-20, 0, 0), {0.2f, 0.3f, 0.2f}, kJeans);
+    b.add(primitives::cube(), {0, -0.6f, -0.25f}, {}, {0.16f, 0.14f, 0.3f}, Color{0.15f, 0.1f, 0.06f, 1});  // boot
+    return b;
 }
 
 MeshPtr makeRiderLeg() {
-    MeshBuilder b("riderLeg");
-    b.add(primitives::capsule(8, 5), {0, -0.3f, -0.1f}, deg(-20, 0, 0), {0.2f, 0.3f, 0.2f}, kJeans);
-    b.add(primitives::cube(), {0, -0.6f, -0.25f}, {}, {0.16f, 0.14f, 0.3f}, Color{0.15f, 0.1f, 0.06f, 1});  // boot
-    return b.build();
+    return riderLeg("riderLeg", false).lod(riderLeg("riderLegFar", true).build(), kRiderFarPixel).build();
 }
 
-MeshPtr makeBike() {
-    MeshBuilder b("harley");
-    Mesh wheel = primitives::cylinder(16);
+MeshBuilder bike(const char* name, bool far) {
+    MeshBuilder b(name);
+    Mesh wheel = primitives::cylinder(far ? 8 : 16), hub = primitives::cylinder(far ? 6 : 16);
+    Mesh thin = primitives::cylinder(far ? 4 : 8);  // forks, bars, pipes: a few cm across
     for (float z : {-0.78f, 0.72f}) {
         b.add(wheel, {0, -0.12f, z}, deg(0, 0, 90), {0.66f, 0.07f, 0.66f}, kTyre);
-        b.add(wheel, {0, -0.12f, z}, deg(0, 0, 90), {0.3f, 0.08f, 0.3f}, kChrome);  // hubs
+        b.add(hub, {0, -0.12f, z}, deg(0, 0, 90), {0.3f, 0.08f, 0.3f}, kChrome);  // hubs
     }
+    Round tank = detail(far, {12, 8}, {8, 5}), lamp = detail(far, {8, 6}, {5, 3});
     b.add(primitives::cube(), {0, 0.05f, 0}, {}, {0.28f, 0.22f, 1.2f});                      // frame (skin colour)
-    b.add(primitives::sphere(12, 8), {0, 0.25f, -0.3f}, {}, {0.38f, 0.28f, 0.62f});          // tank
+    b.add(primitives::sphere(tank.segments, tank.rings), {0, 0.25f, -0.3f}, {}, {0.38f, 0.28f, 0.62f});  // tank
     b.add(primitives::cube(), {0, 0.2f, 0.35f}, {}, {0.36f, 0.1f, 0.5f}, Color{0.12f, 0.08f, 0.06f, 1});  // seat
-    b.add(primitives::cylinder(8), {0, 0.2f, -0.7f}, deg(25, 0, 0), {0.06f, 0.3f, 0.06f}, kChrome);      // forks
-    b.add(primitives::cylinder(8), {0, 0.55f, -0.72f}, deg(0, 0, 90), {0.05f, 0.42f, 0.05f}, kChrome);   // bars
-    b.add(primitives::sphere(8, 6), {0, 0.45f, -0.86f}, {}, {0.18f, 0.18f, 0.1f}, Color{1, 0.95f, 0.7f, 1});  // lamp
+    b.add(thin, {0, 0.2f, -0.7f}, deg(25, 0, 0), {0.06f, 0.3f, 0.06f}, kChrome);      // forks
+    b.add(thin, {0, 0.55f, -0.72f}, deg(0, 0, 90), {0.05f, 0.42f, 0.05f}, kChrome);   // bars
+    b.add(primitives::sphere(lamp.segments, lamp.rings), {0, 0.45f, -0.86f}, {}, {0.18f, 0.18f, 0.1f},
+          Color{1, 0.95f, 0.7f, 1});  // lamp
     for (float x : {-0.2f, 0.2f})
-        b.add(primitives::cylinder(8), {x, -0.12f, 0.45f}, deg(90, 0, 0), {0.08f, 0.4f, 0.08f}, kChrome);  // pipes
+        b.add(thin, {x, -0.12f, 0.45f}, deg(90, 0, 0), {0.08f, 0.4f, 0.08f}, kChrome);  // pipes
     b.add(primitives::cube(), {0, -0.05f, -0.15f}, {}, {0.32f, 0.26f, 0.3f}, kChrome);       // engine block
-    return b.build();
+    return b;
 }
+
+MeshPtr makeBike() { return bike("harley", false).lod(bike("harleyFar", true).build(), kRiderFarPixel).build(); }
 
 MeshPtr makePistol() {
     MeshBuilder b("pistol");

@@ -23,18 +23,48 @@ MeshPtr lying(const std::string& name, MeshBuilder& upright) {
     return b.build();
 }
 
-MeshPtr makeCarShell() {
-    MeshBuilder b("carShell");
+// A unit cube without the faces whose outward normals are in `dropped`.
+Mesh boxWithout(std::initializer_list<Vec3> dropped) {
     Mesh cube = primitives::cube();
-    b.add(cube, {0, 0.62f, 0}, {}, {1.76f, 0.62f, 4.1f});                  // body: painted
-    b.add(cube, {0, 1.16f, -0.25f}, {}, {1.56f, 0.5f, 2.1f});              // cabin roof: painted
-    b.add(cube, {0, 1.13f, -0.25f}, {}, {1.6f, 0.38f, 2.0f}, kGlass);      // windows round the cabin
-    b.add(cube, {0, 0.38f, 0}, {}, {1.8f, 0.16f, 4.16f}, Color{0.15f, 0.15f, 0.16f, 1});  // sills and bumpers
-    for (float x : {-0.62f, 0.62f}) {
-        b.add(cube, {x, 0.7f, 2.05f}, {}, {0.32f, 0.14f, 0.04f}, Color{1, 0.97f, 0.8f, 1});  // headlights
-        b.add(cube, {x, 0.72f, -2.05f}, {}, {0.34f, 0.14f, 0.04f}, Color{0.85f, 0.08f, 0.06f, 1});  // tail lights
+    MeshBuilder b("box");
+    for (size_t f = 0; f + 3 < cube.positions.size(); f += 4) {  // four corners a face
+        Vec3 n = cube.normals[f];
+        bool drop = false;
+        for (Vec3 d : dropped) drop = drop || dot(n, d) > 0.9f;
+        if (!drop) b.quad(cube.positions[f], cube.positions[f + 1], cube.positions[f + 2], cube.positions[f + 3]);
     }
-    return b.build();
+    return *b.build();
+}
+
+// The body, cabin and lights are boxes sunk into each other; faces wholly inside a
+// neighbour never show and are left out: the body's floor (inside the sills), the
+// cabin's floor (inside the body), the backs of the lights (inside the body). Beyond
+// about 60 m on a 720-line screen a stand-in drops what is thinner than a quarter of a
+// pixel there: the 2 cm rims round the lights, the windows' ends and top and the sills'
+// top (each a 2 cm strip), so each light is its face alone.
+MeshPtr makeCarShell() {
+    const Color sill{0.15f, 0.15f, 0.16f, 1}, head{1, 0.97f, 0.8f, 1}, tail{0.85f, 0.08f, 0.06f, 1};
+    const Vec3 up = Vec3::up(), down = Vec3::down(), fw = Vec3::forward(), back = Vec3::back();
+    auto shell = [&](const char* name, bool far) {
+        MeshBuilder b(name);
+        Mesh cube = primitives::cube();
+        b.add(boxWithout({down}), {0, 0.62f, 0}, {}, {1.76f, 0.62f, 4.1f});       // body: painted
+        b.add(boxWithout({down}), {0, 1.16f, -0.25f}, {}, {1.56f, 0.5f, 2.1f});   // cabin roof: painted
+        b.add(far ? boxWithout({up, down, fw, back}) : cube, {0, 1.13f, -0.25f}, {}, {1.6f, 0.38f, 2.0f},
+              kGlass);                                                              // windows round the cabin
+        b.add(far ? boxWithout({up}) : cube, {0, 0.38f, 0}, {}, {1.8f, 0.16f, 4.16f}, sill);  // sills and bumpers
+        for (float x : {-0.62f, 0.62f}) {
+            b.add(boxWithout(far ? std::initializer_list<Vec3>{up, down, Vec3::left(), Vec3::right(), back}
+                                 : std::initializer_list<Vec3>{back}),
+                  {x, 0.7f, 2.05f}, {}, {0.32f, 0.14f, 0.04f}, head);  // headlights
+            b.add(boxWithout(far ? std::initializer_list<Vec3>{up, down, Vec3::left(), Vec3::right(), fw}
+                                 : std::initializer_list<Vec3>{fw}),
+                  {x, 0.72f, -2.05f}, {}, {0.34f, 0.14f, 0.04f}, tail);  // tail lights
+        }
+        return b;
+    };
+    MeshBuilder near = shell("carShell", false);
+    return near.lod(shell("carShellFar", true).build(), 0.1f).build();
 }
 
 // Two wheels on an axle; `along` turns the cylinder's own y onto the axle.

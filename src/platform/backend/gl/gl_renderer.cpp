@@ -61,6 +61,7 @@ FrameStats GlRenderer::draw(Engine& engine, int width, int height, const Overlay
     SceneStats sc = scene_->paint(engine, width, height, gui_->atlasTexture());
     s.sceneDrawCalls = sc.drawCalls;
     s.meshesDrawn = sc.meshesDrawn;
+    s.trianglesSent = sc.trianglesSent;
 
     // GUI rectangles are in Screen pixels; the drawable may differ (high-density screens).
     int gw = engine.screen().width(), gh = engine.screen().height();

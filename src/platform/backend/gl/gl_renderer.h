@@ -25,6 +25,7 @@ struct FrameStats {
     int sceneDrawCalls = 0;
     int guiDrawCalls = 0;
     int meshesDrawn = 0;
+    int trianglesSent = 0;    // by the scene to the vertex stage
     int uiEntriesDrawn = 0;   // retained-UI entries that reached the screen
     int guiEntriesDrawn = 0;  // immediate-GUI entries that reached the screen
 };

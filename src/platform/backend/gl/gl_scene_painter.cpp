@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 
 #include "platform/backend/freetype/font_atlas.h"
 #include "platform/backend/gl/gl_gui_painter.h"
@@ -10,6 +11,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/render/mesh_clusters.h"
 #include "platform/render/render_frame.h"
 #include "platform/resources/resources.h"
 
@@ -177,6 +179,24 @@ bool outsideFrustum(const Bounds& b, const Mat4& mvp, float* nearest) {
     return false;
 }
 
+// The box's largest clip w (its farthest view depth) under `mvp`.
+float farthestDepth(const Bounds& b, const Mat4& mvp) {
+    float w = -1e30f;
+    for (int i = 0; i < 8; ++i) {
+        Vec3 p{(i & 1) ? b.max.x : b.min.x, (i & 2) ? b.max.y : b.min.y, (i & 4) ? b.max.z : b.min.z};
+        float c[4];
+        mvp.transform4(p, c);
+        w = std::max(w, c[3]);
+    }
+    return w;
+}
+
+// The same colour once stored in the 8-bit picture.
+bool samePixel(const Color& a, const Color& b) {
+    auto q = [](float v) { return std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f); };
+    return q(a.r) == q(b.r) && q(a.g) == q(b.g) && q(a.b) == q(b.b);
+}
+
 void setBlend(BlendMode mode) {
     switch (mode) {
         case BlendMode::Opaque:
@@ -206,6 +226,7 @@ struct GlScenePainter::GpuMesh {
     GLsizei indexCount = 0;
     int lastUsed = 0;
     Bounds bounds;
+    std::vector<MeshCluster> clusters;  // more than one: drawn a stretch at a time
     ~GpuMesh() {
         if (ebo) glDeleteBuffers(1, &ebo);
         if (vbo) glDeleteBuffers(1, &vbo);
@@ -274,12 +295,14 @@ GlScenePainter::GpuMesh* GlScenePainter::upload(const Mesh* mesh, const std::sha
         g->owner = *owner;
         g->owned = true;
     }
-    std::vector<MeshVertex> v(mesh->vertexCount());
+    ClusteredMesh cm = clusterTriangles(*mesh);
+    std::vector<MeshVertex> v(cm.vertexOrder.size());
     for (size_t i = 0; i < v.size(); ++i) {
-        const Vec3& p = mesh->positions[i];
-        const Vec3& n = mesh->normals[i];
-        const Vec2& uv = mesh->uvs[i];
-        const Color& c = mesh->colors[i];
+        uint32_t o = cm.vertexOrder[i];
+        const Vec3& p = mesh->positions[o];
+        const Vec3& n = mesh->normals[o];
+        const Vec2& uv = mesh->uvs[o];
+        const Color& c = mesh->colors[o];
         v[i] = {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y, c.r, c.g, c.b, c.a};
     }
     glGenVertexArrays(1, &g->vao);
@@ -289,8 +312,8 @@ GlScenePainter::GpuMesh* GlScenePainter::upload(const Mesh* mesh, const std::sha
     glBindBuffer(GL_ARRAY_BUFFER, g->vbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(MeshVertex)), v.data(), GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g->ebo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->indices.size() * sizeof(uint32_t)),
-                 mesh->indices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(cm.indices.size() * sizeof(uint32_t)),
+                 cm.indices.data(), GL_STATIC_DRAW);
     const GLsizei stride = sizeof(MeshVertex);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, px)));
@@ -306,8 +329,9 @@ GlScenePainter::GpuMesh* GlScenePainter::upload(const Mesh* mesh, const std::sha
         glVertexAttribDivisor(loc, 1);
     }
     glBindVertexArray(0);
-    g->indexCount = static_cast<GLsizei>(mesh->indices.size());
+    g->indexCount = static_cast<GLsizei>(cm.indices.size());
     g->bounds = mesh->bounds();
+    if (cm.clusters.size() > 1) g->clusters = std::move(cm.clusters);
     g->lastUsed = frame_;
     GpuMesh* raw = g.get();
     meshes_[mesh] = std::move(g);
@@ -338,6 +362,42 @@ void GlScenePainter::bindInstances(const GpuMesh& g, size_t first) {
                               at(offsetof(Instance, normal) + c * 3 * sizeof(float)));
     glVertexAttribPointer(kColorLoc, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, color)));
     glVertexAttribPointer(kUnlitLoc, 1, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, unlit)));
+}
+
+const std::shared_ptr<const Mesh>* GlScenePainter::ownerOf(const DrawItem& item) {
+    return (item.renderer && item.renderer->mesh.get() == item.mesh) ? &item.renderer->mesh : nullptr;
+}
+
+// A long mesh, copy by copy: only its clusters in view and short of `fogCut`, adjacent
+// ones in one draw (they lie in order along the mesh, so the view's stretch is one run).
+void GlScenePainter::drawStretches(const Batch& b, const Mat4& viewProj, float fogCut, SceneStats& stats) {
+    const std::vector<MeshCluster>& clusters = b.mesh->clusters;
+    for (size_t i = b.first; i < b.first + b.count; ++i) {
+        Mat4 model;
+        std::copy(instances_[i].model, instances_[i].model + 16, model.m);
+        const Mat4 mvp = viewProj * model;
+        bool bound = false;
+        uint32_t runFirst = 0, runCount = 0;
+        auto flush = [&] {
+            if (runCount == 0) return;
+            if (!bound) bindInstances(*b.mesh, i), bound = true;
+            glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(runCount), GL_UNSIGNED_INT,
+                                    reinterpret_cast<void*>(size_t(runFirst) * sizeof(uint32_t)), 1);
+            ++stats.drawCalls;
+            stats.trianglesSent += static_cast<int>(runCount / 3);
+            runCount = 0;
+        };
+        for (const MeshCluster& c : clusters) {
+            float nearest = 0;
+            if (outsideFrustum(c.bounds, mvp, &nearest) || nearest >= fogCut) {
+                flush();
+                continue;
+            }
+            if (runCount == 0) runFirst = c.firstIndex;
+            runCount += c.indexCount;
+        }
+        flush();
+    }
 }
 
 // ---- shaders drawn in before the first frame ----
@@ -495,6 +555,25 @@ SceneStats GlScenePainter::paint(Engine& engine, int width, int height, GLuint g
         }
         glActiveTexture(GL_TEXTURE0);
 
+        // Past the fog's end the mesh shader paints a surface wholly in the fog colour. When
+        // the camera clears to that colour, such a surface looks like the sky behind it and
+        // so does anything it could hide (farther still): leaving it out changes no pixel.
+        // Additive glows are the exception, as they brighten what lies under them, so one
+        // reaching past the fog's end keeps everything drawn.
+        float fogCut = std::numeric_limits<float>::infinity();
+        if (look.fog && c.clear != ClearMode::DepthOnly && samePixel(cam.clearColor, look.fogColor)) {
+            fogCut = look.fogEnd;
+            for (const DrawItem& item : rf.blended)
+                if (item.material->blend == BlendMode::Additive)
+                    if (GpuMesh* g = upload(item.mesh, ownerOf(item)); g && farthestDepth(g->bounds, viewProj * item.model) > fogCut)
+                        fogCut = std::numeric_limits<float>::infinity();
+            for (const ParticleItem& pi : rf.particles)
+                if (pi.system->params.blend == BlendMode::Additive)
+                    for (const Particle& p : pi.system->particles())
+                        if (dot(p.position - camPos, camForward) + pi.system->sizeAt(p) > fogCut)
+                            fogCut = std::numeric_limits<float>::infinity();
+        }
+
         // Opaque items are gathered into batches, one per mesh and surface state, each
         // drawn once with its copies as instances, in order of each batch's nearest item
         // (depth testing makes the order of opaque surfaces invisible). Blended items
@@ -503,14 +582,24 @@ SceneStats GlScenePainter::paint(Engine& engine, int width, int height, GLuint g
         batches_.clear();
         batchOf_.clear();
         opaqueRefs_.clear();
+        // Metres one pixel spans per metre of view depth.
+        const float pixelPerDepth = 2.0f / (std::max(cam.projection.at(1, 1), 1e-6f) * static_cast<float>(vh));
         auto prepare = [&](const DrawItem& item, Batch& b, float* nearest) -> bool {
-            const std::shared_ptr<const Mesh>* owner =
-                (item.renderer && item.renderer->mesh.get() == item.mesh) ? &item.renderer->mesh : nullptr;
-            GpuMesh* g = upload(item.mesh, owner);
+            GpuMesh* g = upload(item.mesh, ownerOf(item));
             if (!g) return false;
-            if (outsideFrustum(g->bounds, viewProj * item.model, nearest)) {
+            if (outsideFrustum(g->bounds, viewProj * item.model, nearest) ||
+                (*nearest >= fogCut && item.material->blend != BlendMode::Additive)) {
                 ++stats.culled;
                 return false;
+            }
+            // A far copy takes the simplest stand-in whose detail is under a pixel there.
+            if (!item.mesh->lods.empty()) {
+                float pixel = std::max(*nearest, 0.0f) * pixelPerDepth;
+                const MeshLod* use = nullptr;
+                for (const MeshLod& l : item.mesh->lods)
+                    if (pixel >= l.fromPixelSize) use = &l;
+                if (use)
+                    if (GpuMesh* far = upload(use->mesh.get(), &use->mesh)) g = far, ++stats.farCopies;
             }
             const Material& mat = *item.material;
             bool known = false;
@@ -607,11 +696,17 @@ SceneStats GlScenePainter::paint(Engine& engine, int width, int height, GLuint g
                 glUniform2f(um_[t].tiling, b.tiling.x, b.tiling.y);
             }
             glFrontFace(b.mirrored ? GL_CCW : GL_CW);
+            stats.meshesDrawn += static_cast<int>(b.count);
+            if (!b.mesh->clusters.empty()) {
+                drawStretches(b, viewProj, b.blend == BlendMode::Additive ? std::numeric_limits<float>::infinity() : fogCut,
+                              stats);
+                continue;
+            }
             bindInstances(*b.mesh, b.first);
             glDrawElementsInstanced(GL_TRIANGLES, b.mesh->indexCount, GL_UNSIGNED_INT, nullptr,
                                     static_cast<GLsizei>(b.count));
             ++stats.drawCalls;
-            stats.meshesDrawn += static_cast<int>(b.count);
+            stats.trianglesSent += b.mesh->indexCount / 3 * static_cast<int>(b.count);
         }
         glBindVertexArray(0);
         glFrontFace(GL_CW);

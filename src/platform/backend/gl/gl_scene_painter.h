@@ -17,6 +17,7 @@
 #include "platform/backend/gl/gl_program.h"
 #include "platform/math/vec.h"
 #include "platform/render/material.h"
+#include "platform/render/matrix.h"
 
 namespace kr {
 class Engine;
@@ -37,7 +38,9 @@ struct SceneStats {
     int textsDrawn = 0;
     int particlesDrawn = 0;
     int cameras = 0;
-    int culled = 0;  // meshes wholly outside the view
+    int culled = 0;  // meshes wholly outside the view or lost in the fog
+    int trianglesSent = 0;  // to the vertex stage, every copy counted
+    int farCopies = 0;      // drawn with a simpler stand-in
 };
 
 class GlScenePainter {
@@ -61,6 +64,7 @@ private:
     GpuMesh* upload(const Mesh* mesh, const std::shared_ptr<const Mesh>* owner);
     void collectGarbage();
     void bindInstances(const GpuMesh& g, size_t first);
+    static const std::shared_ptr<const Mesh>* ownerOf(const DrawItem& item);
 
     FontAtlas& atlas_;
     GlTextureCache& textures_;
@@ -104,6 +108,7 @@ private:
     GLuint instanceVbo_ = 0;
     std::vector<Instance> instances_;
     std::vector<Batch> batches_;
+    void drawStretches(const Batch& b, const Mat4& viewProj, float fogCut, SceneStats& stats);
     std::unordered_map<BatchKey, size_t, BatchKeyHash> batchOf_;
     std::vector<std::pair<size_t, const DrawItem*>> opaqueRefs_;
     struct OpaqueItem {

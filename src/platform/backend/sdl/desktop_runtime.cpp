@@ -100,6 +100,7 @@ void fillReport(RenderReport& r, const DesktopRenderModule& m, const GlRenderer&
     r.guiEntries = m.stats().guiEntriesDrawn;
     r.uiEntries = m.stats().uiEntriesDrawn;
     r.meshesDrawn = m.stats().meshesDrawn;
+    r.trianglesSent = m.stats().trianglesSent;
 }
 
 }  // namespace

@@ -37,6 +37,7 @@ struct RenderReport {
     int guiEntries = 0;       // immediate-GUI entries that reached the screen, last frame
     int uiEntries = 0;        // retained-UI entries that reached the screen, last frame
     int meshesDrawn = 0;
+    int trianglesSent = 0;    // by the 3D scene, last frame
     float nonBackground = 0;  // fraction of pixels unlike the top-left corner's colour
 };
 

@@ -1,0 +1,177 @@
+// What the renderer leaves out to spare a software rasteriser, drawn offscreen and
+// checked against the picture it would give with everything drawn: the stretches of a
+// long mesh out of view, copies lost in a fog the colour of the sky, and far copies drawn
+// with their simpler stand-ins.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/primitives.h"
+#include "platform/render/render_settings.h"
+#include "render/render_fixture.h"
+
+namespace kr::test {
+namespace {
+
+constexpr int kW = 320, kH = 240;
+using Rgba = backend::OffscreenSession::Rgba;
+
+class DrawCost : public RenderTest {
+protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        engine_ = makeRenderGame(3, kW, kH);
+    }
+    void TearDown() override {
+        session_.reset();
+        engine_.reset();
+        RenderTest::TearDown();
+    }
+    World& world() { return engine_->world(); }
+    Camera* camera(Vec3 at, Quat facing, Color sky) {
+        GameObject* go = world().create("Main Camera");
+        go->tag = "MainCamera";
+        go->transform().setPositionAndRotation(at, facing);
+        auto* c = go->addComponent<Camera>();
+        c->clear = ClearMode::Color;
+        c->clearColor = sky;
+        return c;
+    }
+    MeshRenderer* draw(const std::string& name, MeshPtr mesh, Vec3 at, Color color = Color::white(),
+                       BlendMode blend = BlendMode::Opaque) {
+        GameObject* go = world().create(name);
+        go->transform().setPosition(at);
+        auto* r = go->addComponent<MeshRenderer>(std::move(mesh));
+        r->material.color = color;
+        r->material.unlit = true;
+        r->material.blend = blend;
+        return r;
+    }
+    backend::RenderReport render() {
+        session_ = backend::OffscreenSession::open(*engine_, kW, kH, nullptr);
+        EXPECT_TRUE(session_);
+        if (!session_) return {};
+        session_->frame(false);
+        session_->frame(true);
+        return session_->report();
+    }
+    std::vector<Rgba> picture() const {
+        std::vector<Rgba> out;
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) out.push_back(session_->pixel(x, y));
+        return out;
+    }
+    static int differing(const std::vector<Rgba>& a, const std::vector<Rgba>& b) {
+        int n = 0;
+        for (size_t i = 0; i < a.size() && i < b.size(); ++i)
+            n += a[i].r != b[i].r || a[i].g != b[i].g || a[i].b != b[i].b;
+        return n + static_cast<int>(a.size() > b.size() ? a.size() - b.size() : b.size() - a.size());
+    }
+    Rgba at(const Camera& c, Vec3 world) const {
+        Vec3 s = c.worldToScreenPoint(world);
+        return session_->pixel(static_cast<int>(s.x), kH - 1 - static_cast<int>(s.y));
+    }
+
+    std::unique_ptr<Engine> engine_;
+    std::unique_ptr<backend::OffscreenSession> session_;
+};
+
+// Ground 600 m long along z in 5 m squares of two colours, with a white post on every
+// other square, built from z0 to z1 (all of it, or one square for the piecewise version).
+MeshPtr road(float z0, float z1) {
+    MeshBuilder b("road");
+    for (float z = z0; z < z1; z += 5) {
+        Color c = static_cast<int>(z / 5) % 2 ? Color{0.2f, 0.2f, 0.25f, 1} : Color{0.3f, 0.6f, 0.3f, 1};
+        b.quad({-6, 0, z}, {-6, 0, z + 5}, {6, 0, z + 5}, {6, 0, z}, c);
+        if (static_cast<int>(z / 5) % 2) b.add(primitives::cube(), {4, 0.5f, z + 2.5f}, {}, {0.3f, 1, 0.3f});
+    }
+    return b.build();
+}
+
+TEST_F(DrawCost, ALongMeshSendsOnlyTheStretchInViewAndLooksAsIfAllOfItWereDrawn) {
+    KR_REQUIRE_GL();
+    Camera* cam = camera({0, 3, 300}, Quat::euler(12, 0, 0), {0.5f, 0.6f, 0.9f, 1});
+    cam->farClip = 120;
+    MeshPtr whole = road(0, 600);
+    MeshRenderer* wholeRoad = draw("road", whole, {});
+    backend::RenderReport one = render();
+    ASSERT_TRUE(session_);
+    std::vector<Rgba> drawnWhole = picture();
+    EXPECT_GT(one.nonBackground, 0.3f);
+    // Behind the camera and past the far clip stay out: a quarter of the road or less.
+    EXPECT_LT(one.trianglesSent, static_cast<int>(whole->triangleCount()) / 4);
+    EXPECT_GT(one.trianglesSent, 0);
+
+    wholeRoad->setEnabled(false);
+    for (float z = 0; z < 600; z += 5) draw("piece", road(z, z + 5), {});
+    backend::RenderReport pieces = render();
+    ASSERT_TRUE(session_);
+    EXPECT_EQ(differing(drawnWhole, picture()), 0) << "the road drawn piece by piece looks the same";
+    EXPECT_LE(one.trianglesSent, pieces.trianglesSent + 64) << "no more than what the pieces in view send";
+}
+
+TEST_F(DrawCost, CopiesPastTheFogAreLeftOutOnlyWhereTheSkyIsTheFogColourAndNoGlowLiesBehind) {
+    KR_REQUIRE_GL();
+    const Color fog{0.72f, 0.8f, 0.9f, 1}, otherSky{0.1f, 0.1f, 0.3f, 1};
+    struct Case {
+        const char* what;
+        Color sky;
+        bool glowBehind;
+        int meshesDrawn;
+    };
+    for (Case k : {Case{"sky of the fog colour", fog, false, 0}, Case{"another sky", otherSky, false, 1},
+                   Case{"a glow past the fog", fog, true, 2}}) {
+        SCOPED_TRACE(k.what);
+        world().clear();
+        SceneLook look;
+        look.fog = true;
+        look.fogColor = fog;
+        look.fogStart = 10;
+        look.fogEnd = 50;
+        renderSettings(*engine_).set(look);
+        Camera* cam = camera({0, 0, 0}, Quat::identity(), k.sky);
+        MeshBuilder wall("wall");
+        wall.add(primitives::cube(), {}, {}, {20, 20, 1}, Color::red());
+        MeshPtr box = wall.build();
+        draw("far wall", box, {0, 0, 60});  // nearest face 59.5 m away: wholly fogged
+        if (k.glowBehind) draw("glow", box, {0, 0, 70}, Color::white(), BlendMode::Additive);
+        backend::RenderReport r = render();
+        ASSERT_TRUE(session_);
+        EXPECT_EQ(r.meshesDrawn, k.meshesDrawn);
+        // Whatever was drawn, the wall's middle shows the fog colour: leaving it out lost nothing.
+        Rgba mid = at(*cam, {0, 0, 59.5f});
+        EXPECT_NEAR(mid.r, 184, 2);
+        EXPECT_NEAR(mid.g, 204, 2);
+        EXPECT_NEAR(mid.b, 230, 2);
+        if (k.sky.b < 0.5f) EXPECT_GT(r.nonBackground, 0.05f) << "against another sky the fogged wall shows";
+        else EXPECT_EQ(r.nonBackground, 0.0f) << "the glow stays hidden behind the wall";
+    }
+}
+
+TEST_F(DrawCost, EachCopyTakesTheStandInForItsOwnDistance) {
+    KR_REQUIRE_GL();
+    Camera* cam = camera({0, 0, 0}, Quat::identity(), Color::black());
+    MeshBuilder far("far");
+    far.add(primitives::cube(), {}, {}, Vec3::one(), Color::blue());
+    MeshBuilder near("near");
+    near.add(primitives::sphere(24, 16), {}, {}, Vec3::one(), Color::red());
+    // At 240 lines and 60 degrees a pixel spans 0.0048 m per metre away: 0.05 m at 10.4 m.
+    MeshPtr mesh = near.lod(far.build(), 0.05f).build();
+    draw("close", mesh, {-1, 0, 5});
+    draw("distant", mesh, {3, 0, 30});
+    backend::RenderReport r = render();
+    ASSERT_TRUE(session_);
+    EXPECT_EQ(r.meshesDrawn, 2);
+    Rgba close = at(*cam, {-1, 0, 4.6f}), distant = at(*cam, {3, 0, 29.6f});
+    EXPECT_GT(close.r, 200);
+    EXPECT_LT(close.b, 50);
+    EXPECT_GT(distant.b, 200);
+    EXPECT_LT(distant.r, 50);
+    const int sphere = static_cast<int>(mesh->triangleCount()), cube = static_cast<int>(mesh->lods[0].mesh->triangleCount());
+    EXPECT_EQ(r.trianglesSent, sphere + cube);
+}
+
+}  // namespace
+}  // namespace kr::test
