@@ -15,30 +15,10 @@
 namespace kr::test {
 namespace {
 
-constexpr int kW = 320, kH = 240;
 using Rgba = backend::OffscreenSession::Rgba;
 
-class DrawCost : public RenderTest {
+class DrawCost : public SmallSceneRenderTest {
 protected:
-    void SetUp() override {
-        RenderTest::SetUp();
-        engine_ = makeRenderGame(3, kW, kH);
-    }
-    void TearDown() override {
-        session_.reset();
-        engine_.reset();
-        RenderTest::TearDown();
-    }
-    World& world() { return engine_->world(); }
-    Camera* camera(Vec3 at, Quat facing, Color sky) {
-        GameObject* go = world().create("Main Camera");
-        go->tag = "MainCamera";
-        go->transform().setPositionAndRotation(at, facing);
-        auto* c = go->addComponent<Camera>();
-        c->clear = ClearMode::Color;
-        c->clearColor = sky;
-        return c;
-    }
     MeshRenderer* draw(const std::string& name, MeshPtr mesh, Vec3 at, Color color = Color::white(),
                        BlendMode blend = BlendMode::Opaque) {
         GameObject* go = world().create(name);
@@ -48,14 +28,6 @@ protected:
         r->material.unlit = true;
         r->material.blend = blend;
         return r;
-    }
-    backend::RenderReport render() {
-        session_ = backend::OffscreenSession::open(*engine_, kW, kH, nullptr);
-        EXPECT_TRUE(session_);
-        if (!session_) return {};
-        session_->frame(false);
-        session_->frame(true);
-        return session_->report();
     }
     std::vector<Rgba> picture() const {
         std::vector<Rgba> out;
@@ -73,9 +45,6 @@ protected:
         Vec3 s = c.worldToScreenPoint(world);
         return session_->pixel(static_cast<int>(s.x), kH - 1 - static_cast<int>(s.y));
     }
-
-    std::unique_ptr<Engine> engine_;
-    std::unique_ptr<backend::OffscreenSession> session_;
 };
 
 // Ground 600 m long along z in 5 m squares of two colours, with a white post on every

@@ -36,29 +36,9 @@ KR_REGISTER_CLASS(RenderGuiProbe) {}
 namespace kr::test {
 namespace {
 
-constexpr int kW = 320, kH = 240;
-
-class FixtureRender : public RenderTest {
+class FixtureRender : public SmallSceneRenderTest {
 protected:
-    void SetUp() override {
-        RenderTest::SetUp();
-        engine_ = makeRenderGame(3, kW, kH);
-    }
-    void TearDown() override {
-        session_.reset();
-        engine_.reset();
-        RenderTest::TearDown();
-    }
-    World& world() { return engine_->world(); }
-    Camera* camera(Vec3 at, Color sky) {
-        GameObject* go = world().create("Main Camera");
-        go->tag = "MainCamera";
-        go->transform().setPosition(at);
-        auto* c = go->addComponent<Camera>();
-        c->clear = ClearMode::Color;
-        c->clearColor = sky;
-        return c;
-    }
+    Camera* camera(Vec3 at, Color sky) { return SmallSceneRenderTest::camera(at, Quat{0, 0, 0, 1}, sky); }
     void cube(const std::string& name, Vec3 at, Color color, bool unlit = true) {
         GameObject* go = world().create(name);
         go->transform().setPosition(at);
@@ -68,14 +48,6 @@ protected:
         r->material.unlit = unlit;
     }
     void gui(std::function<void(Gui&)> draw) { world().create("probe")->addComponent<RenderGuiProbe>()->draw = std::move(draw); }
-    backend::RenderReport render() {
-        session_ = backend::OffscreenSession::open(*engine_, kW, kH, nullptr);
-        EXPECT_TRUE(session_);
-        if (!session_) return {};
-        session_->frame(false);
-        session_->frame(true);
-        return session_->report();
-    }
     // Where the camera's maths puts a world point, as an image pixel (y from the top).
     std::pair<int, int> imagePoint(const Camera& c, Vec3 world) {
         Vec3 s = c.worldToScreenPoint(world);
@@ -83,8 +55,6 @@ protected:
     }
     backend::OffscreenSession::Rgba at(std::pair<int, int> p) { return session_->pixel(p.first, p.second); }
 
-    std::unique_ptr<Engine> engine_;
-    std::unique_ptr<backend::OffscreenSession> session_;
 };
 
 TEST_F(FixtureRender, WorldAxesLandWhereTheCameraMathsPutsThem) {

@@ -38,4 +38,34 @@ void RenderTest::TearDown() {
     ClassRegistry::instance().resetAll();
 }
 
+void SmallSceneRenderTest::SetUp() {
+    RenderTest::SetUp();
+    engine_ = makeRenderGame(3, kW, kH);
+}
+
+void SmallSceneRenderTest::TearDown() {
+    session_.reset();
+    engine_.reset();
+    RenderTest::TearDown();
+}
+
+Camera* SmallSceneRenderTest::camera(Vec3 at, Quat facing, Color sky) {
+    GameObject* go = world().create("Main Camera");
+    go->tag = "MainCamera";
+    go->transform().setPositionAndRotation(at, facing);
+    auto* c = go->addComponent<Camera>();
+    c->clear = ClearMode::Color;
+    c->clearColor = sky;
+    return c;
+}
+
+backend::RenderReport SmallSceneRenderTest::render() {
+    session_ = backend::OffscreenSession::open(*engine_, kW, kH, nullptr);
+    EXPECT_TRUE(session_);
+    if (!session_) return {};
+    session_->frame(false);
+    session_->frame(true);
+    return session_->report();
+}
+
 }  // namespace kr::test

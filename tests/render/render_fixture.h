@@ -10,6 +10,9 @@
 
 #include "platform/backend/sdl/desktop_runtime.h"
 #include "platform/core/engine.h"
+#include "platform/core/world.h"
+#include "platform/math/vec.h"
+#include "platform/render/camera.h"
 
 namespace kr::test {
 
@@ -24,6 +27,20 @@ protected:
     void SetUp() override;
     void TearDown() override;
     std::vector<std::string> log_;
+};
+
+// A small hand-built scene drawn offscreen at 320x240: a camera, whatever the test adds,
+// and the report and pixels of the second frame (the first uploads).
+class SmallSceneRenderTest : public RenderTest {
+protected:
+    static constexpr int kW = 320, kH = 240;
+    void SetUp() override;
+    void TearDown() override;
+    World& world() { return engine_->world(); }
+    Camera* camera(Vec3 at, Quat facing, Color sky);
+    backend::RenderReport render();
+    std::unique_ptr<Engine> engine_;
+    std::unique_ptr<backend::OffscreenSession> session_;
 };
 
 #define KR_REQUIRE_GL()                                                           \

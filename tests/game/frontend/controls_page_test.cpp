@@ -294,6 +294,25 @@ protected:
         input(eng()).releaseKey(k);
         frames(1);
     }
+    // From a ride in "endlessMode" through the pause card's Options to the Controls page,
+    // left waiting for the punch row's new key.
+    void rebindPunchFromThePauseCard() {
+        eng().addModule(std::make_unique<KeyBindings>(eng(), ""));  // in memory, as the game's set-up makes it
+        load("endlessMode");
+        holdStill();
+        beginRun();
+        seconds(1);
+        key("escape");
+        ASSERT_EQ(endlessmodeGraphics::gameMode, runstate::kPause);
+        for (int i = 0; i < 3; ++i) key("right");
+        ASSERT_EQ(focused(), "PauseOptionsButton");
+        key("return");
+        for (int i = 0; i < 4; ++i) key("down");
+        ASSERT_EQ(focused(), m::kControlsButton);
+        key("return");
+        for (int i = 0; i < kPunchRow; ++i) key("down");
+        key("return");
+    }
     std::string focused() {
         UiButton* b = ui(eng()).focus().focused();
         return b ? b->gameObject().name : "";
@@ -301,22 +320,7 @@ protected:
 };
 
 TEST_F(PauseControlsTest, PunchRebindFromThePauseCardPunchesInTheRide) {
-    // The run's bindings as the game's set-up makes them (in memory here).
-    eng().addModule(std::make_unique<KeyBindings>(eng(), ""));
-    load("endlessMode");
-    holdStill();
-    beginRun();
-    seconds(1);
-    key("escape");
-    ASSERT_EQ(endlessmodeGraphics::gameMode, runstate::kPause);
-    for (int i = 0; i < 3; ++i) key("right");
-    ASSERT_EQ(focused(), "PauseOptionsButton");
-    key("return");
-    for (int i = 0; i < 4; ++i) key("down");
-    ASSERT_EQ(focused(), m::kControlsButton);
-    key("return");
-    for (int i = 0; i < kPunchRow; ++i) key("down");
-    key("return");
+    ASSERT_NO_FATAL_FAILURE(rebindPunchFromThePauseCard());
     key("p");
     EXPECT_EQ(input(eng()).keysFor("PunchButton"), (std::vector<std::string>{"gamepad x", "p"}));
     key("escape");  // the page
@@ -335,18 +339,7 @@ TEST_F(PauseControlsTest, PunchRebindFromThePauseCardPunchesInTheRide) {
 // A key whose name has two words reads the same on the page that binds it and in the
 // hint beside the control it presses, in the same ride.
 TEST_F(PauseControlsTest, TheRideShowsARebindAsThePageWroteIt) {
-    eng().addModule(std::make_unique<KeyBindings>(eng(), ""));
-    load("endlessMode");
-    holdStill();
-    beginRun();
-    seconds(1);
-    key("escape");
-    for (int i = 0; i < 3; ++i) key("right");
-    key("return");
-    for (int i = 0; i < 4; ++i) key("down");
-    key("return");
-    for (int i = 0; i < kPunchRow; ++i) key("down");
-    key("return");
+    ASSERT_NO_FATAL_FAILURE(rebindPunchFromThePauseCard());
     key("right shift");
     ASSERT_EQ(input(eng()).keysFor("PunchButton"), (std::vector<std::string>{"gamepad x", "right shift"}));
     const std::string onPage =
