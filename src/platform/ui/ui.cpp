@@ -170,7 +170,13 @@ std::optional<Vec2> Ui::elementCentre(const std::string& name) const {
     return std::nullopt;
 }
 
+const DrawList& Ui::drawList() {
+    if (drawListStale_) rebuildDrawList();
+    return drawList_;
+}
+
 void Ui::rebuildDrawList() {
+    drawListStale_ = false;
     std::vector<UiRect*>& order = orderScratch_;
     std::vector<Rect>& rects = rectsScratch_;
     drawOrder(order, &rects);
@@ -318,20 +324,21 @@ void Ui::deliverTouches(const std::vector<UiRect*>& order) {
 }
 
 void Ui::gui() {
-    // The draw order for the controls and the touches, and again for the draw list,
-    // because handlers may have shown or hidden elements. Both walk the kept element
-    // list, not the scene.
+    // The draw order for the controls and the touches; the draw list takes it again when
+    // it is read, because handlers may have shown or hidden elements. Both walk the kept
+    // element list, not the scene.
     std::vector<UiRect*>& order = guiOrder_;
     drawOrder(order, &guiRects_);
     registerControls(order, guiRects_);
     focus_.step(engine_, order);
     deliverTouches(order);
-    rebuildDrawList();
+    drawListStale_ = true;
 }
 
 void Ui::sceneUnloading() {
     fingers_.clear();
     drawList_.clear();
+    drawListStale_ = false;
     focus_.clear();
 }
 

@@ -38,8 +38,9 @@ public:
     ~Ui() override;
 
     // ---- queries ----
-    // This frame's draw list (built at the end of the UI step).
-    const DrawList& drawList() const { return drawList_; }
+    // This frame's draw list. Built on the first read after the UI step rather than in it:
+    // a headless run, which nobody draws, never pays for it.
+    const DrawList& drawList();
     // Visible elements in draw order (computed now, so also valid right after set-up).
     std::vector<UiElementInfo> visibleElements() const;
     // Centre (GUI pixels) of the frontmost visible element whose object is named `name`.
@@ -77,6 +78,7 @@ private:
 
     Engine& engine_;
     DrawList drawList_;
+    bool drawListStale_ = false;
     std::vector<FingerState> fingers_;
     std::set<std::string> registered_;
     UiFocus focus_;
