@@ -11,7 +11,9 @@
 // frame that activates the new scene and draws it (`switch_ms`). `first` is the first
 // entry of a fresh renderer (textures sent, programs built; with
 // MESA_SHADER_CACHE_DISABLE=true the driver compiles them as on a player's first run),
-// `again` the next entry in the same game. Goal: at most 50 ms both.
+// `again` the next entry in the same game. Goal: at most 50 ms both. `open_ms` is what
+// opening the window costs, the renderer's start-up and its shader warm-up included: the
+// warm-up buys the figures above with it, so it is watched beside them.
 //
 // BM_RestartRun: the pause panel's Restart to the first drawn frame of the new run's
 // countdown. Restart asks for the load; the old run goes and the new one is built at the
@@ -74,6 +76,7 @@ struct Game {
     std::unique_ptr<backend::OffscreenSession> session;
     UnloadClock* unload = nullptr;
     std::string error;
+    double openMs = 0;
 
     Game() {
         engine = app::makeGame(app::GameSetup{});
@@ -81,7 +84,9 @@ struct Game {
         // A player who has unlocked the endless road (the lock would take the tap).
         engine->findModule<ProgressStore>()->setInt(keys::kEndlessModeUnLock, 1);
         engine->scenes().loadNow(engine->scenes().indexOf(scenes::kStartup));
+        const auto open = Clock::now();
         session = backend::OffscreenSession::open(*engine, 1280, 720, &error);
+        openMs = msBetween(open, Clock::now());
     }
     ~Game() {
         session.reset();
@@ -146,7 +151,7 @@ SwitchTimes garageToEndless(Game& g) {
 
 void BM_GarageToEndlessRun(benchmark::State& state) {
     log::setQuiet(true);
-    std::vector<double> first, again, total, loadingFrame;
+    std::vector<double> first, again, total, loadingFrame, open;
     double processFirst = -1;
     for (auto _ : state) {
         Game g;
@@ -161,6 +166,7 @@ void BM_GarageToEndlessRun(benchmark::State& state) {
             return;
         }
         if (processFirst < 0) processFirst = a.switchMs;
+        open.push_back(g.openMs);
         first.push_back(a.switchMs);
         again.push_back(b.switchMs);
         total.push_back(b.totalMs);
@@ -171,6 +177,7 @@ void BM_GarageToEndlessRun(benchmark::State& state) {
     state.counters["again_ms"] = median(again);
     state.counters["press_to_frame_ms"] = median(total);
     state.counters["loading_frame_ms"] = median(loadingFrame);
+    state.counters["open_ms"] = median(open);
     log::setQuiet(false);
 }
 BENCHMARK(BM_GarageToEndlessRun)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();

@@ -111,7 +111,8 @@ r = find("bench_scene_switch", "BM_GarageToEndlessRun")
 if r and "first_ms" in r:
     a, b = r["first_ms"], r["again_ms"]
     row("4. garage Endless button -> first frame of the run",
-        f"first {a:.1f} ms, again {b:.1f} ms (+{r['loading_frame_ms']:.1f} ms per held loading-bar frame)",
+        f"first {a:.1f} ms, again {b:.1f} ms (+{r['loading_frame_ms']:.1f} ms per held loading-bar frame; "
+        f"window and renderer start-up {r.get('open_ms', float('nan')):.0f} ms)",
         "<= 50 ms both", a <= 50 and b <= 50)
 else:
     missing("4. garage Endless button -> first frame of the run", "<= 50 ms both", r)

@@ -141,6 +141,46 @@ TEST_F(FixtureRender, MirroredObjectsKeepTheirOutsideFacesAndBlendedOnesShowWhat
     EXPECT_NEAR(mix.b, 128, 6);
 }
 
+TEST_F(FixtureRender, CopiesStayInPlaceWhileTheirSlotsInTheInstanceBufferMoveEveryFrame) {
+    KR_REQUIRE_GL();
+    Camera* cam = camera({0, 0, -10}, {0, 0, 0, 1});
+    // The spheres are nearer, so their batch goes first; one of them comes and goes, so the
+    // cubes' copies start one slot further or nearer every frame. After a few frames the
+    // driver takes the cubes' vertex array for one that changes often and lays it out
+    // another way: the copies must still read their own places and colours.
+    auto sphere = [&](const std::string& name, Vec3 at) {
+        GameObject* go = world().create(name);
+        go->transform().setPosition(at);
+        auto* r = go->addComponent<MeshRenderer>();
+        r->setMesh("sphere");
+        r->material.color = Color::green();
+        r->material.unlit = true;
+        return go;
+    };
+    sphere("steady", {-3, 2, -2});
+    GameObject* blinking = sphere("blinking", {-3, -2, -2});
+    cube("red", {2.5f, 1.5f, 0}, Color::red());
+    cube("blue", {2.5f, -1.5f, 0}, Color::blue());
+    session_ = backend::OffscreenSession::open(*engine_, kW, kH, nullptr);
+    ASSERT_TRUE(session_);
+    for (int frame = 0; frame < 12; ++frame) {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        const bool shown = frame % 2 == 0;
+        blinking->setActive(shown);
+        session_->frame(true);
+        backend::RenderReport r = session_->report();
+        EXPECT_EQ(r.meshesDrawn, shown ? 4 : 3);
+        auto red = at(imagePoint(*cam, {2.5f, 1.5f, -0.5f})), blue = at(imagePoint(*cam, {2.5f, -1.5f, -0.5f}));
+        auto blink = at(imagePoint(*cam, {-3, -2, -2.5f}));
+        EXPECT_GT(red.r, 200);
+        EXPECT_LT(red.b, 50);
+        EXPECT_GT(blue.b, 200);
+        EXPECT_LT(blue.r, 50);
+        if (shown) EXPECT_GT(blink.g, 200);
+        else EXPECT_LT(blink.g, 10);
+    }
+}
+
 TEST_F(FixtureRender, GuiBoxesTexturesAndTextReachTheirRectangles) {
     KR_REQUIRE_GL();
     camera({0, 0, -10}, {0.2f, 0.4f, 0.8f, 1});

@@ -130,6 +130,11 @@ struct MeshVertex {
 // Attribute locations of the per-instance data (see kMeshVertex).
 constexpr GLuint kModelLoc = 4, kNormalLoc = 8, kColorLoc = 11, kUnlitLoc = 12;
 
+// How often the warm-up moves its triangle's instance attributes: Mesa 22 takes a vertex
+// array for one that changes often after four moves (measured on llvmpipe); four times
+// that leaves room for other versions. Each costs a one-pixel draw.
+constexpr size_t kWarmUpMoves = 16;
+
 // Inverse transpose of the upper 3x3 (normals under non-uniform scale), column-major.
 void normalMatrix(const Mat4& m, float out[9]) {
     float a = m.at(0, 0), b = m.at(0, 1), c = m.at(0, 2);
@@ -419,24 +424,42 @@ void GlScenePainter::warmUp(GLuint glyphAtlas) {
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_CULL_FACE);
     glActiveTexture(GL_TEXTURE0);
+    const Instance two[2] = {one, one};
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
-    glBufferData(GL_ARRAY_BUFFER, sizeof(Instance), &one, GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, sizeof two, two, GL_STREAM_DRAW);
     bindInstances(*g, 0);
     const BlendMode blends[] = {BlendMode::Opaque, BlendMode::Alpha, BlendMode::Additive};
-    for (int t = 0; t < 2; ++t) {
-        meshPrograms_[t].use();
-        glUniformMatrix4fv(um_[t].viewProj, 1, GL_FALSE, identity.m);
-        glUniform1i(um_[t].tex, 0);
-        for (GLuint tex : textures_.samples()) {
-            glBindTexture(GL_TEXTURE_2D, tex);
-            for (BlendMode b : blends) {
-                glDepthMask(b == BlendMode::Opaque ? GL_TRUE : GL_FALSE);
-                setBlend(b);
-                glDrawElementsInstanced(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr, 1);
+    auto drawMeshStates = [&] {
+        for (int t = 0; t < 2; ++t) {
+            meshPrograms_[t].use();
+            glUniformMatrix4fv(um_[t].viewProj, 1, GL_FALSE, identity.m);
+            glUniform1i(um_[t].tex, 0);
+            for (GLuint tex : textures_.samples()) {
+                glBindTexture(GL_TEXTURE_2D, tex);
+                for (BlendMode b : blends) {
+                    glDepthMask(b == BlendMode::Opaque ? GL_TRUE : GL_FALSE);
+                    setBlend(b);
+                    glDrawElementsInstanced(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr, 1);
+                }
+                if (t == 0) break;  // untextured: no sampler, one pass is enough
             }
-            if (t == 0) break;  // untextured: no sampler, one pass is enough
         }
+    };
+    drawMeshStates();
+    // A mesh whose copies move around the instance buffer from draw to draw (the bike of
+    // the garage, then of the run among the rivals) has its attributes re-pointed often,
+    // and Mesa then lays that vertex array out another way: the vertex shaders get a
+    // second variant, built at the next draw (80 ms each on llvmpipe, on the second entry
+    // into a run). Moving the triangle's attributes well past that point and drawing again
+    // builds those variants here. The moves alternate between two copies (pointing the
+    // attributes where they already are counts for nothing), each followed by a draw,
+    // which is when the driver looks at the array again.
+    meshPrograms_[0].use();
+    for (size_t k = 1; k <= kWarmUpMoves; ++k) {
+        bindInstances(*g, k % 2);
+        glDrawElementsInstanced(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr, 1);
     }
+    drawMeshStates();
     // World quads: 3D text over the glyph atlas, particles over an image or none.
     QuadVertex q[3] = {{-1, -1, 0.5f, 0, 0, 1, 1, 1, 1}, {-1, 1, 0.5f, 0, 1, 1, 1, 1, 1}, {1, -1, 0.5f, 1, 0, 1, 1, 1, 1}};
     quadProgram_.use();

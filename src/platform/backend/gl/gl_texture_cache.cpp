@@ -63,14 +63,19 @@ void GlTextureCache::setContentSampling() {
 
 const std::vector<GLuint>& GlTextureCache::samples() {
     if (!samples_.empty()) return samples_;
-    const unsigned char px[4 * 4 * 4] = {255};
-    const int sizes[4][2] = {{4, 4}, {3, 3}, {4, 3}, {3, 4}};
+    // The mipmaps are made by the driver drawing each level from the one above, with a
+    // shader variant per kind of source level. A 12-texel side halves to 6 and 3, so these
+    // chains have sides of a power of two or not below the first level too, as the HUD's
+    // 192x48 and 72x96 pictures do; with 3-texel sides the first picture like that built
+    // its mipmap shader in the middle of the first entry into a run.
+    const int sizes[4][2] = {{4, 4}, {12, 12}, {4, 12}, {12, 4}};
+    const std::vector<unsigned char> px(12 * 12 * 4, 255);
     samples_.resize(4);
     glGenTextures(4, samples_.data());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     for (int i = 0; i < 4; ++i) {
         glBindTexture(GL_TEXTURE_2D, samples_[static_cast<size_t>(i)]);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, sizes[i][0], sizes[i][1], 0, GL_RGBA, GL_UNSIGNED_BYTE, px);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, sizes[i][0], sizes[i][1], 0, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
         setContentSampling();
     }
     return samples_;

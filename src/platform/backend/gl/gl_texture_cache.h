@@ -30,8 +30,9 @@ public:
     GLuint white() const { return white_; }
     // Small textures sampled exactly as content textures are (format, mipmaps, filters,
     // wrapping), for drawing shaders in before the first content texture exists. Sides
-    // of a power of two or not, in all four pairings: software rasterisers build their
-    // texture sampling code separately for each.
+    // of a power of two or not, in all four pairings and down their mipmap chains:
+    // software rasterisers build their texture sampling code, and the code that makes
+    // each mipmap level, separately for each.
     const std::vector<GLuint>& samples();
     int uploads() const { return uploads_; }
     size_t size() const { return textures_.size(); }
