@@ -1,8 +1,9 @@
 #include "platform/anim/animation.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
-#include <map>
+#include <cstdint>
 
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
@@ -40,7 +41,7 @@ void AnimationState::setNormalizedTime(float t) {
 
 Animation::Animation(const Animation& o)
     : Component(o), playAutomatically(o.playAutomatically), defaultClip(o.defaultClip), states_(o.states_),
-      pose_(o.pose_) {}
+      inputs_(o.inputs_), pose_(o.pose_), poseStale_(o.poseStale_) {}
 
 void Animation::addClip(ClipPtr clip) {
     if (!clip) {
@@ -201,32 +202,73 @@ void Animation::advance(float dt) {
             }
         }
     }
-    pose_ = sample();
+    // The same inputs blend to the same pose: only new ones call for a blend.
+    gatherInputs(nextInputs_);
+    bool same = nextInputs_.size() == inputs_.size();
+    for (size_t i = 0; same && i < inputs_.size(); ++i) same = nextInputs_[i].sameAs(inputs_[i]);
+    if (same) return;
+    inputs_.swap(nextInputs_);
+    poseStale_ = true;
+}
+
+bool Animation::BlendInput::sameAs(const BlendInput& o) const {
+    // Bit for bit: equal floats of different bits (0 and -0) are not worth the doubt.
+    return clip == o.clip && layer == o.layer && std::bit_cast<uint32_t>(time) == std::bit_cast<uint32_t>(o.time) &&
+           std::bit_cast<uint32_t>(weight) == std::bit_cast<uint32_t>(o.weight);
+}
+
+void Animation::gatherInputs(std::vector<BlendInput>& out) const {
+    out.clear();
+    for (auto& s : states_) {
+        if (!s.enabled || !s.clip || !(s.weight > 0)) continue;
+        float t = s.wrapMode == WrapMode::ClampForever ? std::min(s.time, s.length()) : s.time;
+        // Higher layers first, a layer's states in the order they were added.
+        auto at = std::upper_bound(out.begin(), out.end(), s.layer,
+                                   [](int layer, const BlendInput& b) { return layer > b.layer; });
+        out.insert(at, BlendInput{s.clip, t, s.weight, s.layer});
+    }
+}
+
+const Pose& Animation::currentPose() const {
+    if (poseStale_) {
+        blend(inputs_, sums_, pose_);
+        poseStale_ = false;
+    }
+    return pose_;
 }
 
 Pose Animation::sample() const {
-    // Higher layers take their share of the weight first; what they leave goes down.
-    std::map<int, std::vector<const AnimationState*>, std::greater<int>> byLayer;
-    for (auto& s : states_)
-        if (s.enabled && s.clip && s.weight > 0) byLayer[s.layer].push_back(&s);
+    std::vector<BlendInput> in;
+    gatherInputs(in);
+    std::vector<JointSum> sums;
+    Pose out;
+    blend(in, sums, out);
+    return out;
+}
 
-    struct Acc {
-        JointPose pose;
-        float weight = 0;
-    };
-    std::map<std::string, Acc> acc;
+void Animation::blend(const std::vector<BlendInput>& in, std::vector<JointSum>& sums, Pose& out) {
+    // Higher layers take their share of the weight first; what they leave goes down.
+    sums.clear();
     float remaining = 1.0f;
-    for (auto& [layer, list] : byLayer) {
+    for (size_t first = 0; first < in.size();) {
+        size_t last = first;
+        while (last < in.size() && in[last].layer == in[first].layer) ++last;
         if (remaining <= 0) break;
         float sum = 0;
-        for (auto* s : list) sum += s->weight;
+        for (size_t i = first; i < last; ++i) sum += in[i].weight;
         float take = std::min(sum, 1.0f) * remaining;
-        for (auto* s : list) {
-            float w = take * s->weight / sum;
-            float t = s->wrapMode == WrapMode::ClampForever ? std::min(s->time, s->length()) : s->time;
-            for (auto& [joint, keys] : s->clip->tracks()) {
-                JointPose p = s->clip->sampleJoint(joint, t);
-                Acc& a = acc[joint];
+        for (size_t i = first; i < last; ++i) {
+            const BlendInput& s = in[i];
+            float w = take * s.weight / sum;
+            // The first clip's joints are all new (a clip keys each joint once).
+            const bool first = sums.empty();
+            for (auto& [joint, keys] : s.clip->tracks()) {
+                JointPose p = s.clip->sampleTrack(keys, s.time);
+                auto it = first ? sums.end()
+                                : std::find_if(sums.begin(), sums.end(),
+                                               [&j = joint](const JointSum& a) { return a.joint == &j || *a.joint == j; });
+                if (it == sums.end()) it = sums.insert(sums.end(), JointSum{&joint, {}, 0});
+                JointSum& a = *it;
                 float total = a.weight + w;
                 float f = total > 0 ? w / total : 1.0f;
                 a.pose.rotation = {mathf::lerpAngle(a.pose.rotation.x, p.rotation.x, f),
@@ -237,10 +279,24 @@ Pose Animation::sample() const {
             }
         }
         remaining -= take;
+        first = last;
     }
-    Pose out;
-    for (auto& [joint, a] : acc) out[joint] = a.pose;
-    return out;
+    // One clip's joints come in name order already.
+    auto byName = [](const JointSum& a, const JointSum& b) { return *a.joint < *b.joint; };
+    if (!std::is_sorted(sums.begin(), sums.end(), byName)) std::sort(sums.begin(), sums.end(), byName);
+    // Written over in place when the joints are the last blend's: no allocation most frames.
+    bool sameJoints = out.size() == sums.size();
+    if (sameJoints) {
+        auto it = out.begin();
+        for (size_t i = 0; sameJoints && i < sums.size(); ++i, ++it) sameJoints = it->first == *sums[i].joint;
+    }
+    if (sameJoints) {
+        auto it = out.begin();
+        for (const JointSum& a : sums) (it++)->second = a.pose;
+        return;
+    }
+    out.clear();
+    for (const JointSum& a : sums) out.emplace_hint(out.end(), *a.joint, a.pose);
 }
 
 // ---- hooks ----

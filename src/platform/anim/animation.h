@@ -92,13 +92,32 @@ public:
     // player's object (nearest player up the chain owns a joint); the renderer adds a
     // joint's pose to its local transform when drawing (platform/render/render_frame.h)
     // and never writes the transforms.
-    const Pose& currentPose() const { return pose_; }
+    // Most players' poses are never read in a headless run, so the advance only notes
+    // what the pose is blended from and the blend waits for the first read.
+    const Pose& currentPose() const;
     const std::vector<AnimationState>& states() const { return states_; }
 
     void onEnable() override;
     void lateFrameStep() override;
 
 private:
+    // One playing state as a pose is blended from it (the clip time already held at the
+    // end for ClampForever), in blending order: higher layers first, then added order.
+    struct BlendInput {
+        ClipPtr clip;
+        float time = 0;
+        float weight = 0;
+        int layer = 0;
+        bool sameAs(const BlendInput& o) const;
+    };
+    struct JointSum {
+        const std::string* joint = nullptr;
+        JointPose pose;
+        float weight = 0;
+    };
+    void gatherInputs(std::vector<BlendInput>& out) const;
+    static void blend(const std::vector<BlendInput>& in, std::vector<JointSum>& sums, Pose& out);
+
     AnimationState* findState(const std::string& name);
     const AnimationState* findState(const std::string& name) const;
     AnimationState* require(const std::string& name) const;  // logs once when missing
@@ -107,7 +126,11 @@ private:
 
     std::vector<AnimationState> states_;  // in the order clips were added
     AnimationState scratch_;
-    Pose pose_;
+    std::vector<BlendInput> inputs_;      // of the last advance
+    std::vector<BlendInput> nextInputs_;  // scratch of advance, kept for its memory
+    mutable std::vector<JointSum> sums_;  // scratch of the blend
+    mutable Pose pose_;
+    mutable bool poseStale_ = false;      // pose_ not yet blended from inputs_
     mutable std::set<std::string> reported_;
 };
 

@@ -42,6 +42,10 @@ JointPose AnimationClip::sampleJoint(const std::string& joint, float t) const {
     return interpolate(it->second, mathf::clamp(t, 0.0f, length_));
 }
 
+JointPose AnimationClip::sampleTrack(const std::vector<PoseKey>& keys, float t) const {
+    return interpolate(keys, mathf::clamp(t, 0.0f, length_));
+}
+
 void AnimationClip::sample(float t, Pose& out) const {
     t = mathf::clamp(t, 0.0f, length_);
     for (auto& [joint, keys] : tracks_) out[joint] = interpolate(keys, t);

@@ -49,6 +49,8 @@ public:
     // Angles interpolate the short way round.
     void sample(float t, Pose& out) const;
     JointPose sampleJoint(const std::string& joint, float t) const;  // rest pose if unkeyed
+    // The same for one of this clip's own tracks, without looking its joint up again.
+    JointPose sampleTrack(const std::vector<PoseKey>& keys, float t) const;
 
 private:
     std::string name_;

@@ -12,6 +12,7 @@ GameObject::~GameObject() {
     components_.clear();
     transform_.detachFromParent();
     for (Transform* c : transform_.children_) c->parent_ = nullptr;
+    Transform::worldChanged();
 }
 
 bool GameObject::activeInHierarchy() const {
@@ -56,7 +57,7 @@ Transform& Component::transform() const { return gameObject().transform(); }
 void Component::setEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
-    if (owner_ && owner_->world_) owner_->world_->componentAttached(*this);
+    if (owner_ && owner_->world_) owner_->world_->componentSwitched(*this);
 }
 
 bool Component::isActiveAndEnabled() const {

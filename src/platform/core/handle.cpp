@@ -4,11 +4,7 @@
 
 namespace kr {
 namespace {
-struct Slot {
-    Object* obj = nullptr;
-    uint32_t gen = 0;
-    bool live = false;
-};
+using Slot = HandleTable::Slot;
 std::vector<Slot>& slots() {
     static std::vector<Slot> s(1);  // slot 0 is never used
     return s;
@@ -31,6 +27,8 @@ HandleId HandleTable::reserve() {
     } else {
         index = static_cast<uint32_t>(s.size());
         s.push_back({});
+        slots_ = s.data();
+        count_ = s.size();
     }
     Slot& slot = s[index];
     ++slot.gen;
@@ -62,13 +60,6 @@ void HandleTable::remove(HandleId id) {
     slot.obj = nullptr;
     freeList().push_back(id.index);
     --gLive;
-}
-
-Object* HandleTable::get(HandleId id) {
-    auto& s = slots();
-    if (id.index == 0 || id.index >= s.size()) return nullptr;
-    const Slot& slot = s[id.index];
-    return (slot.live && slot.gen == id.gen) ? slot.obj : nullptr;
 }
 
 size_t HandleTable::liveCount() { return gLive; }

@@ -27,8 +27,24 @@ public:
     static HandleId reserve();                 // a live id not yet bound to an object
     static void bind(HandleId id, Object* obj);
     static void remove(HandleId id);
-    static Object* get(HandleId id);
+    // Inline: every read through a Ref comes here, many times a frame.
+    static Object* get(HandleId id) {
+        if (id.index == 0 || id.index >= count_) return nullptr;
+        const Slot& slot = slots_[id.index];
+        return (slot.live && slot.gen == id.gen) ? slot.obj : nullptr;
+    }
     static size_t liveCount();
+
+    struct Slot {
+        Object* obj = nullptr;
+        uint32_t gen = 0;
+        bool live = false;
+    };
+
+private:
+    // The table's storage as last grown (zero before the first id, so constant-initialised).
+    static inline const Slot* slots_ = nullptr;
+    static inline size_t count_ = 0;
 };
 
 // Base of everything a handle can point at.

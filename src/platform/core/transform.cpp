@@ -8,7 +8,10 @@ namespace kr {
 
 Vec3 Transform::position() const {
     if (!parent_) return localPos_;
-    return parent_->transformPoint(localPos_);
+    if (kept(kKeptPosition)) return keptPosition_;
+    keptPosition_ = parent_->transformPoint(localPos_);
+    keptMask_ |= kKeptPosition;
+    return keptPosition_;
 }
 
 void Transform::setPosition(Vec3 p) {
@@ -16,7 +19,11 @@ void Transform::setPosition(Vec3 p) {
 }
 
 Quat Transform::rotation() const {
-    return parent_ ? (parent_->rotation() * localRot_) : localRot_;
+    if (!parent_) return localRot_;
+    if (kept(kKeptRotation)) return keptRotation_;
+    keptRotation_ = parent_->rotation() * localRot_;
+    keptMask_ |= kKeptRotation;
+    return keptRotation_;
 }
 
 void Transform::setRotation(Quat q) {
@@ -24,7 +31,11 @@ void Transform::setRotation(Quat q) {
 }
 
 Vec3 Transform::lossyScale() const {
-    return parent_ ? scale(parent_->lossyScale(), localScale_) : localScale_;
+    if (!parent_) return localScale_;
+    if (kept(kKeptScale)) return keptScale_;
+    keptScale_ = scale(parent_->lossyScale(), localScale_);
+    keptMask_ |= kKeptScale;
+    return keptScale_;
 }
 
 Vec3 Transform::transformPoint(Vec3 p) const { return position() + rotation() * scale(lossyScale(), p); }
@@ -44,6 +55,7 @@ Transform* Transform::root() {
 
 void Transform::detachFromParent() {
     if (!parent_) return;
+    worldChanged();
     GameObject::hierarchyChanged();
     auto& sib = parent_->children_;
     sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
@@ -65,6 +77,7 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
     detachFromParent();
     GameObject::hierarchyChanged();
     parent_ = parent;
+    worldChanged();
     if (parent_) parent_->children_.push_back(this);
     if (worldPositionStays) {
         setPosition(wp);

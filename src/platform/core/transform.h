@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation and scale of a game object within its parent. World values are
-// computed from the chain of parents on demand. Own-axis moves and direction transforms
+// computed from the chain of parents on demand, and kept until any transform changes
+// (a deep rig's parts would otherwise work their whole chain out again for every read). Own-axis moves and direction transforms
 // use rotation only, never scale (a rider mirrored with x scale -1 still moves along +z).
 #include <string>
 #include <vector>
@@ -71,8 +72,23 @@ private:
     friend class GameObject;
     friend class World;
     friend class Cloner;
-    void touch() { ++version_; }
+    void touch() {
+        ++version_;
+        worldChanged();
+    }
     void detachFromParent();
+    // Some transform's local values or parent changed: every kept world value is old.
+    static void worldChanged() { ++epoch_; }
+    enum : uint8_t { kKeptPosition = 1, kKeptRotation = 2, kKeptScale = 4 };
+    bool kept(uint8_t what) const {
+        if (keptEpoch_ != epoch_) {
+            keptEpoch_ = epoch_;
+            keptMask_ = 0;
+        }
+        return (keptMask_ & what) != 0;
+    }
+
+    static inline uint64_t epoch_ = 1;
 
     GameObject* owner_;
     Transform* parent_ = nullptr;
@@ -81,6 +97,12 @@ private:
     Quat localRot_{};
     Vec3 localScale_{1, 1, 1};
     uint64_t version_ = 1;
+    // World values worked out since the epoch last moved (main thread only).
+    mutable Vec3 keptPosition_;
+    mutable Quat keptRotation_;
+    mutable Vec3 keptScale_;
+    mutable uint64_t keptEpoch_ = 0;
+    mutable uint8_t keptMask_ = 0;
 };
 
 }  // namespace kr

@@ -12,7 +12,7 @@ World::World() = default;
 World::~World() { clear(); }
 
 void World::register_(std::unique_ptr<GameObject> go) {
-    ++version_;
+    changed();
     go->world_ = this;
     go->slot_ = objects_.size();
     objects_.push_back(std::move(go));
@@ -72,6 +72,7 @@ public:
             g->transform_.localPos_ = s->transform_.localPos_;
             g->transform_.localRot_ = s->transform_.localRot_;
             g->transform_.localScale_ = s->transform_.localScale_;
+            Transform::worldChanged();
             w.register_(std::move(go));
             made[s] = g;
             if (s == &original) {
@@ -135,7 +136,17 @@ void World::endBuild() {
 }
 
 void World::componentAttached(Component& c) {
+    changed();
+    settle(c);
+}
+
+void World::componentSwitched(Component& c) {
+    // The hook and type lists hold components whether on or off: only the version moves.
     ++version_;
+    settle(c);
+}
+
+void World::settle(Component& c) {
     GameObject* go = c.owner_;
     if (!go || go->template_ || c.destroying_) return;
     if (!c.awoken_) {
@@ -236,23 +247,23 @@ void World::rebuildHookLists() {
             for (Hook h : {Hook::FixedStep, Hook::FrameStep, Hook::LateFrameStep, Hook::Gui})
                 if (c->hasHook(h)) hookLists_[hookIndex(h)].push_back(c.get());
     }
-    hookListsVersion_ = version_;
+    hookListsVersion_ = members_;
 }
 
 const std::vector<Component*>& World::componentsOfType(const void* tag, bool (*isA)(Component*)) const {
     auto it = std::find_if(typeLists_.begin(), typeLists_.end(), [tag](const TypeList& l) { return l.tag == tag; });
     if (it == typeLists_.end()) {
-        typeLists_.push_back({tag, ~version_, {}});
+        typeLists_.push_back({tag, ~members_, {}});
         it = typeLists_.end() - 1;
     }
-    if (it->version != version_) {
+    if (it->version != members_) {
         it->components.clear();
         for (auto& go : objects_) {
             if (!go || go->template_) continue;
             for (auto& c : go->components_)
                 if (isA(c.get())) it->components.push_back(c.get());
         }
-        it->version = version_;
+        it->version = members_;
     }
     return it->components;
 }
@@ -310,7 +321,7 @@ void World::flushDestroys() {
 }
 
 void World::destroyComponentNow(Component* c) {
-    ++version_;
+    changed();
     c->destroying_ = true;
     if (c->enabledNotified_) {
         c->enabledNotified_ = false;
@@ -326,12 +337,12 @@ void World::destroyComponentNow(Component* c) {
     if (it != v.end()) {
         v.erase(it);
         ++frees_;
-        ++version_;  // after the erase: lists kept for the old version hold the freed component
+        changed();  // after the erase: lists kept for the old version hold the freed component
     }
 }
 
 void World::destroyNow(GameObject* go) {
-    ++version_;
+    changed();
     if (Engine::hasCurrent()) engine().timers().targetsDestroyed();
     std::vector<GameObject*> sub = subtree(*go);
     for (GameObject* g : sub) {
@@ -353,6 +364,7 @@ void World::destroyNow(GameObject* go) {
         g->transform_.children_.clear();
         g->transform_.parent_ = nullptr;
     }
+    Transform::worldChanged();
     GameObject::hierarchyChanged();
     for (GameObject* g : sub) {
         // Freed in the subtree's order, which the handle table's reuse of ids follows.
@@ -363,7 +375,7 @@ void World::destroyNow(GameObject* go) {
         }
     }
     // Again once they are gone: a list rebuilt by a destroy hook above still holds them.
-    ++version_;
+    changed();
 }
 
 void World::compact() {
@@ -392,7 +404,7 @@ void World::clear() {
     compact();
     objects_.clear();
     ++frees_;
-    ++version_;
+    changed();
     startQueue_.clear();
     awakeQueue_.clear();
     delayed_.clear();

@@ -87,12 +87,18 @@ public:
     // Component lifecycle on activation changes.
     void notifyActivation(GameObject& go);
     void componentAttached(Component& c);
+    void componentSwitched(Component& c);  // enabled or disabled
 
 private:
     static std::vector<GameObject*> subtree(GameObject& root);
     friend class GameObject;
     friend class Cloner;
     void register_(std::unique_ptr<GameObject> go);
+    void changed() {
+        ++version_;
+        ++members_;
+    }
+    void settle(Component& c);  // awake or enable/disable hooks as its state asks
     void deliverAwake(Component& c);
     void refreshEnabled(Component& c);
     void destroyNow(GameObject* go);
@@ -113,6 +119,7 @@ private:
     double now_ = 0;
     size_t deadCount_ = 0;
     uint64_t version_ = 0;
+    uint64_t members_ = 0;  // moves when objects or components come or go (not on switching)
     uint64_t destroyMarks_ = 0;
     // Per hook, the components (of non-template objects, in iteration order) whose class
     // declares it; rebuilt when the structure version has moved on. `frees_` counts
@@ -135,7 +142,7 @@ template <class F>
 void World::forEachActive(Hook hook, F&& fn) {
     // A pass started from inside another one while the lists are stale walks the objects
     // instead, so the outer pass keeps its list.
-    if (hookListsVersion_ != version_) {
+    if (hookListsVersion_ != members_) {
         if (hookListsInUse_ > 0) {
             forEachActiveSlow(hook, fn);
             return;

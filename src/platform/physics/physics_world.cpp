@@ -213,10 +213,7 @@ bool PhysicsWorld::raycast(Vec3 origin, Vec3 dir, RaycastHit& hit, float maxDist
     PhysicsScene::CastQuery q;
     if (!makeCastQuery(origin, dir, maxDistance, layerMask, triggers, q)) return false;
     syncForCast();
-    auto hits = scene().cast(q);
-    if (hits.empty()) return false;
-    hit = hits.front();
-    return true;
+    return scene().castNearest(q, hit);
 }
 
 bool PhysicsWorld::raycast(Vec3 origin, Vec3 dir, float maxDistance, uint32_t layerMask, TriggerInteraction triggers) {
@@ -240,10 +237,7 @@ bool PhysicsWorld::sphereCast(Vec3 origin, float radius, Vec3 dir, RaycastHit& h
     if (!makeCastQuery(origin, dir, maxDistance, layerMask, triggers, q)) return false;
     syncForCast();
     q.sphereRadius = radius;
-    auto hits = scene().cast(q);
-    if (hits.empty()) return false;
-    hit = hits.front();
-    return true;
+    return scene().castNearest(q, hit);
 }
 
 void PhysicsWorld::explosion(float force, Vec3 centre, float radius, float upwardsModifier, ForceMode mode) {

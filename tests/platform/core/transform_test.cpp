@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include <functional>
+
 #include "platform/math/mathf.h"
 #include "support/harness.h"
 
@@ -81,6 +85,75 @@ TEST_F(TransformTest, ParentingKeepsWorldPoseAndChildrenFollow) {
     child->transform().setParent(nullptr);
     expectNear(child->transform().position(), {11, 0, 4});
     EXPECT_EQ(root->transform().find("child"), nullptr);
+}
+
+// World values are kept between reads until some transform changes: every kind of change
+// up the chain must show in the next read of a child below it, whose values were read
+// (and kept) just before.
+TEST_F(TransformTest, KeptWorldValuesFollowEveryChangeUpTheChain) {
+    GameObject* root = world().create("root");
+    GameObject* a = world().create("a", root);
+    GameObject* b = world().create("b", a);
+    GameObject* c = world().create("c", b);
+    root->transform().setLocalPosition({1, 2, 3});
+    a->transform().setLocalRotation(Quat::euler(0, 90, 0));
+    a->transform().setLocalPosition({0, 0, 4});
+    b->transform().setLocalScale({2, 2, 2});
+    b->transform().setLocalPosition({1, 0, 0});
+    c->transform().setLocalPosition({0, 1, 1});
+    // The chain worked out from its local values, the way the engine defines it.
+    auto expected = [](const Transform& t) {
+        std::vector<const Transform*> chain;
+        for (const Transform* p = &t; p; p = p->parent()) chain.insert(chain.begin(), p);
+        Vec3 pos, sc{1, 1, 1};
+        Quat rot;
+        for (const Transform* p : chain) {
+            pos = pos + rot * scale(sc, p->localPosition());
+            rot = rot * p->localRotation();
+            sc = scale(sc, p->localScale());
+        }
+        struct World { Vec3 pos; Quat rot; Vec3 scale; };
+        return World{pos, rot, sc};
+    };
+    auto check = [&](const char* what, Transform& t) {
+        SCOPED_TRACE(what);
+        auto e = expected(t);
+        expectNear(t.position(), e.pos);
+        EXPECT_LT(angleBetween(t.rotation(), e.rot), 0.01f);
+        expectNear(t.lossyScale(), e.scale);
+    };
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const std::vector<Change> changes = {
+        {"root moved", [&] { root->transform().setLocalPosition({-5, 0, 2}); }},
+        {"a turned", [&] { a->transform().rotate({0, 0, 30}); }},
+        {"b scaled", [&] { b->transform().setLocalScale({1, 3, 0.5f}); }},
+        {"b moved in world space", [&] { b->transform().setPosition({7, 7, 7}); }},
+        {"c moved under root, keeping its pose", [&] { c->transform().setParent(&root->transform()); }},
+        {"c back under b, keeping its local values", [&] { c->transform().setParent(&b->transform(), false); }},
+        {"a translated along its own axes", [&] { a->transform().translate({0, 0, 2}); }},
+        {"b looking elsewhere", [&] { b->transform().lookAt({0, 10, 0}); }},
+    };
+    for (const Change& ch : changes) {
+        check("before", c->transform());  // read, so the values are kept
+        ch.apply();
+        check(ch.what, c->transform());
+        check(ch.what, b->transform());
+    }
+    // A copy of the chain answers with its own values, and so does the original after it.
+    GameObject* copy = world().instantiate(*a, {3, 0, 0}, Quat::euler(0, 45, 0));
+    Transform* copyC = copy->transform().find("b/c");
+    ASSERT_NE(copyC, nullptr);
+    check("copy", *copyC);
+    check("original after the copy", c->transform());
+    // The root goes: its child stands on its own with its local values as world values.
+    GameObject* loose = world().create("loose", root);
+    loose->transform().setLocalPosition({1, 1, 1});
+    check("loose", loose->transform());
+    loose->transform().setParent(nullptr, false);
+    expectNear(loose->transform().position(), {1, 1, 1});
 }
 
 TEST_F(TransformTest, FindChildByNameAndPath) {

@@ -137,6 +137,29 @@ TEST_F(WorldPassesTest, PassKeepsCreationOrderAndReadsFlagsWhenEachComponentIsRe
     EXPECT_EQ(frameLog(), (std::vector<std::string>{"a1", "a2", "b1", "c1", "d1"}));
 }
 
+// Switching a component keeps the passes' lists (they hold components on or off) but
+// still moves the structure version, which the UI's caches of what is shown compare.
+TEST_F(WorldPassesTest, SwitchingAComponentMovesTheVersionAndThePassFollowsIt) {
+    GameObject* a = world().create("a");
+    Stepper* a1 = stepper(a, "a1");
+    Stepper* a2 = stepper(a, "a2");
+    frames(1);
+    struct Case {
+        Stepper* which;
+        bool on;
+        std::vector<std::string> log;
+    };
+    for (const Case& c : {Case{a1, false, {"a2"}}, Case{a2, false, {}}, Case{a1, true, {"a1"}}, Case{a2, true, {"a1", "a2"}}}) {
+        const uint64_t before = world().structureVersion();
+        c.which->setEnabled(c.on);
+        EXPECT_NE(world().structureVersion(), before) << c.which->label << " " << c.on;
+        EXPECT_EQ(frameLog(), c.log) << c.which->label << " " << c.on;
+    }
+    const uint64_t before = world().structureVersion();
+    a1->setEnabled(true);  // already on: nothing changes
+    EXPECT_EQ(world().structureVersion(), before);
+}
+
 TEST_F(WorldPassesTest, ObjectsMadeDuringAPassWaitAndDestroyedOnesLeaveTheList) {
     GameObject* a = world().create("a");
     GameObject* b = world().create("b");

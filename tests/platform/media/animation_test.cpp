@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "platform/anim/animation.h"
 #include "platform/core/game_object.h"
 #include "support/harness.h"
@@ -153,6 +157,60 @@ TEST_F(AnimationTest, HigherLayerWinsAndDisabledPlayerDoesNotAdvance) {
     float t = (*anim)["race"].time;
     frames(10);
     EXPECT_FLOAT_EQ((*anim)["race"].time, t);
+}
+
+// The pose is blended on its first read after an advance: it must still be the pose of
+// that advance, whatever was played since, and match a blend made from scratch.
+TEST_F(AnimationTest, PoseIsTheLastAdvancesAndMatchesAFreshBlend) {
+    auto same = [](const Pose& a, const Pose& b) {
+        if (a.size() != b.size()) return false;
+        for (auto ia = a.begin(), ib = b.begin(); ia != a.end(); ++ia, ++ib)
+            if (ia->first != ib->first || !ia->second.rotation.bitEqual(ib->second.rotation) ||
+                !ia->second.offset.bitEqual(ib->second.offset))
+                return false;
+        return true;
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        int frames;
+        std::vector<std::string> joints;  // the pose's joints after those frames
+    };
+    const std::vector<Step> steps = {
+        {"race alone", [&] { anim->play("race"); }, 30, {"arm"}},
+        {"cross-fading into death", [&] { anim->crossFade("death", 0.5f); }, 12, {"arm", "spine"}},
+        {"death alone (arm gone)", [] {}, 40, {"spine"}},
+        {"layered punch over race",
+         [&] {
+             (*anim)["punch"].layer = 3;
+             anim->play("race");
+             (*anim)["punch"].enabled = true;
+             (*anim)["punch"].weight = 0.25f;
+         },
+         7, {"arm"}},
+        {"nothing playing", [&] { anim->stop(); }, 1, {}},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        s.change();
+        frames(s.frames);
+        EXPECT_TRUE(same(anim->currentPose(), anim->sample()));
+        std::vector<std::string> joints;
+        for (auto& [joint, pose] : anim->currentPose()) joints.push_back(joint);
+        EXPECT_EQ(joints, s.joints);
+    }
+
+    anim->play("race");
+    frames(30);  // 0.5 s: 15 degrees on x
+    const Pose before = anim->currentPose();
+    anim->play("death");  // not advanced yet: the renderer still sees race
+    EXPECT_TRUE(same(anim->currentPose(), before));
+    // A copy made now carries the same pose.
+    GameObject* copy = world().instantiate(*rider);
+    EXPECT_TRUE(same(copy->getComponent<Animation>()->currentPose(), before));
+    frames(1);
+    EXPECT_EQ(anim->currentPose().count("arm"), 0u);
+    EXPECT_EQ(anim->currentPose().count("spine"), 1u);
 }
 
 TEST_F(AnimationTest, TemplateCopiesShareClipsAndPlayTheirDefault) {

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "physics_fixture.h"
+#include "platform/core/random.h"
 #include "platform/physics/wheel_collider.h"
 
 namespace kr::test {
@@ -95,6 +99,88 @@ TEST_F(PhysicsTest, CastsHitALongBoxAlongItsWholeLength) {
             ASSERT_TRUE(phys().sphereCast({x, 2.45f, z}, 0.3f, Vec3::down(), hit, 5)) << x << "," << z;
             EXPECT_NEAR(hit.distance, 2.15f, 1e-3f) << x << "," << z;
         }
+    }
+}
+
+// A small world's rays test the broadphase's leaves one by one, a large one's walk its
+// trees: both must find the same hits, also on bodies that moved in the last step (whose
+// boxes in the broadphase lag behind them). The same rays are cast in a crowd of moving
+// bodies, then again once far-off boxes have grown the world well past the small size.
+TEST_F(PhysicsTest, RaysFindTheSameHitsInASmallAndALargeWorld) {
+    Random rng(17);
+    auto around = [&rng](float r) { return Vec3{rng.range(-r, r), rng.range(-r, r), rng.range(-r, r)}; };
+    for (int i = 0; i < 24; ++i) {
+        GameObject* go = box("b" + std::to_string(i), around(6), Vec3{1, 1, 1} + around(0.8f));
+        go->transform().setRotation(Quat::euler(around(180)));
+        if (i % 3 == 0) continue;  // static
+        Rigidbody* rb = body(go, i % 3 == 1, true);
+        if (i % 3 == 2) rb->setVelocity(around(8));
+        else box("arm" + std::to_string(i), {1.2f, 0, 0}, {0.4f, 0.4f, 2}, go);
+    }
+    steps(3);
+    for (int i = 0; i < 24; i += 3)  // moved by game code since the step
+        world().find("b" + std::to_string(i))->transform().setPosition(around(6));
+    phys().syncNow();
+
+    struct Ray {
+        Vec3 from, dir;
+        float length;
+    };
+    std::vector<Ray> rays;
+    for (int i = 0; i < 400; ++i) {
+        Vec3 from = around(9);
+        rays.push_back({from, around(4) - from, rng.range(0.5f, 20.0f)});  // mostly into the crowd
+    }
+    rays.push_back({{0, 0, 0}, Vec3::right(), 30});
+    auto castAll = [&] {
+        std::vector<std::string> out;
+        int hits = 0;
+        for (const Ray& r : rays) {
+            std::string line;
+            RaycastHit h;
+            if (phys().raycast(r.from, r.dir, h, r.length)) {
+                ++hits;
+                line = h.gameObject->name + " " + std::to_string(h.distance) + " " + std::to_string(h.point.x);
+            }
+            for (const RaycastHit& a : phys().raycastAll(r.from, r.dir, r.length))
+                line += " | " + a.gameObject->name + " " + std::to_string(a.distance);
+            out.push_back(line);
+        }
+        EXPECT_GT(hits, 60);   // the crowd is dense enough to say something
+        return out;
+    };
+    const std::vector<std::string> small = castAll();
+    for (int i = 0; i < 300; ++i) box("far" + std::to_string(i), {float(i % 20) * 3, 5000, float(i / 20) * 3});
+    const std::vector<std::string> large = castAll();
+    ASSERT_EQ(small.size(), large.size());
+    for (size_t i = 0; i < small.size(); ++i) EXPECT_EQ(small[i], large[i]) << "ray " << i;
+}
+
+// Casts keep a body part's world pose while the world stands still: a move of the body
+// by game code (seen from the next frame's first cast) or by a step must show in the
+// next cast, after a cast that kept the old pose.
+TEST_F(PhysicsTest, RaysFollowABodyMovedBetweenCasts) {
+    GameObject* rig = world().create("rig");
+    Rigidbody* rb = body(rig, true);
+    box("part", {0, 1, 0}, {1, 1, 1}, rig);
+    GameObject* faller = world().create("faller");
+    faller->transform().setPosition({0, 10, 6});
+    body(faller, false, true);
+    box("fallerPart", {0, 0, 0}, {1, 1, 1}, faller);
+    RaycastHit hit;
+    for (float x : {3.0f, 5.0f, 4.0f, 8.0f, 2.0f}) {
+        rig->transform().setPosition({x, 0, 0});
+        frames(1);
+        ASSERT_TRUE(phys().raycast({0, 1, 0}, Vec3::right(), hit, 20)) << x;
+        EXPECT_NEAR(hit.distance, x - 0.5f, 1e-3f) << x;
+        EXPECT_EQ(hit.rigidbody, rb);
+    }
+    ASSERT_TRUE(phys().raycast({0, 20, 6}, Vec3::down(), hit, 30));
+    for (int i = 0; i < 4; ++i) {
+        const float before = hit.distance;
+        steps(1);
+        ASSERT_TRUE(phys().raycast({0, 20, 6}, Vec3::down(), hit, 30));
+        EXPECT_GT(hit.distance, before) << "the faller fell in step " << i;
     }
 }
 

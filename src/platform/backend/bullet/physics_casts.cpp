@@ -52,16 +52,16 @@ ColliderRec* partOf(const btCollisionObject* o, const btCollisionWorld::LocalSha
 // search to what is nearer than the best hit so far.
 struct Collector {
     bool all;
-    std::vector<Found> hits;  // nearest-only: at most one
-    btScalar best = 1;
+    Found nearest;                // nearest-only: the best so far, when `any`
+    bool any = false;
+    std::vector<Found> hits;      // every collider's nearest (all only)
     // Returns the fraction Bullet may still look within.
     btScalar add(ColliderRec* c, btScalar f, const btVector3& point, const btVector3& normal) {
         if (!all) {
-            if (hits.empty()) hits.push_back({c, f, point, normal});
-            else if (f < hits[0].fraction || (f == hits[0].fraction && c->serial < hits[0].col->serial))
-                hits[0] = {c, f, point, normal};
-            best = hits[0].fraction;
-            return best;
+            if (!any || f < nearest.fraction || (f == nearest.fraction && c->serial < nearest.col->serial))
+                nearest = {c, f, point, normal};
+            any = true;
+            return nearest.fraction;
         }
         auto it = std::find_if(hits.begin(), hits.end(), [c](const Found& h) { return h.col == c; });
         if (it == hits.end()) hits.push_back({c, f, point, normal});
@@ -154,12 +154,17 @@ bool capsuleEntry(const btVector3& o, const btVector3& d, int axis, btScalar r, 
     return got;
 }
 
-// The collider's pose in world space, as Bullet has it now; false while it has none.
-bool worldPose(const ColliderRec& c, btTransform& pose) {
+// The collider's pose in world space, as Bullet has it now; false while it has none. A
+// body's part keeps the pose worked out under the same world stamp.
+bool worldPose(ColliderRec& c, uint64_t stamp, btTransform& pose) {
     if (c.owner && !c.trigger) {
         const btRigidBody* b = c.owner->body.get();
         if (!b) return false;
-        pose = b->getWorldTransform() * btTransform(btQuaternion::getIdentity(), -c.owner->com) * c.local;
+        if (c.castPoseStamp != stamp) {
+            c.castPose = b->getWorldTransform() * btTransform(btQuaternion::getIdentity(), -c.owner->com) * c.local;
+            c.castPoseStamp = stamp;
+        }
+        pose = c.castPose;
         return true;
     }
     if (!c.obj) return false;
@@ -168,10 +173,10 @@ bool worldPose(const ColliderRec& c, btTransform& pose) {
 }
 
 // Exact hit of a world ray (unit direction) on one collider.
-bool rayHit(const ColliderRec& c, const btVector3& from, const btVector3& dir, btScalar length, btScalar& t,
+bool rayHit(ColliderRec& c, uint64_t stamp, const btVector3& from, const btVector3& dir, btScalar length, btScalar& t,
             btVector3& normal) {
     btTransform pose;
-    if (!worldPose(c, pose)) return false;
+    if (!worldPose(c, stamp, pose)) return false;
     btVector3 o = pose.invXform(from);
     btVector3 d = pose.getBasis().transpose() * dir;
     btVector3 n;
@@ -200,7 +205,9 @@ struct RayCallback : btBroadphaseRayCallback {
     Collector out;
     btVector3 from, dir;
     btScalar length;
-    RayCallback(const PhysicsScene::CastQuery& q, Vec3 o) : filter{q, o}, out{q.all, {}, 1}, from(q.from) {
+    uint64_t stamp;  // the scene's world stamp, for kept collider poses
+    RayCallback(const PhysicsScene::CastQuery& q, Vec3 o, uint64_t worldStamp)
+        : filter{q, o}, out{q.all}, from(q.from), stamp(worldStamp) {
         btVector3 span = q.to - q.from;
         length = span.length();
         dir = span / length;
@@ -217,7 +224,7 @@ struct RayCallback : btBroadphaseRayCallback {
         if (!c || !c->shape || !filter.layerAndKind(c)) return;
         btScalar t;
         btVector3 n;
-        if (rayHit(*c, from, dir, length, t, n) && !filter.startsInside(c)) out.add(c, t / length, from + dir * t, n);
+        if (rayHit(*c, stamp, from, dir, length, t, n) && !filter.startsInside(c)) out.add(c, t / length, from + dir * t, n);
     }
     bool process(const btBroadphaseProxy* proxy) override {
         auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
@@ -235,7 +242,7 @@ struct RayCallback : btBroadphaseRayCallback {
 struct SweepCallback : btCollisionWorld::ConvexResultCallback {
     CastFilter filter;
     Collector out;
-    SweepCallback(const PhysicsScene::CastQuery& q, Vec3 o) : filter{q, o}, out{q.all, {}, 1} {}
+    SweepCallback(const PhysicsScene::CastQuery& q, Vec3 o) : filter{q, o}, out{q.all} {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         return filter.object(static_cast<const btCollisionObject*>(proxy->m_clientObject));
     }
@@ -250,39 +257,126 @@ struct SweepCallback : btCollisionWorld::ConvexResultCallback {
     }
 };
 
-}  // namespace
+// The leaves whose box the ray meets, by the test Bullet's own walk applies to every
+// node (btRayAabb2), four boxes at a time with the ray's side of each box picked once.
+// A node's box holds its children's, and that test only passes more easily on a larger
+// box, so these are exactly the leaves the walk reaches; the collector keeps the same
+// hits in whatever order they come. (The walk widens each box by the ray's zero extent,
+// which leaves every bound as it is.) Lane by lane the arithmetic and the comparisons
+// are the scalar ones, and each "a > b ? a : b" keeps the original's choice on a NaN.
+void scanLeaves(const std::vector<PhysicsScene::LeafBlock>& blocks, const btVector3& from, RayCallback& cb) {
+    using Lanes = PhysicsScene::Lanes;
+    using Mask = int __attribute__((vector_size(16)));
+    const btVector3& inv = cb.m_rayDirectionInverse;
+    const bool sx = cb.m_signs[0] != 0, sy = cb.m_signs[1] != 0, sz = cb.m_signs[2] != 0;
+    const float fx = from.x(), fy = from.y(), fz = from.z(), ix = inv.x(), iy = inv.y(), iz = inv.z();
+    const float lambdaMax = cb.m_lambda_max, lambdaMin = 0;
+    for (const PhysicsScene::LeafBlock& b : blocks) {
+        const Lanes txmin = ((sx ? b.hi[0] : b.lo[0]) - fx) * ix;
+        const Lanes txmax = ((sx ? b.lo[0] : b.hi[0]) - fx) * ix;
+        const Lanes tymin = ((sy ? b.hi[1] : b.lo[1]) - fy) * iy;
+        const Lanes tymax = ((sy ? b.lo[1] : b.hi[1]) - fy) * iy;
+        const Mask missXY = (txmin > tymax) | (tymin > txmax);
+        const Lanes tmin1 = tymin > txmin ? tymin : txmin;
+        const Lanes tmax1 = tymax < txmax ? tymax : txmax;
+        const Lanes tzmin = ((sz ? b.hi[2] : b.lo[2]) - fz) * iz;
+        const Lanes tzmax = ((sz ? b.lo[2] : b.hi[2]) - fz) * iz;
+        const Mask missZ = (tmin1 > tzmax) | (tzmin > tmax1);
+        const Lanes tmin2 = tzmin > tmin1 ? tzmin : tmin1;
+        const Lanes tmax2 = tzmax < tmax1 ? tzmax : tmax1;
+        const Mask met = ~missXY & ~missZ & (tmin2 < lambdaMax) & (tmax2 > lambdaMin);
+        for (int i = 0; i < 4; ++i)
+            if (met[i] && b.proxy[i]) cb.process(b.proxy[i]);
+    }
+}
 
-std::vector<RaycastHit> PhysicsScene::cast(const CastQuery& q) {
+RaycastHit toHit(const Found& f, float length) {
+    RaycastHit h;
+    h.collider = f.col->raw;
+    h.gameObject = &f.col->raw->gameObject();
+    h.rigidbody = f.col->owner ? f.col->owner->raw : nullptr;
+    h.point = toKr(f.point);
+    h.normal = toKr(f.normal);
+    h.distance = f.fraction * length;
+    return h;
+}
+
+void collect(btCollisionWorld& world, const std::vector<PhysicsScene::LeafBlock>* leaves, uint64_t stamp,
+             const PhysicsScene::CastQuery& q, Collector& out) {
     Vec3 origin = toKr(q.from);
-    std::vector<Found> found;
     if (q.sphereRadius > 0) {
         btSphereShape sphere(q.sphereRadius);
         SweepCallback cb(q, origin);
-        world_->convexSweepTest(&sphere, btTransform(btQuaternion::getIdentity(), q.from),
-                                btTransform(btQuaternion::getIdentity(), q.to), cb, 0);
-        found = std::move(cb.out.hits);
-    } else {
-        RayCallback cb(q, origin);
-        if (cb.length > 0) world_->getBroadphase()->rayTest(q.from, q.to, cb);
-        found = std::move(cb.out.hits);
+        world.convexSweepTest(&sphere, btTransform(btQuaternion::getIdentity(), q.from),
+                              btTransform(btQuaternion::getIdentity(), q.to), cb, 0);
+        out = std::move(cb.out);
+        return;
     }
+    RayCallback cb(q, origin, stamp);
+    if (cb.length > 0) {
+        if (leaves) scanLeaves(*leaves, q.from, cb);
+        else world.getBroadphase()->rayTest(q.from, q.to, cb);
+    }
+    out = std::move(cb.out);
+}
+
+}  // namespace
+
+const std::vector<PhysicsScene::LeafBlock>* PhysicsScene::rayLeaves() {
+    // Below this many leaves a ray tests each of them instead of walking the trees: the
+    // walk's tests of inner nodes and its chase through scattered nodes cost more.
+    constexpr int kLeafScanLimit = 64;
+    auto& bp = static_cast<btDbvtBroadphase&>(*broadphase_);
+    if (bp.m_sets[0].m_leaves + bp.m_sets[1].m_leaves > kLeafScanLimit) return nullptr;
+    if (leavesStale_) {
+        // Gathered into a few blocks: the rays of a frame then read a few cache lines.
+        leaves_.clear();
+        int lane = 4;
+        for (btDbvtProxy* root : bp.m_stageRoots)
+            for (btDbvtProxy* p = root; p; p = p->links[1]) {
+                if (lane == 4) {
+                    leaves_.emplace_back();
+                    lane = 0;
+                }
+                LeafBlock& b = leaves_.back();
+                const btVector3 &lo = p->leaf->volume.Mins(), &hi = p->leaf->volume.Maxs();
+                for (int axis = 0; axis < 3; ++axis) {
+                    b.lo[axis][lane] = lo[axis];
+                    b.hi[axis][lane] = hi[axis];
+                }
+                b.proxy[lane++] = p;
+            }
+        leavesStale_ = false;
+    }
+    return &leaves_;
+}
+
+bool PhysicsScene::castNearest(const CastQuery& query, RaycastHit& hit) {
+    CastQuery q = query;
+    q.all = false;
+    Collector out{false};
+    collect(*world_, q.sphereRadius > 0 ? nullptr : rayLeaves(), worldStamp_, q, out);
+    if (!out.any) return false;
+    hit = toHit(out.nearest, q.length);
+    return true;
+}
+
+std::vector<RaycastHit> PhysicsScene::cast(const CastQuery& q) {
+    if (!q.all) {
+        RaycastHit h;
+        if (!castNearest(q, h)) return {};
+        return {h};
+    }
+    Collector out{true};
+    collect(*world_, q.sphereRadius > 0 ? nullptr : rayLeaves(), worldStamp_, q, out);
+    std::vector<Found>& found = out.hits;
     // Nearest first; equal distances in registration order.
     std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
         return a.fraction != b.fraction ? a.fraction < b.fraction : a.col->serial < b.col->serial;
     });
     std::vector<RaycastHit> hits;
     hits.reserve(found.size());
-    for (const Found& f : found) {
-        RaycastHit h;
-        h.collider = f.col->raw;
-        h.gameObject = &f.col->raw->gameObject();
-        h.rigidbody = f.col->owner ? f.col->owner->raw : nullptr;
-        h.point = toKr(f.point);
-        h.normal = toKr(f.normal);
-        h.distance = f.fraction * q.length;
-        hits.push_back(h);
-    }
-    if (!q.all && hits.size() > 1) hits.resize(1);
+    for (const Found& f : found) hits.push_back(toHit(f, q.length));
     return hits;
 }
 

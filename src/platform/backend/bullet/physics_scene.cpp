@@ -106,6 +106,7 @@ PhysicsScene::~PhysicsScene() {
 }
 
 void PhysicsScene::createWorld() {
+    worldTouched();
     // The collision configuration (its pools and algorithm makers, some megabytes) holds
     // nothing of a world once the world's objects are gone: a scene load keeps it.
     if (!config_) config_ = std::make_unique<btDefaultCollisionConfiguration>();
@@ -241,6 +242,7 @@ int PhysicsScene::colliderCount() const { return static_cast<int>(colliders_.siz
 // ---- building Bullet objects ----
 
 void PhysicsScene::detachBody(BodyRec& b) {
+    worldTouched();
     if (b.body) {
         if (!b.body->isKinematicObject()) {
             b.raw->velocity_ = toKr(b.body->getLinearVelocity());
@@ -257,6 +259,7 @@ void PhysicsScene::detachBody(BodyRec& b) {
 }
 
 void PhysicsScene::removeColliderObject(ColliderRec& c) {
+    worldTouched();
     if (c.obj) {
         world_->removeCollisionObject(c.obj.get());
         c.obj.reset();
@@ -427,6 +430,7 @@ void PhysicsScene::placeBodyTriggers(BodyRec& b) {
 // ---- keeping step with the scene graph ----
 
 void PhysicsScene::sync() {
+    worldTouched();
     for (int pass = 0; pass < 2; ++pass) {
         if (structureDirty_) {
             resolveOwners();
@@ -502,6 +506,7 @@ void PhysicsScene::syncPoses() {
 }
 
 void PhysicsScene::step(float dt, std::vector<PhysicsEvent>& events) {
+    worldTouched();
     world_->stepSimulation(dt, 0, dt);  // no sub-steps: exactly one step of dt
     for (auto& bp : bodies_) {
         BodyRec& b = *bp;

@@ -66,6 +66,10 @@ struct ColliderRec {
     bool reshape = true;
     int layer = 0;
     bool trigger = false;
+    // Its world pose as the casts last worked it out, while the scene's world stamp was
+    // castPoseStamp (the rays of a frame meet the same few colliders again and again).
+    btTransform castPose;
+    uint64_t castPoseStamp = 0;
 };
 
 }  // namespace physics_detail
@@ -123,6 +127,15 @@ public:
         bool all = false;
     };
     std::vector<RaycastHit> cast(const CastQuery& q);
+    // The nearest hit only (q.all is not read), without building a list.
+    bool castNearest(const CastQuery& q, RaycastHit& hit);
+    // Four leaves of the broadphase's trees as they stand, each bound of the four boxes
+    // side by side so that a ray tests the four at once.
+    using Lanes = float __attribute__((vector_size(16)));
+    struct LeafBlock {
+        Lanes lo[3], hi[3];                    // per axis: the boxes' min and max
+        btBroadphaseProxy* proxy[4] = {};      // null past the last leaf
+    };
 
     // ---- bodies ----
     bool dynamic(const physics_detail::BodyRec& b) const;
@@ -182,6 +195,9 @@ private:
     void collectPairs(std::vector<PhysicsEvent>& events);
     PointPair pointPair(const btPersistentManifold& m, const btManifoldPoint& p) const;
     void gatherPoints(const Touch* first, const Touch* last, std::vector<ContactPoint>& out) const;
+    // The leaves for a ray to test one by one, gathered once since the world last
+    // changed; null when the world is too large for that to pay.
+    const std::vector<LeafBlock>* rayLeaves();
 
     const std::array<uint32_t, kLayerCount>& layerMasks_;
     Vec3 gravity_;
@@ -201,6 +217,15 @@ private:
     std::vector<PhysicsEvent> pendingEnds_;  // pairs ended by removals, delivered next step
     uint64_t nextSerial_ = 1;
     bool structureDirty_ = true;
+    // Every change to the Bullet world (a step, a sync, an object in or out) marks them
+    // stale and moves the stamp that kept collider poses are checked against.
+    void worldTouched() {
+        leavesStale_ = true;
+        ++worldStamp_;
+    }
+    std::vector<LeafBlock> leaves_;
+    bool leavesStale_ = true;
+    uint64_t worldStamp_ = 1;
 };
 
 }  // namespace kr
