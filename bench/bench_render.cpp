@@ -19,6 +19,7 @@
 #include "app/bot/bot.h"
 #include "app/game_setup.h"
 #include "platform/ads/ads.h"
+#include "platform/backend/gl/gl_fill_floor.h"
 #include "platform/backend/sdl/desktop_runtime.h"
 #include "platform/core/class_registry.h"
 #include "platform/core/log.h"
@@ -171,6 +172,38 @@ BENCHMARK(BM_EndlessModeFrame)->Unit(benchmark::kMillisecond)->Iterations(600)->
 BENCHMARK(BM_EndlessModeSimulationOnly)->Unit(benchmark::kMillisecond)->Iterations(600)->UseRealTime();
 BENCHMARK(BM_EndlessModeFrame400Cars)->Unit(benchmark::kMillisecond)->Iterations(600)->UseRealTime();
 BENCHMARK(BM_EndlessModeFrame400GameCars)->Unit(benchmark::kMillisecond)->Iterations(600)->UseRealTime();
+
+// The rasteriser's floor at the same size in the same kind of context: a clear and one
+// (two) flat full-screen layers, nothing of ours. A drawn figure minus this is what our
+// scene, shaders and HUD cost; a figure near it cannot be cut much by the renderer.
+void BM_FillFloor(benchmark::State& state) {
+    log::setQuiet(true);
+    auto engine = makeEngine();
+    std::string error;
+    auto session = backend::OffscreenSession::open(*engine, 1280, 720, &error);
+    auto floor = session ? backend::GlFillFloor::create(&error) : nullptr;
+    if (!floor) {
+        state.SkipWithError(("no GL context: " + error).c_str());
+        return;
+    }
+    const int layers = static_cast<int>(state.range(0));
+    for (int i = 0; i < 30; ++i) floor->draw(1280, 720, layers);
+    std::vector<double> ms, cpu;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        double c0 = processCpuMs();
+        floor->draw(1280, 720, layers);
+        cpu.push_back(processCpuMs() - c0);
+        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    }
+    state.counters["median_ms"] = medianOf(ms);
+    state.counters["cpu_ms"] = medianOf(cpu);
+    floor.reset();
+    session.reset();
+    engine.reset();
+    log::setQuiet(false);
+}
+BENCHMARK(BM_FillFloor)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(600)->UseRealTime();
 
 // The light-bike race levels ("scene" = 0, "sceneNewEnv" = 1) in knockout round 1 (6 road
 // pieces, 28 wrecks) and 5 (18 pieces, 79 wrecks): the longer road of a later round must
