@@ -48,7 +48,7 @@ run() {  # run NAME [args...]: one benchmark binary, its JSON into $out/NAME.jso
 run bench_endless_run --benchmark_filter=BotPlayed
 run bench_physics --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \
     --benchmark_report_aggregates_only=true --benchmark_min_time=0.2
-run bench_render --benchmark_filter='EndlessModeFrame' --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
+run bench_render --benchmark_filter='EndlessModeFrame|FillFloor' --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
 # Shaders compiled for real on the first entry, as on a player's first run.
 MESA_SHADER_CACHE_DISABLE=true run bench_scene_switch
 run bench_windowed_memory
@@ -155,6 +155,11 @@ print(line(*head))
 print("-" * (sum(width) + 9 + 9))
 for f, v, g, ok in rows:
     print(line(f, v, g, "pass" if ok else "FAIL"))
+floor = find("bench_render", "BM_FillFloor/1")
+if floor and "median_ms" in floor:
+    # What llvmpipe needs on these cores for a clear and one flat full-screen layer: the
+    # part of rows 2 and 3 no change of ours can remove.
+    print(f"\nllvmpipe floor at 1280x720 (clear + one flat full-screen layer): median {floor['median_ms']:.2f} ms")
 print(f"\ncores {cpus} of {ncpu}; load average before {load_before}, after {load_after}")
 failed = sum(1 for *_, ok in rows if not ok)
 print("bench: all figures meet their goals" if not failed else f"bench: {failed} figure(s) miss their goals")
