@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "bench_support.h"
+
 #ifdef KR_HAVE_DESKTOP
 
 #include <algorithm>
@@ -46,12 +48,6 @@ double processCpuMs() {
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) * 1e-6;
-}
-
-double medianOf(std::vector<double> v) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
 }
 
 // The game's engine as the app builds it, with an in-memory store.
@@ -144,10 +140,9 @@ void endlessFrames(benchmark::State& state, bool draw, int extraCars = 0, MeshPt
         if (!session->writePng(path, &why))
             std::fprintf(stderr, "bench_render: %s not written: %s\n", path.c_str(), why.c_str());
     }
-    std::sort(ms.begin(), ms.end());
-    state.counters["median_ms"] = ms.empty() ? 0 : ms[ms.size() / 2];
-    state.counters["p90_ms"] = ms.empty() ? 0 : ms[ms.size() * 9 / 10];
-    state.counters["cpu_ms"] = medianOf(cpu);  // all threads, median frame
+    state.counters["median_ms"] = bench::median(ms);
+    state.counters["p90_ms"] = bench::percentile(ms, 90);
+    state.counters["cpu_ms"] = bench::median(cpu);  // all threads, median frame
     if (draw) {
         state.counters["draw_calls"] = r.drawCalls;
         state.counters["gui_entries"] = r.guiEntries + r.uiEntries;
@@ -196,8 +191,8 @@ void BM_FillFloor(benchmark::State& state) {
         cpu.push_back(processCpuMs() - c0);
         ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
     }
-    state.counters["median_ms"] = medianOf(ms);
-    state.counters["cpu_ms"] = medianOf(cpu);
+    state.counters["median_ms"] = bench::median(ms);
+    state.counters["cpu_ms"] = bench::median(cpu);
     floor.reset();
     session.reset();
     engine.reset();
@@ -232,10 +227,9 @@ void BM_RaceFrame(benchmark::State& state) {
         ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t1).count());
     }
     backend::RenderReport r = session->report(false);
-    std::sort(ms.begin(), ms.end());
     state.counters["load_ms"] = loadMs;
-    state.counters["median_ms"] = ms.empty() ? 0 : ms[ms.size() / 2];
-    state.counters["p90_ms"] = ms.empty() ? 0 : ms[ms.size() * 9 / 10];
+    state.counters["median_ms"] = bench::median(ms);
+    state.counters["p90_ms"] = bench::percentile(ms, 90);
     state.counters["draw_calls"] = r.drawCalls;
     state.counters["meshes"] = r.meshesDrawn;
     state.SetLabel(r.glRenderer);
@@ -281,29 +275,14 @@ void BM_EnterEndlessMode(benchmark::State& state) {
         engine.reset();
     }
     state.counters["process_first_ms"] = first.empty() ? 0 : first.front();
-    std::sort(first.begin(), first.end());
-    std::sort(again.begin(), again.end());
-    state.counters["first_ms"] = first.empty() ? 0 : first[first.size() / 2];
-    state.counters["again_ms"] = again.empty() ? 0 : again[again.size() / 2];
+    state.counters["first_ms"] = bench::median(first);
+    state.counters["again_ms"] = bench::median(again);
     log::setQuiet(false);
 }
 BENCHMARK(BM_EnterEndlessMode)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    setenv("LP_NUM_THREADS", "2", 0);  // before Mesa starts
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+#endif  // KR_HAVE_DESKTOP
 
-#else
-
-int main() {
-    std::puts("bench_render: built without the desktop backends (SDL2, epoxy, OpenAL, FreeType)");
-    return 0;
-}
-
-#endif
+KR_DRAWN_BENCHMARK_MAIN("bench_render")

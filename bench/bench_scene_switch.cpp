@@ -26,6 +26,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "bench_support.h"
+
 #ifdef KR_HAVE_DESKTOP
 
 #include <algorithm>
@@ -56,12 +58,6 @@ using Clock = std::chrono::steady_clock;
 
 double msBetween(Clock::time_point a, Clock::time_point b) {
     return std::chrono::duration<double, std::milli>(b - a).count();
-}
-
-double median(std::vector<double> v) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
 }
 
 // Notes when the engine starts to take the old scene down.
@@ -145,7 +141,7 @@ SwitchTimes garageToEndless(Game& g) {
         }
     }
     t.totalMs = msBetween(start, Clock::now());
-    t.loadingFrameMs = median(loading);
+    t.loadingFrameMs = bench::median(loading);
     return t;
 }
 
@@ -173,11 +169,11 @@ void BM_GarageToEndlessRun(benchmark::State& state) {
         loadingFrame.push_back(b.loadingFrameMs);
     }
     state.counters["process_first_ms"] = processFirst;
-    state.counters["first_ms"] = median(first);
-    state.counters["again_ms"] = median(again);
-    state.counters["press_to_frame_ms"] = median(total);
-    state.counters["loading_frame_ms"] = median(loadingFrame);
-    state.counters["open_ms"] = median(open);
+    state.counters["first_ms"] = bench::median(first);
+    state.counters["again_ms"] = bench::median(again);
+    state.counters["press_to_frame_ms"] = bench::median(total);
+    state.counters["loading_frame_ms"] = bench::median(loadingFrame);
+    state.counters["open_ms"] = bench::median(open);
     log::setQuiet(false);
 }
 BENCHMARK(BM_GarageToEndlessRun)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
@@ -235,30 +231,15 @@ void BM_RestartRun(benchmark::State& state) {
         total.push_back(msBetween(start, end));
         state.ResumeTiming();
     }
-    std::vector<double> sorted = restart;
-    std::sort(sorted.begin(), sorted.end());
-    state.counters["restart_ms"] = median(restart);
-    state.counters["restart_p90_ms"] = sorted.empty() ? 0 : sorted[sorted.size() * 9 / 10];
-    state.counters["press_to_frame_ms"] = median(total);
+    state.counters["restart_ms"] = bench::median(restart);
+    state.counters["restart_p90_ms"] = bench::percentile(restart, 90);
+    state.counters["press_to_frame_ms"] = bench::median(total);
     log::setQuiet(false);
 }
 BENCHMARK(BM_RestartRun)->Unit(benchmark::kMillisecond)->Iterations(9)->UseRealTime();
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    setenv("LP_NUM_THREADS", "2", 0);  // before Mesa starts
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+#endif  // KR_HAVE_DESKTOP
 
-#else
-
-int main() {
-    std::puts("bench_scene_switch: built without the desktop backends (SDL2, epoxy, OpenAL, FreeType)");
-    return 0;
-}
-
-#endif
+KR_DRAWN_BENCHMARK_MAIN("bench_scene_switch")

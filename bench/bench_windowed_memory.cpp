@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "bench_support.h"
+
 #ifdef KR_HAVE_DESKTOP
 
 #include <unistd.h>
@@ -90,19 +92,6 @@ BENCHMARK(BM_WindowedBotPlay)->Unit(benchmark::kSecond)->Iterations(1)->UseRealT
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    setenv("LP_NUM_THREADS", "2", 0);  // before Mesa starts
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+#endif  // KR_HAVE_DESKTOP
 
-#else
-
-int main() {
-    std::puts("bench_windowed_memory: built without the desktop backends (SDL2, epoxy, OpenAL, FreeType)");
-    return 0;
-}
-
-#endif
+KR_DRAWN_BENCHMARK_MAIN("bench_windowed_memory")

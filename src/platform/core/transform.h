@@ -1,8 +1,9 @@
 #pragma once
 // Position, rotation and scale of a game object within its parent. World values are
 // computed from the chain of parents on demand, and kept until any transform changes
-// (a deep rig's parts would otherwise work their whole chain out again for every read). Own-axis moves and direction transforms
-// use rotation only, never scale (a rider mirrored with x scale -1 still moves along +z).
+// (a deep rig's parts would otherwise work their whole chain out again for every read).
+// Own-axis moves and direction transforms use rotation only, never scale (a rider
+// mirrored with x scale -1 still moves along +z).
 #include <string>
 #include <vector>
 
