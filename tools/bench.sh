@@ -45,7 +45,8 @@ run() {  # run NAME [args...]: one benchmark binary, its JSON into $out/NAME.jso
     "${display[@]}" "${pin[@]}" "$bin/$name" --benchmark_out="$out/$name.json" --benchmark_out_format=json \
         "$@" >"$out/$name.log" 2>&1 || echo "bench: $name exited with $? (see $out/$name.log)"
 }
-run bench_endless_run --benchmark_filter=BotPlayed
+# Three sittings, their median: one sitting of six runs moves by a third with the machine's load.
+run bench_endless_run --benchmark_filter=BotPlayed --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
 run bench_physics --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \
     --benchmark_report_aggregates_only=true --benchmark_min_time=0.2
 run bench_render --benchmark_filter='EndlessModeFrame|FillFloor' --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
