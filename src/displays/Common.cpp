@@ -29,7 +29,7 @@ int Common::recount(int round, float playerZ, const std::array<std::optional<flo
 void Common::start() { level = kr::store().getInt(kr::keys::kKnockOutLevel); }
 
 void Common::frameStep() {
-    const std::string& me = gameObject().name;
+    const std::string& me = gameObject().name();
     bool heavy = me == kr::names::kPlayer;
     if (!heavy && me != kr::names::kPlayerBike) return;
 
@@ -57,8 +57,8 @@ void Common::frameStep() {
 
 void Common::recount() {
     if (!playerBike) {
-        kr::log::warnOnce("Common.noPlayerBike." + gameObject().name,
-                          "Common on '" + gameObject().name + "': no playerBike; the position is kept");
+        kr::log::warnOnce("Common.noPlayerBike." + gameObject().name(),
+                          "Common on '" + gameObject().name() + "': no playerBike; the position is kept");
         return;
     }
     auto z = [](const kr::Ref<kr::GameObject>& b) -> std::optional<float> {

@@ -13,7 +13,7 @@ kr::Vec3 guistyling::slide(kr::Vec3 from, kr::Vec3 target, float dt) {
 
 void guistyling::awake() {
     if (!endless || !knockout || !timemode) {
-        kr::log::warn("guistyling on '" + gameObject().name + "': a title is missing; the titles stay still");
+        kr::log::warn("guistyling on '" + gameObject().name() + "': a title is missing; the titles stay still");
         return;
     }
     endlesspos = endless->transform().position();

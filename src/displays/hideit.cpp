@@ -25,7 +25,7 @@ void hideit::start() {
     player = kr::findWithTag(kr::tags::kPlayer);
     scoreOnce = true;
     playOnce = true;
-    if (!player) kr::log::warn("hideit on '" + gameObject().name + "': no object tagged Player; the car stays put");
+    if (!player) kr::log::warn("hideit on '" + gameObject().name() + "': no object tagged Player; the car stays put");
 }
 
 void hideit::frameStep() {
@@ -56,8 +56,8 @@ void hideit::frameStep() {
 void hideit::playCarSound() {
     auto* source = gameObject().getComponent<kr::AudioSource>();
     if (!source) {
-        kr::log::warnOnce("hideit.noSound." + gameObject().name,
-                          "hideit on '" + gameObject().name + "': no audio source for the passing sound");
+        kr::log::warnOnce("hideit.noSound." + gameObject().name(),
+                          "hideit on '" + gameObject().name() + "': no audio source for the passing sound");
         return;
     }
     if (kr::AudioClipPtr clip = kr::audio().clip(carSound)) source->playOneShot(clip);

@@ -34,7 +34,7 @@ void positioningText::show(kr::GameObject* number, const kr::Quat& turn, int pos
 
 void positioningText::start() {
     qLeft = kr::Quat::euler(270, 180, 0);
-    if (!positionNo) kr::log::warn("positioningText on '" + gameObject().name + "': no number to show");
+    if (!positionNo) kr::log::warn("positioningText on '" + gameObject().name() + "': no number to show");
 }
 
 void positioningText::frameStep() {

@@ -11,7 +11,7 @@ KR_REGISTER_CLASS(positionss) {
 
 void positionss::start() {
     qLeft = kr::Quat::euler(0, 180, 360);
-    if (!positionNo) kr::log::warn("positionss on '" + gameObject().name + "': no number to show");
+    if (!positionNo) kr::log::warn("positionss on '" + gameObject().name() + "': no number to show");
 }
 
 void positionss::frameStep() {

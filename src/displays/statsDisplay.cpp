@@ -62,7 +62,7 @@ void statsDisplay::frameStep() {
         perTime = track->perTimer;
         lastTimer = track->lastTime;
     } else {
-        kr::log::warnOnce("statsDisplay.noTrack." + player->name, "statsDisplay: '" + player->name +
+        kr::log::warnOnce("statsDisplay.noTrack." + player->name(), "statsDisplay: '" + player->name() +
                                                                       "' carries no trackEndless; the clock reads " +
                                                                       std::to_string(timerval));
     }

@@ -25,12 +25,12 @@ void endlessAttack::start() {
 
 void endlessAttack::onContactBegin(const kr::Collision& c) {
     attacking = en::readRider(Player.get()).isAttacking;
-    if (!c.gameObject || c.gameObject->tag != kr::tags::kPlayerAttack || !attacking) return;
+    if (!c.gameObject || c.gameObject->tag() != kr::tags::kPlayerAttack || !attacking) return;
     en::addPlayerAttack();
     auto* rider = gameObject().getComponent<Opponentendless>();
     if (!rider) {
-        kr::log::warnOnce("endlessAttack.noRider." + gameObject().name,
-                          "endlessAttack on '" + gameObject().name + "': no Opponentendless beside it; hits ignored");
+        kr::log::warnOnce("endlessAttack.noRider." + gameObject().name(),
+                          "endlessAttack on '" + gameObject().name() + "': no Opponentendless beside it; hits ignored");
         return;
     }
     kr::RiderRig rig(gameObject(), itself.get());

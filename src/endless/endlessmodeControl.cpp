@@ -247,7 +247,7 @@ void endlessmodeControl::gunBurst() {
                 if (ph->raycast(from, tp - from, hit, maxRange) && hit.gameObject) {
                     // The hit may be a part of a car; what counts is the named car it belongs to.
                     kr::Ref<kr::GameObject> hitGo = hit.gameObject;
-                    GunHit kind = classifyGunHit(hit.gameObject->name);
+                    GunHit kind = classifyGunHit(hit.gameObject->name());
                     if (kind != GunHit::None) {
                         kr::Vec3 p = hit.point;
                         kr::destroy(hit.gameObject);
@@ -348,7 +348,7 @@ void endlessmodeControl::unstablebike() { unstability = false; }
 void endlessmodeControl::onContactBegin(const kr::Collision& c) {
     kr::GameObject* other = c.gameObject;
     if (!other) return;
-    const std::string& name = other->name;
+    const std::string& name = other->name();
     bool rivalKnown = true;
     const bool fat = name.find("Fatguy") != std::string::npos;
     if (fat || name.find("Tallguys") != std::string::npos) {
@@ -361,10 +361,10 @@ void endlessmodeControl::onContactBegin(const kr::Collision& c) {
                               "endlessmodeControl: '" + name + "' belongs to no rival rider with an attack flag");
         }
     }
-    if (rivalKnown && (other->tag == kr::tags::kAttack || other->tag == kr::tags::kOpponent) && !isAttacking && oppoattack && !crash &&
+    if (rivalKnown && (other->tag() == kr::tags::kAttack || other->tag() == kr::tags::kOpponent) && !isAttacking && oppoattack && !crash &&
         !isdead)
         takeHit();
-    if (other->tag == kr::tags::kHurdle) hurdleCrash();
+    if (other->tag() == kr::tags::kHurdle) hurdleCrash();
 }
 
 void endlessmodeControl::takeHit() {
@@ -491,7 +491,7 @@ void endlessmodeControl::gameover() {
 // ---- triggers and the lap clear ----
 
 void endlessmodeControl::onTriggerEnter(kr::Collider& other) {
-    const std::string& name = other.gameObject().name;
+    const std::string& name = other.gameObject().name();
     if (name.find(kr::names::kPlayerTarget) != std::string::npos) {
         setRaceSoundPitch(1.0f);
         isBoost = true;

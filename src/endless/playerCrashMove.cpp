@@ -12,11 +12,11 @@ KR_REGISTER_CLASS(playerCrashMove) {
 }
 
 bool playerCrashMove::isDownRider(const kr::GameObject& bike) {
-    if (bike.name == kr::names::kOpponentFatguy) {
+    if (bike.name() == kr::names::kOpponentFatguy) {
         const auto* c = bike.getComponent<controls>();
         return c && c->crashed;
     }
-    if (bike.name == kr::names::kOpponentTallguys) {
+    if (bike.name() == kr::names::kOpponentTallguys) {
         const auto* o = bike.getComponent<Opponentendless>();
         return o && o->crashed;
     }

@@ -13,7 +13,7 @@ void rivalStrike::fixedStep() {
         player = t->gameObject().getComponent<kr::Animation>();
     if (!player) return;
     const kr::Pose& pose = player->currentPose();
-    auto it = pose.find(gameObject().name);
+    auto it = pose.find(gameObject().name());
     const bool swung = it != pose.end() && !(it->second.offset == kr::Vec3{});
     const kr::Vec3 at = swung ? rest + it->second.offset : rest;
     if (!(transform().localPosition() == at)) transform().setLocalPosition(at);

@@ -54,7 +54,7 @@ bool seesPlayer(Vec3 origin, Vec3 dir, float length) {
     PhysicsWorld* ph = findPhysics();
     RaycastHit hit;
     if (!ph || !ph->raycast(origin, dir, hit, length) || !hit.gameObject) return false;
-    return hit.gameObject->tag.find(tags::kPlayer) != std::string::npos;
+    return hit.gameObject->tag().find(tags::kPlayer) != std::string::npos;
 }
 
 void lookAndStrike(Component& rider, GameObject* model, const RivalReach& reach, RivalBlows blows) {

@@ -252,8 +252,8 @@ void trackEndless::playSound(const std::string& clipName, bool asClip) {
     if (!clip) return;  // the audio model has logged the unknown name
     auto* source = gameObject().getComponent<kr::AudioSource>();
     if (!source) {
-        kr::log::warnOnce("trackEndless.noSound." + gameObject().name,
-                          "trackEndless on '" + gameObject().name + "': no audio source of its own");
+        kr::log::warnOnce("trackEndless.noSound." + gameObject().name(),
+                          "trackEndless on '" + gameObject().name() + "': no audio source of its own");
         kr::audio().playClipAtPoint(clip, transform().position());
         return;
     }
@@ -285,5 +285,5 @@ const std::string& trackEndless::colliderObjectName(kr::Collider& c) {
     // A gate removed while the bike is still inside it reports no exit: only the gate
     // in place counts, so a passage the distance rule already handled is not counted twice.
     if (c.gameObject().isDestroyed()) return none;
-    return c.gameObject().name;
+    return c.gameObject().name();
 }

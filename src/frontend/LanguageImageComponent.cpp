@@ -9,7 +9,7 @@ KR_REGISTER_CLASS(LanguageImageComponent) {
 void LanguageImageComponent::ChangLanguage(Language language) {
     if (!mImage) mImage = gameObject().getComponent<kr::UiImage>();
     if (!mImage) {
-        kr::log::warnOnce("LanguageImageComponent on \"" + gameObject().name + "\" has no image element");
+        kr::log::warnOnce("LanguageImageComponent on \"" + gameObject().name() + "\" has no image element");
         return;
     }
     mImage->texture = language == Language::Chinese ? ChineseSprite : EnglishSprite;

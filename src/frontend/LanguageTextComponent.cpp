@@ -31,7 +31,7 @@ void LanguageTextComponent::onEnable() {
 void LanguageTextComponent::ChangLanguage(Language language) {
     if (!mText) mText = gameObject().getComponent<kr::UiText>();
     if (!mText) {
-        kr::log::warnOnce("LanguageTextComponent on \"" + gameObject().name + "\" has no text element");
+        kr::log::warnOnce("LanguageTextComponent on \"" + gameObject().name() + "\" has no text element");
         return;
     }
     mText->text = lineBreaks(language == Language::Chinese ? ChineseText : EnglishText);

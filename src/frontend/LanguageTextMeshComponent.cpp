@@ -13,7 +13,7 @@ void LanguageTextMeshComponent::onEnable() { ChangLanguage(LanguageManager::mLan
 void LanguageTextMeshComponent::ChangLanguage(Language language) {
     if (!mText) mText = gameObject().getComponent<kr::TextMesh>();
     if (!mText) {
-        kr::log::warnOnce("LanguageTextMeshComponent on \"" + gameObject().name + "\" has no 3D text");
+        kr::log::warnOnce("LanguageTextMeshComponent on \"" + gameObject().name() + "\" has no 3D text");
         return;
     }
     mText->text = LanguageTextComponent::lineBreaks(language == Language::Chinese ? ChineseText : EnglishText);

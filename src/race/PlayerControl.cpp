@@ -493,11 +493,11 @@ void PlayerControl::onGui() {
 
 void PlayerControl::onContactBegin(const kr::Collision& c) {
     if (!c.gameObject) return;
-    const std::string& tag = c.gameObject->tag;
+    const std::string& tag = c.gameObject->tag();
     if (tag != kr::tags::kAttack && tag != kr::tags::kOpponent) return;
     if (c.contacts.empty()) return;  // nothing says where it touched
     const kr::Collider* own = c.contacts.front().thisCollider;
-    bool tail = own && own->gameObject().name == kr::names::kBackPoint;
+    bool tail = own && own->gameObject().name() == kr::names::kBackPoint;
     if (!tail && !isAttacking) {
         setConstraints(kr::kFreezeRotation | kr::kFreezePositionY);
         if (!lapCompletebool) {
@@ -516,7 +516,7 @@ void PlayerControl::onContactBegin(const kr::Collision& c) {
 
 void PlayerControl::onContactEnd(const kr::Collision& c) {
     if (!c.gameObject) return;
-    const std::string& tag = c.gameObject->tag;
+    const std::string& tag = c.gameObject->tag();
     if (tag == kr::tags::kAttack || tag == kr::tags::kOpponent) setConstraints(kr::kFreezeRotation);
 }
 
@@ -536,7 +536,7 @@ void PlayerControl::crashSequence() {
 }
 
 void PlayerControl::onTriggerEnter(kr::Collider& other) {
-    if (other.gameObject().name.find(kr::names::kLapComplete) == std::string::npos) return;
+    if (other.gameObject().name().find(kr::names::kLapComplete) == std::string::npos) return;
     distance = 0;
     finish(true);
 }

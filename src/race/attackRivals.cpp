@@ -20,7 +20,7 @@ void attackRivals::frameStep() {
     for (Side& s : sides) {
         kr::RaycastHit hit;
         if (!ph->raycast(s.origin, s.way, hit, kReach) || !hit.gameObject) continue;
-        if (hit.gameObject->tag.find(kr::tags::kOpponent) != std::string::npos) {
+        if (hit.gameObject->tag().find(kr::tags::kOpponent) != std::string::npos) {
             s.mine = true;
             s.other = false;
         } else {

@@ -24,9 +24,9 @@ void attacked::start() {
 }
 
 void attacked::onContactBegin(const kr::Collision& c) {
-    if (!c.gameObject || c.gameObject->tag != kr::tags::kPlayerAttack) return;
+    if (!c.gameObject || c.gameObject->tag() != kr::tags::kPlayerAttack) return;
     if (!c.contacts.empty() && c.contacts[0].otherCollider &&
-        c.contacts[0].otherCollider->gameObject().name == kr::names::kBackPoint)
+        c.contacts[0].otherCollider->gameObject().name() == kr::names::kBackPoint)
         return;
     const auto* rider = Player ? Player->getComponent<tallguyControls>() : nullptr;
     if (!rider || !rider->isAttacking) return;

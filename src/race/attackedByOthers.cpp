@@ -27,16 +27,16 @@ void attackedByOthers::start() {
 void attackedByOthers::onContactBegin(const kr::Collision& c) {
     // In "heavybikeGameNew" the flag keeps the value of the last contact elsewhere.
     if (!kr::scenes::activeIs(kr::scenes::kHeavybikeGameNew)) attacking = en::readRider(Player.get()).isAttacking;
-    if (!c.gameObject || c.gameObject->tag != kr::tags::kPlayerAttack || !attacking) return;
+    if (!c.gameObject || c.gameObject->tag() != kr::tags::kPlayerAttack || !attacking) return;
     en::addPlayerAttack();
     auto* rider = gameObject().getComponent<controls>();
     if (!rider) {
-        kr::log::warnOnce("attackedByOthers.noRider." + gameObject().name,
-                          "attackedByOthers on '" + gameObject().name + "': no controls beside it; hits ignored");
+        kr::log::warnOnce("attackedByOthers.noRider." + gameObject().name(),
+                          "attackedByOthers on '" + gameObject().name() + "': no controls beside it; hits ignored");
         return;
     }
     kr::RiderRig rig(gameObject(), itself.get());
-    if (!rider->crashed && !rider->unstability && c.gameObject->name != kr::names::kOpponent) {
+    if (!rider->crashed && !rider->unstability && c.gameObject->name() != kr::names::kOpponent) {
         rider->unstability = true;
         rig.playClip(unstable);
         invoke("unstableBike", rig.clipLength(unstable));

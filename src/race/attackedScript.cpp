@@ -21,20 +21,20 @@ void attackedScript::start() {
 
 void attackedScript::onContactBegin(const kr::Collision& c) {
     kr::GameObject* other = c.gameObject;
-    if (!other || other->tag.find(kr::tags::kPlayer) == std::string::npos) return;
+    if (!other || other->tag().find(kr::tags::kPlayer) == std::string::npos) return;
     if (c.contacts.empty()) return;
     const kr::Collider* otherCol = c.contacts.front().otherCollider;
-    if (otherCol && otherCol->gameObject().name == kr::names::kBackPoint) return;
+    if (otherCol && otherCol->gameObject().name() == kr::names::kBackPoint) return;
     auto* rival = gameObject().getComponent<opponentControls>();
     if (!rival) {
-        kr::log::warnOnce("attackedScript.noRival." + gameObject().name,
-                          "attackedScript on '" + gameObject().name + "': no opponentControls beside it");
+        kr::log::warnOnce("attackedScript.noRival." + gameObject().name(),
+                          "attackedScript on '" + gameObject().name() + "': no opponentControls beside it");
         return;
     }
     if (rival->isAttacking) return;
     const auto* rider = Player ? Player->getComponent<PlayerControl>() : nullptr;
     if (!rider || !rider->isAttacking) return;
-    if (other->name == kr::names::kOpponent) return;
+    if (other->name() == kr::names::kOpponent) return;
 
     if (!rival->crashed) count += 1;
     if (count < kHitsToKnockDown) return;

@@ -13,7 +13,7 @@ namespace {
 void probe(kr::Vec3 origin, kr::Vec3 side, bool& thisSide, bool& otherSide) {
     kr::RaycastHit hit;
     if (!kr::physics().raycast(origin, side, hit, attackingRival::kReach)) return;
-    if (hit.collider->gameObject().tag.find(kr::tags::kOpponent) != std::string::npos) {
+    if (hit.collider->gameObject().tag().find(kr::tags::kOpponent) != std::string::npos) {
         thisSide = true;
         otherSide = false;
     } else {

@@ -21,7 +21,7 @@ void boostercollision::frameStep() {
 
 void boostercollision::onTriggerEnter(kr::Collider& other) {
     kr::GameObject& go = other.gameObject();
-    if (go.tag != kr::tags::kPlayer) return;
+    if (go.tag() != kr::tags::kPlayer) return;
     kr::pickups::collectSound(boostercollectsound, go);
     // The rider is the one the level uses on the player object, where it is found.
     kr::EndlessRider rider = kr::EndlessRider::on(player ? player.get() : &go);

@@ -74,13 +74,13 @@ void collision::probesAhead() {
 
     kr::RaycastHit hit;
     if (kr::physics().raycast(ep.position(), d, hit, kNearProbe) &&
-        hit.collider->gameObject().tag == kr::tags::kOpponent && 1.5f * v.magnitude() >= 20) {
+        hit.collider->gameObject().tag() == kr::tags::kOpponent && 1.5f * v.magnitude() >= 20) {
         kr::Vec3 p = transform().position();
         float dx = sidestep(p.x);
         if (dx != 0) transform().setPosition({p.x + dx, p.y, p.z});
     }
     if (kr::physics().raycast(ep.position(), d, hit, kBrakeProbe) &&
-        hit.collider->gameObject().tag == kr::tags::kOpponent && v.z >= 10) {
+        hit.collider->gameObject().tag() == kr::tags::kOpponent && v.z >= 10) {
         kr::Rigidbody* body = player ? player->getComponentInParent<kr::Rigidbody>() : nullptr;
         if (body) body->setVelocity(body->velocity() - kr::Vec3(0, 0, 10));
     }
@@ -103,7 +103,7 @@ void collision::deathSequence() {
 }
 
 void collision::onContactBegin(const kr::Collision& c) {
-    if (!c.gameObject || c.gameObject->tag != kr::tags::kHurdle) return;
+    if (!c.gameObject || c.gameObject->tag() != kr::tags::kHurdle) return;
     if (!tallguyControls::startGame || tallguyControls::lapCompletebool || tallguyControls::isdead) return;
     crashedBike = true;
 }

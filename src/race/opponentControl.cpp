@@ -122,8 +122,8 @@ void opponentControl::fixedStep() {
 
 void opponentControl::pace() {
     if (!player)
-        kr::log::warnOnce("opponentControl.noPlayer." + gameObject().name,
-                          "opponentControl on \"" + gameObject().name + "\" has no rider to pace");
+        kr::log::warnOnce("opponentControl.noPlayer." + gameObject().name(),
+                          "opponentControl on \"" + gameObject().name() + "\" has no rider to pace");
     const tallguyControls* rider = player ? player->getComponent<tallguyControls>() : nullptr;
     bool riderCrashed = rider && rider->crash;
     float d = transform().position().z - (player ? player->transform().position().z : 0.0f);
@@ -149,12 +149,12 @@ void opponentControl::frameStep() {
         nearProbe();
         farProbe();
     } else {
-        kr::log::warnOnce("opponentControl.noEventPoint." + gameObject().name,
-                          "opponentControl on \"" + gameObject().name + "\" has no eventPoint: it looks ahead for nothing");
+        kr::log::warnOnce("opponentControl.noEventPoint." + gameObject().name(),
+                          "opponentControl on \"" + gameObject().name() + "\" has no eventPoint: it looks ahead for nothing");
     }
     if (!opponent) {
-        kr::log::warnOnce("opponentControl.noOpponent." + gameObject().name,
-                          "opponentControl on \"" + gameObject().name + "\" has no rider body: it never kicks");
+        kr::log::warnOnce("opponentControl.noOpponent." + gameObject().name(),
+                          "opponentControl on \"" + gameObject().name() + "\" has no rider body: it never kicks");
         return;
     }
     kr::Vec3 at = opponent->transform().position();
@@ -166,14 +166,14 @@ void opponentControl::nearProbe() {
     kr::RaycastHit hit;
     if (!kr::physics().raycast(eventPoint->transform().position(), {0, 0, 1}, hit, kNearProbe)) return;
     kr::GameObject* other = hit.gameObject;
-    const std::string& colliderName = hit.collider->gameObject().name;
+    const std::string& colliderName = hit.collider->gameObject().name();
     // The three tests run one after another on the same hit.
-    if (other->name == kr::names::kBackPoint && tallguyControls::startGame) stepLane();
+    if (other->name() == kr::names::kBackPoint && tallguyControls::startGame) stepLane();
     if (other->compareTag(kr::tags::kOpponent)) {
         const auto* rival = other->getComponentInParent<opponentControl>();
         if (rival && rival->crashed) stepLane();
     }
-    if (other->name == kr::names::kPlayer || colliderName == kr::names::kBackPoint) {
+    if (other->name() == kr::names::kPlayer || colliderName == kr::names::kBackPoint) {
         const auto* rider = player ? player->getComponent<tallguyControls>() : nullptr;
         const auto* companion = player ? player->getComponent<collision>() : nullptr;
         bool riderDown = tallguyControls::isdead || (companion && companion->crashedBike) || (rider && rider->crash);
@@ -185,7 +185,7 @@ void opponentControl::farProbe() {
     kr::RaycastHit hit;
     kr::Vec3 from = eventPoint->transform().position() + kr::Vec3(0, 1, 0.5f);
     if (!kr::physics().raycast(from, {0, 0, 1}, hit, kFarProbe)) return;
-    const std::string& tag = hit.collider->gameObject().tag;
+    const std::string& tag = hit.collider->gameObject().tag();
     if ((tag == kr::tags::kOpponent || tag == kr::tags::kPlayer) && tallguyControls::lapCompletebool) {
         // Rivals stop behind the winner.
         if (kr::Rigidbody* rb = ownBody()) rb->setVelocity({});
@@ -195,7 +195,7 @@ void opponentControl::farProbe() {
 void opponentControl::kickAt(kr::Vec3 origin, kr::Vec3 side, bool right) {
     kr::RaycastHit hit;
     if (!kr::physics().raycast(origin, side, hit, kKickReach)) return;
-    if (!contains(hit.collider->gameObject().tag, kr::tags::kPlayer)) return;
+    if (!contains(hit.collider->gameObject().tag(), kr::tags::kPlayer)) return;
     isAttacking = true;
     if (!attackOnce) return;
     attackOnce = false;
@@ -217,7 +217,7 @@ void opponentControl::stepLane() {
 
 void opponentControl::onContactBegin(const kr::Collision& c) {
     if (!c.gameObject) return;
-    const std::string& name = c.gameObject->name;
+    const std::string& name = c.gameObject->name();
     if (contains(name, kRoadRight)) {
         movingLeft = true;
         movingRight = false;
@@ -229,7 +229,7 @@ void opponentControl::onContactBegin(const kr::Collision& c) {
 }
 
 void opponentControl::onTriggerEnter(kr::Collider& other) {
-    const std::string& name = other.gameObject().name;
+    const std::string& name = other.gameObject().name();
     if (name == kr::names::kFlyoverStart) {
         flyoverstarted = true;
         if (kr::Rigidbody* rb = ownBody()) rb->setConstraints(kr::kFreezeRotationY | kr::kFreezeRotationZ);

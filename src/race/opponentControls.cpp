@@ -33,11 +33,11 @@ bool cast(kr::Vec3 from, kr::Vec3 dir, float length, kr::RaycastHit& hit) {
     return ph && ph->raycast(from, dir, hit, length) && hit.gameObject;
 }
 
-bool tagged(const kr::RaycastHit& h, const char* tag) { return h.gameObject && h.gameObject->tag == tag; }
+bool tagged(const kr::RaycastHit& h, const char* tag) { return h.gameObject && h.gameObject->tag() == tag; }
 bool tagHas(const kr::RaycastHit& h, const char* part) {
-    return h.gameObject && h.gameObject->tag.find(part) != std::string::npos;
+    return h.gameObject && h.gameObject->tag().find(part) != std::string::npos;
 }
-bool named(const kr::RaycastHit& h, const char* name) { return h.gameObject && h.gameObject->name == name; }
+bool named(const kr::RaycastHit& h, const char* name) { return h.gameObject && h.gameObject->name() == name; }
 
 }  // namespace
 
@@ -189,7 +189,7 @@ void opponentControls::lookFarAhead() {
             transform().setPosition({laneStep(p.x, -2.68f), p.y, p.z});
         }
     }
-    bool riderThere = named(hit, kr::names::kPlayer) || (hit.collider && hit.collider->gameObject().name == kr::names::kBackPoint);
+    bool riderThere = named(hit, kr::names::kPlayer) || (hit.collider && hit.collider->gameObject().name() == kr::names::kBackPoint);
     if (riderThere && !crashed && playerDown()) {
         kr::Vec3 p = transform().position();
         transform().setPosition({laneStep(p.x), p.y, p.z});
@@ -234,7 +234,7 @@ void opponentControls::strikeSide(float side) {
 
 void opponentControls::onContactBegin(const kr::Collision& c) {
     if (!c.gameObject) return;
-    const std::string& name = c.gameObject->name;
+    const std::string& name = c.gameObject->name();
     if (name.find(kRoadRightSide) != std::string::npos) {
         leanLeft();
         shiftX(-0.5f);
@@ -243,7 +243,7 @@ void opponentControls::onContactBegin(const kr::Collision& c) {
         leanRight();
         shiftX(0.5f);
     }
-    if ((c.gameObject->tag == kr::tags::kPlayer || name == kr::names::kBackPoint) &&
+    if ((c.gameObject->tag() == kr::tags::kPlayer || name == kr::names::kBackPoint) &&
         (PlayerControl::isdead || riderCrashed())) {
         kr::Vec3 p = transform().position();
         transform().setPosition({laneStep(p.x), p.y, p.z});
@@ -251,7 +251,7 @@ void opponentControls::onContactBegin(const kr::Collision& c) {
 }
 
 void opponentControls::onTriggerEnter(kr::Collider& other) {
-    if (other.gameObject().name.find(kr::names::kLapComplete) != std::string::npos) invoke("complete", 1.0f);
+    if (other.gameObject().name().find(kr::names::kLapComplete) != std::string::npos) invoke("complete", 1.0f);
 }
 
 // ---- timed calls ----

@@ -48,11 +48,11 @@ void rotate(Column& col, int a, int b, int c) {
 // The knock-down flag of a column's middle bike, by its kind of rider.
 bool middleIsOut(const kr::Ref<kr::GameObject>& bike) {
     if (!bike) return false;
-    if (bike->name == kr::names::kOpponentFatguy) {
+    if (bike->name() == kr::names::kOpponentFatguy) {
         const auto* a = bike->getComponent<attackedByOthers>();
         return a && a->isCrashed;
     }
-    if (bike->name == kr::names::kOpponentTallguys) {
+    if (bike->name() == kr::names::kOpponentTallguys) {
         const auto* a = bike->getComponent<endlessAttack>();
         return a && a->isHbCrashed;
     }

@@ -20,7 +20,7 @@ void pickupcollision::frameStep() {
 
 void pickupcollision::onTriggerEnter(kr::Collider& other) {
     kr::GameObject& go = other.gameObject();
-    if (go.tag != kr::tags::kPlayer) return;
+    if (go.tag() != kr::tags::kPlayer) return;
     kr::pickups::collectSound(collectsound, go);
     kr::EndlessRider::on(player ? player.get() : &go).setPickup();
 }

@@ -30,9 +30,9 @@ bool endlessLevel() { return sc::activeIs(sc::kHeavybikeGame) || sc::activeIs(sc
 }  // namespace
 
 bool score::touchesRival(const kr::GameObject& other) {
-    if (other.name == kEventPoint) return false;
-    return has(other.tag, kr::tags::kAttack) || has(other.tag, kr::tags::kOpponentBody) ||
-           other.tag == kr::tags::kOpponent || has(other.name, kr::names::kOpponent);
+    if (other.name() == kEventPoint) return false;
+    return has(other.tag(), kr::tags::kAttack) || has(other.tag(), kr::tags::kOpponentBody) ||
+           other.tag() == kr::tags::kOpponent || has(other.name(), kr::names::kOpponent);
 }
 
 void score::start() { opponentCrashedonce = true; }
@@ -78,9 +78,9 @@ void score::crashed() {
 
 void score::crashed1() {
     if (!oppo) return;
-    if (oppo->name == kr::names::kOpponent) {
+    if (oppo->name() == kr::names::kOpponent) {
         if (const auto* c = oppo->getComponent<controls>()) oppoCrashed = c->crashed;
-    } else if (oppo->name == kr::names::kOpponentTallguys) {
+    } else if (oppo->name() == kr::names::kOpponentTallguys) {
         if (const auto* o = oppo->getComponent<Opponentendless>()) oppoCrashed = o->crashed;
     }
 }

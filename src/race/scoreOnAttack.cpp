@@ -32,9 +32,9 @@ bool endlessLevel() {
 
 bool scoreOnAttack::touchesRival(const kr::GameObject& other) {
     // A collider is named after its object, so the tail probe is excluded by its name.
-    if (other.name == kr::names::kEventPoint) return false;
-    return contains(other.tag, kr::tags::kAttack) || contains(other.tag, kr::tags::kOpponentBody) ||
-           other.tag == kr::tags::kOpponent || contains(other.name, kr::names::kOpponent);
+    if (other.name() == kr::names::kEventPoint) return false;
+    return contains(other.tag(), kr::tags::kAttack) || contains(other.tag(), kr::tags::kOpponentBody) ||
+           other.tag() == kr::tags::kOpponent || contains(other.name(), kr::names::kOpponent);
 }
 
 void scoreOnAttack::start() {
@@ -81,9 +81,9 @@ void scoreOnAttack::crashed() {
 // A body part of a rider answers for the rider it belongs to.
 void scoreOnAttack::crashed1() {
     if (!oppo) return;
-    if (oppo->name == kr::names::kOpponent) {
+    if (oppo->name() == kr::names::kOpponent) {
         if (const auto* rider = kr::endless::inSelfOrParents<controls>(oppo.get())) oppoCrashed = rider->crashed;
-    } else if (oppo->name == kr::names::kOpponentTallguys) {
+    } else if (oppo->name() == kr::names::kOpponentTallguys) {
         if (const auto* rider = kr::endless::inSelfOrParents<Opponentendless>(oppo.get())) oppoCrashed = rider->crashed;
     }
 }

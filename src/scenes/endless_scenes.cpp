@@ -194,7 +194,7 @@ void build(Engine& e, bool objective) {
     sceneLook(w);
 
     GameObject* camera = w.create(kr::names::kMainCamera);
-    camera->tag = kr::tags::kMainCamera;
+    camera->setTag(kr::tags::kMainCamera);
 
     PlayerBikeRig bike = buildPlayerBike(w);
     mainCamera(*camera, bike);
@@ -208,7 +208,7 @@ void build(Engine& e, bool objective) {
     scene.bluedamageCar = meshTemplate(w, "bluedamageCar", meshes::car(), {0.12f, 0.16f, 0.3f, 1});
     scene.greydamageCar = meshTemplate(w, "greydamageCar", meshes::car(), {0.25f, 0.25f, 0.26f, 1});
     scene.blackdamageCar = meshTemplate(w, "blackdamageCar", meshes::car(), {0.06f, 0.06f, 0.06f, 1});
-    scene.skipPanel = buildSkipPanel(w, bike.bike->name);
+    scene.skipPanel = buildSkipPanel(w, bike.bike->name());
     wire(*bike.bike->getComponent<endlessmodeControl>(), bike, scene);
     wire(*bike.root->getComponent<playerTranslate>(), bike);
     for (const auto& probe : {bike.punchProbe, bike.kickProbe}) wire(*probe->getComponent<scoreOnAttack>(), bike, scene.scorePop);
@@ -228,7 +228,7 @@ void build(Engine& e, bool objective) {
     wire(buildPickups(w), bike.bike);
 
     // The hold-button and attack panel shows when the countdown ends.
-    GamePanel* gp = buildGamePanel(w, bike.bike->getComponent<turn>(), bike.bike->name);
+    GamePanel* gp = buildGamePanel(w, bike.bike->getComponent<turn>(), bike.bike->name());
 
     GameObject* countdown = w.create("arrow");
     wire(*countdown->addComponent<handleArrow>(), gp);

@@ -36,7 +36,7 @@ void look(World& w) {
 
 void camera(World& w) {
     GameObject* cam = w.create(kr::names::kMainCamera);
-    cam->tag = kr::tags::kMainCamera;
+    cam->setTag(kr::tags::kMainCamera);
     auto* c = cam->addComponent<Camera>();
     c->fieldOfView = 40;
     c->clear = ClearMode::Sky;

@@ -20,7 +20,7 @@ namespace {
 // The menus draw no world: the camera clears to the night blue behind the pictures.
 void menuCamera(World& w) {
     GameObject* camera = w.create(kr::names::kMainCamera);
-    camera->tag = kr::tags::kMainCamera;
+    camera->setTag(kr::tags::kMainCamera);
     auto* c = camera->addComponent<Camera>();
     c->clear = ClearMode::Color;
     c->clearColor = {0.02f, 0.02f, 0.06f, 1};

@@ -9,7 +9,7 @@ void buildPlaceholderScene(Engine& engine) {
     // The camera object only, without a camera component: a scene whose builder is still
     // to come draws nothing, which the render test tells apart from content scenes.
     GameObject* camera = engine.world().create(kr::names::kMainCamera);
-    camera->tag = kr::tags::kMainCamera;
+    camera->setTag(kr::tags::kMainCamera);
 }
 
 }  // namespace kr::scenes

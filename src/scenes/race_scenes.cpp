@@ -70,7 +70,7 @@ void sceneLook(World& w, const RaceLook& look) {
 // its pivot (the rider eases that between 6.5 reversing and 9.5 boosting).
 void mainCamera(World& w, const RaceBikeRig& bike) {
     GameObject* camera = w.create(kr::names::kMainCamera);
-    camera->tag = kr::tags::kMainCamera;
+    camera->setTag(kr::tags::kMainCamera);
     auto* c = camera->addComponent<Camera>();
     c->fieldOfView = 60;
     c->farClip = 600;  // beyond the fog's end

@@ -18,8 +18,8 @@ void DestroyIntoPieces::onContactBegin(const kr::Collision& c) {
         for (kr::Rigidbody* rb : pieces->getComponentsInChildren<kr::Rigidbody>(true))
             rb->addExplosionForce(strength, at, radius);
     } else {
-        kr::log::warnOnce("DestroyIntoPieces.noDebris." + gameObject().name,
-                          "DestroyIntoPieces on '" + gameObject().name + "': no debris template");
+        kr::log::warnOnce("DestroyIntoPieces.noDebris." + gameObject().name(),
+                          "DestroyIntoPieces on '" + gameObject().name() + "': no debris template");
     }
     isHit = true;
 }

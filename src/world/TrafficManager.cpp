@@ -44,10 +44,10 @@ bool TrafficManager::riderWonLap() const {
     const std::string& scene = kr::activeSceneName();
     if (nameIs(scene, kEndlessMode) || nameIs(scene, kKnockout)) {
         if (auto* c = Player->getComponent<endlessmodeControl>()) return c->lapcompleted;
-        kr::log::warnOnce("TrafficManager.noRider", "TrafficManager: '" + Player->name + "' has no endless rider");
+        kr::log::warnOnce("TrafficManager.noRider", "TrafficManager: '" + Player->name() + "' has no endless rider");
     } else if (nameIs(scene, kHeavybikeGame) || nameIs(scene, kHeavybikeGameNew)) {
         if (auto* c = Player->getComponent<endlessTallguyControl>()) return c->lapcompleted;
-        kr::log::warnOnce("TrafficManager.noRider", "TrafficManager: '" + Player->name + "' has no endless rider");
+        kr::log::warnOnce("TrafficManager.noRider", "TrafficManager: '" + Player->name() + "' has no endless rider");
     }
     return lapclear;
 }
@@ -87,12 +87,12 @@ void TrafficManager::spawn(float t) {
     const float z = Player->transform().position().z + ahead;
     kr::GameObject* copy = kr::instantiate(*tmpl, {x, yAxis, z}, kr::Quat::identity());
     car = copy;
-    if (p.obstacleTurn && isLyingObstacle(copy->name)) {
+    if (p.obstacleTurn && isLyingObstacle(copy->name())) {
         copy->transform().rotate({270, 0, 0});
         kr::Vec3 at = copy->transform().position();
         copy->transform().setPosition({at.x, kGroundedHeight, at.z});
     }
-    if (p.barrelDown && copy->name == "barrel(Clone)") {
+    if (p.barrelDown && copy->name() == "barrel(Clone)") {
         kr::Vec3 at = copy->transform().position();
         copy->transform().setPosition({at.x, kGroundedHeight, at.z});
     }

@@ -84,5 +84,5 @@ void move::clearAhead() {
     if (!ph) return;
     kr::RaycastHit hit;
     if (!ph->raycast(cube->transform().position(), kr::Vec3::forward(), hit, kLookAhead)) return;
-    if (hit.gameObject && hit.gameObject->tag.find(kr::tags::kHurdle) != std::string::npos) kr::destroy(hit.gameObject);
+    if (hit.gameObject && hit.gameObject->tag().find(kr::tags::kHurdle) != std::string::npos) kr::destroy(hit.gameObject);
 }

@@ -17,7 +17,7 @@ void run::frameStep() {
     if (auto* anim = gameObject().getComponent<kr::Animation>()) {
         anim->play(race1);
     } else {
-        kr::log::warnOnce("run.noAnim." + gameObject().name, "run on '" + gameObject().name + "': no animation player");
+        kr::log::warnOnce("run.noAnim." + gameObject().name(), "run on '" + gameObject().name() + "': no animation player");
     }
     const float deg = kWheelDegreesPerSecond * kr::time::deltaTime();
     for (const kr::Ref<kr::GameObject>& w : {wheelFL, wheelRL})

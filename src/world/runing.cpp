@@ -17,7 +17,7 @@ void runing::frameStep() {
     if (auto* anim = gameObject().getComponent<kr::Animation>()) {
         anim->play(race1);
     } else {
-        kr::log::warnOnce("runing.noAnim." + gameObject().name, "runing on '" + gameObject().name + "': no animation player");
+        kr::log::warnOnce("runing.noAnim." + gameObject().name(), "runing on '" + gameObject().name() + "': no animation player");
     }
     const float deg = kWheelDegreesPerSecond * kr::time::deltaTime();
     for (const kr::Ref<kr::GameObject>& w : {wheelFL, wheelRL})

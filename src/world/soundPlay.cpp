@@ -11,7 +11,7 @@ void soundPlay::start() {
     if (auto* src = gameObject().getComponent<kr::AudioSource>()) {
         src->play();
     } else {
-        kr::log::warnOnce("soundPlay.noSource." + gameObject().name,
-                          "soundPlay on '" + gameObject().name + "': no audio source");
+        kr::log::warnOnce("soundPlay.noSource." + gameObject().name(),
+                          "soundPlay on '" + gameObject().name() + "': no audio source");
     }
 }

@@ -70,8 +70,8 @@ void turn::steerEndless() {
     if (!handleArrow::start || endlessmodeControl::isdead) return;
     const auto* rider = gameObject().getComponent<endlessmodeControl>();
     if (!rider) {
-        kr::log::warnOnce("turn.noRider." + gameObject().name,
-                          "turn on '" + gameObject().name + "': no endlessmodeControl on this object");
+        kr::log::warnOnce("turn.noRider." + gameObject().name(),
+                          "turn on '" + gameObject().name() + "': no endlessmodeControl on this object");
         return;
     }
     if (rider->crash || rider->lapcompleted) return;

@@ -11,8 +11,8 @@ KR_REGISTER_CLASS(wheelcolliderss) {
 void wheelcolliderss::setTorque(float perSecond) {
     kr::WheelCollider* wc = BackLeftWheel ? BackLeftWheel->getComponent<kr::WheelCollider>() : nullptr;
     if (!wc) {
-        kr::log::warnOnce("wheelcolliderss.noWheel." + gameObject().name,
-                          "wheelcolliderss on '" + gameObject().name + "': no wheel collider to drive");
+        kr::log::warnOnce("wheelcolliderss.noWheel." + gameObject().name(),
+                          "wheelcolliderss on '" + gameObject().name() + "': no wheel collider to drive");
         return;
     }
     wc->motorTorque = perSecond * kr::time::deltaTime();

@@ -160,7 +160,7 @@ TEST(ReplayTape, FeedsTouchesTapsHoldsKeysTiltsAndRepeatsAsTheRunnerDoes) {
     EXPECT_NE(dumped.out.find(R"("object:probe/ScenarioProbe.qHeldFrames": 9})"), std::string::npos) << dumped.out;
     GameObject* probe = nullptr;
     for (GameObject* go : s->engine().world().objects())
-        if (go->name == "probe") probe = go;
+        if (go->name() == "probe") probe = go;
     ASSERT_TRUE(probe);
     ASSERT_TRUE(probe->getComponent<ScenarioProbe>());
     EXPECT_EQ(probe->getComponent<ScenarioProbe>()->qHeldFrames, 9);

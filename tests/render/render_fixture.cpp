@@ -51,7 +51,7 @@ void SmallSceneRenderTest::TearDown() {
 
 Camera* SmallSceneRenderTest::camera(Vec3 at, Quat facing, Color sky) {
     GameObject* go = world().create("Main Camera");
-    go->tag = "MainCamera";
+    go->setTag("MainCamera");
     go->transform().setPositionAndRotation(at, facing);
     auto* c = go->addComponent<Camera>();
     c->clear = ClearMode::Color;

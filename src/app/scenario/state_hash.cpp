@@ -63,7 +63,7 @@ std::string canonicalState(Engine& engine) {
     for (GameObject* go : engine.world().objects()) {
         Vec3 p = go->transform().position();
         Quat q = go->transform().rotation();
-        out += "o " + go->name + fixed(p.x) + fixed(p.y) + fixed(p.z) + fixed(q.x) + fixed(q.y) + fixed(q.z) +
+        out += "o " + go->name() + fixed(p.x) + fixed(p.y) + fixed(p.z) + fixed(q.x) + fixed(q.y) + fixed(q.z) +
                fixed(q.w) + "\n";
     }
     return out;

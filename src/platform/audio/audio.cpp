@@ -149,7 +149,7 @@ void Audio::remove(AudioSource& s) {
 void Audio::record(const std::string& clip, GameObject* object, PlayKind kind) {
     if (events_.size() >= capacity_) dropOldest(events_.size() - capacity_ + 1);
     int64_t frame = Engine::hasCurrent() ? engine().clock().frameCount() : 0;
-    events_.push_back({clip, object ? object->name : std::string(), kind, frame});
+    events_.push_back({clip, object ? object->name() : std::string(), kind, frame});
     if (object) unnamed_.push_back({dropped_ + events_.size() - 1, Ref<GameObject>(object)});
 }
 
@@ -170,7 +170,7 @@ void Audio::setEventCapacity(size_t entries) {
 void Audio::resolveNames() const {
     for (auto& [n, go] : unnamed_)
         if (GameObject* g = go.get(); g && n >= dropped_ && n - dropped_ < events_.size())
-            events_[n - dropped_].object = g->name;
+            events_[n - dropped_].object = g->name();
     unnamed_.clear();
 }
 

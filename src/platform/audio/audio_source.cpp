@@ -44,7 +44,7 @@ bool AudioSource::usable(const char* what) {
     if (!isActiveAndEnabled()) {
         if (!reportedInactive_) {
             reportedInactive_ = true;
-            log::warn(std::string("audio source on \"") + gameObject().name + "\": " + what +
+            log::warn(std::string("audio source on \"") + gameObject().name() + "\": " + what +
                       " ignored while it is disabled or its object inactive");
         }
         return false;
@@ -68,7 +68,7 @@ void AudioSource::play() {
     if (!clip) {
         if (!reportedNoClip_) {
             reportedNoClip_ = true;
-            log::warn("audio source on \"" + gameObject().name + "\" has no clip to play");
+            log::warn("audio source on \"" + gameObject().name() + "\" has no clip to play");
         }
         return;
     }
@@ -103,7 +103,7 @@ void AudioSource::stop() {
 
 void AudioSource::playOneShot(AudioClipPtr c, float volumeScale) {
     if (!c) {
-        log::warn("audio source on \"" + gameObject().name + "\": one-shot without a clip ignored");
+        log::warn("audio source on \"" + gameObject().name() + "\": one-shot without a clip ignored");
         return;
     }
     if (!usable("one-shot")) return;

@@ -106,8 +106,8 @@ bool valueToArg(const Value& v, std::string& out) { return FieldTraits<std::stri
 
 std::string objectNameOf(const Object* o) {
     if (!o) return "";
-    if (auto* go = dynamic_cast<const GameObject*>(o)) return go->name;
-    if (auto* c = dynamic_cast<const Component*>(o)) return c->gameObject().name;
+    if (auto* go = dynamic_cast<const GameObject*>(o)) return go->name();
+    if (auto* c = dynamic_cast<const Component*>(o)) return c->gameObject().name();
     return "";
 }
 

@@ -5,7 +5,21 @@
 
 namespace kr {
 
-GameObject::GameObject(std::string n) : name(std::move(n)), transform_(*this) {}
+GameObject::GameObject(std::string n) : name_(std::move(n)), transform_(*this) {}
+
+void GameObject::setName(std::string n) {
+    if (n == name_) return;
+    if (world_) world_->unindex(*this);
+    name_ = std::move(n);
+    if (world_) world_->index(*this);
+}
+
+void GameObject::setTag(std::string t) {
+    if (t == tag_) return;
+    if (world_) world_->unindex(*this);
+    tag_ = std::move(t);
+    if (world_) world_->index(*this);
+}
 
 GameObject::~GameObject() {
     hierarchyChanged();

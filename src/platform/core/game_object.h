@@ -21,8 +21,12 @@ public:
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
 
-    std::string name;
-    std::string tag = "Untagged";
+    // Name and tag are read through these and changed only through the setters, which
+    // keep the world's index for find and findAllWithTag current.
+    const std::string& name() const { return name_; }
+    void setName(std::string name);
+    const std::string& tag() const { return tag_; }
+    void setTag(std::string tag);
     int layer = 0;
 
     Transform& transform() { return transform_; }
@@ -37,7 +41,7 @@ public:
     void setActive(bool on);
     bool isTemplate() const { return template_; }
     bool isDestroyed() const { return destroyed_; }
-    bool compareTag(const std::string& t) const { return tag == t; }
+    bool compareTag(const std::string& t) const { return tag_ == t; }
 
     template <class T, class... A>
     T* addComponent(A&&... args) {
@@ -101,6 +105,8 @@ private:
         for (Transform* ch : transform_.children()) ch->gameObject().collectInChildren<T>(out, includeInactive);
     }
 
+    std::string name_;
+    std::string tag_ = "Untagged";
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
     World* world_ = nullptr;
@@ -114,6 +120,7 @@ private:
     bool persistent_ = false;  // kept across scene loads
     bool destroyed_ = false;   // destroy requested; gone at the end of the frame
     size_t slot_ = 0;          // index in the world's object list (kept through compaction)
+    uint64_t serial_ = 0;      // creation order in the world: the oldest of a name wins find
 };
 
 template <class T>

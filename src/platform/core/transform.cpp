@@ -93,7 +93,7 @@ Transform* Transform::find(const std::string& path) const {
     size_t slash = path.find('/');
     std::string head = path.substr(0, slash);
     for (Transform* c : children_) {
-        if (c->gameObject().name != head) continue;
+        if (c->gameObject().name() != head) continue;
         if (slash == std::string::npos) return c;
         if (Transform* deeper = c->find(path.substr(slash + 1))) return deeper;
     }

@@ -15,7 +15,33 @@ void World::register_(std::unique_ptr<GameObject> go) {
     changed();
     go->world_ = this;
     go->slot_ = objects_.size();
+    go->serial_ = nextSerial_++;
+    index(*go);
     objects_.push_back(std::move(go));
+}
+
+void World::addTo(std::vector<GameObject*>& list, GameObject* go) {
+    // Nearly always the newest object: it goes at the end.
+    auto at = list.end();
+    while (at != list.begin() && (*(at - 1))->serial_ > go->serial_) --at;
+    list.insert(at, go);
+}
+
+void World::removeFrom(ObjectIndex& index, const std::string& key, GameObject* go) {
+    auto it = index.find(key);
+    if (it == index.end()) return;
+    std::erase(it->second, go);
+    if (it->second.empty()) index.erase(it);
+}
+
+void World::index(GameObject& go) {
+    addTo(byName_[go.name_], &go);
+    addTo(byTag_[go.tag_], &go);
+}
+
+void World::unindex(GameObject& go) {
+    removeFrom(byName_, go.name_, &go);
+    removeFrom(byTag_, go.tag_, &go);
 }
 
 GameObject* World::create(const std::string& name, GameObject* parent) {
@@ -64,9 +90,9 @@ public:
         for (size_t i = 0; i < src.size(); ++i) {
             GameObject* s = src[i];
             CloneRemap::setPendingSelf(objIds[i]);
-            auto go = std::make_unique<GameObject>(s->name);
+            auto go = std::make_unique<GameObject>(s->name_);
             GameObject* g = go.get();
-            g->tag = s->tag;
+            g->tag_ = s->tag_;
             g->layer = s->layer;
             g->active_ = s->active_;
             g->transform_.localPos_ = s->transform_.localPos_;
@@ -111,7 +137,7 @@ private:
 GameObject* World::instantiate(GameObject& original, Vec3 position, Quat rotation, GameObject* parent) {
     // Name, pose, then parent keeping the world pose, all before awake.
     return Cloner::copy(*this, original, nullptr, [&](GameObject& root) {
-        root.name = original.name + "(Clone)";
+        root.setName(original.name_ + "(Clone)");
         root.transform_.setPosition(position);
         root.transform_.setRotation(rotation);
         if (parent) root.transform_.setParent(&parent->transform_, true);
@@ -369,6 +395,7 @@ void World::destroyNow(GameObject* go) {
     for (GameObject* g : sub) {
         // Freed in the subtree's order, which the handle table's reuse of ids follows.
         if (g->slot_ < objects_.size() && objects_[g->slot_].get() == g) {
+            unindex(*g);
             objects_[g->slot_].reset();
             ++frees_;
             ++deadCount_;
@@ -403,6 +430,8 @@ void World::clear() {
     for (GameObject* r : roots) destroyNow(r);
     compact();
     objects_.clear();
+    byName_.clear();
+    byTag_.clear();
     ++frees_;
     changed();
     startQueue_.clear();
@@ -414,30 +443,37 @@ void World::clear() {
 // ---- finding ----
 
 GameObject* World::find(const std::string& name) const {
-    for (auto& g : objects_)
-        if (g && !g->template_ && g->name == name && g->activeInHierarchy()) return g.get();
+    auto it = byName_.find(name);
+    if (it == byName_.end()) return nullptr;
+    for (GameObject* g : it->second)
+        if (!g->template_ && g->activeInHierarchy()) return g;
     return nullptr;
 }
 
 GameObject* World::findWithTag(const std::string& tag) const {
-    for (auto& g : objects_)
-        if (g && !g->template_ && g->tag == tag && g->activeInHierarchy()) return g.get();
+    auto it = byTag_.find(tag);
+    if (it == byTag_.end()) return nullptr;
+    for (GameObject* g : it->second)
+        if (!g->template_ && g->activeInHierarchy()) return g;
     return nullptr;
 }
 
 std::vector<GameObject*> World::findAllWithTag(const std::string& tag) const {
     std::vector<GameObject*> out;
-    for (auto& g : objects_)
-        if (g && !g->template_ && g->tag == tag && g->activeInHierarchy()) out.push_back(g.get());
+    auto it = byTag_.find(tag);
+    if (it == byTag_.end()) return out;
+    out.reserve(it->second.size());
+    for (GameObject* g : it->second)
+        if (!g->template_ && g->activeInHierarchy()) out.push_back(g);
     return out;
 }
 
 GameObject* World::findAny(const std::string& name) const {
-    for (auto& g : objects_)
-        if (g && g->name == name && !g->template_) return g.get();
-    for (auto& g : objects_)
-        if (g && g->name == name) return g.get();
-    return nullptr;
+    auto it = byName_.find(name);
+    if (it == byName_.end()) return nullptr;
+    for (GameObject* g : it->second)
+        if (!g->template_) return g;
+    return it->second.front();
 }
 
 size_t World::objectCount() const {

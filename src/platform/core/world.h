@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/component_type.h"
@@ -94,6 +95,12 @@ private:
     friend class GameObject;
     friend class Cloner;
     void register_(std::unique_ptr<GameObject> go);
+    // Kept in step with every object's name and tag (GameObject's setters call these).
+    void index(GameObject& go);
+    void unindex(GameObject& go);
+    using ObjectIndex = std::unordered_map<std::string, std::vector<GameObject*>>;
+    static void addTo(std::vector<GameObject*>& list, GameObject* go);
+    static void removeFrom(ObjectIndex& index, const std::string& key, GameObject* go);
     void changed() {
         ++version_;
         ++members_;
@@ -136,6 +143,10 @@ private:
         std::vector<Component*> components;  // on non-template objects, in creation order
     };
     mutable std::vector<TypeList> typeLists_;
+    // The live objects (templates too) of each name and of each tag, oldest first: the
+    // order of objects_, so a look-up picks what a walk over the objects would pick.
+    ObjectIndex byName_, byTag_;
+    uint64_t nextSerial_ = 0;
 };
 
 template <class F>

@@ -240,7 +240,7 @@ void Gui::emit(DrawKind kind, const Rect& local, const std::string& texture, con
     }
     e.pressed = pressed;
     e.depth = depth_;
-    if (current_) e.object = current_->gameObject().name;
+    if (current_) e.object = current_->gameObject().name();
     if (kind == DrawKind::Texture && mode != ScaleMode::StretchToFill && !texture.empty()) {
         const Texture* t = resources(engine_).texture(texture);
         if (t && t->width() > 0 && t->height() > 0 && e.rect.width > 0 && e.rect.height > 0) {

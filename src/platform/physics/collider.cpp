@@ -16,7 +16,7 @@ namespace kr {
 namespace {
 void warnNoWorld(const GameObject& go) {
     log::warnOnce("physics: no world for colliders",
-                  "no physics world in the engine: colliders (first on '" + go.name + "') are not simulated");
+                  "no physics world in the engine: colliders (first on '" + go.name() + "') are not simulated");
 }
 float axis(Vec3 v, int i) { return i == 0 ? v.x : (i == 1 ? v.y : v.z); }
 }  // namespace

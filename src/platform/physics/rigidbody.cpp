@@ -21,7 +21,7 @@ KR_REGISTER_CLASS(Rigidbody) {}
 namespace {
 void warnNoWorld(const GameObject& go) {
     log::warnOnce("physics: no world for bodies",
-                  "no physics world in the engine: bodies and colliders (first on '" + go.name + "') are not simulated");
+                  "no physics world in the engine: bodies and colliders (first on '" + go.name() + "') are not simulated");
 }
 
 btRigidBody* built(const physics_detail::BodyRec* rec) { return rec ? rec->body.get() : nullptr; }

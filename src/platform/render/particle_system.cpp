@@ -65,7 +65,7 @@ void ParticleSystem::reseed(uint64_t s) {
 // Seeded at the first particle rather than on wake: a spawned copy wakes before it
 // gets its "(Clone)" name.
 void ParticleSystem::seedFromName() {
-    random_.reseed(mixName(seed, gameObject().name));
+    random_.reseed(mixName(seed, gameObject().name()));
     seeded_ = true;
 }
 

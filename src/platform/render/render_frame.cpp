@@ -14,7 +14,7 @@ const JointPose* jointPose(const Transform& t) {
     for (const Transform* p = t.parent(); p; p = p->parent()) {
         if (const Animation* a = p->gameObject().getComponent<Animation>()) {
             const Pose& pose = a->currentPose();
-            auto it = pose.find(t.gameObject().name);
+            auto it = pose.find(t.gameObject().name());
             return it != pose.end() ? &it->second : nullptr;
         }
     }

@@ -150,7 +150,7 @@ std::vector<UiElementInfo> Ui::visibleElements() const {
     for (UiRect* r : elementsInDrawOrder()) {
         GameObject& go = r->gameObject();
         UiElementInfo e;
-        e.object = go.name;
+        e.object = go.name();
         e.rect = r->rect();
         if (const UiText* t = go.getComponent<UiText>(); shown(t)) e.text = t->text;
         if (const UiImage* i = go.getComponent<UiImage>(); shown(i)) e.texture = i->texture;
@@ -166,7 +166,7 @@ std::vector<UiElementInfo> Ui::visibleElements() const {
 std::optional<Vec2> Ui::elementCentre(const std::string& name) const {
     auto elems = elementsInDrawOrder();
     for (auto it = elems.rbegin(); it != elems.rend(); ++it)
-        if ((*it)->gameObject().name == name) return (*it)->rect().center();
+        if ((*it)->gameObject().name() == name) return (*it)->rect().center();
     return std::nullopt;
 }
 
@@ -217,7 +217,7 @@ void Ui::rebuildDrawList() {
                 if (!button->interactable) e.color = e.color * button->disabledColor;
                 else if (e.pressed) e.color = e.color * button->pressedColor;
             }
-            e.object = go.name;
+            e.object = go.name();
         }
         if (const UiText* t = go.getComponent<UiText>(); shown(t) && !t->text.empty()) {
             DrawEntry& e = next();
@@ -231,7 +231,7 @@ void Ui::rebuildDrawList() {
             e.alignment = t->alignment;
             e.color = Color::clear();
             e.textColor = t->color;
-            e.object = go.name;
+            e.object = go.name();
         }
     }
     drawList_.resize(n);

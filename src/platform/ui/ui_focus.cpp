@@ -161,7 +161,7 @@ void UiFocus::decorate(DrawList& list) const {
     // After the focused element's last entry, so the frame lies over its picture and text.
     size_t at = list.size();
     for (size_t i = 0; i < list.size(); ++i)
-        if (list[i].object == go->name) at = i + 1;
+        if (list[i].object == go->name()) at = i + 1;
     const Rect& r = frameRect_;
     const float w = kFrameWidth;
     Rect edges[] = {{r.x - w, r.y - w, r.width + 2 * w, w},
@@ -175,7 +175,7 @@ void UiFocus::decorate(DrawList& list) const {
         d.rect = e;
         d.clip = {-1e6f, -1e6f, 2e6f, 2e6f};
         d.color = kFrameColor;
-        d.object = "focus:" + go->name;
+        d.object = "focus:" + go->name();
         frame.push_back(d);
     }
     list.insert(list.begin() + static_cast<long>(at), frame.begin(), frame.end());

@@ -65,7 +65,7 @@ UiRect* cornerButton(World& w, GameObject* panel, const std::string& name, const
 
 // The action's name on the control's lower rim, so a new player knows which is which.
 void actionLabel(World& w, UiRect& control, const std::string& english, const std::string& chinese) {
-    UiRect* label = element(w, control.gameObject().name + "Label", &control.gameObject());
+    UiRect* label = element(w, control.gameObject().name() + "Label", &control.gameObject());
     label->anchorMin = {0, 1};
     label->anchorMax = {1, 1};
     label->pivot = {0.5f, 1};

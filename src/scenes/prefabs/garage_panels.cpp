@@ -112,7 +112,7 @@ UiRect* lockCover(World& w, GameObject* over, const std::string& name, Words hin
 
 // A dark card behind a page's buttons.
 void card(World& w, GameObject* page, const Rect& relative) {
-    UiRect* r = element(w, page->name + "Card", page, relative);
+    UiRect* r = element(w, page->name() + "Card", page, relative);
     auto* img = r->gameObject().addComponent<UiImage>();
     img->texture = textures::kPanel;
     img->raycastTarget = false;

@@ -34,7 +34,7 @@ const Color kRiderShirt{0.95f, 0.95f, 0.95f, 1};  // white so the rider's skin t
 // blow arms it (the controller gives it a body for the blow's length).
 GameObject* probe(World& w, GameObject* bike, const std::string& name, Vec3 local, Vec3 size) {
     GameObject* p = child(w, bike, name, local);
-    p->tag = kr::tags::kPlayerAttack;
+    p->setTag(kr::tags::kPlayerAttack);
     p->layer = kPlayerAttackLayer;
     auto* box = p->addComponent<BoxCollider>();
     box->setSize(size);
@@ -84,7 +84,7 @@ PlayerBikeRig buildPlayerBike(World& w) {
 
     GameObject* bike = child(w, out.root.get(), kr::names::kPlayerBike, {0, kRiderHeight, 0});
     out.bike = bike;
-    bike->tag = kr::tags::kPlayer;
+    bike->setTag(kr::tags::kPlayer);
     bike->layer = kPlayerLayer;
     bike->transform().setLocalEulerAngles({0, 177.5f, 0});
 

@@ -32,7 +32,7 @@ const Color kBikePaint{0.75f, 0.08f, 0.08f, 1};  // the stock cruiser; a garage 
 // collider stays off until a blow arms it.
 GameObject* probe(World& w, GameObject* bike, const std::string& name, Vec3 local, Vec3 size) {
     GameObject* p = child(w, bike, name, local);
-    p->tag = kr::tags::kPlayerAttack;
+    p->setTag(kr::tags::kPlayerAttack);
     p->layer = kRaceProbeLayer;
     auto* box = p->addComponent<BoxCollider>();
     box->setSize(size);
@@ -51,7 +51,7 @@ RaceBikeRig buildRaceBike(World& w, Vec3 at) {
     RaceBikeRig out;
     GameObject* bike = w.create(kr::names::kPlayerBike);
     out.bike = bike;
-    bike->tag = kr::tags::kPlayer;
+    bike->setTag(kr::tags::kPlayer);
     bike->layer = kRaceRiderLayer;
     bike->transform().setPosition(at);
     bike->transform().setLocalEulerAngles({0, PlayerControl::kCruiseYaw, 0});

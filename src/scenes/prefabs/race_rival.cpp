@@ -22,7 +22,7 @@ using namespace race_parts;
 RaceRivalRig buildRaceRival(World& w, const std::string& name, Vec3 at, Color paint) {
     RaceRivalRig out;
     GameObject* rival = w.create(name);
-    rival->tag = kr::tags::kOpponent;
+    rival->setTag(kr::tags::kOpponent);
     rival->transform().setPosition(at);
     rival->transform().setLocalEulerAngles({0, 182.1075f, 0});  // the lean the rival rides with (qBack)
     out.rival = rival;
@@ -55,7 +55,7 @@ RaceRivalRig buildRaceRival(World& w, const std::string& name, Vec3 at, Color pa
     // 1.4 to each side: a blow lands on a rider who has come closer than a lane (2), so
     // riding lane to lane the rider's own longer reach (1.8) wins and swerving in costs.
     GameObject* fist = child(w, rival, "fist", {0, 1.1f, -0.2f});
-    fist->tag = kr::tags::kAttack;
+    fist->setTag(kr::tags::kAttack);
     auto* box = fist->addComponent<BoxCollider>();
     box->setSize({2.8f, 0.6f, 1.0f});
     box->setEnabled(false);

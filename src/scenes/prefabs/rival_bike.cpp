@@ -80,7 +80,7 @@ RivalBikeRig buildRivalBike(World& w, RivalKind kind, Vec3 at) {
     rig.root = root;
 
     GameObject* rider = w.create(fat ? kr::names::kOpponentFatguy : kr::names::kOpponentTallguys, root);
-    rider->tag = kr::tags::kOpponent;
+    rider->setTag(kr::tags::kOpponent);
     rider->transform().setRotation(Quat::identity());
     rider->transform().setPosition(at);
     rider->transform().setLocalScale(Vec3::one() * kRivalScale);
@@ -108,7 +108,7 @@ RivalBikeRig buildRivalBike(World& w, RivalKind kind, Vec3 at) {
     const Vec3 bodySize{0.9f, 1.5f, 2.2f}, bodyCentre{0, 0.75f, 0};
     if (fat) {
         GameObject* b = part(w, rider, kr::names::kOpponent, {0, 0, 0});
-        b->tag = kr::tags::kOpponent;
+        b->setTag(kr::tags::kOpponent);
         auto* box = b->addComponent<BoxCollider>();
         box->setSize(bodySize);
         box->setCenter(bodyCentre);
@@ -123,7 +123,7 @@ RivalBikeRig buildRivalBike(World& w, RivalKind kind, Vec3 at) {
     // The fist or boot at the height of the player's bike body; the blow clips swing it
     // 1.7 m out to the side the model is mirrored toward.
     GameObject* strike = part(w, rider, fat ? clips::kJointFatStrike : clips::kJointTallStrike, {0, 0.9f, 0});
-    strike->tag = kr::tags::kAttack;
+    strike->setTag(kr::tags::kAttack);
     strike->addComponent<BoxCollider>()->setSize({0.5f, 0.6f, 0.8f});
     strike->addComponent<rivalStrike>();
     rig.strike = strike;

@@ -76,7 +76,7 @@ void passable(GameObject* t) {
 
 GameObject* car(World& w, const CarLook& look) {
     GameObject* t = w.createTemplate(look.name);
-    t->tag = kr::tags::kHurdle;
+    t->setTag(kr::tags::kHurdle);
     // A saloon 1.8 wide and 4.2 long, 1.45 high, from the road up.
     auto* box = t->addComponent<BoxCollider>();
     box->setSize({1.8f, 1.45f, 4.2f});
@@ -113,7 +113,7 @@ GameObject* car(World& w, const CarLook& look) {
 
 GameObject* obstacle(World& w, const char* name, MeshPtr mesh, Vec3 uprightSize, float uprightCentreY) {
     GameObject* t = w.createTemplate(name);
-    t->tag = kr::tags::kHurdle;
+    t->setTag(kr::tags::kHurdle);
     draw(t, std::move(mesh));
     // Lying on its back: upright (x, y, z) is own (x, -z, y).
     auto* box = t->addComponent<BoxCollider>();

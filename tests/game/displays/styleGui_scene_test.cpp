@@ -224,10 +224,10 @@ TEST_F(StyleGuiTest, ResultCardsWorkFromTheKeyboard) {
     frames(1);
     const UiButton* f = ui(eng()).focus().focused();
     ASSERT_NE(f, nullptr) << "the card takes the focus";
-    EXPECT_EQ(f->gameObject().name, scenes::kRaceNextButton);
+    EXPECT_EQ(f->gameObject().name(), scenes::kRaceNextButton);
     key("right");
     ASSERT_NE(ui(eng()).focus().focused(), nullptr);
-    EXPECT_EQ(ui(eng()).focus().focused()->gameObject().name, scenes::kRaceReplayButton);
+    EXPECT_EQ(ui(eng()).focus().focused()->gameObject().name(), scenes::kRaceReplayButton);
     key("return");
     EXPECT_EQ(eng().scenes().activeName(), "scene");
     EXPECT_EQ(st().getInt(keys::kKnockOutLevel), 1) << "replay starts the knockout again";

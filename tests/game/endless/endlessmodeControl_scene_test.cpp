@@ -385,7 +385,7 @@ TEST_F(EndlessRiderTest, ARealRivalOfEitherKindLandsACountedHitWhileItAttacks) {
         startIn("endlessMode");
         GameObject* rival = nullptr;
         for (GameObject* go : world().objects())
-            if (go->name == kind && !rival) rival = go;
+            if (go->name() == kind && !rival) rival = go;
         ASSERT_NE(rival, nullptr);
         Transform& root = *rival->transform().parent();
         root.gameObject().setActive(true);

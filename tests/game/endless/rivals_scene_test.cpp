@@ -46,7 +46,7 @@ protected:
         const float lane = left ? scenes::kLeftLane : scenes::kRightLane;
         const float z = bike()->transform().position().z;
         for (GameObject* go : world().objects()) {
-            if (go->name != "opponentFatguy" && go->name != "opponentTallguys") continue;
+            if (go->name() != "opponentFatguy" && go->name() != "opponentTallguys") continue;
             Vec3 p = go->transform().position();
             if (p.x == lane && std::fabs(p.z - z) < 2) return go;
         }
@@ -96,7 +96,7 @@ TEST_F(RivalsSceneTest, ARivalStrikesOnlyWhenItsSideRayMeetsThePlayer) {
         // One rival of that kind back on the road, on the bike's left.
         GameObject* rival = nullptr;
         for (GameObject* go : world().objects())
-            if (go->name == c.rider && !rival) rival = go;
+            if (go->name() == c.rider && !rival) rival = go;
         ASSERT_NE(rival, nullptr);
         rival->transform().parent()->gameObject().setActive(true);
         Transform& root = *rival->transform().parent();
@@ -131,7 +131,7 @@ TEST_F(RivalsSceneTest, ARivalBesideThePlayerSwingsEachBlowOnlyOncePerLatch) {
     holdStill();
     GameObject* fat = nullptr;
     for (GameObject* go : world().objects())
-        if (go->name == "opponentFatguy" && !fat) fat = go;
+        if (go->name() == "opponentFatguy" && !fat) fat = go;
     Transform& root = *fat->transform().parent();
     root.gameObject().setActive(true);
     root.gameObject().getComponent<fatguyTranslate>()->setEnabled(false);
@@ -153,7 +153,7 @@ TEST_F(RivalsSceneTest, PunchesWobbleAFatRivalTwiceThenKnockItDownWithTheScores)
     startRun();
     GameObject* fat = levelRival(true);
     ASSERT_NE(fat, nullptr);
-    ASSERT_EQ(fat->name, "opponentFatguy");
+    ASSERT_EQ(fat->name(), "opponentFatguy");
     placeBeside(*fat, 1.5f);                           // in the left anchor's lane
     fat->getComponent<controls>()->setEnabled(false);  // it holds its own blows: only the player's count
     auto* c = fat->getComponent<controls>();
@@ -227,7 +227,7 @@ TEST_F(RivalsSceneTest, TallRivalInKnockoutCountsEveryBlowAndLiesDownTheClipPlus
     withoutRivalStrikes();  // the bike that comes up to replace it would knock the rider down
     GameObject* tall = levelRival(false);
     ASSERT_NE(tall, nullptr);
-    ASSERT_EQ(tall->name, "opponentTallguys");
+    ASSERT_EQ(tall->name(), "opponentTallguys");
     placeBeside(*tall, -1.5f);  // on the bike's right
     auto* o = tall->getComponent<Opponentendless>();
     o->setEnabled(false);
@@ -360,7 +360,7 @@ TEST_F(RivalsSceneTest, TheRegroupEndsFarDownTheRoadToo) {
     const float ahead = 6000.0f;
     for (const char* name : {"PlayerRoot", "fatguyRoot", "tallguyRoot", "leftTarget", "rightTarget", "playerTarget"})
         for (GameObject* go : world().objects())
-            if (go->name == name && go->transform().parent() == nullptr) go->transform().translate({0, 0, ahead}, Space::World);
+            if (go->name() == name && go->transform().parent() == nullptr) go->transform().translate({0, 0, ahead}, Space::World);
     rider().attackCount = 2;
     rider().oppoattack = true;
     touchBike(*block("rivalFist", "attack", bike()->transform().position() + Vec3{0, 0, 30}, {0.4f, 0.4f, 0.4f}));
@@ -422,7 +422,7 @@ TEST_F(RivalsSceneTest, TheLeftAnchorIsPulledHomeOnlyForADownedLeftRivalNearTheP
     anchor->getComponent<targetMove>()->setEnabled(false);  // only the pull moves it here
     auto* pull = anchor->getComponent<playerCrashMove>();
     GameObject* fat = pull->leftBike[1].get();
-    ASSERT_EQ(fat->name, "opponentFatguy");
+    ASSERT_EQ(fat->name(), "opponentFatguy");
     fat->getComponent<controls>()->crashed = true;
     for (float d : {-20.0f, 5.0f, -20.5f, 5.5f}) {
         SCOPED_TRACE(d);

@@ -31,7 +31,7 @@ TEST(ScoreOnAttackRules, ARivalIsTouchedByItsStrikingPartsBodyOrNameButNeverThro
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " / " + c.tag);
         GameObject* go = w.create(c.name);
-        go->tag = c.tag;
+        go->setTag(c.tag);
         EXPECT_EQ(scoreOnAttack::touchesRival(*go), c.touches);
     }
 }
@@ -44,7 +44,7 @@ protected:
         GameObject* rider = world().create("raceRider");
         pc = rider->addComponent<PlayerControl>();
         GameObject* probe = world().create("raycastpunch", rider);
-        probe->tag = "PlayerAttack";
+        probe->setTag("PlayerAttack");
         auto* rb = probe->addComponent<Rigidbody>();
         rb->setUseGravity(false);
         rb->setConstraints(kFreezeAll);
@@ -52,7 +52,7 @@ protected:
         scorer = probe->addComponent<scoreOnAttack>();
         scorer->player = rider;
         rival = world().create("rival");
-        rival->tag = "Opponent";
+        rival->setTag("Opponent");
         auto* body = rival->addComponent<Rigidbody>();
         body->setKinematic(true);
         rival->addComponent<BoxCollider>();

@@ -63,7 +63,7 @@ TEST_F(EndlessTrackTest, TimeModeStartsWithFiftySecondsAndTheFirstGateAThousandB
     EXPECT_NEAR(gateInPlace()->transform().position().z, -23.88f, 1e-3f);
     EXPECT_NEAR(gateInPlace()->transform().eulerAngles().y, 90, 1e-3f);
     ASSERT_TRUE(track->SecondTrack);
-    EXPECT_EQ(track->SecondTrack->name, "road0(Clone)");
+    EXPECT_EQ(track->SecondTrack->name(), "road0(Clone)");
     EXPECT_NEAR(track->SecondTrack->transform().position().z, 976.12f, 1e-3f);
     EXPECT_FALSE(track->trackBool);
     EXPECT_TRUE(track->tunnel);
@@ -106,7 +106,7 @@ TEST_F(EndlessTrackTest, DistanceCheckpointsAlternateKindsAndRearmAfterFiveSecon
     EXPECT_FLOAT_EQ(track->timerValue, 40);
     EXPECT_NEAR(track->endPoint, end0 + 1240, 1e-3f);
     ASSERT_TRUE(track->FirstTrack);
-    EXPECT_EQ(track->FirstTrack->name, "tunnelPiece(Clone)");
+    EXPECT_EQ(track->FirstTrack->name(), "tunnelPiece(Clone)");
     EXPECT_NEAR(gateInPlace()->transform().position().z, end0 + 1240 + 150, 1e-3f);
     EXPECT_FALSE(track->tunnel);
 }
@@ -315,7 +315,7 @@ TEST_F(TrackLookTest, CheckpointTextInTheRunLanguageOverTheRider) {
         frames(1);
         GameObject* copy = nullptr;
         for (GameObject* go : world().objects())
-            if (go->name == "scorePop(Clone)" && !go->isDestroyed()) copy = go;
+            if (go->name() == "scorePop(Clone)" && !go->isDestroyed()) copy = go;
         ASSERT_NE(copy, nullptr);
         const int n = trackEndless::checkPoints;
         EXPECT_EQ(copy->getComponent<TextMesh>()->text, trackEndless::checkpointText(n, chinese));
@@ -352,7 +352,7 @@ TEST_F(TrackLookTest, LastSecondWarningAndGateExitSoundOnTheBike) {
     EXPECT_FALSE(sound->loop);
     int onBike = 0;
     for (const PlayEvent& e : audio(eng()).events())
-        onBike += e.object == bike->name && e.kind == PlayKind::OneShot;
+        onBike += e.object == bike->name() && e.kind == PlayKind::OneShot;
     EXPECT_EQ(onBike, 2);
 }
 

@@ -79,7 +79,7 @@ protected:
     }
     std::string focused() {
         UiButton* b = ui(eng()).focus().focused();
-        return b ? b->gameObject().name : "";
+        return b ? b->gameObject().name() : "";
     }
     bool shown(const std::string& name) {
         GameObject* go = world().findAny(name);
@@ -315,7 +315,7 @@ protected:
     }
     std::string focused() {
         UiButton* b = ui(eng()).focus().focused();
-        return b ? b->gameObject().name : "";
+        return b ? b->gameObject().name() : "";
     }
 };
 

@@ -173,10 +173,10 @@ TEST_P(EveryScene, EveryRetainedTextExistsInBothLanguages) {
     for (UiText* t : world().findObjectsOfType<UiText>(true)) {
         if (t->gameObject().getComponent<RunSummary>() || t->gameObject().getComponent<RaceSummary>() || t->gameObject().getComponent<ControlHint>()) continue;
         auto* l = t->gameObject().getComponent<LanguageTextComponent>();
-        ASSERT_NE(l, nullptr) << "\"" << t->text << "\" on " << t->gameObject().name << " has no language component";
-        EXPECT_FALSE(l->ChineseText.empty() || l->EnglishText.empty()) << t->gameObject().name;
+        ASSERT_NE(l, nullptr) << "\"" << t->text << "\" on " << t->gameObject().name() << " has no language component";
+        EXPECT_FALSE(l->ChineseText.empty() || l->EnglishText.empty()) << t->gameObject().name();
         const std::string& want = chinese ? l->ChineseText : l->EnglishText;
-        EXPECT_EQ(t->text, LanguageTextComponent::lineBreaks(want)) << t->gameObject().name;
+        EXPECT_EQ(t->text, LanguageTextComponent::lineBreaks(want)) << t->gameObject().name();
     }
 }
 

@@ -60,7 +60,7 @@ protected:
     }
     std::string focused() {
         UiButton* b = ui(eng()).focus().focused();
-        return b ? b->gameObject().name : "";
+        return b ? b->gameObject().name() : "";
     }
     void tapAt(Vec2 gui) {
         input(eng()).pressFinger(4, {gui.x, float(eng().screen().height()) - gui.y});

@@ -42,7 +42,7 @@ protected:
     }
     std::string focused() {
         UiButton* b = ui(eng()).focus().focused();
-        return b ? b->gameObject().name : "";
+        return b ? b->gameObject().name() : "";
     }
 };
 

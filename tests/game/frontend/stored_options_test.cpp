@@ -57,7 +57,7 @@ protected:
         for (auto* c : world().findObjectsOfType<LanguageTextComponent>(true)) {
             auto* t = c->gameObject().getComponent<UiText>();
             if (t && t->text != LanguageTextComponent::lineBreaks(l == Language::Chinese ? c->ChineseText : c->EnglishText)) {
-                ADD_FAILURE() << c->gameObject().name << " shows \"" << t->text << "\"";
+                ADD_FAILURE() << c->gameObject().name() << " shows \"" << t->text << "\"";
                 ++wrong;
             }
         }

@@ -187,7 +187,7 @@ protected:
         PickupTest::SetUp();
         scene("endlessMode", [this](World& w) {
             player = w.create(names::kPlayerBike);
-            player->tag = tags::kPlayer;
+            player->setTag(tags::kPlayer);
             rider = player->addComponent<endlessmodeControl>();
             rider->setEnabled(false);
             auto* rb = player->addComponent<Rigidbody>();
@@ -217,7 +217,7 @@ protected:
     int count(const std::string& name) {
         int n = 0;
         for (GameObject* g : eng().world().objects())
-            if (g->name == name && !g->isDestroyed()) ++n;
+            if (g->name() == name && !g->isDestroyed()) ++n;
         return n;
     }
     GameObject* player = nullptr;
@@ -324,7 +324,7 @@ protected:
         PickupTest::SetUp();
         scene("endlessMode", [this](World& w) {
             camGo = w.create("Main Camera");
-            camGo->tag = tags::kMainCamera;
+            camGo->setTag(tags::kMainCamera);
             camGo->addComponent<Camera>();
             GameObject* item = w.create("item");
             item->transform().setPosition({0, 0, 10});

@@ -76,14 +76,14 @@ TEST_F(HeavyHitsTest, OneCountedHitPerBlowAndNoneWithoutTheRidersBlow) {
 }
 
 TEST_F(HeavyHitsTest, ABikesTailAndOtherTagsAreNeverHits) {
-    probe->name = "backPoint";
+    probe->setName("backPoint");
     blow(*a);
     EXPECT_EQ(attacked::count, 0);
-    probe->name = "raycastpunch";
-    probe->tag = "Player";
+    probe->setName("raycastpunch");
+    probe->setTag("Player");
     blow(*a);
     EXPECT_EQ(attacked::count, 0);
-    probe->tag = "PlayerAttack";
+    probe->setTag("PlayerAttack");
     blow(*a);
     EXPECT_EQ(attacked::count, 1);
 }

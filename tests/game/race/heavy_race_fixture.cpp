@@ -71,7 +71,7 @@ void HeavyRaceTest::level(const std::string& name) {
 
 GameObject* HeavyRaceTest::makeRider(World& w) {
     rider = w.create("Player");
-    rider->tag = "Player";
+    rider->setTag("Player");
     auto* rb = rider->addComponent<Rigidbody>();
     rb->setMass(100);
     rb->setConstraints(kFreezeRotation);
@@ -84,7 +84,7 @@ GameObject* HeavyRaceTest::makeRider(World& w) {
     eventPoint = w.create("eventPoint", rider);
     eventPoint->transform().setLocalPosition({0, 0.5f, 1.1f});
     probe = w.create("raycastpunch", rider);
-    probe->tag = "PlayerAttack";
+    probe->setTag("PlayerAttack");
     probe->transform().setLocalPosition({0, 0, -30});  // parked well behind until a blow
     auto* fist = probe->addComponent<BoxCollider>();
     fist->setSize({0.5f, 0.5f, 0.5f});
@@ -120,7 +120,7 @@ GameObject* HeavyRaceTest::makeRider(World& w) {
 GameObject* HeavyRaceTest::makeRival(World& w, const std::string& name, Vec3 at) {
     GameObject* root = w.create(name + " root");
     GameObject* rival = w.create(name, root);
-    rival->tag = "Opponent";
+    rival->setTag("Opponent");
     rival->transform().setPosition(at);
     auto* rb = rival->addComponent<Rigidbody>();
     rb->setMass(100);
@@ -157,7 +157,7 @@ GameObject* HeavyRaceTest::makeRival(World& w, const std::string& name, Vec3 at)
 GameObject* HeavyRaceTest::block(World& w, const std::string& name, const std::string& tag, Vec3 at, Vec3 size,
                                  bool trigger) {
     GameObject* go = w.create(name);
-    go->tag = tag;
+    go->setTag(tag);
     go->transform().setPosition(at);
     auto* rb = go->addComponent<Rigidbody>();
     rb->setKinematic(true);

@@ -69,7 +69,7 @@ protected:
     int popUps() {
         int n = 0;
         for (auto* t : world().findObjectsOfType<TextMesh>())
-            if (t->gameObject().name == "scorePop(Clone)") ++n;
+            if (t->gameObject().name() == "scorePop(Clone)") ++n;
         return n;
     }
     bool endless_ = false;
@@ -145,17 +145,17 @@ TEST_F(HeavyScoreTest, PaysOnlyForTheRidersBlowOnARival) {
     blow(*a, false);
     EXPECT_EQ(endlessTallguyControl::score, 0);
     // A rider part that is not a rival: an "eventPoint" tagged like a rival, a wall.
-    a->name = "eventPoint";
+    a->setName("eventPoint");
     hit(*a);
-    b->tag = "Untagged";
-    b->name = "wall";
+    b->setTag("Untagged");
+    b->setName("wall");
     hit(*b);
     EXPECT_EQ(endlessTallguyControl::score, 0);
     // Striking colliders and body parts that score are rivals by their tags.
-    a->name = "fist";
-    a->tag = "attack";
+    a->setName("fist");
+    a->setTag("attack");
     hit(*a);
-    b->tag = "OpponentBody";
+    b->setTag("OpponentBody");
     hit(*b);
     EXPECT_EQ(endlessTallguyControl::score, 100);
 }
@@ -190,7 +190,7 @@ TEST(HeavyScoreRules, WhatCountsAsARival) {
                        {"eventPoint", "Opponent", false}, {"x", "Opponents", false},     {"x", "Player", false}};
     for (const C& c : cases) {
         GameObject go(c.name);
-        go.tag = c.tag;
+        go.setTag(c.tag);
         EXPECT_EQ(score::touchesRival(go), c.rival) << c.name << " " << c.tag;
     }
 }

@@ -41,7 +41,7 @@ protected:
     // a few steps, so each call begins one contact.
     GameObject* fist(const std::string& tag = "attack") {
         GameObject* go = world().create("testFist");
-        go->tag = tag;
+        go->setTag(tag);
         go->transform().setPosition({40, 1, 0});
         auto* rb = go->addComponent<Rigidbody>();
         rb->setKinematic(true);

@@ -28,10 +28,10 @@ protected:
             bool onRoad = findPhysics()->raycast(at + Vec3{0, 1, 0}, {0, -1, 0}, hit, 5, kDefaultRaycastLayers,
                                                  TriggerInteraction::Ignore) &&
                           hit.gameObject &&
-                          hit.gameObject->name == "roadSurface";
+                          hit.gameObject->name() == "roadSurface";
             if (!onRoad) {
                 ADD_FAILURE() << "no road under the rider at z " << at.z << " after " << passed << " gates"
-                              << (hit.gameObject ? " (hit " + hit.gameObject->name + ")" : std::string(" (nothing)"));
+                              << (hit.gameObject ? " (hit " + hit.gameObject->name() + ")" : std::string(" (nothing)"));
                 return frame;
             }
             float z = gateZ();

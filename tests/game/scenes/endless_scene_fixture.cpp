@@ -74,7 +74,7 @@ GameObject* EndlessSceneTest::named(const std::string& name) { return world().fi
 GameObject* EndlessSceneTest::block(const std::string& name, const std::string& tag, Vec3 at, Vec3 size,
                                     bool trigger) {
     GameObject* go = world().create(name);
-    go->tag = tag;
+    go->setTag(tag);
     go->transform().setPosition(at);
     auto* rb = go->addComponent<Rigidbody>();
     rb->setKinematic(true);

@@ -53,14 +53,14 @@ TEST_P(EndlessSceneEachTest, CarriesTheRiderRigTheRoadAndItsPanels) {
     load(scene);
     frames(1);
     GameObject* b = bike();
-    EXPECT_EQ(b->tag, "Player");
+    EXPECT_EQ(b->tag(), "Player");
     for (const char* part : {"biker_fat-01", "bike_body"}) {
         Transform* t = b->transform().find(part);
         ASSERT_NE(t, nullptr) << part;
         EXPECT_NE(t->gameObject().getComponent<MeshRenderer>(), nullptr) << part;
     }
     for (const char* probe : {"raycastpunch", "raycastkick"}) {
-        EXPECT_EQ(named(probe)->tag, "PlayerAttack");
+        EXPECT_EQ(named(probe)->tag(), "PlayerAttack");
         EXPECT_FALSE(named(probe)->getComponent<Collider>()->enabled()) << "armed only during a blow";
     }
     EXPECT_NE(b->getComponent<Rigidbody>(), nullptr);
@@ -74,7 +74,7 @@ TEST_P(EndlessSceneEachTest, CarriesTheRiderRigTheRoadAndItsPanels) {
     // What draws: the camera behind and above the rider, looking along the road, the sun, fog.
     Camera* cam = Camera::main();
     ASSERT_NE(cam, nullptr);
-    EXPECT_EQ(cam->gameObject().name, "Main Camera");
+    EXPECT_EQ(cam->gameObject().name(), "Main Camera");
     Vec3 c = cam->transform().position(), r = b->transform().position();
     EXPECT_LT(c.z, r.z - 3);
     EXPECT_GT(c.y, r.y + 1.5f);
@@ -136,7 +136,7 @@ TEST_F(EndlessSceneBuildTest, HoldButtonsSteerAcrossTheRoadAndStopAtItsEdges) {
         // Still over the road: a ray straight down meets a road piece.
         RaycastHit hit;
         ASSERT_TRUE(findPhysics()->raycast(bike()->transform().position() + Vec3{0, 1, 0}, {0, -1, 0}, hit, 5));
-        EXPECT_EQ(hit.gameObject->name, "roadSurface");
+        EXPECT_EQ(hit.gameObject->name(), "roadSurface");
     }
 }
 
@@ -204,18 +204,18 @@ TEST_F(EndlessSceneBuildTest, BothScenesCarrySixRivalsInTwoColumnsAsTheRulesFind
         for (int side = 0; side < 2; ++side) {
             for (const Ref<GameObject>& bike : side == 0 ? keeper->leftBike : keeper->rightBike) {
                 ASSERT_TRUE(bike);
-                const bool isFat = bike->name == "opponentFatguy";
-                ASSERT_TRUE(isFat || bike->name == "opponentTallguys") << bike->name;
+                const bool isFat = bike->name() == "opponentFatguy";
+                ASSERT_TRUE(isFat || bike->name() == "opponentTallguys") << bike->name();
                 (isFat ? fat : tall) += 1;
                 EXPECT_EQ(bike->transform().root()->child(0), &bike->transform());
                 EXPECT_EQ(bike->transform().position().x, side == 0 ? scenes::kLeftLane : scenes::kRightLane);
-                EXPECT_EQ(bike->tag, "Opponent");
+                EXPECT_EQ(bike->tag(), "Opponent");
                 Transform* strike = bike->transform().find(isFat ? "Fatguy strike" : "Tallguys strike");
                 ASSERT_NE(strike, nullptr);
-                EXPECT_EQ(strike->gameObject().tag, "attack");
+                EXPECT_EQ(strike->gameObject().tag(), "attack");
                 EXPECT_NE(strike->gameObject().getComponent<Collider>(), nullptr);
                 GameObject& body = isFat ? bike->transform().find("opponent")->gameObject() : *bike.get();
-                EXPECT_EQ(body.tag, "Opponent");
+                EXPECT_EQ(body.tag(), "Opponent");
                 EXPECT_NE(body.getComponent<Collider>(), nullptr);
                 EXPECT_EQ(bike->transform().find("oppHealth")->gameObject().getComponent<MeshRenderer>()->material.texture,
                           "healthFull");
@@ -313,7 +313,7 @@ TEST_P(EndlessSceneGateTest, StartGatesAndPiecesLineUp) {
         RaycastHit hit;
         ASSERT_TRUE(findPhysics()->raycast({scenes::endless::kRiderStartX - 1.5f, 3, z}, {0, -1, 0}, hit, 10.0f, kDefaultRaycastLayers, TriggerInteraction::Ignore))
             << "road under z " << z;
-        EXPECT_EQ(hit.gameObject->name, "roadSurface");
+        EXPECT_EQ(hit.gameObject->name(), "roadSurface");
     }
     EXPECT_EQ(gate->getComponent<MeshRenderer>()->enabled(), c.levels == 1) << "the gate shows in time mode only";
 }

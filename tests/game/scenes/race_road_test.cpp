@@ -33,12 +33,12 @@ protected:
     std::vector<Stretch> road() {
         std::vector<Stretch> out;
         for (GameObject* go : world().objects()) {
-            const bool piece = go->name.rfind("roadPiece", 0) == 0 && go->name.find("(Clone)") != std::string::npos;
-            if (!piece && go->name != "FirstTrack" && go->name != "SecondTrack") continue;
+            const bool piece = go->name().rfind("roadPiece", 0) == 0 && go->name().find("(Clone)") != std::string::npos;
+            if (!piece && go->name() != "FirstTrack" && go->name() != "SecondTrack") continue;
             for (BoxCollider* b : go->getComponentsInChildren<BoxCollider>()) {
-                if (b->gameObject().name.find(opponentControls::kRoadLeftSide) == std::string::npos) continue;
+                if (b->gameObject().name().find(opponentControls::kRoadLeftSide) == std::string::npos) continue;
                 const float z = b->gameObject().transform().position().z + b->center().z;
-                out.push_back({go->name, z - b->size().z / 2, z + b->size().z / 2,
+                out.push_back({go->name(), z - b->size().z / 2, z + b->size().z / 2,
                                !go->getComponentsInChildren<MeshRenderer>().empty()});
             }
         }
@@ -48,7 +48,7 @@ protected:
     std::vector<GameObject*> pieces() {
         std::vector<GameObject*> out;
         for (GameObject* go : world().objects())
-            if (go->name.rfind("roadPiece", 0) == 0 && go->name.find("(Clone)") != std::string::npos) out.push_back(go);
+            if (go->name().rfind("roadPiece", 0) == 0 && go->name().find("(Clone)") != std::string::npos) out.push_back(go);
         std::sort(out.begin(), out.end(), [](GameObject* a, GameObject* b) {
             return a->transform().position().z < b->transform().position().z;
         });
@@ -58,7 +58,7 @@ protected:
     float lastWreckZ() {
         float z = 0;
         for (GameObject* go : world().objects())
-            if (go->name.rfind("wreck", 0) == 0) z = std::max(z, go->transform().position().z);
+            if (go->name().rfind("wreck", 0) == 0) z = std::max(z, go->transform().position().z);
         return z;
     }
     // The road from the grid on has no gap and no overlap, and every stretch is drawn.
@@ -98,7 +98,7 @@ TEST_F(RaceRoadTest, EachRoundLaysItsPiecesEndToEndUpToItsMarkers) {
                 EXPECT_NEAR(p.z, kFirst + static_cast<float>(k + 1) * kLength, 0.01f) << k;
                 EXPECT_NEAR(p.x, 16.58725f, 1e-4f);
                 EXPECT_NEAR(p.y, 0, 1e-5f);
-                kinds.insert(laid[k]->name);
+                kinds.insert(laid[k]->name());
             }
             EXPECT_NEAR(distance(at("lapComplete"), {2.458419f, -0.879f, row.gateZ}), 0, 0.01f);
             EXPECT_NEAR(distance(at("finalLap"), {16.58725f, 0.07096714f, row.finalZ}), 0, 0.01f);

@@ -41,7 +41,7 @@ TEST_F(RiderRigTest, EveryClipTheControllerNamesIsOnTheRiderAndMovesOnlyRigParts
     ASSERT_TRUE(anim.hasClip(clips::kStartBike));
     std::function<bool(Transform&, const std::string&)> inRig = [&](Transform& t, const std::string& name) {
         for (Transform* c : t.children())
-            if (c->gameObject().name == name || inRig(*c, name)) return true;
+            if (c->gameObject().name() == name || inRig(*c, name)) return true;
         return false;
     };
     for (const auto& def : clips::lightRiderClips()) {

@@ -76,7 +76,7 @@ protected:
             for (T* c : go->getComponents<T>())
                 for (auto& [field, member] : list.fields) {
                     const std::string key = std::string(c->className()) + "." + field;
-                    const std::string where = scene + " / " + go->name + " / " + key;
+                    const std::string where = scene + " / " + go->name() + " / " + key;
                     const std::string& v = c->*member;
                     if (v.empty()) {
                         if (!kUnusedFields.count(key)) faults.push_back(where + ": no sound assigned");
@@ -89,7 +89,7 @@ protected:
     void walkSources(const std::string& scene) {
         for (GameObject* go : world().objects())
             for (AudioSource* s : go->getComponents<AudioSource>()) {
-                const std::string where = scene + " / " + go->name + " / AudioSource";
+                const std::string where = scene + " / " + go->name() + " / AudioSource";
                 if (!s->clip) {
                     // A source that only carries one-shots needs no clip; one that plays
                     // on waking does.
@@ -114,7 +114,7 @@ protected:
                     if (lower.size() < 5 || lower.compare(lower.size() - 5, 5, "sound") != 0 || kNotClips.count(f.name)) continue;
                     if (!std::holds_alternative<std::string>(f.get(c.get()))) continue;
                     const std::string key = c->className() + "." + f.name;
-                    if (!audited.count(key)) faults.push_back(scene + " / " + go->name + " / " + key + ": a sound field this audit does not check");
+                    if (!audited.count(key)) faults.push_back(scene + " / " + go->name() + " / " + key + ": a sound field this audit does not check");
                 }
             }
     }

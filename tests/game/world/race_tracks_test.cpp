@@ -32,7 +32,7 @@ protected:
         std::vector<std::pair<int, float>> out;
         for (int i = 0; i < 4; ++i)
             for (GameObject* go : world().objects())
-                if (go->name == "piece" + std::to_string(i) + "(Clone)") out.push_back({i, go->transform().position().z});
+                if (go->name() == "piece" + std::to_string(i) + "(Clone)") out.push_back({i, go->transform().position().z});
         std::sort(out.begin(), out.end(), [](auto& a, auto& b) { return a.second < b.second; });
         return out;
     }
@@ -90,7 +90,7 @@ TEST_F(RaceTrackTest, TheSingleRoundTrackLaysAMiddlePieceThenTheClosingOne) {
         EXPECT_NEAR(got[1].second, 35.25512f + 2 * 1060.797f, 0.01f);
         EXPECT_NEAR(got[1].second, 35.25512f + 2 * 1060.797f, 0.01f);
         ASSERT_TRUE(t->trackName);
-        EXPECT_EQ(t->trackName->name, "piece0(Clone)");
+        EXPECT_EQ(t->trackName->name(), "piece0(Clone)");
         EXPECT_EQ(t->level, 1);
         EXPECT_EQ(t->totaltracks, 1);
         EXPECT_NEAR(distance(lapComplete->transform().position(), {2.458419f, -0.8151281f, 3241.802f}), 0, 1e-3f);

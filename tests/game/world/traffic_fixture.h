@@ -25,7 +25,7 @@ protected:
     }
     GameObject& templateNamed(const std::string& name) {
         for (const Ref<GameObject>& t : traffic().bike)
-            if (t && t->name == name) return *t;
+            if (t && t->name() == name) return *t;
         KR_CHECK(false, "no traffic template " + name);
         return *traffic().bike.front();
     }
@@ -46,7 +46,7 @@ protected:
     std::vector<GameObject*> copies() {
         std::vector<GameObject*> out;
         for (GameObject* h : world().findAllWithTag("hurdle"))
-            if (h->name.find("(Clone)") != std::string::npos) out.push_back(h);
+            if (h->name().find("(Clone)") != std::string::npos) out.push_back(h);
         return out;
     }
 };

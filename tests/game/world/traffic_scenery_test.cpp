@@ -125,7 +125,7 @@ TEST_F(SceneryTest, ShowcaseRidersLoopTheirClipSpinTheirWheelsAndMirrorWhenAsked
         for (GameObject* w : {fl, rl}) {
             Quat expected = Quat::angleAxis(deg, y ? Vec3::up() : Vec3::forward());
             Vec3 probe{0.3f, 0.5f, 0.7f};
-            EXPECT_LT(distance(w->transform().localRotation() * probe, expected * probe), 1e-3f) << w->name;
+            EXPECT_LT(distance(w->transform().localRotation() * probe, expected * probe), 1e-3f) << w->name();
         }
     }
 }

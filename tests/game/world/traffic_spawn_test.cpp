@@ -77,12 +77,12 @@ TEST_F(TrafficSpawnTest, CopiesGoAheadInTheLanesAtTheShorteningInterval) {
         double t = nextSpawn(12, &c);
         ASSERT_GT(t, 0) << "spawn " << i;
         at.push_back(t);
-        names.push_back(c->name);
+        names.push_back(c->name());
         Vec3 p = c->transform().position();
-        EXPECT_NEAR(p.z - bike()->transform().position().z, 100, 1e-3f) << c->name;
+        EXPECT_NEAR(p.z - bike()->transform().position().z, 100, 1e-3f) << c->name();
         EXPECT_NE(std::find(lanes.begin(), lanes.end(), p.x), lanes.end()) << p.x;
-        const bool lying = TM::isLyingObstacle(c->name);
-        EXPECT_NEAR(p.y, lying ? 0.15f : 0.8824334f, 1e-4f) << c->name;
+        const bool lying = TM::isLyingObstacle(c->name());
+        EXPECT_NEAR(p.y, lying ? 0.15f : 0.8824334f, 1e-4f) << c->name();
         destroy(c.get());
     }
     // 9 s apart until 24 s, then 8 s, then 6 s from 60 s on; measured from the last spawn.
@@ -137,7 +137,7 @@ TEST_F(TrafficSpawnTest, EndlessModeStandsObstaclesUpOnTheGround) {
     traffic().xAxisLanes = {2.9f};
     Ref<GameObject> c;
     ASSERT_GT(nextSpawn(12, &c), 0);
-    EXPECT_EQ(c->name, "barrier(Clone)");
+    EXPECT_EQ(c->name(), "barrier(Clone)");
     EXPECT_NEAR(c->transform().position().y, 0.15f, 1e-5f);
     // Modelled with its up along own +z; turned, own +z points up the world.
     Vec3 up = c->transform().rotation() * Vec3::forward();
@@ -146,7 +146,7 @@ TEST_F(TrafficSpawnTest, EndlessModeStandsObstaclesUpOnTheGround) {
 
 TEST_F(TrafficSpawnTest, KnockoutSpawnsCarsOnlyHalfTheFarClipAheadAsModelled) {
     startIn("knockout");
-    for (const Ref<GameObject>& t : traffic().bike) EXPECT_FALSE(TM::isLyingObstacle(t->name + "(Clone)")) << t->name;
+    for (const Ref<GameObject>& t : traffic().bike) EXPECT_FALSE(TM::isLyingObstacle(t->name() + "(Clone)")) << t->name();
     const float far = named("Main Camera")->getComponent<Camera>()->farClip;
     Ref<GameObject> c;
     ASSERT_GT(nextSpawn(12, &c), 0);
@@ -157,7 +157,7 @@ TEST_F(TrafficSpawnTest, KnockoutSpawnsCarsOnlyHalfTheFarClipAheadAsModelled) {
     traffic().bike.push_back(world().createTemplate("barrier"));
     traffic().bike = {traffic().bike.back()};
     ASSERT_GT(nextSpawn(12, &c), 0);
-    EXPECT_EQ(c->name, "barrier(Clone)");
+    EXPECT_EQ(c->name(), "barrier(Clone)");
     EXPECT_NEAR(c->transform().position().y, 0.8824334f, 1e-5f);
     EXPECT_NEAR((c->transform().rotation() * Vec3::up()).y, 1, 1e-5f);
 }

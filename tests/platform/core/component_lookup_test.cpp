@@ -51,8 +51,8 @@ std::vector<T*> byDynamicCast(const GameObject& go) {
 template <class T>
 void expectSameAsDynamicCast(const GameObject& go) {
     std::vector<T*> want = byDynamicCast<T>(go);
-    EXPECT_EQ(go.getComponents<T>(), want) << go.name << " / " << typeid(T).name();
-    EXPECT_EQ(go.getComponent<T>(), want.empty() ? nullptr : want.front()) << go.name << " / " << typeid(T).name();
+    EXPECT_EQ(go.getComponents<T>(), want) << go.name() << " / " << typeid(T).name();
+    EXPECT_EQ(go.getComponent<T>(), want.empty() ? nullptr : want.front()) << go.name() << " / " << typeid(T).name();
 }
 
 using ComponentLookup = EngineTest;

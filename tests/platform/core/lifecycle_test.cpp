@@ -85,11 +85,11 @@ TEST_F(LifecycleTest, DisabledAndInactiveAreNotSteppedButAwakeWhenActivated) {
 
 TEST_F(LifecycleTest, FindingByNameTagAndType) {
     GameObject* a = world().create("Player");
-    a->tag = "Player";
+    a->setTag("Player");
     GameObject* b = world().create("rival");
-    b->tag = "Opponent";
+    b->setTag("Opponent");
     GameObject* c = world().create("rival2", b);
-    c->tag = "Opponent";
+    c->setTag("Opponent");
     c->addComponent<Probe>();
     GameObject* hidden = world().create("ghost");
     hidden->setActive(false);
@@ -148,7 +148,7 @@ TEST_F(LifecycleTest, DestroyAfterDelayCountsGameTime) {
 
 TEST_F(LifecycleTest, DereferencingANullHandleAborts) {
     Ref<GameObject> r;
-    EXPECT_DEATH((void)r->name, "null or stale handle");
+    EXPECT_DEATH((void)r->name(), "null or stale handle");
 }
 
 TEST_F(LifecycleTest, TemplateCopiesAreNamedRemappedAndFollowTemplateChanges) {
@@ -167,8 +167,8 @@ TEST_F(LifecycleTest, TemplateCopiesAreNamedRemappedAndFollowTemplateChanges) {
     GameObject* a = world().instantiate(*tpl, {1, 2, 3}, Quat::identity());
     tp->label = "+200";                         // later copies see the change
     GameObject* b = world().instantiate(*tpl, {0, 0, 0}, Quat::identity());
-    EXPECT_EQ(a->name, "scorePop(Clone)");
-    EXPECT_EQ(a->transform().find("text")->gameObject().name, "text");  // only the root is renamed
+    EXPECT_EQ(a->name(), "scorePop(Clone)");
+    EXPECT_EQ(a->transform().find("text")->gameObject().name(), "text");  // only the root is renamed
     auto* pa = a->getComponent<Probe>();
     EXPECT_EQ(pa->label, "+50");
     EXPECT_EQ(b->getComponent<Probe>()->label, "+200");

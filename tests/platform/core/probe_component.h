@@ -24,7 +24,7 @@ public:
     Vec3 awakePosition;
     void awake() override {
         hookLog().push_back(label + ".awake");
-        awakeName = gameObject().name;
+        awakeName = gameObject().name();
         awakePosition = transform().position();
     }
     void onEnable() override { hookLog().push_back(label + ".enable"); }

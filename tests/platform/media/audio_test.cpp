@@ -271,7 +271,7 @@ TEST_F(AudioTest, EventLogCapacityCanBeSetAndNamesSurviveTheRingTurning) {
     s->playOneShot(bang);
     car->playOneShot(bang);
     s->playOneShot(bang);  // pushes the first out
-    car->gameObject().name = "car(Clone)";
+    car->gameObject().setName("car(Clone)");
     std::vector<std::string> objects;
     for (const PlayEvent& e : audio().events()) objects.push_back(e.object);
     EXPECT_EQ(objects, (std::vector<std::string>{"car(Clone)", "rider"}));

@@ -18,7 +18,7 @@ protected:
     }
     Camera* camera(const std::string& name, const std::string& tag, bool enabled = true) {
         GameObject* go = world().create(name);
-        go->tag = tag;
+        go->setTag(tag);
         auto* c = go->addComponent<Camera>();
         c->setEnabled(enabled);
         return c;
@@ -89,7 +89,7 @@ TEST_F(RenderDataTest, FrameHoldsOnlyWhatIsShown) {
 
     RenderFrame f = gatherRenderFrame(eng());
     ASSERT_EQ(f.opaque.size(), 1u);
-    EXPECT_EQ(f.opaque[0].renderer->gameObject().name, "shown");
+    EXPECT_EQ(f.opaque[0].renderer->gameObject().name(), "shown");
     ASSERT_EQ(f.blended.size(), 1u);
     EXPECT_EQ(f.blended[0].renderer, glass);
     ASSERT_EQ(f.texts.size(), 1u);

@@ -271,7 +271,7 @@ TEST_F(BodiesTest, SceneLoadBuildsAFreshWorldAndKeepsPersistentBodies) {
     EXPECT_NEAR(rb->velocity().z, 2, 1e-5f);
     RaycastHit hit;
     EXPECT_TRUE(phys().raycast({0, 5, 0}, Vec3::down(), hit));
-    EXPECT_EQ(hit.gameObject->name, "other");
+    EXPECT_EQ(hit.gameObject->name(), "other");
 }
 
 }  // namespace

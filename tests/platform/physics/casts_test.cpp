@@ -43,7 +43,7 @@ TEST_P(RayCases, HonourMaskDistanceAndTriggers) {
                           : phys().raycast({0, 0, 0}, Vec3::forward() * 3, hit, rc.maxDistance, rc.mask, rc.triggers);
         ASSERT_EQ(got, rc.expected != nullptr) << rc.name << (sphere ? " sphere" : " ray");
         if (!got) continue;
-        EXPECT_EQ(hit.gameObject->name, rc.expected) << rc.name;
+        EXPECT_EQ(hit.gameObject->name(), rc.expected) << rc.name;
         // A sphere touches the face its radius earlier.
         EXPECT_NEAR(hit.distance, rc.distance - (sphere ? 0.2f : 0), 2e-3f) << rc.name << (sphere ? " sphere" : "");
         EXPECT_NEAR(hit.normal.z, -1, 1e-3f) << rc.name;
@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(CastsTest, AllHitsComeNearestFirstWithoutTheStartCollider) {
     auto hits = phys().raycastAll({0, 0, 0}, Vec3::forward(), 100);
     std::vector<std::string> names;
-    for (auto& h : hits) names.push_back(h.gameObject->name);
+    for (auto& h : hits) names.push_back(h.gameObject->name());
     EXPECT_EQ(names, (std::vector<std::string>{"trigger3", "wall5", "wall12"}));
     ASSERT_EQ(hits.size(), 3u);
     EXPECT_NEAR(hits[2].point.z, 12, 1e-3f);
@@ -75,11 +75,11 @@ TEST_F(CastsTest, HitsReportTheBodyOfTheCollider) {
     GameObject* rival = world().create("opponent");
     rival->transform().setPosition({3, 0, 0});
     Rigidbody* rb = body(rival, true);
-    box("body", {0, 1, 0}, {1, 1, 1}, rival)->tag = "Opponent";
+    box("body", {0, 1, 0}, {1, 1, 1}, rival)->setTag("Opponent");
     RaycastHit hit;
     ASSERT_TRUE(phys().raycast({0, 1, 0}, Vec3::right(), hit, 5));
     EXPECT_EQ(hit.rigidbody, rb);
-    EXPECT_EQ(hit.gameObject->tag, "Opponent");
+    EXPECT_EQ(hit.gameObject->tag(), "Opponent");
     EXPECT_NEAR(hit.distance, 2.5f, 1e-3f);
     EXPECT_FALSE(phys().raycast({0, 1, 0}, Vec3::zero(), hit));  // no direction: no hit
 }
@@ -140,10 +140,10 @@ TEST_F(PhysicsTest, RaysFindTheSameHitsInASmallAndALargeWorld) {
             RaycastHit h;
             if (phys().raycast(r.from, r.dir, h, r.length)) {
                 ++hits;
-                line = h.gameObject->name + " " + std::to_string(h.distance) + " " + std::to_string(h.point.x);
+                line = h.gameObject->name() + " " + std::to_string(h.distance) + " " + std::to_string(h.point.x);
             }
             for (const RaycastHit& a : phys().raycastAll(r.from, r.dir, r.length))
-                line += " | " + a.gameObject->name + " " + std::to_string(a.distance);
+                line += " | " + a.gameObject->name() + " " + std::to_string(a.distance);
             out.push_back(line);
         }
         EXPECT_GT(hits, 60);   // the crowd is dense enough to say something

@@ -14,7 +14,7 @@ TEST_F(ContactsTest, PunchProbeGainsBodyTouchesRivalOnceAndEndsWhenDisarmed) {
     body(rival, /*kinematic=*/true);
     auto* rivalLog = rival->addComponent<EventLog>();
     GameObject* probe = box("raycastpunch", {0.7f, 0, 0}, {0.5f, 0.5f, 0.5f});
-    probe->tag = "PlayerAttack";
+    probe->setTag("PlayerAttack");
     auto* probeCol = probe->getComponent<BoxCollider>();
     probeCol->setEnabled(false);
     auto* probeLog = probe->addComponent<EventLog>();
@@ -165,8 +165,8 @@ TEST_P(DestroyMidContact, SurvivorHearsTheEndOnceNamingWhatLeft) {
     body(top)->setConstraints(kFreezeAll);
     auto* partLog = part->addComponent<EventLog>();
     steps(3);
-    const std::string begin = std::string(dc.trigger ? "enter:" : "begin:") + part->name;
-    const std::string end = std::string(dc.trigger ? "exit:" : "end:") + part->name;
+    const std::string begin = std::string(dc.trigger ? "enter:" : "begin:") + part->name();
+    const std::string end = std::string(dc.trigger ? "exit:" : "end:") + part->name();
     ASSERT_EQ(groundLog->events, (std::vector<std::string>{begin})) << dc.name;
 
     if (dc.what == DestroyCase::ColliderOnly) world().destroy(part->getComponent<BoxCollider>());

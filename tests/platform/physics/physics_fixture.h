@@ -22,15 +22,15 @@ public:
     std::vector<Collision> begins;  // contact begins, pointers valid only in the callback
     std::vector<ContactPoint> firstPoints;
     void onContactBegin(const Collision& c) override {
-        events.push_back("begin:" + (c.gameObject ? c.gameObject->name : std::string("?")));
+        events.push_back("begin:" + (c.gameObject ? c.gameObject->name() : std::string("?")));
         if (firstPoints.empty()) firstPoints = c.contacts;
         begins.push_back(c);
     }
     void onContactEnd(const Collision& c) override {
-        events.push_back("end:" + (c.gameObject ? c.gameObject->name : std::string("?")));
+        events.push_back("end:" + (c.gameObject ? c.gameObject->name() : std::string("?")));
     }
-    void onTriggerEnter(Collider& c) override { events.push_back("enter:" + c.gameObject().name); }
-    void onTriggerExit(Collider& c) override { events.push_back("exit:" + c.gameObject().name); }
+    void onTriggerEnter(Collider& c) override { events.push_back("enter:" + c.gameObject().name()); }
+    void onTriggerExit(Collider& c) override { events.push_back("exit:" + c.gameObject().name()); }
     int count(const std::string& e) const {
         int n = 0;
         for (auto& x : events) n += x == e;

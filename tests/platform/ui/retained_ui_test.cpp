@@ -237,7 +237,7 @@ TEST_F(RetainedUiTest, InactiveElementsAreNeitherHitNorDrawn) {
 
     frames(1);
     EXPECT_EQ(drawnObjects(), (std::vector<std::string>{"button", "panel", "label"}));  // the canvas has no image
-    EXPECT_EQ(ui(eng()).hitTest({150, 120})->gameObject().name, "label");
+    EXPECT_EQ(ui(eng()).hitTest({150, 120})->gameObject().name(), "label");
     tap({150, 120});
     EXPECT_EQ(t->hits, 0);  // the panel covers the button
 
@@ -265,7 +265,7 @@ TEST_F(RetainedUiTest, EventsGoToTheNearestHandlerAboveTheHitElement) {
     caption->addComponent<UiText>()->text = "PUNCH";
     in().pressFinger(1, {1000, 720 - 600});
     frames(1);
-    EXPECT_EQ(ui(eng()).hitTest({1000, 600})->gameObject().name, "caption");
+    EXPECT_EQ(ui(eng()).hitTest({1000, 600})->gameObject().name(), "caption");
     EXPECT_TRUE(hold->isDown);
     // A disabled handler gets nothing.
     in().releaseFinger(1);
@@ -308,7 +308,7 @@ TEST_F(RetainedUiTest, RootsInFrontByOrderThenCreation) {
     for (Case c : {Case{0, 0, "b"}, Case{1, 0, "a"}, Case{0, -1, "a"}, Case{-5, 3, "b"}}) {
         a->getComponent<UiRect>()->sortOrder = c.orderA;
         b->getComponent<UiRect>()->sortOrder = c.orderB;
-        EXPECT_EQ(ui(eng()).hitTest({50, 50})->gameObject().name, c.front) << c.orderA << " vs " << c.orderB;
+        EXPECT_EQ(ui(eng()).hitTest({50, 50})->gameObject().name(), c.front) << c.orderA << " vs " << c.orderB;
     }
 }
 
@@ -342,11 +342,11 @@ TEST_F(RetainedUiTest, ElementsThatComeAndGoBetweenFramesAreDrawnCurrently) {
     EXPECT_EQ(drawnObjects(), (std::vector<std::string>{"c", "a", "b"})) << "templates are never drawn";
     GameObject* copy = world().instantiate(*tmpl);
     frames(1);
-    EXPECT_EQ(drawnObjects(), (std::vector<std::string>{"c", "a", "b", copy->name}));
+    EXPECT_EQ(drawnObjects(), (std::vector<std::string>{"c", "a", "b", copy->name()}));
 
     world().destroy(plain->getComponent<UiRect>());  // gone at the end of the frame; c's children become roots
     frames(2);
-    EXPECT_EQ(drawnObjects(), (std::vector<std::string>{"a", "b", copy->name}));
+    EXPECT_EQ(drawnObjects(), (std::vector<std::string>{"a", "b", copy->name()}));
     world().destroy(a);
     world().destroy(copy);
     frames(1);

@@ -50,7 +50,7 @@ protected:
     }
     std::string focused() {
         UiButton* b = ui(eng()).focus().focused();
-        return b ? b->gameObject().name : "";
+        return b ? b->gameObject().name() : "";
     }
     GameObject* card = nullptr;
     std::map<std::string, UiButton*> buttons;
