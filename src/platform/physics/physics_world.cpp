@@ -18,11 +18,40 @@ namespace {
 constexpr float kMaxCastDistance = 100000.0f;
 }  // namespace
 
-PhysicsWorld& physics() { return engine().module<PhysicsWorld>(); }
-PhysicsWorld* findPhysics() { return Engine::hasCurrent() ? engine().findModule<PhysicsWorld>() : nullptr; }
+namespace {
+// The physics world last found and whose engine it was found in: a module look-up compares
+// type names, and rays ask for the world several times a frame. Every world made or
+// destroyed moves the generation, so an engine that goes (its world with it) or a new one
+// at the same address never meets a stale answer. Only a world found is kept: an engine
+// without one may be given one later.
+struct FoundPhysics {
+    const Engine* engine = nullptr;
+    PhysicsWorld* world = nullptr;
+    uint64_t generation = 0;
+};
+FoundPhysics gFound;
+uint64_t gPhysicsGeneration = 1;
+}  // namespace
 
-PhysicsWorld::PhysicsWorld() { layerMasks_.fill(kAllLayers); }
-PhysicsWorld::~PhysicsWorld() = default;
+PhysicsWorld& physics() {
+    PhysicsWorld* w = findPhysics();
+    return w ? *w : engine().module<PhysicsWorld>();  // the latter reports the missing module
+}
+
+PhysicsWorld* findPhysics() {
+    if (!Engine::hasCurrent()) return nullptr;
+    const Engine& e = engine();
+    if (gFound.engine == &e && gFound.generation == gPhysicsGeneration) return gFound.world;
+    PhysicsWorld* w = e.findModule<PhysicsWorld>();
+    if (w) gFound = {&e, w, gPhysicsGeneration};
+    return w;
+}
+
+PhysicsWorld::PhysicsWorld() {
+    ++gPhysicsGeneration;
+    layerMasks_.fill(kAllLayers);
+}
+PhysicsWorld::~PhysicsWorld() { ++gPhysicsGeneration; }
 
 PhysicsScene& PhysicsWorld::scene() {
     if (!scene_) scene_ = std::make_unique<PhysicsScene>(layerMasks_, gravity_);
