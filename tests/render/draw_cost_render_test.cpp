@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "platform/render/camera.h"
+#include "platform/render/light.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/primitives.h"
 #include "platform/render/render_settings.h"
 #include "render/render_fixture.h"
+#include "scenes/assets/traffic_meshes.h"
 
 namespace kr::test {
 namespace {
@@ -140,6 +142,59 @@ TEST_F(DrawCost, EachCopyTakesTheStandInForItsOwnDistance) {
     EXPECT_LT(distant.r, 50);
     const int sphere = static_cast<int>(mesh->triangleCount()), cube = static_cast<int>(mesh->lods[0].mesh->triangleCount());
     EXPECT_EQ(r.trianglesSent, sphere + cube);
+}
+
+// The traffic car under the sun, seen from a chase camera's height, in three lanes from
+// where its first stand-in takes over to where its coarsest one has for a while: each
+// copy takes the stand-in for its distance, and the picture is the one the full car gives
+// but for a few pixels of each far car (its sub-pixel lights and sills).
+TEST_F(DrawCost, TheTrafficCarsStandInsLookLikeTheFullCarAtTheirDistance) {
+    KR_REQUIRE_GL();
+    MeshPtr car = scenes::meshes::carShell();
+    ASSERT_EQ(car->lods.size(), 2u);
+    auto full = std::make_shared<Mesh>(*car);
+    full->lods.clear();
+    // At 240 lines and 60 degrees a pixel spans 0.0048 m per metre away.
+    const float pixelPerDepth = 0.004811f;
+    const std::vector<float> ahead = {12, 24, 36, 52, 64, 80, 100};
+    const Color paints[] = {{0.93f, 0.93f, 0.9f, 1}, {0.12f, 0.3f, 0.8f, 1}, {0.95f, 0.72f, 0.05f, 1}};
+    auto scene = [&](MeshPtr mesh) {
+        world().clear();
+        camera({0, 3, -6}, Quat::euler(4, 0, 0), {0.55f, 0.7f, 0.9f, 1});
+        world().create("sun")->addComponent<Light>();
+        world().find("sun")->transform().setRotation(Quat::euler(50, -30, 0));
+        for (float z : ahead)
+            for (int lane = 0; lane < 3; ++lane) {
+                MeshRenderer* r = draw("car", mesh, {3.5f * static_cast<float>(lane - 1), 0, z}, paints[lane]);
+                r->material.unlit = false;
+            }
+        backend::RenderReport rep = render();
+        return std::make_pair(rep, picture());
+    };
+    auto [nearRep, nearPic] = scene(full);
+    ASSERT_TRUE(session_);
+    auto [lodRep, lodPic] = scene(car);
+    ASSERT_TRUE(session_);
+    // The triangles sent tell which mesh each copy took: its distance picks it.
+    int expected = 0, farCars = 0;
+    for (float z : ahead) {
+        float pixel = (z + 6 - 2.1f) * pixelPerDepth;  // from the car's nearest end, roughly
+        const Mesh* use = car.get();
+        for (const MeshLod& l : car->lods)
+            if (pixel >= l.fromPixelSize * 1.05f) use = l.mesh.get();
+            else if (pixel > l.fromPixelSize * 0.95f) use = nullptr;  // too close to the edge to call
+        ASSERT_NE(use, nullptr) << "move the car at " << z << " m off a threshold";
+        expected += 3 * static_cast<int>(use->triangleCount());
+        if (use != car.get()) farCars += 3;
+    }
+    EXPECT_EQ(lodRep.trianglesSent, expected);
+    EXPECT_EQ(nearRep.trianglesSent, static_cast<int>(ahead.size()) * 3 * static_cast<int>(car->triangleCount()));
+    EXPECT_LT(lodRep.trianglesSent, nearRep.trianglesSent / 2);
+    int carPixels = 0;
+    const Rgba sky = nearPic[0];
+    for (const Rgba& p : nearPic) carPixels += p.r != sky.r || p.g != sky.g || p.b != sky.b;
+    ASSERT_GT(carPixels, 500);
+    EXPECT_LE(differing(nearPic, lodPic), farCars * 2) << "at most two pixels a far car";
 }
 
 }  // namespace

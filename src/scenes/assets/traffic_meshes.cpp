@@ -36,12 +36,27 @@ Mesh boxWithout(std::initializer_list<Vec3> dropped) {
     return *b.build();
 }
 
+// Beyond about 150 m a car is a handful of pixels, seen from behind and a little above:
+// its body, and a cabin painted but for its sides, the windows' glass (the windows sit
+// behind the cabin's painted ends). The lights and the sills are then well under a pixel
+// tall, and nothing else shows.
+MeshPtr makeCarShellCoarse() {
+    const Vec3 down = Vec3::down(), left = Vec3::left(), right = Vec3::right();
+    MeshBuilder b("carShellCoarse");
+    b.add(boxWithout({down}), {0, 0.62f, 0}, {}, {1.76f, 0.62f, 4.1f});  // body: painted
+    b.add(boxWithout({left, right, down}), {0, 1.17f, -0.25f}, {}, {1.58f, 0.48f, 2.1f});  // cabin: painted
+    b.add(boxWithout({Vec3::up(), down, Vec3::forward(), Vec3::back()}), {0, 1.17f, -0.25f}, {},
+          {1.58f, 0.48f, 2.1f}, kGlass);  // the cabin's sides: the windows
+    return b.build();
+}
+
 // The body, cabin and lights are boxes sunk into each other; faces wholly inside a
 // neighbour never show and are left out: the body's floor (inside the sills), the
 // cabin's floor (inside the body), the backs of the lights (inside the body). Beyond
 // about 60 m on a 720-line screen a stand-in drops what is thinner than a quarter of a
 // pixel there: the 2 cm rims round the lights, the windows' ends and top and the sills'
-// top (each a 2 cm strip), so each light is its face alone.
+// top (each a 2 cm strip), so each light is its face alone, and the underside, which a
+// camera above the road never sees on a car that far.
 MeshPtr makeCarShell() {
     const Color sill{0.15f, 0.15f, 0.16f, 1}, head{1, 0.97f, 0.8f, 1}, tail{0.85f, 0.08f, 0.06f, 1};
     const Vec3 up = Vec3::up(), down = Vec3::down(), fw = Vec3::forward(), back = Vec3::back();
@@ -52,7 +67,7 @@ MeshPtr makeCarShell() {
         b.add(boxWithout({down}), {0, 1.16f, -0.25f}, {}, {1.56f, 0.5f, 2.1f});   // cabin roof: painted
         b.add(far ? boxWithout({up, down, fw, back}) : cube, {0, 1.13f, -0.25f}, {}, {1.6f, 0.38f, 2.0f},
               kGlass);                                                              // windows round the cabin
-        b.add(far ? boxWithout({up}) : cube, {0, 0.38f, 0}, {}, {1.8f, 0.16f, 4.16f}, sill);  // sills and bumpers
+        b.add(far ? boxWithout({up, down}) : cube, {0, 0.38f, 0}, {}, {1.8f, 0.16f, 4.16f}, sill);  // sills and bumpers
         for (float x : {-0.62f, 0.62f}) {
             b.add(boxWithout(far ? std::initializer_list<Vec3>{up, down, Vec3::left(), Vec3::right(), back}
                                  : std::initializer_list<Vec3>{back}),
@@ -64,7 +79,7 @@ MeshPtr makeCarShell() {
         return b;
     };
     MeshBuilder near = shell("carShell", false);
-    return near.lod(shell("carShellFar", true).build(), 0.1f).build();
+    return near.lod(shell("carShellFar", true).build(), 0.1f).lod(makeCarShellCoarse(), 0.24f).build();
 }
 
 // Two wheels on an axle; `along` turns the cylinder's own y onto the axle.

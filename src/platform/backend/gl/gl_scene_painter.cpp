@@ -12,6 +12,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/render/mesh_clusters.h"
+#include "platform/render/mesh_corners.h"
 #include "platform/render/render_frame.h"
 #include "platform/resources/resources.h"
 
@@ -21,9 +22,10 @@ namespace kr::backend {
 
 namespace {
 
-// One source, two programs: with TEXTURED defined for textured materials, without it
+// One source, three programs: with TEXTURED defined for textured materials, without it
 // for the rest (most of the scene: vertex colours only), which spares the rasteriser a
-// varying and a texture fetch per pixel. Fog goes by depth along the view axis, linear
+// varying and a texture fetch per pixel; with FACETED for untextured faceted meshes drawn
+// with shared corners (see mesh_corners.h), whose colour is flat across each triangle. Fog goes by depth along the view axis, linear
 // in position, so its factor interpolates exactly from the vertices even across a road
 // piece whose corners are far away.
 const char* kMeshVertex = R"(
@@ -31,32 +33,35 @@ layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
-// Per instance: copies of one mesh (traffic, rivals, trees, posts) go in one draw.
-layout(location = 4) in mat4 iModel;
+// Per instance: copies of one mesh (traffic, rivals, trees, posts) go in one draw. The
+// model and the camera's view-projection come multiplied, and the view depth as one row
+// of its own: a vertex costs one matrix, not two, and no world position.
+layout(location = 4) in mat4 iModelViewProj;
 layout(location = 8) in mat3 iNormalMat;
 layout(location = 11) in vec4 iColor;
 layout(location = 12) in float iUnlit;
-uniform mat4 uViewProj;
+layout(location = 13) in vec4 iDepth;
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
-uniform vec3 uCamPos;
-uniform vec3 uCamForward;
 uniform vec3 uFog;  // start, end, on
+#ifdef FACETED
+flat out vec4 vColor;
+#else
 out vec4 vColor;
+#endif
 out float vFog;
 #ifdef TEXTURED
 uniform vec2 uTiling;
 out vec2 vUv;
 #endif
 void main() {
-    vec4 world = iModel * vec4(aPos, 1.0);
-    gl_Position = uViewProj * world;
+    gl_Position = iModelViewProj * vec4(aPos, 1.0);
     vec3 n = normalize(iNormalMat * aNormal);
     vec3 light = uAmbient + uLightColor * max(dot(n, -uLightDir), 0.0);
     vec3 lit = mix(light, vec3(1.0), iUnlit);
     vColor = vec4(aColor.rgb * lit, aColor.a) * iColor;
-    float depth = dot(world.xyz - uCamPos, uCamForward);
+    float depth = dot(iDepth.xyz, aPos) + iDepth.w;
     vFog = uFog.z > 0.5 ? (uFog.y - depth) / max(uFog.y - uFog.x, 0.001) : 1.0;
 #ifdef TEXTURED
     vUv = aUv * uTiling;
@@ -65,7 +70,11 @@ void main() {
 )";
 
 const char* kMeshFragment = R"(
+#ifdef FACETED
+flat in vec4 vColor;
+#else
 in vec4 vColor;
+#endif
 in float vFog;
 uniform vec3 uFogColor;
 #ifdef TEXTURED
@@ -127,8 +136,11 @@ struct MeshVertex {
     float px, py, pz, nx, ny, nz, u, v, r, g, b, a;
 };
 
+// The mesh programs, by index: untextured, textured, untextured faceted.
+constexpr int kTexturedProgram = 1, kFacetedProgram = 2;
+
 // Attribute locations of the per-instance data (see kMeshVertex).
-constexpr GLuint kModelLoc = 4, kNormalLoc = 8, kColorLoc = 11, kUnlitLoc = 12;
+constexpr GLuint kModelLoc = 4, kNormalLoc = 8, kColorLoc = 11, kUnlitLoc = 12, kDepthLoc = 13;
 
 // How often the warm-up moves its triangle's instance attributes: Mesa 22 takes a vertex
 // array for one that changes often after four moves (measured on llvmpipe); four times
@@ -223,14 +235,18 @@ struct GlScenePainter::GpuMesh {
     std::weak_ptr<const Mesh> owner;
     bool owned = false;
     GLuint vao = 0, vbo = 0, ebo = 0;
+    // Faceted meshes also have their shared-corner layout, drawn when untextured; same
+    // triangles in the same order, so the clusters' index ranges hold for both.
+    GLuint facetVao = 0, facetVbo = 0, facetEbo = 0;
     GLsizei indexCount = 0;
     int lastUsed = 0;
     Bounds bounds;
     std::vector<MeshCluster> clusters;  // more than one: drawn a stretch at a time
     ~GpuMesh() {
-        if (ebo) glDeleteBuffers(1, &ebo);
-        if (vbo) glDeleteBuffers(1, &vbo);
-        if (vao) glDeleteVertexArrays(1, &vao);
+        for (GLuint b : {ebo, vbo, facetEbo, facetVbo})
+            if (b) glDeleteBuffers(1, &b);
+        for (GLuint a : {vao, facetVao})
+            if (a) glDeleteVertexArrays(1, &a);
     }
 };
 
@@ -245,14 +261,14 @@ GlScenePainter::~GlScenePainter() {
 }
 
 bool GlScenePainter::init(std::string* error) {
-    for (int t = 0; t < 2; ++t) {
-        std::string head = t ? "#version 330 core\n#define TEXTURED 1\n" : "#version 330 core\n";
+    for (int t = 0; t < kMeshPrograms; ++t) {
+        const char* defines[kMeshPrograms] = {"", "#define TEXTURED 1\n", "#define FACETED 1\n"};
+        std::string head = std::string("#version 330 core\n") + defines[t];
         std::string vs = head + kMeshVertex, fs = head + kMeshFragment;
         GlProgram& m = meshPrograms_[t];
         if (!m.build(vs.c_str(), fs.c_str(), error)) return false;
-        um_[t] = {m.uniform("uViewProj"), m.uniform("uLightDir"), m.uniform("uLightColor"), m.uniform("uAmbient"),
-                  m.uniform("uTiling"),   m.uniform("uCamPos"),   m.uniform("uCamForward"), m.uniform("uTex"),
-                  m.uniform("uFogColor"), m.uniform("uFog")};
+        um_[t] = {m.uniform("uLightDir"), m.uniform("uLightColor"), m.uniform("uAmbient"), m.uniform("uTiling"),
+                  m.uniform("uTex"),      m.uniform("uFogColor"),   m.uniform("uFog")};
     }
     if (!quadProgram_.build(kQuadVertex, kQuadFragment, error)) return false;
     GlProgram& q = quadProgram_;
@@ -296,39 +312,50 @@ GlScenePainter::GpuMesh* GlScenePainter::upload(const Mesh* mesh, const std::sha
         g->owned = true;
     }
     ClusteredMesh cm = clusterTriangles(*mesh);
-    std::vector<MeshVertex> v(cm.vertexOrder.size());
-    for (size_t i = 0; i < v.size(); ++i) {
-        uint32_t o = cm.vertexOrder[i];
-        const Vec3& p = mesh->positions[o];
-        const Vec3& n = mesh->normals[o];
-        const Vec2& uv = mesh->uvs[o];
-        const Color& c = mesh->colors[o];
-        v[i] = {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y, c.r, c.g, c.b, c.a};
-    }
-    glGenVertexArrays(1, &g->vao);
-    glGenBuffers(1, &g->vbo);
-    glGenBuffers(1, &g->ebo);
-    glBindVertexArray(g->vao);
-    glBindBuffer(GL_ARRAY_BUFFER, g->vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(MeshVertex)), v.data(), GL_STATIC_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g->ebo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(cm.indices.size() * sizeof(uint32_t)),
-                 cm.indices.data(), GL_STATIC_DRAW);
-    const GLsizei stride = sizeof(MeshVertex);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, px)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, nx)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, u)));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, r)));
-    // The instance attributes step once per copy; where they read from is set per draw.
-    for (GLuint loc = kModelLoc; loc <= kUnlitLoc; ++loc) {
-        glEnableVertexAttribArray(loc);
-        glVertexAttribDivisor(loc, 1);
-    }
-    glBindVertexArray(0);
+    // Vertices `order` (indices into the mesh) and triangles `indices` (into `order`) in
+    // a new vertex array with its own buffers.
+    auto makeArray = [](const Mesh& m, const std::vector<uint32_t>& order, const std::vector<uint32_t>& indices,
+                        GLuint* vao, GLuint* vbo, GLuint* ebo) {
+        std::vector<MeshVertex> v(order.size());
+        for (size_t i = 0; i < v.size(); ++i) {
+            uint32_t o = order[i];
+            const Vec3& p = m.positions[o];
+            const Vec3& n = m.normals[o];
+            const Vec2& uv = m.uvs[o];
+            const Color& c = m.colors[o];
+            v[i] = {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y, c.r, c.g, c.b, c.a};
+        }
+        glGenVertexArrays(1, vao);
+        glGenBuffers(1, vbo);
+        glGenBuffers(1, ebo);
+        glBindVertexArray(*vao);
+        glBindBuffer(GL_ARRAY_BUFFER, *vbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(MeshVertex)), v.data(), GL_STATIC_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, *ebo);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)),
+                     indices.data(), GL_STATIC_DRAW);
+        const GLsizei stride = sizeof(MeshVertex);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, px)));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, nx)));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, u)));
+        glEnableVertexAttribArray(3);
+        glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, r)));
+        // The instance attributes step once per copy; where they read from is set per draw.
+        for (GLuint loc = kModelLoc; loc <= kDepthLoc; ++loc) {
+            glEnableVertexAttribArray(loc);
+            glVertexAttribDivisor(loc, 1);
+        }
+        glBindVertexArray(0);
+    };
+    makeArray(*mesh, cm.vertexOrder, cm.indices, &g->vao, &g->vbo, &g->ebo);
+    std::vector<uint32_t> triangles(cm.indices.size());
+    for (size_t i = 0; i < triangles.size(); ++i) triangles[i] = cm.vertexOrder[cm.indices[i]];
+    SharedCorners shared;
+    if (shareCorners(*mesh, triangles, &shared))
+        makeArray(*mesh, shared.vertexOrder, shared.indices, &g->facetVao, &g->facetVbo, &g->facetEbo);
     g->indexCount = static_cast<GLsizei>(cm.indices.size());
     g->bounds = mesh->bounds();
     if (cm.clusters.size() > 1) g->clusters = std::move(cm.clusters);
@@ -350,18 +377,19 @@ void GlScenePainter::collectGarbage() {
 
 // Binds the mesh and points its instance attributes at instances_[first] onwards in the
 // instance buffer (bound to GL_ARRAY_BUFFER by the caller).
-void GlScenePainter::bindInstances(const GpuMesh& g, size_t first) {
-    glBindVertexArray(g.vao);
+void GlScenePainter::bindInstances(GLuint vao, size_t first) {
+    glBindVertexArray(vao);
     const GLsizei stride = sizeof(Instance);
     auto at = [first](size_t offset) { return reinterpret_cast<void*>(first * sizeof(Instance) + offset); };
     for (GLuint c = 0; c < 4; ++c)
         glVertexAttribPointer(kModelLoc + c, 4, GL_FLOAT, GL_FALSE, stride,
-                              at(offsetof(Instance, model) + c * 4 * sizeof(float)));
+                              at(offsetof(Instance, mvp) + c * 4 * sizeof(float)));
     for (GLuint c = 0; c < 3; ++c)
         glVertexAttribPointer(kNormalLoc + c, 3, GL_FLOAT, GL_FALSE, stride,
                               at(offsetof(Instance, normal) + c * 3 * sizeof(float)));
     glVertexAttribPointer(kColorLoc, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, color)));
     glVertexAttribPointer(kUnlitLoc, 1, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, unlit)));
+    glVertexAttribPointer(kDepthLoc, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, depth)));
 }
 
 const std::shared_ptr<const Mesh>* GlScenePainter::ownerOf(const DrawItem& item) {
@@ -370,17 +398,16 @@ const std::shared_ptr<const Mesh>* GlScenePainter::ownerOf(const DrawItem& item)
 
 // A long mesh, copy by copy: only its clusters in view and short of `fogCut`, adjacent
 // ones in one draw (they lie in order along the mesh, so the view's stretch is one run).
-void GlScenePainter::drawStretches(const Batch& b, const Mat4& viewProj, float fogCut, SceneStats& stats) {
+void GlScenePainter::drawStretches(const Batch& b, GLuint vao, float fogCut, SceneStats& stats) {
     const std::vector<MeshCluster>& clusters = b.mesh->clusters;
     for (size_t i = b.first; i < b.first + b.count; ++i) {
-        Mat4 model;
-        std::copy(instances_[i].model, instances_[i].model + 16, model.m);
-        const Mat4 mvp = viewProj * model;
+        Mat4 mvp;
+        std::copy(instances_[i].mvp, instances_[i].mvp + 16, mvp.m);
         bool bound = false;
         uint32_t runFirst = 0, runCount = 0;
         auto flush = [&] {
             if (runCount == 0) return;
-            if (!bound) bindInstances(*b.mesh, i), bound = true;
+            if (!bound) bindInstances(vao, i), bound = true;
             glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(runCount), GL_UNSIGNED_INT,
                                     reinterpret_cast<void*>(size_t(runFirst) * sizeof(uint32_t)), 1);
             ++stats.drawCalls;
@@ -413,7 +440,7 @@ void GlScenePainter::warmUp(GLuint glyphAtlas) {
     if (!g) return;
     const Mat4 identity;
     Instance one{};
-    std::copy(identity.m, identity.m + 16, one.model);
+    std::copy(identity.m, identity.m + 16, one.mvp);
     normalMatrix(identity, one.normal);
     std::fill(one.color, one.color + 4, 1.0f);
 
@@ -427,12 +454,14 @@ void GlScenePainter::warmUp(GLuint glyphAtlas) {
     const Instance two[2] = {one, one};
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
     glBufferData(GL_ARRAY_BUFFER, sizeof two, two, GL_STREAM_DRAW);
-    bindInstances(*g, 0);
+    // The faceted program draws the triangle's shared-corner layout, as it does meshes.
+    auto vaoFor = [&](int t) { return t == kFacetedProgram ? g->facetVao : g->vao; };
     const BlendMode blends[] = {BlendMode::Opaque, BlendMode::Alpha, BlendMode::Additive};
     auto drawMeshStates = [&] {
-        for (int t = 0; t < 2; ++t) {
+        for (int t = 0; t < kMeshPrograms; ++t) {
+            if (!vaoFor(t)) continue;
+            bindInstances(vaoFor(t), 0);
             meshPrograms_[t].use();
-            glUniformMatrix4fv(um_[t].viewProj, 1, GL_FALSE, identity.m);
             glUniform1i(um_[t].tex, 0);
             for (GLuint tex : textures_.samples()) {
                 glBindTexture(GL_TEXTURE_2D, tex);
@@ -441,7 +470,7 @@ void GlScenePainter::warmUp(GLuint glyphAtlas) {
                     setBlend(b);
                     glDrawElementsInstanced(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr, 1);
                 }
-                if (t == 0) break;  // untextured: no sampler, one pass is enough
+                if (t != kTexturedProgram) break;  // untextured: no sampler, one pass is enough
             }
         }
     };
@@ -454,10 +483,14 @@ void GlScenePainter::warmUp(GLuint glyphAtlas) {
     // builds those variants here. The moves alternate between two copies (pointing the
     // attributes where they already are counts for nothing), each followed by a draw,
     // which is when the driver looks at the array again.
-    meshPrograms_[0].use();
-    for (size_t k = 1; k <= kWarmUpMoves; ++k) {
-        bindInstances(*g, k % 2);
-        glDrawElementsInstanced(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr, 1);
+    // Traffic and riders are faceted, so the faceted program's array moves the same way.
+    for (int t : {0, kFacetedProgram}) {
+        if (!vaoFor(t)) continue;
+        meshPrograms_[t].use();
+        for (size_t k = 1; k <= kWarmUpMoves; ++k) {
+            bindInstances(vaoFor(t), k % 2);
+            glDrawElementsInstanced(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr, 1);
+        }
     }
     drawMeshStates();
     // World quads: 3D text over the glyph atlas, particles over an image or none.
@@ -540,15 +573,12 @@ SceneStats GlScenePainter::paint(Engine& engine, int width, int height, GLuint g
 
         // ---- meshes ----
         Vec3 camForward{cam.view.at(2, 0), cam.view.at(2, 1), cam.view.at(2, 2)};
-        for (int t = 0; t < 2; ++t) {
+        for (int t = 0; t < kMeshPrograms; ++t) {
             const MeshUniforms& u = um_[t];
             meshPrograms_[t].use();
-            glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, viewProj.m);
             glUniform3f(u.lightDir, lightDir.x, lightDir.y, lightDir.z);
             glUniform3f(u.lightColor, lightColor.r, lightColor.g, lightColor.b);
             glUniform3f(u.ambient, look.ambient.r, look.ambient.g, look.ambient.b);
-            glUniform3f(u.camPos, camPos.x, camPos.y, camPos.z);
-            glUniform3f(u.camForward, camForward.x, camForward.y, camForward.z);
             glUniform3f(u.fogColor, look.fogColor.r, look.fogColor.g, look.fogColor.b);
             glUniform3f(u.fog, look.fogStart, look.fogEnd, look.fog ? 1.0f : 0.0f);
             glUniform1i(u.tex, 0);
@@ -611,9 +641,15 @@ SceneStats GlScenePainter::paint(Engine& engine, int width, int height, GLuint g
             b.mirrored = item.mirrored;
             return true;
         };
-        auto instanceOf = [](const DrawItem& item) {
+        auto instanceOf = [&](const DrawItem& item) {
             Instance in;
-            std::copy(item.model.m, item.model.m + 16, in.model);
+            const Mat4 mvp = viewProj * item.model;
+            std::copy(mvp.m, mvp.m + 16, in.mvp);
+            // View depth of a model point p: dot(forward, model * p - camPos).
+            const float* m = item.model.m;
+            for (int c = 0; c < 3; ++c)
+                in.depth[c] = camForward.x * m[c * 4] + camForward.y * m[c * 4 + 1] + camForward.z * m[c * 4 + 2];
+            in.depth[3] = dot(camForward, Vec3{m[12], m[13], m[14]} - camPos);
             normalMatrix(item.model, in.normal);
             const Material& mat = *item.material;
             in.color[0] = mat.color.r;
@@ -686,7 +722,9 @@ SceneStats GlScenePainter::paint(Engine& engine, int width, int height, GLuint g
             const Batch& b = batches_[i];
             if (i == opaqueBatches) glDepthMask(GL_FALSE);
             if (i >= opaqueBatches) setBlend(b.blend);
-            int t = b.textured ? 1 : 0;
+            const bool faceted = !b.textured && b.mesh->facetVao;
+            const int t = b.textured ? kTexturedProgram : faceted ? kFacetedProgram : 0;
+            const GLuint vao = faceted ? b.mesh->facetVao : b.mesh->vao;
             if (t != current) {
                 meshPrograms_[t].use();
                 current = t;
@@ -698,11 +736,11 @@ SceneStats GlScenePainter::paint(Engine& engine, int width, int height, GLuint g
             glFrontFace(b.mirrored ? GL_CCW : GL_CW);
             stats.meshesDrawn += static_cast<int>(b.count);
             if (!b.mesh->clusters.empty()) {
-                drawStretches(b, viewProj, b.blend == BlendMode::Additive ? std::numeric_limits<float>::infinity() : fogCut,
-                              stats);
+                drawStretches(b, vao,
+                              b.blend == BlendMode::Additive ? std::numeric_limits<float>::infinity() : fogCut, stats);
                 continue;
             }
-            bindInstances(*b.mesh, b.first);
+            bindInstances(vao, b.first);
             glDrawElementsInstanced(GL_TRIANGLES, b.mesh->indexCount, GL_UNSIGNED_INT, nullptr,
                                     static_cast<GLsizei>(b.count));
             ++stats.drawCalls;

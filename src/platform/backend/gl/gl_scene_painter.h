@@ -63,19 +63,21 @@ private:
     struct QuadVertex;
     GpuMesh* upload(const Mesh* mesh, const std::shared_ptr<const Mesh>* owner);
     void collectGarbage();
-    void bindInstances(const GpuMesh& g, size_t first);
+    void bindInstances(GLuint vao, size_t first);
     static const std::shared_ptr<const Mesh>* ownerOf(const DrawItem& item);
 
     FontAtlas& atlas_;
     GlTextureCache& textures_;
-    GlProgram meshPrograms_[2];  // untextured, textured
+    static constexpr int kMeshPrograms = 3;
+    GlProgram meshPrograms_[kMeshPrograms];  // untextured, textured, untextured faceted
     GlProgram quadProgram_;
     std::map<const Mesh*, std::unique_ptr<GpuMesh>> meshes_;
     std::vector<std::unique_ptr<GpuMesh>> retired_;  // replaced this frame, freed after its draws
 
     // One copy of a mesh: where it is and how it is painted.
     struct Instance {
-        float model[16];
+        float mvp[16];   // the camera's view-projection x the model
+        float depth[4];  // view depth = dot(xyz, model point) + w
         float normal[9];
         float color[4];
         float unlit;
@@ -108,7 +110,7 @@ private:
     GLuint instanceVbo_ = 0;
     std::vector<Instance> instances_;
     std::vector<Batch> batches_;
-    void drawStretches(const Batch& b, const Mat4& viewProj, float fogCut, SceneStats& stats);
+    void drawStretches(const Batch& b, GLuint vao, float fogCut, SceneStats& stats);
     std::unordered_map<BatchKey, size_t, BatchKeyHash> batchOf_;
     std::vector<std::pair<size_t, const DrawItem*>> opaqueRefs_;
     struct OpaqueItem {
@@ -126,8 +128,8 @@ private:
     std::vector<float> widths_;
     int frame_ = 0;
     struct MeshUniforms {
-        GLint viewProj, lightDir, lightColor, ambient, tiling, camPos, camForward, tex, fogColor, fog;
-    } um_[2]{};
+        GLint lightDir, lightColor, ambient, tiling, tex, fogColor, fog;
+    } um_[kMeshPrograms]{};
     struct QuadUniforms {
         GLint viewProj, camPos, camForward, tex, mode, fogColor, fog;
     } uq_{};
