@@ -1,6 +1,7 @@
 #include "platform/backend/gl/gl_quad_batch.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 #include "platform/backend/gl/texture_outline.h"
@@ -84,6 +85,7 @@ void GlQuadBatch::begin(int w, int h, GLuint glyphAtlas) {
     vertices_.clear();
     runs_.clear();
     quads_ = 0;
+    area_ = 0;
 }
 
 void GlQuadBatch::quad(const ScreenRect& r, const ScreenRect& uv, const Color& c, Mode mode, GLuint texture,
@@ -105,6 +107,7 @@ void GlQuadBatch::quad(const ScreenRect& r, const ScreenRect& uv, const Color& c
     vertices_.insert(vertices_.end(), {a, b, d, a, d, e});
     run.count += 6;
     ++quads_;
+    area_ += static_cast<double>(x1 - x0) * (y1 - y0);
 }
 
 GlQuadBatch::Run& GlQuadBatch::runFor(Mode mode, GLuint texture) {
@@ -140,8 +143,13 @@ void GlQuadBatch::image(const ScreenRect& r, const ScreenRect& uv, const Color& 
         return Vertex{p.x, p.y, uv.x0 + du * ((p.x - r.x0) / w), uv.y0 + dv * ((p.y - r.y0) / h), c.r, c.g, c.b, c.a, m};
     };
     const Vertex first = vertex(polygon_[0]);
-    for (size_t i = 1; i + 1 < polygon_.size(); ++i)
+    double twice = 0;
+    for (size_t i = 1; i + 1 < polygon_.size(); ++i) {
         vertices_.insert(vertices_.end(), {first, vertex(polygon_[i]), vertex(polygon_[i + 1])});
+        Vec2 a = polygon_[i] - polygon_[0], b = polygon_[i + 1] - polygon_[0];
+        twice += static_cast<double>(a.x) * b.y - static_cast<double>(a.y) * b.x;
+    }
+    area_ += std::abs(twice) / 2;
     run.count += 3 * (polygon_.size() - 2);
     ++quads_;
 }

@@ -43,6 +43,8 @@ public:
     int end();
 
     int quadCount() const { return quads_; }
+    // Screen area (pixels) of what was queued since begin(): what the rasteriser visits.
+    double area() const { return area_; }
 
 private:
     struct Vertex {
@@ -65,6 +67,7 @@ private:
     int width_ = 1, height_ = 1;
     GLuint glyphs_ = 0;
     int quads_ = 0;
+    double area_ = 0;
 };
 
 }  // namespace kr::backend
