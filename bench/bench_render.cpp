@@ -148,6 +148,8 @@ void endlessFrames(benchmark::State& state, bool draw, int extraCars = 0, MeshPt
         state.counters["gui_entries"] = r.guiEntries + r.uiEntries;
         state.counters["meshes"] = r.meshesDrawn;
         state.counters["triangles"] = r.trianglesSent;
+        state.counters["gui_draws"] = r.guiDrawCalls;
+        state.counters["gui_px"] = r.guiPixels;
     }
     state.SetLabel(r.glRenderer);
     session.reset();

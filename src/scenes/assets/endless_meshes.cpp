@@ -1,5 +1,8 @@
 #include "scenes/assets/endless_meshes.h"
 
+#include <string>
+#include <vector>
+
 #include "platform/render/primitives.h"
 #include "scenes/assets/shared_mesh.h"
 
@@ -28,73 +31,107 @@ void ground(MeshBuilder& b, float x0, float x1, float z0, float z1, float h, Col
     }
 }
 
-// Rider and bike come with a stand-in for far copies: the same parts with rounder ones
-// cut coarser, so no silhouette moves by more than about 3 cm. It is drawn where a pixel
-// spans 12 cm or more (beyond about 75 m on a 720-line screen), a quarter of a pixel.
+// Rider and bike come with stand-ins for distant copies: a middle cut where a pixel spans
+// 3.5 cm (beyond about 22 m on a 720-line screen at the chase camera's 60 degrees), and
+// for the body and bike a far one from 12 cm (about 75 m). Each round part gets the fewest
+// sides and rings that keep its outline within half a pixel of the near cut where its
+// stand-in starts, and never more than 3.5 cm (a part of radius r cut into n sides strays
+// r * (1 - cos(pi / n))); rings come in even numbers so the widest ring stays. The near
+// cut is seen from about 6 m (the chase camera, ~1 cm a pixel) and 7 m (the garage stand,
+// ~0.8 cm a pixel), where its body and wheels already stray about a pixel: it keeps its sides.
+constexpr float kRiderMiddlePixel = 0.035f;
 constexpr float kRiderFarPixel = 0.12f;
 
-// Segments and rings of a round part: as built near, about half as many far.
+enum class Cut { Near, Middle, Far };
+
+// Segments and rings of a round part in each cut.
 struct Round {
     int segments, rings;
 };
-Round detail(bool far, Round near, Round coarse) { return far ? coarse : near; }
+Round pick(Cut cut, Round near, Round middle, Round far) {
+    return cut == Cut::Near ? near : cut == Cut::Middle ? middle : far;
+}
+int pick(Cut cut, int near, int middle, int far) { return cut == Cut::Near ? near : cut == Cut::Middle ? middle : far; }
+Mesh sphere(Round r) { return primitives::sphere(r.segments, r.rings); }
+Mesh capsule(Round r) { return primitives::capsule(r.segments, r.rings); }
 
-MeshBuilder riderBody(const char* name, bool far) {
+// Spheres and capsules close each pole with a fan of zero-area triangles (two corners at
+// the pole); they never cover a pixel but still cost the vertex stage and set-up.
+MeshPtr withoutSlivers(MeshBuilder& b) {
+    Mesh& m = b.mesh();
+    std::vector<uint32_t> kept;
+    kept.reserve(m.indices.size());
+    auto same = [&](uint32_t i, uint32_t j) { return (m.positions[i] - m.positions[j]).sqrMagnitude() < 1e-12f; };
+    for (size_t t = 0; t + 2 < m.indices.size(); t += 3) {
+        uint32_t a = m.indices[t], c = m.indices[t + 1], d = m.indices[t + 2];
+        if (same(a, c) || same(c, d) || same(a, d)) continue;
+        kept.insert(kept.end(), {a, c, d});
+    }
+    m.indices.swap(kept);
+    return b.build();
+}
+
+// The near cut carrying its stand-ins (`cuts` 2: the middle one only, 3: middle and far).
+MeshPtr withStandIns(MeshBuilder (*make)(const char*, Cut), const std::string& name, int cuts) {
+    MeshBuilder near = make(name.c_str(), Cut::Near), middle = make((name + "Middle").c_str(), Cut::Middle);
+    near.lod(withoutSlivers(middle), kRiderMiddlePixel);
+    if (cuts > 2) {
+        MeshBuilder far = make((name + "Far").c_str(), Cut::Far);
+        near.lod(withoutSlivers(far), kRiderFarPixel);
+    }
+    return withoutSlivers(near);
+}
+
+MeshBuilder riderBody(const char* name, Cut cut) {
     MeshBuilder b(name);
-    Round r = detail(far, {14, 9}, {8, 5});
-    Mesh sphere = primitives::sphere(r.segments, r.rings);
-    b.add(sphere, {0, 0.45f, 0.05f}, {}, {0.78f, 0.85f, 0.7f}, kShirt);      // belly and chest
-    b.add(primitives::cylinder(far ? 6 : 10), {0, 0.05f, 0.1f}, {}, {0.6f, 0.12f, 0.55f}, kJeans);  // hips on the seat
-    b.add(sphere, {0, 1.02f, 0}, {}, {0.36f, 0.38f, 0.38f}, kSkin);          // head
-    b.add(sphere, {0, 1.1f, 0.02f}, {}, {0.4f, 0.3f, 0.42f}, Color{0.12f, 0.12f, 0.14f, 1});  // helmet
+    // Belly about 0.4 across, head and helmet 0.2, hips 0.3.
+    Mesh belly = sphere(pick(cut, {14, 9}, {12, 6}, {8, 4}));
+    Mesh head = sphere(pick(cut, {14, 9}, {8, 4}, {6, 4}));
+    b.add(belly, {0, 0.45f, 0.05f}, {}, {0.78f, 0.85f, 0.7f}, kShirt);  // belly and chest
+    b.add(primitives::cylinder(pick(cut, 10, 10, 8)), {0, 0.05f, 0.1f}, {}, {0.6f, 0.12f, 0.55f}, kJeans);  // hips on the seat
+    b.add(head, {0, 1.02f, 0}, {}, {0.36f, 0.38f, 0.38f}, kSkin);                               // head
+    b.add(head, {0, 1.1f, 0.02f}, {}, {0.4f, 0.3f, 0.42f}, Color{0.12f, 0.12f, 0.14f, 1});     // helmet
     b.add(primitives::cube(), {0, 1.02f, -0.17f}, {}, {0.26f, 0.08f, 0.04f}, Color{0.1f, 0.1f, 0.1f, 1});  // visor
     return b;
 }
 
-MeshPtr makeRiderBody() {
-    return riderBody("riderBody", false).lod(riderBody("riderBodyFar", true).build(), kRiderFarPixel).build();
-}
+MeshPtr makeRiderBody() { return withStandIns(riderBody, "riderBody", 3); }
 
-MeshBuilder riderArm(const char* name, bool far) {
+MeshBuilder riderArm(const char* name, Cut cut) {
     MeshBuilder b(name);
-    Round c = detail(far, {8, 5}, {5, 4}), g = detail(far, {8, 6}, {5, 3});
-    b.add(primitives::capsule(c.segments, c.rings), {0, 0, -0.28f}, deg(90, 0, 0), {0.16f, 0.3f, 0.16f});
-    b.add(primitives::sphere(g.segments, g.rings), {0, 0, -0.6f}, {}, {0.15f, 0.15f, 0.15f},
+    // Sleeve and glove about 0.08 in radius.
+    b.add(capsule(pick(cut, {8, 5}, {5, 4}, {5, 4})), {0, 0, -0.28f}, deg(90, 0, 0), {0.16f, 0.3f, 0.16f});
+    b.add(sphere(pick(cut, {8, 6}, {5, 3}, {5, 3})), {0, 0, -0.6f}, {}, {0.15f, 0.15f, 0.15f},
           Color{0.1f, 0.1f, 0.1f, 1});  // glove
     return b;
 }
 
-MeshPtr makeRiderArm() {
-    return riderArm("riderArm", false).lod(riderArm("riderArmFar", true).build(), kRiderFarPixel).build();
-}
+MeshPtr makeRiderArm() { return withStandIns(riderArm, "riderArm", 2); }
 
-MeshBuilder riderLeg(const char* name, bool far) {
+MeshBuilder riderLeg(const char* name, Cut cut) {
     MeshBuilder b(name);
-    Round c = detail(far, {8, 5}, {5, 4});
-    b.add(primitives::capsule(c.segments, c.rings), {0, -0.3f, -0.1f}, deg(-20, 0, 0), {0.2f, 0.3f, 0.2f}, kJeans);
+    b.add(capsule(pick(cut, {8, 5}, {6, 4}, {6, 4})), {0, -0.3f, -0.1f}, deg(-20, 0, 0), {0.2f, 0.3f, 0.2f}, kJeans);
     b.add(primitives::cube(), {0, -0.6f, -0.25f}, {}, {0.16f, 0.14f, 0.3f}, Color{0.15f, 0.1f, 0.06f, 1});  // boot
     return b;
 }
 
-MeshPtr makeRiderLeg() {
-    return riderLeg("riderLeg", false).lod(riderLeg("riderLegFar", true).build(), kRiderFarPixel).build();
-}
+MeshPtr makeRiderLeg() { return withStandIns(riderLeg, "riderLeg", 2); }
 
-MeshBuilder bike(const char* name, bool far) {
+MeshBuilder bike(const char* name, Cut cut) {
     MeshBuilder b(name);
-    Mesh wheel = primitives::cylinder(far ? 8 : 16), hub = primitives::cylinder(far ? 6 : 16);
-    Mesh thin = primitives::cylinder(far ? 4 : 8);  // forks, bars, pipes: a few cm across
+    // Wheels 0.33 in radius, hubs 0.15, tank up to 0.31, lamp 0.09.
+    Mesh wheel = primitives::cylinder(pick(cut, 16, 12, 8)), hub = primitives::cylinder(pick(cut, 16, 8, 6));
+    Mesh thin = primitives::cylinder(pick(cut, 8, 4, 4));  // forks, bars, pipes: a few cm across
     for (float z : {-0.78f, 0.72f}) {
         b.add(wheel, {0, -0.12f, z}, deg(0, 0, 90), {0.66f, 0.07f, 0.66f}, kTyre);
         b.add(hub, {0, -0.12f, z}, deg(0, 0, 90), {0.3f, 0.08f, 0.3f}, kChrome);  // hubs
     }
-    Round tank = detail(far, {12, 8}, {8, 5}), lamp = detail(far, {8, 6}, {5, 3});
-    b.add(primitives::cube(), {0, 0.05f, 0}, {}, {0.28f, 0.22f, 1.2f});                      // frame (skin colour)
-    b.add(primitives::sphere(tank.segments, tank.rings), {0, 0.25f, -0.3f}, {}, {0.38f, 0.28f, 0.62f});  // tank
+    b.add(primitives::cube(), {0, 0.05f, 0}, {}, {0.28f, 0.22f, 1.2f});  // frame (skin colour)
+    b.add(sphere(pick(cut, {12, 8}, {12, 6}, {8, 4})), {0, 0.25f, -0.3f}, {}, {0.38f, 0.28f, 0.62f});  // tank
     b.add(primitives::cube(), {0, 0.2f, 0.35f}, {}, {0.36f, 0.1f, 0.5f}, Color{0.12f, 0.08f, 0.06f, 1});  // seat
     b.add(thin, {0, 0.2f, -0.7f}, deg(25, 0, 0), {0.06f, 0.3f, 0.06f}, kChrome);      // forks
     b.add(thin, {0, 0.55f, -0.72f}, deg(0, 0, 90), {0.05f, 0.42f, 0.05f}, kChrome);   // bars
-    b.add(primitives::sphere(lamp.segments, lamp.rings), {0, 0.45f, -0.86f}, {}, {0.18f, 0.18f, 0.1f},
+    b.add(sphere(pick(cut, {8, 6}, {6, 4}, {4, 4})), {0, 0.45f, -0.86f}, {}, {0.18f, 0.18f, 0.1f},
           Color{1, 0.95f, 0.7f, 1});  // lamp
     for (float x : {-0.2f, 0.2f})
         b.add(thin, {x, -0.12f, 0.45f}, deg(90, 0, 0), {0.08f, 0.4f, 0.08f}, kChrome);  // pipes
@@ -102,7 +139,7 @@ MeshBuilder bike(const char* name, bool far) {
     return b;
 }
 
-MeshPtr makeBike() { return bike("harley", false).lod(bike("harleyFar", true).build(), kRiderFarPixel).build(); }
+MeshPtr makeBike() { return withStandIns(bike, "harley", 3); }
 
 MeshPtr makePistol() {
     MeshBuilder b("pistol");

@@ -129,10 +129,12 @@ bool GlGuiPainter::paintEntry(const DrawEntry& e, Source source) {
     int before = batch_.quadCount();
     if (!e.texture.empty()) {
         bool known = false;
-        GLuint tex = textures_.get(resources_, e.texture, &known);
+        const std::vector<Vec2>* outline = nullptr;
+        GLuint tex = textures_.get(resources_, e.texture, &known, &outline);
         if (known) {
             ScreenRect uv{e.uv.x, e.uv.y, e.uv.xMax(), e.uv.yMax()};
-            batch_.quad(r, uv, e.color, GlQuadBatch::Image, tex, clip);
+            // Round buttons and plates: only their showing part reaches the rasteriser.
+            batch_.image(r, uv, e.color, tex, clip, *outline);
         }
     } else if (source == Source::RetainedUi && (e.kind == DrawKind::Box || e.kind == DrawKind::Button)) {
         batch_.solid(r, e.color, clip);

@@ -44,6 +44,8 @@ public:
     void text(float x, float y, const std::string& utf8, int pixelSize, const Color& c);
     // Uploads what the atlas gained and draws; returns the draw calls.
     int end();
+    // Screen pixels covered by what was queued since begin() (overlaps counted each time).
+    double area() const { return batch_.area(); }
     GLuint atlasTexture() const { return atlasTexture_; }
     // Draws a solid, a glyph and an image quad into the bottom-left pixel of the bound
     // framebuffer, so the driver builds the GUI's shader variants when the renderer starts.

@@ -1,7 +1,10 @@
 #include "platform/backend/gl/gl_quad_batch.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
+
+#include "platform/backend/gl/texture_outline.h"
 
 namespace kr::backend {
 
@@ -82,6 +85,7 @@ void GlQuadBatch::begin(int w, int h, GLuint glyphAtlas) {
     vertices_.clear();
     runs_.clear();
     quads_ = 0;
+    area_ = 0;
 }
 
 void GlQuadBatch::quad(const ScreenRect& r, const ScreenRect& uv, const Color& c, Mode mode, GLuint texture,
@@ -94,6 +98,19 @@ void GlQuadBatch::quad(const ScreenRect& r, const ScreenRect& uv, const Color& c
     float w = r.x1 - r.x0, h = r.y1 - r.y0;
     auto u = [&](float x) { return uv.x0 + (uv.x1 - uv.x0) * (w != 0 ? (x - r.x0) / w : 0); };
     auto v = [&](float y) { return uv.y0 + (uv.y1 - uv.y0) * (h != 0 ? (y - r.y0) / h : 0); };
+    Run& run = runFor(mode, texture);
+    float m = static_cast<float>(mode);
+    Vertex a{x0, y0, u(x0), v(y0), c.r, c.g, c.b, c.a, m};
+    Vertex b{x1, y0, u(x1), v(y0), c.r, c.g, c.b, c.a, m};
+    Vertex d{x1, y1, u(x1), v(y1), c.r, c.g, c.b, c.a, m};
+    Vertex e{x0, y1, u(x0), v(y1), c.r, c.g, c.b, c.a, m};
+    vertices_.insert(vertices_.end(), {a, b, d, a, d, e});
+    run.count += 6;
+    ++quads_;
+    area_ += static_cast<double>(x1 - x0) * (y1 - y0);
+}
+
+GlQuadBatch::Run& GlQuadBatch::runFor(Mode mode, GLuint texture) {
     // Glyphs read the atlas, images their texture; solid quads read nothing they use and
     // join any run. A new draw call only when the texture changes.
     GLuint needs = mode == Glyph ? glyphs_ : mode == Image ? texture : 0;
@@ -102,13 +119,38 @@ void GlQuadBatch::quad(const ScreenRect& r, const ScreenRect& uv, const Color& c
     } else if (needs && !runs_.back().texture) {
         runs_.back().texture = needs;
     }
-    float m = static_cast<float>(mode);
-    Vertex a{x0, y0, u(x0), v(y0), c.r, c.g, c.b, c.a, m};
-    Vertex b{x1, y0, u(x1), v(y0), c.r, c.g, c.b, c.a, m};
-    Vertex d{x1, y1, u(x1), v(y1), c.r, c.g, c.b, c.a, m};
-    Vertex e{x0, y1, u(x0), v(y1), c.r, c.g, c.b, c.a, m};
-    vertices_.insert(vertices_.end(), {a, b, d, a, d, e});
-    runs_.back().count += 6;
+    return runs_.back();
+}
+
+void GlQuadBatch::image(const ScreenRect& r, const ScreenRect& uv, const Color& c, GLuint texture,
+                        const ScreenRect& clip, const std::vector<Vec2>& outline) {
+    float w = r.x1 - r.x0, h = r.y1 - r.y0, du = uv.x1 - uv.x0, dv = uv.y1 - uv.y0;
+    if (outline.empty() || w == 0 || h == 0 || du == 0 || dv == 0) return quad(r, uv, c, Image, texture, clip);
+    if (c.a <= 0.0f) return;
+    float x0 = std::max(r.x0, clip.x0), y0 = std::max(r.y0, clip.y0);
+    float x1 = std::min(r.x1, clip.x1), y1 = std::min(r.y1, clip.y1);
+    if (x1 <= x0 || y1 <= y0) return;
+    // The outline placed on the screen through the quad's own uv-to-pixel map, then cut to
+    // the part of the quad inside the clip; the uvs of the corners come back through the
+    // same map quad() uses, so each pixel samples where it would have.
+    polygon_.clear();
+    for (Vec2 p : outline) polygon_.push_back({r.x0 + (p.x - uv.x0) / du * w, r.y0 + (p.y - uv.y0) / dv * h});
+    clipToBox(polygon_, x0, y0, x1, y1);
+    if (polygon_.size() < 3) return;
+    Run& run = runFor(Image, texture);
+    const float m = static_cast<float>(Image);
+    auto vertex = [&](Vec2 p) {
+        return Vertex{p.x, p.y, uv.x0 + du * ((p.x - r.x0) / w), uv.y0 + dv * ((p.y - r.y0) / h), c.r, c.g, c.b, c.a, m};
+    };
+    const Vertex first = vertex(polygon_[0]);
+    double twice = 0;
+    for (size_t i = 1; i + 1 < polygon_.size(); ++i) {
+        vertices_.insert(vertices_.end(), {first, vertex(polygon_[i]), vertex(polygon_[i + 1])});
+        Vec2 a = polygon_[i] - polygon_[0], b = polygon_[i + 1] - polygon_[0];
+        twice += static_cast<double>(a.x) * b.y - static_cast<double>(a.y) * b.x;
+    }
+    area_ += std::abs(twice) / 2;
+    run.count += 3 * (polygon_.size() - 2);
     ++quads_;
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/backend/gl/gl_program.h"
+#include "platform/math/vec.h"
 #include "platform/resources/color.h"
 
 namespace kr::backend {
@@ -33,10 +34,17 @@ public:
     void solid(const ScreenRect& r, const Color& c, const ScreenRect& clip) {
         quad(r, {0, 0, 1, 1}, c, Solid, 0, clip);
     }
+    // An image quad drawn as only the part of it inside `outline` (a convex polygon in the
+    // texture's uv, see texture_outline.h): the same pixels as quad() where the picture
+    // shows, none where it is transparent. An empty outline draws the whole quad.
+    void image(const ScreenRect& r, const ScreenRect& uv, const Color& c, GLuint texture, const ScreenRect& clip,
+               const std::vector<Vec2>& outline);
     // Draws what is queued; returns the draw calls it took.
     int end();
 
     int quadCount() const { return quads_; }
+    // Screen area (pixels) of what was queued since begin(): what the rasteriser visits.
+    double area() const { return area_; }
 
 private:
     struct Vertex {
@@ -48,14 +56,18 @@ private:
         GLuint texture;
         size_t first, count;  // vertices
     };
+    // The run the next vertices of `mode` join (a new one when the texture changes).
+    Run& runFor(Mode mode, GLuint texture);
     GlProgram program_;
     GLuint vao_ = 0, vbo_ = 0, sampler_ = 0;
     GLint uScreen_ = -1, uImage_ = -1;
     std::vector<Vertex> vertices_;
     std::vector<Run> runs_;
+    std::vector<Vec2> polygon_;  // scratch of image()
     int width_ = 1, height_ = 1;
     GLuint glyphs_ = 0;
     int quads_ = 0;
+    double area_ = 0;
 };
 
 }  // namespace kr::backend

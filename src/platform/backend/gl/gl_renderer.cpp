@@ -78,6 +78,7 @@ FrameStats GlRenderer::draw(Engine& engine, int width, int height, const Overlay
         gui_->text(10, 7, line, 14, {0.6f, 1.0f, 0.6f, 1});
         gui_->text(10, 25, overlay.renderer, 12, {0.8f, 0.8f, 0.8f, 1});
     }
+    s.guiPixels = static_cast<int>(gui_->area());
     s.guiDrawCalls = gui_->end();
     s.drawCalls = s.sceneDrawCalls + s.guiDrawCalls;
     last_ = s;

@@ -28,6 +28,7 @@ struct FrameStats {
     int trianglesSent = 0;    // by the scene to the vertex stage
     int uiEntriesDrawn = 0;   // retained-UI entries that reached the screen
     int guiEntriesDrawn = 0;  // immediate-GUI entries that reached the screen
+    int guiPixels = 0;        // screen area the GUI's quads and outlines cover, overlaps counted each time
 };
 
 // The lines of the frame-time overlay (F3).

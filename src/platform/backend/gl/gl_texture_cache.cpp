@@ -1,5 +1,6 @@
 #include "platform/backend/gl/gl_texture_cache.h"
 
+#include "platform/backend/gl/texture_outline.h"
 #include "platform/resources/resources.h"
 
 namespace kr::backend {
@@ -44,8 +45,29 @@ GLuint GlTextureCache::get(Resources* resources, const std::string& name, bool* 
     setContentSampling();
     e.revision = t->revision();
     e.real = true;
+    e.outlined = false;
+    e.outline.clear();
     ++uploads_;
     return e.id;
+}
+
+GLuint GlTextureCache::get(Resources* resources, const std::string& name, bool* known,
+                           const std::vector<Vec2>** outline) {
+    static const std::vector<Vec2> kWhole;
+    bool real = false;
+    GLuint id = get(resources, name, &real);
+    if (known) *known = real;
+    if (!outline) return id;
+    *outline = &kWhole;
+    if (!real) return id;
+    Entry& e = textures_[name];
+    if (!e.outlined) {
+        const Texture* t = resources->texture(name);
+        e.outline = textureOutline(t->width(), t->height(), t->pixels());
+        e.outlined = true;
+    }
+    *outline = &e.outline;
+    return id;
 }
 
 void GlTextureCache::setContentSampling() {

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/math/vec.h"
+
 namespace kr {
 class Resources;
 }
@@ -27,6 +29,9 @@ public:
     void init(bool anisotropic, bool software);
     // `known` (optional) is set to whether the name gave a real texture.
     GLuint get(Resources* resources, const std::string& name, bool* known = nullptr);
+    // The same, with the picture's showing part (see texture_outline.h; empty for the whole
+    // rectangle), worked out once per upload and only for the pictures the GUI asks about.
+    GLuint get(Resources* resources, const std::string& name, bool* known, const std::vector<Vec2>** outline);
     GLuint white() const { return white_; }
     // Small textures sampled exactly as content textures are (format, mipmaps, filters,
     // wrapping), for drawing shaders in before the first content texture exists. Sides
@@ -42,6 +47,8 @@ private:
         GLuint id = 0;
         uint32_t revision = 0;
         bool real = false;
+        bool outlined = false;
+        std::vector<Vec2> outline;
     };
     // Mipmaps and the sampling every content texture gets, on the bound texture.
     void setContentSampling();

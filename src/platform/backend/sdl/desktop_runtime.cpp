@@ -101,6 +101,8 @@ void fillReport(RenderReport& r, const DesktopRenderModule& m, const GlRenderer&
     r.uiEntries = m.stats().uiEntriesDrawn;
     r.meshesDrawn = m.stats().meshesDrawn;
     r.trianglesSent = m.stats().trianglesSent;
+    r.guiDrawCalls = m.stats().guiDrawCalls;
+    r.guiPixels = m.stats().guiPixels;
 }
 
 }  // namespace

@@ -38,6 +38,8 @@ struct RenderReport {
     int uiEntries = 0;        // retained-UI entries that reached the screen, last frame
     int meshesDrawn = 0;
     int trianglesSent = 0;    // by the 3D scene, last frame
+    int guiDrawCalls = 0;     // of drawCalls, the HUD's and GUI's, last frame
+    int guiPixels = 0;        // screen area the HUD and GUI cover, overlaps counted each time, last frame
     float nonBackground = 0;  // fraction of pixels unlike the top-left corner's colour
 };
 
