@@ -108,18 +108,20 @@ TEST_F(PhysicsTest, CastsHitALongBoxAlongItsWholeLength) {
 // bodies, then again once far-off boxes have grown the world well past the small size.
 TEST_F(PhysicsTest, RaysFindTheSameHitsInASmallAndALargeWorld) {
     Random rng(17);
+    // Built by appending: GCC 12 warns falsely (-Wrestrict) on a literal plus a temporary.
+    auto named = [](const char* stem, int i) { return std::string(stem).append(std::to_string(i)); };
     auto around = [&rng](float r) { return Vec3{rng.range(-r, r), rng.range(-r, r), rng.range(-r, r)}; };
     for (int i = 0; i < 24; ++i) {
-        GameObject* go = box("b" + std::to_string(i), around(6), Vec3{1, 1, 1} + around(0.8f));
+        GameObject* go = box(named("b", i), around(6), Vec3{1, 1, 1} + around(0.8f));
         go->transform().setRotation(Quat::euler(around(180)));
         if (i % 3 == 0) continue;  // static
         Rigidbody* rb = body(go, i % 3 == 1, true);
         if (i % 3 == 2) rb->setVelocity(around(8));
-        else box("arm" + std::to_string(i), {1.2f, 0, 0}, {0.4f, 0.4f, 2}, go);
+        else box(named("arm", i), {1.2f, 0, 0}, {0.4f, 0.4f, 2}, go);
     }
     steps(3);
     for (int i = 0; i < 24; i += 3)  // moved by game code since the step
-        world().find("b" + std::to_string(i))->transform().setPosition(around(6));
+        world().find(named("b", i))->transform().setPosition(around(6));
     phys().syncNow();
 
     struct Ray {
