@@ -50,22 +50,17 @@ void strike(Component& rider, GameObject* model, const RivalReach& reach, RivalB
 
 }  // namespace
 
-namespace {
-bool seesPlayer(PhysicsWorld* ph, Vec3 origin, Vec3 dir, float length) {
+bool seesPlayer(Vec3 origin, Vec3 dir, float length) {
+    PhysicsWorld* ph = findPhysics();
     RaycastHit hit;
     if (!ph || !ph->raycast(origin, dir, hit, length) || !hit.gameObject) return false;
     return hit.gameObject->tag().find(tags::kPlayer) != std::string::npos;
 }
-}  // namespace
-
-bool seesPlayer(Vec3 origin, Vec3 dir, float length) { return seesPlayer(findPhysics(), origin, dir, length); }
 
 void lookAndStrike(Component& rider, GameObject* model, const RivalReach& reach, RivalBlows blows) {
     const Vec3 at = (model ? model : &rider.gameObject())->transform().position();
-    // One look-up serves both sides: an engine keeps its modules for its whole life.
-    PhysicsWorld* ph = findPhysics();
-    if (seesPlayer(ph, at + reach.rightOffset, Vec3::right(), reach.length)) strike(rider, model, reach, blows, true);
-    if (seesPlayer(ph, at + reach.leftOffset, -Vec3::right(), reach.length)) strike(rider, model, reach, blows, false);
+    if (seesPlayer(at + reach.rightOffset, Vec3::right(), reach.length)) strike(rider, model, reach, blows, true);
+    if (seesPlayer(at + reach.leftOffset, -Vec3::right(), reach.length)) strike(rider, model, reach, blows, false);
 }
 
 void setUpRivalClips(GameObject* model, const std::string& punch, const std::string& attack,

@@ -71,13 +71,13 @@ MeshPtr withoutSlivers(MeshBuilder& b) {
     return b.build();
 }
 
-// The near cut carrying its stand-ins (`cuts` 2: the middle one only, 3: middle and far).
-MeshPtr withStandIns(MeshBuilder (*make)(const char*, Cut), const std::string& name, int cuts) {
+// The near cut carrying its middle stand-in and, with `far`, the far one too.
+MeshPtr withStandIns(MeshBuilder (*make)(const char*, Cut), const std::string& name, bool far) {
     MeshBuilder near = make(name.c_str(), Cut::Near), middle = make((name + "Middle").c_str(), Cut::Middle);
     near.lod(withoutSlivers(middle), kRiderMiddlePixel);
-    if (cuts > 2) {
-        MeshBuilder far = make((name + "Far").c_str(), Cut::Far);
-        near.lod(withoutSlivers(far), kRiderFarPixel);
+    if (far) {
+        MeshBuilder farCut = make((name + "Far").c_str(), Cut::Far);
+        near.lod(withoutSlivers(farCut), kRiderFarPixel);
     }
     return withoutSlivers(near);
 }
@@ -95,7 +95,7 @@ MeshBuilder riderBody(const char* name, Cut cut) {
     return b;
 }
 
-MeshPtr makeRiderBody() { return withStandIns(riderBody, "riderBody", 3); }
+MeshPtr makeRiderBody() { return withStandIns(riderBody, "riderBody", true); }
 
 MeshBuilder riderArm(const char* name, Cut cut) {
     MeshBuilder b(name);
@@ -106,7 +106,7 @@ MeshBuilder riderArm(const char* name, Cut cut) {
     return b;
 }
 
-MeshPtr makeRiderArm() { return withStandIns(riderArm, "riderArm", 2); }
+MeshPtr makeRiderArm() { return withStandIns(riderArm, "riderArm", false); }
 
 MeshBuilder riderLeg(const char* name, Cut cut) {
     MeshBuilder b(name);
@@ -115,7 +115,7 @@ MeshBuilder riderLeg(const char* name, Cut cut) {
     return b;
 }
 
-MeshPtr makeRiderLeg() { return withStandIns(riderLeg, "riderLeg", 2); }
+MeshPtr makeRiderLeg() { return withStandIns(riderLeg, "riderLeg", false); }
 
 MeshBuilder bike(const char* name, Cut cut) {
     MeshBuilder b(name);
@@ -139,7 +139,7 @@ MeshBuilder bike(const char* name, Cut cut) {
     return b;
 }
 
-MeshPtr makeBike() { return withStandIns(bike, "harley", 3); }
+MeshPtr makeBike() { return withStandIns(bike, "harley", true); }
 
 MeshPtr makePistol() {
     MeshBuilder b("pistol");

@@ -25,9 +25,9 @@ namespace {
 // One source, three programs: with TEXTURED defined for textured materials, without it
 // for the rest (most of the scene: vertex colours only), which spares the rasteriser a
 // varying and a texture fetch per pixel; with FACETED for untextured faceted meshes drawn
-// with shared corners (see mesh_corners.h), whose colour is flat across each triangle. Fog goes by depth along the view axis, linear
-// in position, so its factor interpolates exactly from the vertices even across a road
-// piece whose corners are far away.
+// with shared corners (see mesh_corners.h), whose colour is flat across each triangle.
+// Fog goes by depth along the view axis, linear in position, so its factor interpolates
+// exactly from the vertices even across a road piece whose corners are far away.
 const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
