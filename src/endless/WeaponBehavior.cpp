@@ -38,15 +38,16 @@ using Rig = kr::RiderRig;
 // The heavy endless scenes carry endlessTallguyControl, the others endlessmodeControl;
 // both keep the burst and the gun view as class-wide flags. Every read of the riders'
 // values is here.
-struct RiderGun {
-    bool& isFire;
-    bool& camOn;
-};
+using RiderGun = WeaponBehavior::RiderGun;
 
-RiderGun riderGun() {
-    if (kr::scenes::activeContains(kr::scenes::kHeavybikeGame))
-        return {endlessTallguyControl::isFire, endlessTallguyControl::camOn};
-    return {endlessmodeControl::isFire, endlessmodeControl::camOn};
+RiderGun riderGun() { return WeaponBehavior::riderGunIn(kr::activeSceneName()); }
+
+// The light rider draws its second gun during a boost; a rider without a controller
+// (a fixture) never boosts.
+bool riderBoosting(const kr::GameObject& rider) {
+    if (auto* light = rider.getComponent<endlessmodeControl>()) return light->boostbool;
+    if (auto* heavy = rider.getComponent<endlessTallguyControl>()) return heavy->boostbool;
+    return false;
 }
 
 // The burst's target by the riders' own rule: the nearest hurdle ahead of the rider.
@@ -82,6 +83,12 @@ kr::GameObject* mainCamera() { return kr::find(kr::names::kMainCamera); }
 }  // namespace
 
 // ---- rules ----
+
+WeaponBehavior::RiderGun WeaponBehavior::riderGunIn(const std::string& scene) {
+    if (kr::scenes::nameContains(scene, kr::scenes::kHeavybikeGame))
+        return {endlessTallguyControl::isFire, endlessTallguyControl::camOn};
+    return {endlessmodeControl::isFire, endlessmodeControl::camOn};
+}
 
 bool WeaponBehavior::takesMark(int layer, const std::string& tag) {
     return layer != kNoMarkLayer && tag != "NoHitMark" && tag != "PickUp";
@@ -169,18 +176,19 @@ void WeaponBehavior::followGunView() {
 }
 
 bool WeaponBehavior::triggerHeld() const {
+    if (playerObj && riderBoosting(*playerObj) != boostGun) return false;  // the other gun's burst
     RiderGun g = riderGun();
     return g.isFire || (g.camOn && viewBegan_ >= 0 && now() - viewBegan_ < kBurstTime);
 }
 
-// The shots go where the player looks in the gun view: from the camera to the body of
-// the burst's target, else straight down the road.
+// The shots go where the player looks in the gun view: from the camera to the burst's
+// target (cars and obstacles are pivoted inside their boxes), else straight down the road.
 void WeaponBehavior::aim() {
     kr::GameObject* cam = mainCamera();
     kr::GameObject* target = playerObj ? riderTarget(*playerObj) : nullptr;
     kr::Vec3 dir = kr::Vec3::forward();
     if (cam && target) {
-        kr::Vec3 d = target->transform().position() + kr::Vec3{0, kAimHeight, 0} - cam->transform().position();
+        kr::Vec3 d = target->transform().position() - cam->transform().position();
         if (d.sqrMagnitude() > 1e-6f) dir = d.normalized();
     }
     transform().setRotation(kr::Quat::lookRotation(dir));

@@ -118,6 +118,9 @@ public:
     static inline const kr::GuiSkin* guiSkin = nullptr;
     bool fireButton = false;
     kr::Rect fireRect;    // set at start: (0, 0.5 H, 0.1 W, 0.15 H)
+    // Ours: the gun the rider draws during a boost ("pistol2" of the light rider); the
+    // other gun fires the bursts outside a boost.
+    bool boostGun = false;
     bool reloadButton = false;
     kr::Rect reloadRect;  // (0.25 W, 0.1 H, 0.1 W, 0.15 H); nothing reads it
 
@@ -137,6 +140,14 @@ public:
     kr::Routine Reload();
 
     // ---- rules, pure ----
+    // The burst and gun-view flags of the rider of `scene`: the heavy endless scenes
+    // carry endlessTallguyControl, the others endlessmodeControl. Every read of the
+    // riders' values goes through it.
+    struct RiderGun {
+        bool& isFire;
+        bool& camOn;
+    };
+    static RiderGun riderGunIn(const std::string& scene);
     static bool takesMark(int layer, const std::string& tag);
     static float flashReduction(int projectileCount, bool semiAuto);
     struct Load {
@@ -154,7 +165,6 @@ public:
     static constexpr float kBurstTime = 0.5f;
     static constexpr float kMarkLife = 30.0f;
     static constexpr int kNoMarkLayer = 9;
-    static constexpr float kAimHeight = 0.6f;  // above the target's origin: the body of a car
     static constexpr float kTracerAhead = 0.5f;
 
     bool wholeClipReload() const { return bulletsToReload >= bulletsPerClip; }

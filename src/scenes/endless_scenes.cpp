@@ -54,6 +54,7 @@
 #include "scenes/wiring/endlessmodeControl_wiring.h"
 #include "scenes/wiring/handleArrow_wiring.h"
 #include "scenes/wiring/trackEndless_wiring.h"
+#include "scenes/wiring/WeaponBehavior_wiring.h"
 #include "world/GamePanel.h"
 #include "world/turn.h"
 #include "state/object_names.h"
@@ -210,6 +211,8 @@ void build(Engine& e, bool objective) {
     scene.blackdamageCar = meshTemplate(w, "blackdamageCar", meshes::car(), {0.06f, 0.06f, 0.06f, 1});
     scene.skipPanel = buildSkipPanel(w, bike.bike->name());
     wire(*bike.bike->getComponent<endlessmodeControl>(), bike, scene);
+    addWeapon(w, *bike.pistol, {camera, bike.bike});
+    addWeapon(w, *bike.pistol2, {camera, bike.bike}, true);
     wire(*bike.root->getComponent<playerTranslate>(), bike);
     for (const auto& probe : {bike.punchProbe, bike.kickProbe}) wire(*probe->getComponent<scoreOnAttack>(), bike, scene.scorePop);
     rivals(w, bike, scene, boostEndMarker(w, bike));
