@@ -43,9 +43,22 @@ protected:
     }
     W& gun() { return *named("pistolMount")->getComponent<W>(); }
     int shots() { return audio(eng()).playCount("gunShot"); }
-    // Every hurdle ahead that the traffic has laid, gone: the test's own are the targets.
+    // No traffic: the test's own objects are the only targets.
     void clearTraffic() {
+        named("TrafficManager")->setActive(false);
         for (GameObject* h : world().findAllWithTag("hurdle")) h->setActive(false);
+    }
+    // A wall across the road ahead, at the camera's height, that hears its damage.
+    GameObject* wall(const std::string& tag) {
+        Vec3 p = bike()->transform().position();
+        GameObject* w = block("wall", tag, p + Vec3{0, 3, 15}, {30, 8, 0.5f});
+        w->addComponent<damageLog>();
+        return w;
+    }
+    int marksOn(GameObject& go) {
+        int n = 0;
+        for (Transform* holder : go.transform().children()) n += static_cast<int>(holder->childCount());
+        return n;
     }
     // One frame with the rider's burst flag up.
     void holdFire(int n) {
@@ -117,7 +130,10 @@ TEST_F(GunTest, TheGunButtonsBurstHitsTheCarWithShotFlashTracerSparksAndSound) {
     clearTraffic();
     Vec3 p = bike()->transform().position();
     GameObject* car = block("CarParent(Clone)", "hurdle", p + Vec3{0, 0.75f, 20}, {1.8f, 1.45f, 4.2f});
-    auto* log = car->addComponent<damageLog>();
+    // The damage goes up from the hit collider: a parent that outlives the car hears it.
+    GameObject* convoy = world().create("convoy");
+    auto* log = convoy->addComponent<damageLog>();
+    car->transform().setParent(&convoy->transform());
     Ref<GameObject> target(car);
     audio(eng()).clearEvents();
     tap(kr::scenes::kGunButton);
@@ -132,7 +148,8 @@ TEST_F(GunTest, TheGunButtonsBurstHitsTheCarWithShotFlashTracerSparksAndSound) {
     int hitSounds = 0;
     for (const char* s : {"bulletHitMetal", "bulletHitDull", "bulletRicochet"}) hitSounds += audio(eng()).playCount(s);
     EXPECT_GE(hitSounds, 1);
-    (void)log;
+    EXPECT_EQ(log->hits, 1) << "one shot reached the car before it went";
+    EXPECT_EQ(log->total, 10);
     // The burst goes on in the slow motion and is over well inside the gun view.
     seconds(1.5f);
     int burst = shots();
@@ -140,6 +157,124 @@ TEST_F(GunTest, TheGunButtonsBurstHitsTheCarWithShotFlashTracerSparksAndSound) {
     EXPECT_LE(burst, 6);
     EXPECT_EQ(gun().bulletsLeft, 50 - burst);
     EXPECT_EQ(gun().ammo, 150) << "the reserve is untouched while the view is on";
+    EXPECT_TRUE(drawn(std::to_string(50 - burst) + " / 150")) << "the ammunition shows in the gun view";
+    EXPECT_EQ(named("pistol2Mount")->getComponent<W>()->bulletsLeft, 50) << "the boost gun stays in its holster";
+    // The view ends (1.5 s at half speed), the gun is put away and reloaded.
+    seconds(3.5f);
+    EXPECT_FALSE(E::camOn);
+    EXPECT_FALSE(drawn(std::to_string(gun().bulletsLeft) + " / " + std::to_string(gun().ammo)));
+    EXPECT_EQ(gun().bulletsLeft, 50);
+    EXPECT_EQ(gun().ammo, 150 - burst);
+}
+
+TEST_F(GunTest, HeldFireShootsAtMostEveryFireRateUntilTheClipIsEmptyAndOnlyAReloadRefillsIt) {
+    clearTraffic();
+    std::vector<double> at;
+    int last = gun().bulletsLeft;
+    ASSERT_EQ(last, 50);
+    for (int i = 0; i < 420; ++i) {  // 7 s: more than 50 shots' worth
+        holdFire(1);
+        if (gun().bulletsLeft != last) {
+            EXPECT_EQ(gun().bulletsLeft, last - 1);
+            last = gun().bulletsLeft;
+            at.push_back(time::now());
+        }
+    }
+    E::isFire = false;
+    ASSERT_EQ(at.size(), 50u);
+    for (size_t i = 1; i < at.size(); ++i) {
+        EXPECT_GE(at[i] - at[i - 1], 0.097 - 1e-6) << i;
+        EXPECT_LE(at[i] - at[i - 1], 0.097 + 1.0 / 60 + 1e-6) << "as fast as the rate allows, " << i;
+    }
+    EXPECT_EQ(gun().bulletsLeft, 0);
+    EXPECT_EQ(gun().ammo, 150) << "the reserve never feeds the clip by itself";
+    EXPECT_EQ(shots(), 50);
+    seconds(3.0f);
+    EXPECT_EQ(gun().bulletsLeft, 0) << "no reload without a gun view";
+    // A gun view that begins with an empty clip reloads it from the reserve instead of firing.
+    tap(kr::scenes::kGunButton);
+    EXPECT_TRUE(gun().reloading());
+    EXPECT_EQ(shots(), 50);
+    seconds(1.75f);
+    EXPECT_EQ(gun().bulletsLeft, 50);
+    EXPECT_EQ(gun().ammo, 100);
+    EXPECT_EQ(shots(), 50) << "the view ended before the reload";
+}
+
+TEST_F(GunTest, WithClipAndReserveSpentEachPullClicksDryAndAGunViewCannotReload) {
+    gun().bulletsLeft = 0;
+    gun().ammo = 0;
+    for (int pull = 0; pull < 2; ++pull) {
+        holdFire(30);
+        E::isFire = false;
+        frames(2);
+    }
+    EXPECT_EQ(audio(eng()).playCount("gunEmpty"), 2);
+    tap(kr::scenes::kGunButton);
+    EXPECT_FALSE(gun().reloading());
+    seconds(2.0f);
+    EXPECT_EQ(shots(), 0);
+    EXPECT_EQ(gun().bulletsLeft, 0);
+}
+
+TEST_F(GunTest, AHitDamagesAndSparksAndMarksWhatMayBeMarkedForThirtySeconds) {
+    clearTraffic();
+    for (const char* tag : {"Untagged", "NoHitMark", "PickUp"}) {
+        SCOPED_TRACE(tag);
+        GameObject* w = wall(tag);
+        auto* sparks = named("pistolSparks")->getComponent<ParticleSystem>();
+        sparks->clear();
+        holdFire(1);
+        E::isFire = false;
+        EXPECT_EQ(w->getComponent<damageLog>()->hits, 1);
+        EXPECT_GT(sparks->particleCount(), 0);
+        EXPECT_EQ(marksOn(*w), std::string(tag) == "Untagged" ? 1 : 0);
+        if (std::string(tag) == "Untagged") {
+            seconds(29.5f);
+            EXPECT_EQ(marksOn(*w), 1);
+            seconds(1.0f);
+            EXPECT_EQ(marksOn(*w), 0) << "gone after 30 s, holder and all";
+            EXPECT_FALSE(w->isDestroyed());
+        }
+        destroy(w);
+        seconds(0.2f);
+    }
+}
+
+TEST_F(GunTest, TheFireZoneShootsOnlyWhileTheGunIsShown) {
+    clearTraffic();
+    wall("Untagged");
+    const float W = static_cast<float>(eng().screen().width()), H = static_cast<float>(eng().screen().height());
+    auto inZone = [&] { input(eng()).pressFinger(3, {0.05f * W, H - 0.57f * H}); };
+    inZone();
+    frames(10);
+    EXPECT_FALSE(gun().fireButton) << "the gun is holstered";
+    EXPECT_EQ(shots(), 0);
+    input(eng()).releaseFinger(3);
+    frames(2);
+    tap(kr::scenes::kGunButton);
+    seconds(0.8f);  // the burst is over, the view is on
+    int burst = shots();
+    inZone();
+    seconds(0.5f);
+    EXPECT_TRUE(gun().fireButton);
+    EXPECT_GE(shots() - burst, 4);
+    seconds(1.0f);  // the view is over
+    EXPECT_FALSE(gun().fireButton);
+    int after = shots();
+    seconds(0.5f);
+    EXPECT_EQ(shots(), after);
+    input(eng()).releaseFinger(3);
+}
+
+TEST_F(GunTest, DuringABoostTheSecondGunFires) {
+    clearTraffic();
+    rider().boostbool = true;
+    frames(2);
+    tap(kr::scenes::kGunButton);
+    seconds(0.5f);
+    EXPECT_LT(named("pistol2Mount")->getComponent<W>()->bulletsLeft, 50);
+    EXPECT_EQ(gun().bulletsLeft, 50);
 }
 
 }  // namespace
