@@ -60,8 +60,6 @@ kr::GameObject* riderTarget(const kr::GameObject& rider) {
     return i < 0 ? nullptr : hurdles[static_cast<size_t>(i)];
 }
 
-kr::Random& rng() { return kr::engine().random(); }
-
 kr::AudioSource* sourceOf(const kr::Ref<kr::GameObject>& go, size_t index) {
     if (!go) return nullptr;
     std::vector<kr::AudioSource*> all = go->getComponents<kr::AudioSource>();
@@ -146,6 +144,10 @@ void WeaponBehavior::frameStep() {
     if (kr::time::timeScale() == 0) return;
     followGunView();
     aim();
+    if (!inHand()) {
+        fadeMuzzleFlash();
+        return;  // the burst is the other gun's, and so are the rider's flags
+    }
     if (triggerHeld()) {
         if (!(semiAuto && semiState)) fire();
     } else {
@@ -175,8 +177,10 @@ void WeaponBehavior::followGunView() {
     if (wantsViewReload(bulletsLeft, bulletsPerClip, ammo, reloading())) startRoutine("Reload", Reload());
 }
 
+bool WeaponBehavior::inHand() const { return !playerObj || riderBoosting(*playerObj) == boostGun; }
+
 bool WeaponBehavior::triggerHeld() const {
-    if (playerObj && riderBoosting(*playerObj) != boostGun) return false;  // the other gun's burst
+    if (!inHand()) return false;
     RiderGun g = riderGun();
     return g.isFire || (g.camOn && viewBegan_ >= 0 && now() - viewBegan_ < kBurstTime);
 }
@@ -230,7 +234,7 @@ void WeaponBehavior::fire() {
 kr::Routine WeaponBehavior::FireOneShot() {
     if (!canShoot) co_return;
     float ts = kr::time::timeScale();
-    playOn(kFireSource, fireSnd, 0.9f, rng().range(0.96f * ts, ts));
+    playOn(kFireSource, fireSnd, 0.9f, random_.range(0.96f * ts, ts));
     if (meleeSwingDelay != 0) {
         if (kr::Animation* a = animationOf(weaponMesh)) {
             const char* clip = swingSide ? "MeleeSwingRight" : "MeleeSwingLeft";
@@ -263,7 +267,7 @@ kr::Routine WeaponBehavior::FireOneShot() {
 kr::Vec3 WeaponBehavior::sprayDirection() {
     float spread = semiAuto && fireModeSelectable ? shotSpread * 0.5f : shotSpread;  // never zoomed
     shotSpreadAmt = spread;  // never crouched
-    kr::Vec3 local{shotSpreadAmt * (1 - 2 * rng().value()), shotSpreadAmt * (1 - 2 * rng().value()), 1};
+    kr::Vec3 local{shotSpreadAmt * (1 - 2 * random_.value()), shotSpreadAmt * (1 - 2 * random_.value()), 1};
     return transform().transformDirection(local).normalized();
 }
 
@@ -271,7 +275,7 @@ void WeaponBehavior::processHit(const kr::RaycastHit& hit, kr::Vec3 dir) {
     if (hit.rigidbody) hit.rigidbody->addForceAtPosition(dir * static_cast<float>(force), hit.point);
     if (hit.gameObject) hit.gameObject->sendMessageUpwards("ApplyDamage", damage);
     if (!hitSounds.empty()) {
-        const std::string& s = hitSounds[static_cast<size_t>(rng().range(0, static_cast<int>(hitSounds.size())))];
+        const std::string& s = hitSounds[static_cast<size_t>(random_.range(0, static_cast<int>(hitSounds.size())))];
         if (kr::Audio* a = kr::findAudio()) a->playClipAtPoint(Rig::soundClip(s), hit.point, 0.75f);
     }
     if (meleeSwingDelay == 0 && tracerParticles) {
@@ -290,7 +294,7 @@ void WeaponBehavior::processHit(const kr::RaycastHit& hit, kr::Vec3 dir) {
 void WeaponBehavior::placeBulletMark(const kr::RaycastHit& hit) {
     if (BulletMarkObj.empty()) return;
     const kr::Ref<kr::GameObject>& tpl =
-        BulletMarkObj[static_cast<size_t>(rng().range(0, static_cast<int>(BulletMarkObj.size())))];
+        BulletMarkObj[static_cast<size_t>(random_.range(0, static_cast<int>(BulletMarkObj.size())))];
     if (!tpl) return;
     kr::Transform& hitT = hit.gameObject->transform();
     kr::Vec3 at = hit.point + hit.normal * 0.025f;
@@ -302,9 +306,9 @@ void WeaponBehavior::placeBulletMark(const kr::RaycastHit& hit) {
     holder->transform().setParent(&hitT, true);
     kr::Vec3 own = mark->transform().localScale();
     mark->transform().setParent(&holder->transform(), true);
-    float s = meleeSwingDelay == 0 ? rng().range(-0.25f, 0.25f) : 0.0f;
+    float s = meleeSwingDelay == 0 ? random_.range(-0.25f, 0.25f) : 0.0f;
     mark->transform().setLocalScale(own + kr::Vec3{s, 0, s});
-    float turn = static_cast<float>(rng().range(-50, 50));
+    float turn = static_cast<float>(random_.range(-50, 50));
     mark->transform().setRotation(kr::Quat::angleAxis(turn, hit.normal) * mark->transform().rotation());
     kr::destroy(holder, kMarkLife);
 }
@@ -332,9 +336,9 @@ void WeaponBehavior::emitAt(const kr::Ref<kr::GameObject>& fx, kr::Vec3 at, kr::
 void WeaponBehavior::showMuzzleFlash() {
     if (!muzzleFlash) return;
     kr::Transform& t = muzzleFlash->transform();
-    t.setLocalRotation(kr::Quat::angleAxis(rng().range(0.0f, 360.0f), kr::Vec3::forward()));
+    t.setLocalRotation(kr::Quat::angleAxis(random_.range(0.0f, 360.0f), kr::Vec3::forward()));
     muzzleFlash->setActive(true);
-    muzzleFlashColor.a = rng().range(0.4f, 0.5f);
+    muzzleFlashColor.a = random_.range(0.4f, 0.5f);
     if (auto* r = muzzleFlash->getComponent<kr::MeshRenderer>()) r->material.color = muzzleFlashColor;
     emitAt(muzzleSmokeParticles, t.position(), transform().forward(), 2);
 }
@@ -357,7 +361,7 @@ void WeaponBehavior::kickBack() {
     kr::GameObject* cam = mainCamera();
     if (!cam) return;
     kr::Vec3 e = cam->transform().localEulerAngles();
-    kickRotation = kr::Quat::euler(e.x - 2 * kickUpAmt, e.y - rng().range(-2 * kickSideAmt, 2 * kickSideAmt), e.z);
+    kickRotation = kr::Quat::euler(e.x - 2 * kickUpAmt, e.y - random_.range(-2 * kickSideAmt, 2 * kickSideAmt), e.z);
     kickPending_ = true;
 }
 
@@ -380,8 +384,8 @@ kr::Routine WeaponBehavior::SpawnShell() {
     kr::Transform& port = shellEjectPosition->transform();
     kr::GameObject* shell = kr::instantiate(*shellPrefab, port.position(), port.rotation());
     shell->transform().setLocalScale(shellScale);
-    shellEjectDirection = {shellSide * (0.7f + 0.4f * rng().value()), shellUp * (0.6f + 0.5f * rng().value()),
-                           shellForward * (0.4f + 0.2f * rng().value())};
+    shellEjectDirection = {shellSide * (0.7f + 0.4f * random_.value()), shellUp * (0.6f + 0.5f * random_.value()),
+                           shellForward * (0.4f + 0.2f * random_.value())};
     float ts = kr::time::timeScale();
     if (auto* rb = shell->getComponent<kr::Rigidbody>())
         rb->addForce(port.transformDirection(shellEjectDirection) * (shellForce / (ts > 0 ? ts : 1)), kr::ForceMode::Impulse);
@@ -413,7 +417,7 @@ kr::Routine WeaponBehavior::Reload() {
         lastReload = last;
         if (last) reloadLastStartTime = now();
         playOn(kOtherSource, last ? reloadLastSnd : reloadSnd, 1,
-               last ? ts : rng().range(0.95f * ts, ts));
+               last ? ts : random_.range(0.95f * ts, ts));
         if (kr::Animation* a = animationOf(weaponMesh)) {
             setClipSpeed(*a, "Reload", last ? 1.0f : shellRldAnimSpeed);
             a->crossFade("Reload", 0.35f);

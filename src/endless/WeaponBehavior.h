@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "platform/core/engine.h"
+#include "platform/core/random.h"
 #include "platform/gui/rect.h"
 #include "platform/resources/color.h"
 #include "platform/time/routine.h"
@@ -175,6 +176,7 @@ private:
     // ---- the rider this gun belongs to (see riderGun in the .cpp) ----
     void aim();
     bool triggerHeld() const;
+    bool inHand() const;  // this is the gun the rider draws now (boostGun or not)
     void followGunView();
 
     void fire();
@@ -193,6 +195,8 @@ private:
     bool modelShown() const;
     float now() const;
 
+    // The gun's own dice: shots must not move the run's shared random, which lays the traffic.
+    kr::Random random_{0x9e3779b97f4a7c15ull};
     bool viewOn_ = false;     // the rider's gun view, as last seen
     float viewBegan_ = -1;    // game time the last gun view began
     bool kickPending_ = false;  // the chase camera sets its view late in the frame

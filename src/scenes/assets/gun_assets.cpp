@@ -20,7 +20,7 @@ void registerGunSounds(Audio& audio) {
         {kShot, [](const std::string& n) { return mix(n, {noiseBurst("crack", 0.16f, 0.9f, 0.025f, 0.1f, 29), chirp("thump", 160, 60, 0.09f, 0.7f)}); }},
         {kReload, [](const std::string& n) { return concat(n, {noiseBurst("out", 0.06f, 0.6f, 0.015f, 0.2f, 31), silence("g", 0.45f), noiseBurst("in", 0.08f, 0.8f, 0.02f, 0.1f, 37), silence("g2", 0.2f), tone("slide", 1800, 0.04f, 0.4f, Wave::Square)}); }},
         {kReloadLast, [](const std::string& n) { return concat(n, {noiseBurst("in", 0.08f, 0.8f, 0.02f, 0.1f, 41), silence("g", 0.15f), tone("slide", 1600, 0.05f, 0.4f, Wave::Square)}); }},
-        {kEmpty, [](const std::string& n) { return tone(n, 2200, 0.03f, 0.5f, Wave::Square); }},
+        {kEmpty, [](const std::string& n) { return mix(n, {tone("click", 2200, 0.03f, 0.5f, Wave::Square), noiseBurst("tail", 0.06f, 0.3f, 0.01f, 0.3f, 59)}); }},
         {kReady, [](const std::string& n) { return concat(n, {tone("a", 1400, 0.03f, 0.4f, Wave::Square), silence("g", 0.06f), tone("b", 1100, 0.04f, 0.4f, Wave::Square)}); }},
         {kHits[0], [](const std::string& n) { return mix(n, {noiseBurst("tick", 0.12f, 0.7f, 0.02f, 0.0f, 43), tone("ring", 2400, 0.12f, 0.25f)}); }},
         {kHits[1], [](const std::string& n) { return noiseBurst(n, 0.1f, 0.8f, 0.02f, 0.5f, 47); }},
