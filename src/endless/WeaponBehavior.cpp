@@ -186,12 +186,14 @@ bool WeaponBehavior::triggerHeld() const {
 }
 
 // The shots go where the player looks in the gun view: from the camera to the burst's
-// target (cars and obstacles are pivoted inside their boxes), else straight down the road.
+// target (cars and obstacles are pivoted inside their boxes), else along the view, onto
+// the road ahead.
 void WeaponBehavior::aim() {
     kr::GameObject* cam = mainCamera();
+    if (!cam) return;
     kr::GameObject* target = playerObj ? riderTarget(*playerObj) : nullptr;
-    kr::Vec3 dir = kr::Vec3::forward();
-    if (cam && target) {
+    kr::Vec3 dir = cam->transform().forward();
+    if (target) {
         kr::Vec3 d = target->transform().position() - cam->transform().position();
         if (d.sqrMagnitude() > 1e-6f) dir = d.normalized();
     }
@@ -283,7 +285,7 @@ void WeaponBehavior::processHit(const kr::RaycastHit& hit, kr::Vec3 dir) {
         tracerParticles->transform().setPosition(from + transform().forward() * kTracerAhead);
         // Particles leave along their object's up axis.
         tracerParticles->transform().setRotation(kr::Quat::fromToRotation(kr::Vec3::up(), dir));
-        if (auto* ps = tracerParticles->getComponent<kr::ParticleSystem>()) ps->emit(1);
+        if (auto* ps = tracerParticles->getComponent<kr::ParticleSystem>()) ps->emit(kTracerDots);
     }
     if (hit.gameObject && takesMark(hit.gameObject->layer, hit.gameObject->tag())) placeBulletMark(hit);
     impactEffects(hit);
@@ -472,10 +474,12 @@ void WeaponBehavior::drawAmmo() {
     kr::GuiStyle style("ammo");
     style.fontSize = static_cast<int>(std::lround(0.03f * W));
     style.bold = true;
-    style.alignment = kr::TextAnchor::MiddleRight;
+    style.alignment = kr::TextAnchor::MiddleCenter;
     style.normal.textColor = bulletsLeft > 0 ? kr::Color{1, 0.92f, 0.6f, 1} : kr::Color{1, 0.3f, 0.25f, 1};
     std::string text = reloading() ? "RELOAD" : std::to_string(bulletsLeft) + " / " + std::to_string(ammo);
-    kr::gui().label({0.7f * W, 0.86f * H, 0.27f * W, 0.1f * H}, text, style);
+    // Bottom centre, between the steering arrows and the attack buttons, clear of the
+    // road ahead where the targets are.
+    kr::gui().label({0.35f * W, 0.86f * H, 0.3f * W, 0.1f * H}, text, style);
 }
 
 // ---- actions ----

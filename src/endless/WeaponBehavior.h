@@ -167,6 +167,7 @@ public:
     static constexpr float kMarkLife = 30.0f;
     static constexpr int kNoMarkLayer = 9;
     static constexpr float kTracerAhead = 0.5f;
+    static constexpr int kTracerDots = 4;
 
     bool wholeClipReload() const { return bulletsToReload >= bulletsPerClip; }
     bool reloading() const { return isRoutineRunning("Reload"); }

@@ -36,12 +36,16 @@ Quat deg(float x, float y, float z) { return Quat::euler(x, y, z); }
 
 MeshPtr makeMuzzleFlash() {
     MeshBuilder b("muzzleFlash");
-    const Color core{1, 0.85f, 0.45f, 1};
-    // Facing the camera behind the gun (both windings), and two crossed fins along the barrel.
-    for (float yaw : {0.0f, 180.0f}) b.add(primitives::quad(), {}, deg(0, yaw, 45), {0.3f, 0.3f, 1}, core);
+    const Color ray{1, 0.8f, 0.35f, 1}, core{1, 0.97f, 0.8f, 1};
+    // A star of thin rays round a hot core, facing the camera behind the gun (both
+    // windings), and two crossed fins along the barrel for the side view.
+    for (float yaw : {0.0f, 180.0f}) {
+        for (float roll : {0.0f, 45.0f, 90.0f, 135.0f}) b.add(primitives::quad(), {}, deg(0, yaw, roll), {0.42f, 0.06f, 1}, ray);
+        b.add(primitives::quad(), {}, deg(0, yaw, 0), {0.14f, 0.14f, 1}, core);
+    }
     for (float yaw : {90.0f, 270.0f}) {
-        b.add(primitives::quad(), {0, 0, 0.12f}, deg(0, yaw, 0), {0.3f, 0.1f, 1}, core);
-        b.add(primitives::quad(), {0, 0, 0.12f}, deg(0, yaw, 90), {0.1f, 0.3f, 1}, core);
+        b.add(primitives::quad(), {0, 0, 0.15f}, deg(0, yaw, 0), {0.36f, 0.07f, 1}, ray);
+        b.add(primitives::quad(), {0, 0, 0.15f}, deg(0, yaw, 90), {0.07f, 0.36f, 1}, ray);
     }
     return b.build();
 }

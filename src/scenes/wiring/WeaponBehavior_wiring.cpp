@@ -33,9 +33,10 @@ ParticleParams tracer() {
     p.lifetime = 0.12f;
     p.lifetimeJitter = 0;
     p.speed = 160;  // a streak from the muzzle to 20 m ahead in a handful of frames
-    p.speedJitter = 0;
+    p.speedJitter = 0.25f;  // the dots of one shot string out into a streak
     p.spread = 0;
-    p.sizeStart = p.sizeEnd = 0.09f;
+    p.sizeStart = 0.22f;
+    p.sizeEnd = 0.12f;
     p.colorStart = {1, 0.95f, 0.6f, 1};
     p.colorEnd = {1, 0.7f, 0.3f, 0.6f};
     p.maxParticles = 40;
@@ -96,8 +97,10 @@ WeaponBehavior& addWeapon(World& w, GameObject& gunModel, const GunScene& scene,
     gun->bulletMask = gunRayMask();
     gun->bulletsLeft = gun->bulletsPerClip;  // drawn loaded
 
-    GameObject* flash = child(w, &gunModel, name + "Flash", {0, 0, -0.26f}, false);
-    draw(flash, gun::muzzleFlash(), Color{1, 0.8f, 0.4f, 0.5f}, BlendMode::Additive, true);
+    // On the mount, at the muzzle: the first shot of a burst comes before the rider has
+    // the model in hand.
+    GameObject* flash = child(w, mount, name + "Flash", {0, 0, 0.26f}, false);
+    draw(flash, gun::muzzleFlash(), Color{1, 1, 1, 0.5f}, BlendMode::Additive, true);
     gun->muzzleFlash = flash;
     // The port on the slide's right, shells thrown to the gun's right and up.
     GameObject* port = child(w, &gunModel, name + "ShellPort", {0.03f, 0.03f, -0.05f});
