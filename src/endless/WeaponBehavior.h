@@ -14,9 +14,9 @@
 // Built for a first-person weapon kit whose companions (walker, ironsights, weapon
 // switcher, shell component) are not in these scenes: `switching`, `reloading` of the
 // ironsights, `zoomed`, `crouched`, sprinting and the kit's keys read as false, so the
-// sprint pose, zoom offsets and fire-mode key have nothing to act on. A reload under way
-// is the "Reload" routine running, and the ammunition display is the weapon's own,
-// drawn while its model shows.
+// sprint pose, zoom offsets, fire-mode key and the draw on a weapon switch ("Ready")
+// have nothing to act on. A reload under way is the "Reload" routine running, and the
+// ammunition display is the weapon's own, drawn while its model shows.
 #include <string>
 #include <vector>
 

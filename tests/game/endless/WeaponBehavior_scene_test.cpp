@@ -48,10 +48,11 @@ protected:
         named("TrafficManager")->setActive(false);
         for (GameObject* h : world().findAllWithTag("hurdle")) h->setActive(false);
     }
-    // A wall across the road ahead, at the camera's height, that hears its damage.
+    // A wall across the road just ahead, where the chase camera's view meets the road,
+    // that hears its damage.
     GameObject* wall(const std::string& tag) {
         Vec3 p = bike()->transform().position();
-        GameObject* w = block("wall", tag, p + Vec3{0, 3, 15}, {30, 8, 0.5f});
+        GameObject* w = block("wall", tag, p + Vec3{0, 3, 3}, {30, 8, 0.5f});
         w->addComponent<damageLog>();
         return w;
     }
