@@ -202,6 +202,17 @@ TEST_F(GunTest, HeldFireShootsAtMostEveryFireRateUntilTheClipIsEmptyAndOnlyARelo
     EXPECT_EQ(shots(), 50) << "the view ended before the reload";
 }
 
+TEST_F(GunTest, ASemiAutomaticGunFiresOncePerBurstFlag) {
+    clearTraffic();
+    gun().semiAuto = true;
+    for (int pull = 1; pull <= 3; ++pull) {
+        holdFire(60);
+        E::isFire = false;
+        frames(2);
+        EXPECT_EQ(shots(), pull) << "the latch opens only when the flag drops";
+    }
+}
+
 TEST_F(GunTest, WithClipAndReserveSpentEachPullClicksDryAndAGunViewCannotReload) {
     gun().bulletsLeft = 0;
     gun().ammo = 0;
