@@ -291,8 +291,8 @@ void WeaponBehavior::processHit(const kr::RaycastHit& hit, kr::Vec3 dir) {
     impactEffects(hit);
 }
 
-// The mark hangs under a holder that follows the hit object without its parent's
-// scale, so a mark on a stretched box stays round; the holder goes with the mark.
+// The mark hangs under a holder that follows the hit object without its scale, so a
+// mark on a stretched box stays round; the holder goes with the mark.
 void WeaponBehavior::placeBulletMark(const kr::RaycastHit& hit) {
     if (BulletMarkObj.empty()) return;
     const kr::Ref<kr::GameObject>& tpl =
@@ -303,9 +303,7 @@ void WeaponBehavior::placeBulletMark(const kr::RaycastHit& hit) {
     kr::GameObject* mark = kr::instantiate(*tpl, at, kr::Quat::fromToRotation(kr::Vec3::up(), hit.normal));
     kr::GameObject* holder = kr::engine().world().create("BulletMarkHolder");
     holder->transform().setPositionAndRotation(at, hitT.rotation());
-    kr::Vec3 ps = hitT.parent() ? hitT.parent()->lossyScale() : kr::Vec3{1, 1, 1};
-    holder->transform().setLocalScale({1 / ps.x, 1 / ps.y, 1 / ps.z});
-    holder->transform().setParent(&hitT, true);
+    holder->transform().setParent(&hitT, true);  // keeps a world scale of 1: the inverse of the hit's
     kr::Vec3 own = mark->transform().localScale();
     mark->transform().setParent(&holder->transform(), true);
     float s = meleeSwingDelay == 0 ? random_.range(-0.25f, 0.25f) : 0.0f;

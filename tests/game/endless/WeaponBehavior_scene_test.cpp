@@ -234,6 +234,7 @@ TEST_F(GunTest, AHitDamagesAndSparksAndMarksWhatMayBeMarkedForThirtySeconds) {
     for (const char* tag : {"Untagged", "NoHitMark", "PickUp"}) {
         SCOPED_TRACE(tag);
         GameObject* w = wall(tag);
+        w->transform().setLocalScale({3, 1, 1});  // a stretched box: its marks stay round
         auto* sparks = named("pistolSparks")->getComponent<ParticleSystem>();
         sparks->clear();
         holdFire(1);
@@ -242,6 +243,10 @@ TEST_F(GunTest, AHitDamagesAndSparksAndMarksWhatMayBeMarkedForThirtySeconds) {
         EXPECT_GT(sparks->particleCount(), 0);
         EXPECT_EQ(marksOn(*w), std::string(tag) == "Untagged" ? 1 : 0);
         if (std::string(tag) == "Untagged") {
+            Vec3 size = w->transform().child(0)->child(0)->lossyScale();
+            EXPECT_FLOAT_EQ(size.y, 1.0f);
+            EXPECT_FLOAT_EQ(size.x, size.z) << "the jitter widens both ways alike";
+            EXPECT_NEAR(size.x, 1.0f, 0.25f);
             seconds(29.5f);
             EXPECT_EQ(marksOn(*w), 1);
             seconds(1.0f);
