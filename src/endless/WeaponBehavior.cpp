@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "endless/endlessTallguyControl.h"
+#include "endless/endless_seat.h"
 #include "endless/endlessmodeControl.h"
 #include "endless/rider_rig.h"
 #include "platform/anim/animation.h"
@@ -35,20 +35,9 @@ namespace {
 using Rig = kr::RiderRig;
 
 // ---- the rider this gun belongs to ----
-// The heavy endless scenes carry endlessTallguyControl, the others endlessmodeControl;
-// both keep the burst and the gun view as class-wide flags. Every read of the riders'
-// values is here.
-using RiderGun = WeaponBehavior::RiderGun;
-
-RiderGun riderGun() { return WeaponBehavior::riderGunIn(kr::activeSceneName()); }
-
-// The light rider draws its second gun during a boost; a rider without a controller
-// (a fixture) never boosts.
-bool riderBoosting(const kr::GameObject& rider) {
-    if (auto* light = rider.getComponent<endlessmodeControl>()) return light->boostbool;
-    if (auto* heavy = rider.getComponent<endlessTallguyControl>()) return heavy->boostbool;
-    return false;
-}
+// The scene's rider family (the light or the heavy controller) through its seat: every
+// read of the riders' flags is here.
+kr::endless::Seat riderSeat(const kr::Ref<kr::GameObject>& player) { return kr::endless::seat(player.get()); }
 
 // The burst's target by the riders' own rule: the nearest hurdle ahead of the rider.
 kr::GameObject* riderTarget(const kr::GameObject& rider) {
@@ -81,12 +70,6 @@ kr::GameObject* mainCamera() { return kr::find(kr::names::kMainCamera); }
 }  // namespace
 
 // ---- rules ----
-
-WeaponBehavior::RiderGun WeaponBehavior::riderGunIn(const std::string& scene) {
-    if (kr::scenes::nameContains(scene, kr::scenes::kHeavybikeGame))
-        return {endlessTallguyControl::isFire, endlessTallguyControl::camOn};
-    return {endlessmodeControl::isFire, endlessmodeControl::camOn};
-}
 
 bool WeaponBehavior::takesMark(int layer, const std::string& tag) {
     return layer != kNoMarkLayer && tag != "NoHitMark" && tag != "PickUp";
@@ -152,8 +135,7 @@ void WeaponBehavior::frameStep() {
         if (!(semiAuto && semiState)) fire();
     } else {
         semiState = false;
-        RiderGun g = riderGun();
-        g.isFire = false;
+        riderSeat(playerObj).isFire = false;
     }
     if (unarmed) return;
     fadeMuzzleFlash();
@@ -170,19 +152,23 @@ void WeaponBehavior::frameStep() {
 // the gun dead for the rest of the run). Reloading as the view ends means the next view
 // opens with a full clip; the check as it begins catches a reload cut short.
 void WeaponBehavior::followGunView() {
-    bool on = riderGun().camOn;
+    bool on = riderSeat(playerObj).camOn;
     if (on == viewOn_) return;
     viewOn_ = on;
     if (on) viewBegan_ = now();
     if (wantsViewReload(bulletsLeft, bulletsPerClip, ammo, reloading())) startRoutine("Reload", Reload());
 }
 
-bool WeaponBehavior::inHand() const { return !playerObj || riderBoosting(*playerObj) == boostGun; }
+// The light rider draws its second gun during a boost.
+bool WeaponBehavior::inHand() const {
+    kr::endless::Seat s = riderSeat(playerObj);
+    return (s.rider && s.rider->boostbool) == boostGun;
+}
 
 bool WeaponBehavior::triggerHeld() const {
     if (!inHand()) return false;
-    RiderGun g = riderGun();
-    return g.isFire || (g.camOn && viewBegan_ >= 0 && now() - viewBegan_ < kBurstTime);
+    kr::endless::Seat s = riderSeat(playerObj);
+    return s.isFire || (s.camOn && viewBegan_ >= 0 && now() - viewBegan_ < kBurstTime);
 }
 
 // The shots go where the player looks in the gun view: from the camera to the burst's

@@ -141,14 +141,6 @@ public:
     kr::Routine Reload();
 
     // ---- rules, pure ----
-    // The burst and gun-view flags of the rider of `scene`: the heavy endless scenes
-    // carry endlessTallguyControl, the others endlessmodeControl. Every read of the
-    // riders' values goes through it.
-    struct RiderGun {
-        bool& isFire;
-        bool& camOn;
-    };
-    static RiderGun riderGunIn(const std::string& scene);
     static bool takesMark(int layer, const std::string& tag);
     static float flashReduction(int projectileCount, bool semiAuto);
     struct Load {
@@ -174,7 +166,7 @@ public:
     bool gunViewOn() const { return viewOn_; }
 
 private:
-    // ---- the rider this gun belongs to (see riderGun in the .cpp) ----
+    // ---- the rider this gun belongs to (its seat: see riderSeat in the .cpp) ----
     void aim();
     bool triggerHeld() const;
     bool inHand() const;  // this is the gun the rider draws now (boostGun or not)

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "endless/WeaponBehavior.h"
-#include "endless/endlessTallguyControl.h"
 #include "platform/audio/audio.h"
 #include "platform/gui/gui.h"
 #include "platform/input/input.h"
@@ -112,17 +111,6 @@ TEST(GunRules, ReloadLoadsTheClipsNeedFromTheReserveOnly) {
     EXPECT_FLOAT_EQ(W::flashReduction(1, false), 6.5f);
     EXPECT_FLOAT_EQ(W::flashReduction(1, true), 3.5f);
     EXPECT_FLOAT_EQ(W::flashReduction(3, true), 2.0f);
-}
-
-TEST(GunRules, EachSceneFiresOnItsOwnRidersFlags) {
-    for (const char* heavy : {"heavybikeGame", "heavybikeGameNew"}) {
-        EXPECT_EQ(&W::riderGunIn(heavy).isFire, &endlessTallguyControl::isFire) << heavy;
-        EXPECT_EQ(&W::riderGunIn(heavy).camOn, &endlessTallguyControl::camOn) << heavy;
-    }
-    for (const char* light : {"endlessMode", "knockout"}) {
-        EXPECT_EQ(&W::riderGunIn(light).isFire, &E::isFire) << light;
-        EXPECT_EQ(&W::riderGunIn(light).camOn, &E::camOn) << light;
-    }
 }
 
 // ---- in the scene ----
