@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "endless/WeaponBehavior.h"
+#include "endless/endlessTallguyControl.h"
 #include "platform/audio/audio.h"
 #include "platform/gui/gui.h"
 #include "platform/input/input.h"
 #include "platform/render/particle_system.h"
 #include "game/scenes/endless_scene_fixture.h"
+#include "scenes/wiring/WeaponBehavior_wiring.h"
 #include "state/control_names.h"
 
 // Counts the damage the named message brings, as a car or a wall of a scene would.
@@ -280,6 +282,27 @@ TEST_F(GunTest, DuringABoostTheSecondGunFires) {
     seconds(0.5f);
     EXPECT_LT(named("pistol2Mount")->getComponent<W>()->bulletsLeft, 50);
     EXPECT_EQ(gun().bulletsLeft, 50);
+}
+
+// The heavy scenes put the gun on their rider's model with the same one call, and it
+// fires on the heavy rider's flag only.
+TEST_F(EndlessSceneTest, OneCallArmsAHeavyRidersGunModelWhichFiresOnItsRidersFlag) {
+    eng().scenes().loadNow(eng().scenes().indexOf("heavybikeGame"));  // its rider is still to come
+    frames(60);  // past the gun's ready time
+    GameObject* rider = world().create("Player");
+    GameObject* model = world().create("pistol", rider);
+    W& gun = scenes::addWeapon(world(), *model, {named("Main Camera"), rider});
+    frames(2);
+    E::isFire = true;
+    frames(10);
+    E::isFire = false;
+    EXPECT_EQ(gun.bulletsLeft, 50) << "the light rider's flag is not this scene's";
+    endlessTallguyControl::isFire = true;
+    frames(1);
+    endlessTallguyControl::isFire = false;
+    EXPECT_EQ(gun.bulletsLeft, 49);
+    EXPECT_EQ(audio(eng()).playCount("gunShot"), 1);
+    EXPECT_EQ(model->transform().parent(), &gun.transform()) << "the model hangs on the gun's mount";
 }
 
 }  // namespace
