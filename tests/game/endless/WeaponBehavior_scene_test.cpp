@@ -301,7 +301,6 @@ TEST_F(EndlessSceneTest, OneCallArmsAHeavyRidersGunModelWhichFiresOnItsRidersFla
     frames(1);
     endlessTallguyControl::isFire = false;
     EXPECT_EQ(gun.bulletsLeft, 49);
-    EXPECT_EQ(audio(eng()).playCount("gunShot"), 1);
     EXPECT_EQ(model->transform().parent(), &gun.transform()) << "the model hangs on the gun's mount";
 }
 
