@@ -1,7 +1,6 @@
 #include "displays/handleArrow.h"
 
-#include "endless/endlessTallguyControl.h"
-#include "endless/endlessmodeControl.h"
+#include "endless/endless_seat.h"
 #include "frontend/LanguageManager.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
@@ -96,7 +95,7 @@ void handleArrow::raceStart() {
             MotorCamera::followPlayer = true;
             break;
         case Starts::EndlessLight:
-            endlessmodeControl::startGame = true;
+            kr::endless::seat(kr::endless::Family::Light).startGame = true;
             if (gamePanel) {
                 gamePanel->ShowPanel();
             } else {
@@ -109,7 +108,7 @@ void handleArrow::raceStart() {
             camFollow::follow = true;
             break;
         case Starts::EndlessHeavy:
-            endlessTallguyControl::startGame = true;
+            kr::endless::seat(kr::endless::Family::Heavy).startGame = true;
             camFollow::follow = true;
             break;
         case Starts::Nothing:

@@ -1,8 +1,7 @@
 #include "endless/trackEndless.h"
 
 #include "displays/pop_up.h"
-#include "endless/endlessTallguyControl.h"
-#include "endless/endlessmodeControl.h"
+#include "endless/endless_seat.h"
 #include "endless/endlessmodeGraphics.h"
 #include "frontend/AdShow.h"
 #include "frontend/LanguageManager.h"
@@ -13,7 +12,6 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/text_mesh.h"
 #include "platform/store/progress_store.h"
-#include "state/scene_names.h"
 #include "state/run_states.h"
 #include "state/object_names.h"
 #include "state/store_keys.h"
@@ -266,19 +264,9 @@ void trackEndless::reportLost() { AdShow::AdLost(); }
 
 // ---- the scene's rider ----
 
-bool trackEndless::heavyScene() {
-    return kr::scenes::activeIs(kr::scenes::kHeavybikeGame) || kr::scenes::activeIs(kr::scenes::kHeavybikeGameNew);
-}
-
-bool trackEndless::riderStarted() const {
-    return heavyScene() ? endlessTallguyControl::startGame : endlessmodeControl::startGame;
-}
-float trackEndless::riderDistance() const {
-    return heavyScene() ? endlessTallguyControl::distance : endlessmodeControl::distance;
-}
-float trackEndless::riderTriggerDistance() const {
-    return heavyScene() ? endlessTallguyControl::triggerDistance : endlessmodeControl::triggerDistance;
-}
+bool trackEndless::riderStarted() const { return kr::endless::seat().startGame; }
+float trackEndless::riderDistance() const { return kr::endless::seat().distance; }
+float trackEndless::riderTriggerDistance() const { return kr::endless::seat().triggerDistance; }
 
 const std::string& trackEndless::colliderObjectName(kr::Collider& c) {
     static const std::string none;

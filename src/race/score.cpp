@@ -4,6 +4,7 @@
 #include "endless/Opponentendless.h"
 #include "endless/controls.h"
 #include "endless/endlessTallguyControl.h"
+#include "endless/endless_seat.h"
 #include "endless/rider_rig.h"
 #include "platform/physics/collider.h"
 #include "race/opponentControl.h"
@@ -26,7 +27,8 @@ constexpr const char* kEventPoint = "eventPoint";  // the probes' origin on a ri
 bool has(const std::string& s, const char* part) { return s.find(part) != std::string::npos; }
 
 bool raceLevel() { return sc::activeContains(sc::kHeavyBike); }
-bool endlessLevel() { return sc::activeIs(sc::kHeavybikeGame) || sc::activeIs(sc::kHeavybikeGameNew); }
+// The heavy endless scenes: the seat is the heavy family's.
+bool endlessLevel() { return kr::endless::sceneFamily() == kr::endless::Family::Heavy; }
 }  // namespace
 
 bool score::touchesRival(const kr::GameObject& other) {
@@ -58,11 +60,12 @@ void score::onContactBegin(const kr::Collision& c) {
         oppo = kr::Ref<kr::GameObject>(c.gameObject);
         invoke("crashed", kLookAgain);
     } else if (endlessLevel()) {
-        const auto* rider = player->getComponent<endlessTallguyControl>();
-        if (!rider || !rider->isAttacking) return;
+        const kr::endless::Seat s = kr::endless::seat(player.get());
+        if (!s.attacking()) return;
+        // The hit bonus's latch is the heavy rider's own; the light rider has none.
         if (endlessTallguyControl::playAnimationOnce) {
             blowSound();
-            endlessTallguyControl::score += kEndlessHit;
+            s.score += kEndlessHit;
             kr::display::popUp(scorePop, "+50", player->transform().position() + kr::Vec3(-1, 3, 8));
             endlessTallguyControl::playAnimationOnce = false;
         }
@@ -91,9 +94,12 @@ void score::frameStep() {
         if (sc::activeIs(sc::kHeavyBikeEnvoirment) && tallguyControls::scoreOnce) {
             tallguyControls::score += kRaceKnockDown;
             tallguyControls::scoreOnce = false;
-        } else if (endlessLevel() && endlessTallguyControl::scoreOnce) {
-            endlessTallguyControl::score += kEndlessKnockDown;
-            endlessTallguyControl::scoreOnce = false;
+        } else if (endlessLevel()) {
+            const kr::endless::Seat s = kr::endless::seat();
+            if (s.scoreOnce) {
+                s.score += kEndlessKnockDown;
+                s.scoreOnce = false;
+            }
         }
         opponentCrashedonce = false;
     }

@@ -3,7 +3,6 @@
 #include "displays/pop_up.h"
 #include "endless/Opponentendless.h"
 #include "endless/controls.h"
-#include "endless/endless_rider_view.h"
 #include "endless/endlessmodeControl.h"
 #include "endless/rider_rig.h"
 #include "platform/physics/physics_types.h"
@@ -82,9 +81,9 @@ void scoreOnAttack::crashed() {
 void scoreOnAttack::crashed1() {
     if (!oppo) return;
     if (oppo->name() == kr::names::kOpponent) {
-        if (const auto* rider = kr::endless::inSelfOrParents<controls>(oppo.get())) oppoCrashed = rider->crashed;
+        if (const auto* rider = oppo->getComponentInParent<controls>()) oppoCrashed = rider->crashed;
     } else if (oppo->name() == kr::names::kOpponentTallguys) {
-        if (const auto* rider = kr::endless::inSelfOrParents<Opponentendless>(oppo.get())) oppoCrashed = rider->crashed;
+        if (const auto* rider = oppo->getComponentInParent<Opponentendless>()) oppoCrashed = rider->crashed;
     }
 }
 

@@ -1,7 +1,7 @@
 #include "world/translate.h"
 
+#include "endless/endless_seat.h"
 #include "endless/endlessmodeGraphics.h"
-#include "endless/endlessTallguyControl.h"
 #include "platform/physics/rigidbody.h"
 #include "race/tallguyControls.h"
 #include "state/scene_names.h"
@@ -30,9 +30,8 @@ translate::Spin translate::wheelSpin(float speed) {
 
 namespace {
 bool raceScene() { return kr::scenes::activeIs(kr::scenes::kHeavyBikeEnvoirment); }
-bool endlessScene() {
-    return kr::scenes::activeIs(kr::scenes::kHeavybikeGame) || kr::scenes::activeIs(kr::scenes::kHeavybikeGameNew);
-}
+// The heavy endless rider steers by this mover; the light one has its own.
+bool endlessScene() { return kr::endless::sceneFamily() == kr::endless::Family::Heavy; }
 }  // namespace
 
 namespace {
@@ -71,10 +70,10 @@ void translate::steerRace() {
 }
 
 void translate::steerEndless() {
-    if (!endlessTallguyControl::startGame || endlessTallguyControl::isdead) return;
-    if (crashed<endlessTallguyControl>(childplayer)) return;
-    if (endlessTallguyControl::isFire || endlessTallguyControl::camOn || lapclear) return;
-    if (endlessmodeGraphics::gameMode != kr::runstate::kIdle) return;
+    const kr::endless::Seat s = kr::endless::seat(childplayer.get());
+    if (!s.startGame || s.isdead || s.down()) return;
+    if (s.isFire || s.camOn || lapclear) return;
+    if (!endlessmodeGraphics::idle()) return;
     dir = turn::scaledStep({0, -tiltX(), 0}, kr::time::deltaTime());
     if (!childplayer) return;
     // Each test reads x afresh: a move inside the road may carry the body onto an edge.
@@ -105,13 +104,12 @@ void translate::driveRace() {
 }
 
 void translate::driveEndless() {
-    const auto* r = riderOf<endlessTallguyControl>(childplayer);
-    lapclear = r && r->lapcompleted;
-    bool boosting = r && r->boostbool;
-    bool started = endlessTallguyControl::startGame;
+    const kr::endless::Seat s = kr::endless::seat(childplayer.get());
+    lapclear = s.finished();
+    bool boosting = s.rider && s.rider->boostbool;
+    bool started = s.startGame;
     // A fixed step a frame, not scaled by time: the ground covered follows the frame rate.
-    if (started && !endlessTallguyControl::isdead && !lapclear && !boosting && !(r && r->crash) &&
-        endlessmodeGraphics::gameMode == kr::runstate::kIdle) {
+    if (started && !s.isdead && !lapclear && !boosting && !s.down() && endlessmodeGraphics::idle()) {
         transform().translate(kr::Vec3(-0.9f, 0, 0));
     } else if (boosting) {
         transform().translate(kr::Vec3(-1.8f, 0, 0));
