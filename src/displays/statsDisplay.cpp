@@ -12,6 +12,7 @@
 #include "race/boostercollision.h"
 #include "state/scene_names.h"
 #include "state/run_states.h"
+#include "state/run_kinds.h"
 #include "state/store_keys.h"
 
 KR_REGISTER_CLASS(statsDisplay) {
@@ -84,7 +85,7 @@ void statsDisplay::copyRun() {
 }
 
 void statsDisplay::onGui() {
-    if (endlessmodeGraphics::gameMode != kr::runstate::kIdle || !start || iscrash || level != 1) return;
+    if (endlessmodeGraphics::gameMode != kr::runstate::kIdle || !start || iscrash || level != kr::runkind::kTime) return;
     kr::Gui& g = kr::gui();
     g.setDepth(-1);
     raise(warningFor(timerval));

@@ -20,6 +20,7 @@
 #include "platform/store/progress_store.h"
 #include "race/boostercollision.h"
 #include "state/object_names.h"
+#include "state/run_kinds.h"
 #include "state/scene_names.h"
 #include "state/store_keys.h"
 
@@ -175,7 +176,7 @@ void endlessmodeGraphics::drawIdle() {
         // Each figure is centred under its icon: centred in squares that start at the
         // icon's middle, the distance ran off the screen's edge and over the checkpoints.
         auto under = [&](float iconX) { return kr::Rect{iconX * W, 0.125f * H, 0.07f * W, labelSide}; };
-        if (levels == 1) {
+        if (levels == kr::runkind::kTime) {
             // The clock's figures at the score's size: larger, "00 : 43" reached the score's
             // digits under the coin beside it.
             labels.fontSize = fontFor(W, 0.022f);

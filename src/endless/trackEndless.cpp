@@ -14,6 +14,7 @@
 #include "platform/store/progress_store.h"
 #include "state/run_states.h"
 #include "state/object_names.h"
+#include "state/run_kinds.h"
 #include "state/store_keys.h"
 
 KR_REGISTER_CLASS(trackEndless) {
@@ -74,7 +75,7 @@ void trackEndless::start() {
     if (!TimeFinishLine) {
         kr::log::warn("trackEndless: no time gate template; the road will not stream");
     } else {
-        respawnGate(level == 1 ? -1000.0f : -55.0f, level == 1);
+        respawnGate(level == kr::runkind::kTime ? -1000.0f : -55.0f, level == kr::runkind::kTime);
     }
     if (Track[0]) {
         SecondTrack = kr::instantiate(*Track[0], {position.x, position.y, endPoint}, kr::Quat::identity());
@@ -93,7 +94,7 @@ void trackEndless::start() {
 }
 
 void trackEndless::frameStep() {
-    if (level == 1) {
+    if (level == kr::runkind::kTime) {
         startTimer = riderStarted();
         distance = riderDistance();
         if (startTimer) timer -= kr::time::deltaTime();
@@ -108,7 +109,7 @@ void trackEndless::frameStep() {
     // clock holds its start value there) and do nothing, which swallowed the distance rule
     // below: a gate ridden through before the streamer re-armed (a boost covers the 5 s
     // in well under one gate's spacing) then laid no road, and the rider rode onto sky.
-    if (level == 1 && timer > 0 && distance <= kPassedBy && !triggered) {
+    if (level == kr::runkind::kTime && timer > 0 && distance <= kPassedBy && !triggered) {
         triggered = true;
         ++checkPoints;
         popCheckpointText();
@@ -128,7 +129,7 @@ void trackEndless::frameStep() {
         }
     }
 
-    if (level == 0) {
+    if (level == kr::runkind::kEndless) {
         distance = riderTriggerDistance();
         if (distance <= kPassedBy && !triggered) {
             triggered = true;
@@ -144,7 +145,7 @@ void trackEndless::onTriggerExit(kr::Collider& leaving) {
     if (name.find(kr::names::kTimeFinish) == std::string::npos) return;
     triggered = true;
     if (!instantiate) return;
-    if (level == 1) {
+    if (level == kr::runkind::kTime) {
         ++checkPoints;
         popCheckpointText();
         playSound(lapclear, true);
@@ -170,7 +171,7 @@ void trackEndless::onTriggerExit(kr::Collider& leaving) {
             instantiate = false;
             invoke("setting", kRearmDelay);
         }
-    } else if (level == 0) {
+    } else if (level == kr::runkind::kEndless) {
         ++checkPoints;
         layNextPiece();
         respawnGate(-500, false);
