@@ -6,8 +6,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/core/log.h"
 #include "platform/gui/gui.h"
-#include "race/PlayerControl.h"
-#include "race/tallguyControls.h"
+#include "race/race_seat.h"
 #include "state/scene_names.h"
 #include "world/GamePanel.h"
 #include "world/MotorCamera.h"
@@ -91,7 +90,7 @@ void handleArrow::raceStart() {
     start = true;
     switch (startsFor(kr::activeSceneName())) {
         case Starts::RaceLight:
-            PlayerControl::startGame = true;
+            kr::race::seat(kr::race::Family::Light).startGame = true;
             MotorCamera::followPlayer = true;
             break;
         case Starts::EndlessLight:
@@ -104,7 +103,7 @@ void handleArrow::raceStart() {
             MotorCamera::followPlayer = true;
             break;
         case Starts::RaceHeavy:
-            tallguyControls::startGame = true;
+            kr::race::seat(kr::race::Family::Heavy).startGame = true;
             camFollow::follow = true;
             break;
         case Starts::EndlessHeavy:

@@ -8,7 +8,7 @@
 #include "endless/rider_rig.h"
 #include "platform/physics/collider.h"
 #include "race/opponentControl.h"
-#include "race/tallguyControls.h"
+#include "race/race_seat.h"
 #include "state/object_names.h"
 #include "state/scene_names.h"
 
@@ -26,7 +26,8 @@ constexpr const char* kEventPoint = "eventPoint";  // the probes' origin on a ri
 
 bool has(const std::string& s, const char* part) { return s.find(part) != std::string::npos; }
 
-bool raceLevel() { return sc::activeContains(sc::kHeavyBike); }
+// The heavy race scenes: the seat is the tall rider's.
+bool raceLevel() { return kr::race::sceneFamily() == kr::race::Family::Heavy; }
 // The heavy endless scenes: the seat is the heavy family's.
 bool endlessLevel() { return kr::endless::sceneFamily() == kr::endless::Family::Heavy; }
 }  // namespace
@@ -49,12 +50,12 @@ void score::blowSound() const {
 void score::onContactBegin(const kr::Collision& c) {
     if (!c.gameObject || !player || !touchesRival(*c.gameObject)) return;
     if (raceLevel()) {
-        const auto* rider = player->getComponent<tallguyControls>();
-        if (!rider || !rider->isAttacking) return;
-        if (tallguyControls::playAnimationOnce) {
+        const kr::race::Seat s = kr::race::seat(player.get());
+        if (!s.attacking()) return;
+        if (s.hitBonus) {
             blowSound();
-            tallguyControls::score += kRaceHit;
-            tallguyControls::playAnimationOnce = false;
+            s.score += kRaceHit;
+            s.hitBonus = false;
         }
         // Armed or not: the rival touched last is the one looked at.
         oppo = kr::Ref<kr::GameObject>(c.gameObject);
@@ -91,9 +92,10 @@ void score::crashed1() {
 void score::frameStep() {
     if (!oppoCrashed) return;
     if (opponentCrashedonce) {
-        if (sc::activeIs(sc::kHeavyBikeEnvoirment) && tallguyControls::scoreOnce) {
-            tallguyControls::score += kRaceKnockDown;
-            tallguyControls::scoreOnce = false;
+        const kr::race::Seat race = kr::race::seat(kr::race::Family::Heavy);
+        if (sc::activeIs(sc::kHeavyBikeEnvoirment) && race.scoreOnce) {
+            race.score += kRaceKnockDown;
+            race.scoreOnce = false;
         } else if (endlessLevel()) {
             const kr::endless::Seat s = kr::endless::seat();
             if (s.scoreOnce) {

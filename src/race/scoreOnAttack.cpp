@@ -8,7 +8,7 @@
 #include "platform/physics/physics_types.h"
 #include "platform/core/log.h"
 #include "platform/store/progress_store.h"
-#include "race/PlayerControl.h"
+#include "race/race_seat.h"
 #include "race/opponentControls.h"
 #include "state/object_names.h"
 #include "state/scene_names.h"
@@ -51,12 +51,12 @@ void scoreOnAttack::blowSound() {
 void scoreOnAttack::onContactBegin(const kr::Collision& c) {
     if (!c.gameObject || !player || !touchesRival(*c.gameObject)) return;
     if (raceLevel()) {
-        const auto* pc = player->getComponent<PlayerControl>();
-        if (!pc || !pc->isAttacking) return;
-        if (PlayerControl::soundOnce) {
+        const kr::race::Seat light = kr::race::seat(kr::race::Family::Light, player.get());
+        if (!light.attacking()) return;
+        if (light.hitBonus) {
             blowSound();
-            PlayerControl::score += kRaceHit;
-            PlayerControl::soundOnce = false;
+            light.score += kRaceHit;
+            light.hitBonus = false;
         }
         oppo = c.gameObject;
         invoke("crashed", kLookDelay);
@@ -91,9 +91,10 @@ void scoreOnAttack::frameStep() {
     if (!oppoCrashed) return;
     if (opponentCrashedonce) {
         if (raceLevel()) {
-            if (PlayerControl::scoreOnce) {
-                PlayerControl::score += kKnockDownBonus;
-                PlayerControl::scoreOnce = false;
+            const kr::race::Seat light = kr::race::seat(kr::race::Family::Light);
+            if (light.scoreOnce) {
+                light.score += kKnockDownBonus;
+                light.scoreOnce = false;
             }
         } else if (endlessLevel()) {
             if (endlessmodeControl::scoreOnce) {

@@ -1,7 +1,7 @@
 #include "world/limitation.h"
 
 #include "endless/endless_seat.h"
-#include "race/tallguyControls.h"
+#include "race/race_seat.h"
 #include "state/scene_names.h"
 #include "world/turn.h"
 
@@ -22,8 +22,8 @@ bool limitation::leaning() const {
         return s.startGame && !s.isdead && !s.down() && !s.finished();
     }
     if (activeIs(kHeavyBikeEnvoirment)) {
-        const auto* r = gameObject().getComponent<tallguyControls>();
-        return tallguyControls::startGame && !tallguyControls::isdead && !(r && r->crash);
+        const kr::race::Seat s = kr::race::seat(kr::race::Family::Heavy, &gameObject());
+        return s.startGame && !s.isdead && !s.down();
     }
     return false;
 }

@@ -3,6 +3,7 @@
 #include "endless/endless_seat.h"
 #include "endless/endlessmodeGraphics.h"
 #include "platform/physics/rigidbody.h"
+#include "race/race_seat.h"
 #include "race/tallguyControls.h"
 #include "state/scene_names.h"
 #include "world/camFollow.h"
@@ -34,19 +35,6 @@ bool raceScene() { return kr::scenes::activeIs(kr::scenes::kHeavyBikeEnvoirment)
 bool endlessScene() { return kr::endless::sceneFamily() == kr::endless::Family::Heavy; }
 }  // namespace
 
-namespace {
-// The rider component on the child player; none when the child or its rider is missing.
-template <class R>
-const R* riderOf(const kr::Ref<kr::GameObject>& child) {
-    return child ? child->getComponent<R>() : nullptr;
-}
-template <class R>
-bool crashed(const kr::Ref<kr::GameObject>& child) {
-    const R* r = riderOf<R>(child);
-    return r && r->crash;
-}
-}  // namespace
-
 float translate::speedFigure() const {
     kr::Rigidbody* body = childplayer ? childplayer->getComponent<kr::Rigidbody>() : nullptr;
     return body ? body->velocity().magnitude() * 1.5f : 0.0f;
@@ -63,8 +51,9 @@ void translate::frameStep() {
 }
 
 void translate::steerRace() {
-    if (!tallguyControls::startGame || tallguyControls::isdead) return;
-    if (crashed<tallguyControls>(childplayer) || tallguyControls::lapCompletebool) return;
+    const kr::race::Seat s = kr::race::seat(kr::race::Family::Heavy, childplayer.get());
+    if (!s.startGame || s.isdead) return;
+    if (s.down() || s.finishing()) return;
     dir = turn::scaledStep({0, -tiltX(), 0}, kr::time::deltaTime());
     transform().translate(dir * 10.0f);  // the race level has no road-edge test
 }
@@ -84,14 +73,15 @@ void translate::steerEndless() {
 }
 
 void translate::driveRace() {
-    if (!tallguyControls::startGame || tallguyControls::isdead) return;
-    if (crashed<tallguyControls>(childplayer)) return;
+    const kr::race::Seat race = kr::race::seat(kr::race::Family::Heavy, childplayer.get());
+    if (!race.startGame || race.isdead) return;
+    if (race.down()) return;
     float dt = kr::time::deltaTime();
     float speed = speedFigure();
     kr::Rigidbody* body = childplayer ? childplayer->getComponent<kr::Rigidbody>() : nullptr;
-    if (body && !tallguyControls::lapCompletebool) {
-        if (!tallguyControls::isReversing) {
-            int d = driveDirection(speed, tallguyControls::boostbool);
+    if (body && !race.finishing()) {
+        if (!race.isReversing) {
+            int d = driveDirection(speed, race.boosting());
             if (d != 0)
                 body->addForce(kr::Vec3(0, 0, static_cast<float>(d)) * dt * tallguyControls::speed,
                                kr::ForceMode::Impulse);
