@@ -3,7 +3,7 @@
 #include "displays/pop_up.h"
 #include "endless/Opponentendless.h"
 #include "endless/controls.h"
-#include "endless/endlessmodeControl.h"
+#include "endless/endless_seat.h"
 #include "endless/rider_rig.h"
 #include "platform/physics/physics_types.h"
 #include "platform/core/log.h"
@@ -61,12 +61,12 @@ void scoreOnAttack::onContactBegin(const kr::Collision& c) {
         oppo = c.gameObject;
         invoke("crashed", kLookDelay);
     } else if (endlessLevel()) {
-        const auto* ec = player->getComponent<endlessmodeControl>();
-        if (!ec || !ec->isAttacking || !endlessmodeControl::soundOnce) return;
+        const kr::endless::Seat s = kr::endless::seat(kr::endless::Family::Light, player.get());
+        if (!s.attacking() || !s.blowLatch) return;
         blowSound();
-        endlessmodeControl::score += kEndlessHit;
+        s.score += kEndlessHit;
         kr::display::popUp(scorePop, "+50", player->transform().position() + kPopOffset);
-        endlessmodeControl::soundOnce = false;
+        s.blowLatch = false;
         oppo = c.gameObject;
         invoke("crashed1", kLookDelay);
     }
@@ -97,9 +97,10 @@ void scoreOnAttack::frameStep() {
                 light.scoreOnce = false;
             }
         } else if (endlessLevel()) {
-            if (endlessmodeControl::scoreOnce) {
-                endlessmodeControl::score += kKnockDownBonus;
-                endlessmodeControl::scoreOnce = false;
+            const kr::endless::Seat s = kr::endless::seat(kr::endless::Family::Light);
+            if (s.scoreOnce) {
+                s.score += kKnockDownBonus;
+                s.scoreOnce = false;
             }
         }
         opponentCrashedonce = false;
