@@ -192,6 +192,18 @@ TEST_F(GunTest, HeldFireShootsAtMostEveryFireRateUntilTheClipIsEmptyAndOnlyARelo
     EXPECT_EQ(shots(), 50) << "the view ended before the reload";
 }
 
+TEST_F(GunTest, EachShotKicksTheViewUpForItsFrame) {
+    clearTraffic();
+    GameObject* cam = named("Main Camera");
+    frames(1);
+    const float pitch = cam->transform().eulerAngles().x;
+    holdFire(1);  // a shot
+    E::isFire = false;
+    EXPECT_LT(cam->transform().eulerAngles().x, pitch - 1.0f);
+    frames(1);
+    EXPECT_NEAR(cam->transform().eulerAngles().x, pitch, 1e-3f) << "the chase camera takes the view back";
+}
+
 TEST_F(GunTest, ASemiAutomaticGunFiresOncePerBurstFlag) {
     clearTraffic();
     gun().semiAuto = true;
