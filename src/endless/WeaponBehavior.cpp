@@ -72,7 +72,7 @@ kr::GameObject* mainCamera() { return kr::find(kr::names::kMainCamera); }
 // ---- rules ----
 
 bool WeaponBehavior::takesMark(int layer, const std::string& tag) {
-    return layer != kNoMarkLayer && tag != "NoHitMark" && tag != "PickUp";
+    return layer != kNoMarkLayer && tag != kr::tags::kNoHitMark && tag != kr::tags::kPickUp;
 }
 
 float WeaponBehavior::flashReduction(int count, bool semi) {
@@ -261,7 +261,7 @@ kr::Vec3 WeaponBehavior::sprayDirection() {
 
 void WeaponBehavior::processHit(const kr::RaycastHit& hit, kr::Vec3 dir) {
     if (hit.rigidbody) hit.rigidbody->addForceAtPosition(dir * static_cast<float>(force), hit.point);
-    if (hit.gameObject) hit.gameObject->sendMessageUpwards("ApplyDamage", damage);
+    if (hit.gameObject) hit.gameObject->sendMessageUpwards(kApplyDamage, damage);
     if (!hitSounds.empty()) {
         const std::string& s = hitSounds[static_cast<size_t>(random_.range(0, static_cast<int>(hitSounds.size())))];
         if (kr::Audio* a = kr::findAudio()) a->playClipAtPoint(Rig::soundClip(s), hit.point, 0.75f);

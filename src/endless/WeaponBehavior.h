@@ -156,6 +156,7 @@ public:
     // or the target is destroyed, which is the first frame when a car is in range, so
     // the trigger is also held for this long after a gun view begins.
     static constexpr float kBurstTime = 0.5f;
+    static constexpr const char* kApplyDamage = "ApplyDamage";  // sent upwards from what a shot hits
     static constexpr float kMarkLife = 30.0f;
     static constexpr int kNoMarkLayer = 9;
     static constexpr float kTracerAhead = 0.5f;
@@ -163,7 +164,6 @@ public:
 
     bool wholeClipReload() const { return bulletsToReload >= bulletsPerClip; }
     bool reloading() const { return isRoutineRunning("Reload"); }
-    bool gunViewOn() const { return viewOn_; }
 
 private:
     // ---- the rider this gun belongs to (its seat: see riderSeat in the .cpp) ----
