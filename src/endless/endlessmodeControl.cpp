@@ -56,45 +56,10 @@ KR_REGISTER_CLASS(endlessmodeControl) {
 
 // ---- rules ----
 
-endlessmodeControl::HitReaction endlessmodeControl::reactionToHit(int k) {
-    if (k == 2 || k == 5 || k == 8) return HitReaction::KnockDown;
-    if (k == 11) return HitReaction::None;
-    return HitReaction::Wobble;
-}
-
-int endlessmodeControl::countAfterPickup(int n) {
-    if (n >= 12 || n <= 0) return n;
-    return n - n % 3;
-}
-
 float endlessmodeControl::nudgeAfterKnockDown(float x) {
     if (x >= 5.3f) x -= 0.5f;
     if (x <= 0.6f) x += 0.5f;
     return x;
-}
-
-endlessmodeControl::GunHit endlessmodeControl::classifyGunHit(const std::string& name) {
-    auto has = [&](const char* s) { return name.find(s) != std::string::npos; };
-    if (has("whictecar(Clone)")) return GunHit::WhiteCar;
-    if (has("CarParent(Clone)")) return GunHit::BlueCar;
-    if (has("greyCar(Clone)")) return GunHit::GreyCar;
-    if (has("blackParent(Clone)")) return GunHit::BlackCar;
-    if (has("car5parent(Clone)")) return GunHit::PlainCar;
-    return GunHit::None;
-}
-
-int endlessmodeControl::nearestAhead(kr::Vec3 self, const std::vector<kr::Vec3>& candidates) {
-    int best = -1;
-    float bestD = 0;
-    for (size_t i = 0; i < candidates.size(); ++i) {
-        if (!(candidates[i].z > self.z)) continue;
-        float d = (candidates[i] - self).sqrMagnitude();
-        if (best < 0 || d < bestD) {
-            best = static_cast<int>(i);
-            bestD = d;
-        }
-    }
-    return best;
 }
 
 // ---- start ----
@@ -177,11 +142,7 @@ void endlessmodeControl::frameStep() {
             kr::Vec3 p = player->transform().position();
             player->transform().setPosition({p.x, kGroundHeight, p.z});
         }
-        if (isPickup) {
-            newCount = 0;
-            attackCount = countAfterPickup(attackCount);
-            isPickup = false;
-        }
+        kr::endless::takePickup(isPickup, newCount, attackCount);
         if (stuntbool) {
             isStunting = true;
             if (audioplayOnce) {
@@ -192,86 +153,33 @@ void endlessmodeControl::frameStep() {
             invoke("stuntOn", rig().clipLength(oneWheeling));
             stuntbool = false;
         }
-        if (camOn) {
-            if (boostbool) {
-                moveCamToward(camTarget2, 1.2f);
-                Rig::show(pistol, false);
-                invoke("gun2On", 0.2f);
-            } else {
-                moveCamToward(camTarget, 0.47f);
-                invoke("gunOn", 0.2f);
-            }
-            Rig::show(bikeBody, false);
-        }
-        if (isFire) {
-            gunBurst();
-        } else {
-            Rig::show(pistol, false);
-            Rig::show(pistol2, false);
-        }
+        kr::endless::Seat seat = kr::endless::seat(kr::endless::Family::Light);
+        kr::endless::Wrecks w = wrecks();
+        kr::endless::Gun g = gun(seat, w);
+        if (camOn) kr::endless::gunViewStep(g, boostbool);
+        if (isFire) kr::endless::gunBurstStep(g);
+        else kr::endless::holsterStep(g);
     }
     if (moveBackwords) {
-        moveCamToward(backTraget, 0.47f);
-        invoke("back", 0.2f);
+        kr::endless::Seat seat = kr::endless::seat(kr::endless::Family::Light);
+        kr::endless::Wrecks w = wrecks();
+        kr::endless::Gun g = gun(seat, w);
+        kr::endless::cameraReturnStep(g);
     }
-}
-
-void endlessmodeControl::moveCamToward(const kr::Ref<kr::GameObject>& target, float factor) {
-    if (!cam || !target) return;
-    kr::Transform& t = cam->transform();
-    t.setPosition(kr::mathf::lerp(t.position(), target->transform().position(), factor));
 }
 
 // ---- gun ----
 
-kr::GameObject* endlessmodeControl::GetTarget() const {
-    std::vector<kr::GameObject*> hurdles = kr::findAllWithTag(kr::tags::kHurdle);
-    std::vector<kr::Vec3> at;
-    at.reserve(hurdles.size());
-    for (kr::GameObject* h : hurdles) at.push_back(h->transform().position());
-    int i = nearestAhead(transform().position(), at);
-    return i < 0 ? nullptr : hurdles[static_cast<size_t>(i)];
+kr::GameObject* endlessmodeControl::GetTarget() const { return kr::endless::gunTarget(gameObject()); }
+
+kr::endless::Wrecks endlessmodeControl::wrecks() const {
+    return {{}, bluedamageCar, greydamageCar, blackdamageCar, {}};
 }
 
-void endlessmodeControl::gunBurst() {
-    kr::GameObject* t = GetTarget();
-    target_obj = t;
-    if (t) {
-        kr::Vec3 tp = t->transform().position();
-        if (target_rotation) target_rotation->transform().lookAt(tp + kr::Vec3{0, 1.2f, 0});
-        kr::PhysicsWorld* ph = kr::findPhysics();
-        if (bullet_point && ph) {
-            kr::Vec3 from = bullet_point->transform().position();
-            if (kr::distance(from, tp) < maxRange) {
-                kr::RaycastHit hit;
-                if (ph->raycast(from, tp - from, hit, maxRange) && hit.gameObject) {
-                    // The hit may be a part of a car; what counts is the named car it belongs to.
-                    kr::Ref<kr::GameObject> hitGo = hit.gameObject;
-                    GunHit kind = classifyGunHit(hit.gameObject->name());
-                    if (kind != GunHit::None) {
-                        kr::Vec3 p = hit.point;
-                        kr::destroy(hit.gameObject);
-                        carHitCount += 1;
-                        score += 50;
-                        kr::display::popUp(scorePop, "+50", p);
-                        kr::Ref<kr::GameObject> wreck = kind == GunHit::BlueCar    ? bluedamageCar
-                                                        : kind == GunHit::GreyCar  ? greydamageCar
-                                                        : kind == GunHit::BlackCar ? blackdamageCar
-                                                                                   : kr::Ref<kr::GameObject>{};
-                        if (wreck) kr::destroy(kr::instantiate(*wreck, p, kr::Quat::identity()), kWreckLife);
-                        kr::Vec3 fx = kind == GunHit::WhiteCar ? p + kr::Vec3{0, 0.5f, 0} : p;
-                        if (explosionEffect)
-                            kr::destroy(kr::instantiate(*explosionEffect, fx, transform().rotation()), kEffectLife);
-                        rig().playOneShot(expoSound);
-                        kr::time::setTimeScale(0.5f);
-                    }
-                    if (!hitGo || hitGo->isDestroyed()) isFire = false;
-                }
-            }
-        }
-    }
-    if (cam && camTarget && kr::distance(cam->transform().position(), camTarget->transform().position()) < kCamArrived)
-        isFire = false;
+kr::endless::Gun endlessmodeControl::gun(kr::endless::Seat& seat, const kr::endless::Wrecks& w) {
+    return {*this,      rig(),  seat,        cam,          camTarget,       camTarget2,      backTraget,
+            pistol,     pistol2, bikeBody,   bullet_point, target_rotation, scorePop,        explosionEffect,
+            w,          expoSound, maxRange, target_obj};
 }
 
 // ---- attack requests ----
@@ -348,22 +256,8 @@ void endlessmodeControl::unstablebike() { unstability = false; }
 void endlessmodeControl::onContactBegin(const kr::Collision& c) {
     kr::GameObject* other = c.gameObject;
     if (!other) return;
-    const std::string& name = other->name();
-    bool rivalKnown = true;
-    const bool fat = name.find("Fatguy") != std::string::npos;
-    if (fat || name.find("Tallguys") != std::string::npos) {
-        if (auto flag = rivalAttacking(*other, fat)) {
-            oppoattack = *flag;
-        } else {
-            // Without the rival's rider we cannot tell whether it struck: no hit is counted.
-            rivalKnown = false;
-            kr::log::warnOnce("endlessmodeControl.noRival",
-                              "endlessmodeControl: '" + name + "' belongs to no rival rider with an attack flag");
-        }
-    }
-    if (rivalKnown && (other->tag() == kr::tags::kAttack || other->tag() == kr::tags::kOpponent) && !isAttacking && oppoattack && !crash &&
-        !isdead)
-        takeHit();
+    const bool rivalKnown = kr::endless::readRivalStrike(*other, oppoattack, "endlessmodeControl");
+    if (rivalKnown && kr::endless::countsAsBlow(*other, oppoattack, isAttacking, crash || isdead)) takeHit();
     if (other->tag() == kr::tags::kHurdle) hurdleCrash();
 }
 
@@ -395,12 +289,7 @@ void endlessmodeControl::knockDown() {
     kr::Vec3 p = transform().position();
     float x = nudgeAfterKnockDown(p.x);
     if (x != p.x) transform().setPosition({x, p.y, p.z});
-    float z = transform().position().z;
-    for (const auto& anchor : {leftTarget, rightTarget}) {
-        if (!anchor) continue;
-        kr::Vec3 a = anchor->transform().position();
-        anchor->transform().setPosition({a.x, a.y, z});
-    }
+    kr::endless::pullAnchorsTo(leftTarget, rightTarget, transform().position().z);
     rig().zeroBodyVelocity();
 
     counter += 1;
@@ -518,16 +407,8 @@ void endlessmodeControl::mylapClear() {
 void endlessmodeControl::levelclear() {
     adWin();
     setHudState(kr::runstate::kLevelComplete);
-    kr::ProgressStore& st = kr::store();
-    if (scoreOnce) {
-        st.setInt(kr::keys::kScore, score);
-        st.flush();
-        scoreOnce = false;
-    }
-    if (high < score) {
-        st.setInt(kr::keys::kHigh, score);
-        st.flush();
-    }
+    kr::endless::Seat seat = kr::endless::seat(kr::endless::Family::Light);
+    kr::endless::storeLevelClear(seat);
 }
 
 // ---- skipping the fall time ----
@@ -551,11 +432,7 @@ void endlessmodeControl::skipVideoFinished(bool watched) {
 }
 
 kr::Routine endlessmodeControl::flashPlayer() {
-    for (int i = 0; i < 5; ++i) {
-        rig().setRenderersVisible({kr::names::kBikerFat, kr::names::kBikeBody}, i % 2 == 1);
-        co_await kr::wait(0.05f);
-    }
-    rig().setRenderersVisible({kr::names::kBikerFat, kr::names::kBikeBody}, true);
+    return kr::endless::blink(gameObject(), player, kr::names::kBikerFat, kr::names::kBikeBody);
 }
 
 void endlessmodeControl::skipp() { skipClicked = false; }
@@ -569,19 +446,6 @@ void endlessmodeControl::setTurnEnabled(bool on) {
 }
 
 // ---- the other components of the scene ----
-
-std::optional<bool> endlessmodeControl::rivalAttacking(kr::GameObject& other, bool fatRival) {
-    kr::Transform* root = other.transform().root();
-    kr::Transform* first = root ? root->child(0) : nullptr;
-    if (!first) return std::nullopt;
-    kr::GameObject& rider = first->gameObject();
-    if (fatRival) {
-        if (const auto* c = rider.getComponent<controls>()) return c->isAttacking;
-    } else if (const auto* o = rider.getComponent<Opponentendless>()) {
-        return o->isAttacking;
-    }
-    return std::nullopt;
-}
 
 void endlessmodeControl::setCameraReverse(bool on) { MotorCamera::reverse = on; }
 
