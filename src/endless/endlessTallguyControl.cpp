@@ -185,7 +185,9 @@ void endlessTallguyControl::rideOrBoost() {
         rig().playClip(race);
         Rig::show(foot, true);
         Rig::show(raceSound, true);
-    } else if (boostbool) {
+    } else if (boostbool && !crash) {
+        // Not while down or dead: the boost clip would play over the fall and the death,
+        // and a rider struck down at speed would be seen riding on.
         rig().playClip(boostanim);
         setRaceSoundPitch(kBoostPitch);
         Rig::show(leftNitro, true);

@@ -199,6 +199,25 @@ TEST_F(HeavyRiderTest, ThirdSixthNinthHitsKnockDownForTheSurviveClipTwelfthKills
     EXPECT_EQ(endlessmodeGraphics::gameMode, "GameOver");
 }
 
+TEST_F(HeavyRiderTest, StruckDownWhileBoostingTheFallAndTheDeathShow) {
+    startRun();
+    rider().boostbool = true;
+    frames(2);
+    ASSERT_TRUE(playing(clips::kBoostAnim));
+    T::attackCount = 2;
+    hit();
+    ASSERT_TRUE(rider().crash);
+    EXPECT_TRUE(playing(clips::kSurvive));
+    EXPECT_FALSE(playing(clips::kBoostAnim));
+    seconds(riderAnim().clipLength(clips::kSurvive) + 0.2f);
+    ASSERT_FALSE(rider().crash);
+    T::attackCount = 11;
+    hit();
+    ASSERT_TRUE(T::isdead);
+    EXPECT_TRUE(playing(clips::kDeath));
+    EXPECT_FALSE(playing(clips::kBoostAnim));
+}
+
 TEST_F(HeavyRiderTest, SkipCostsExactlyOneHundredAndIsNotOfferedBelowIt) {
     startRun();
     const float fall = riderAnim().clipLength(clips::kSurvive);
