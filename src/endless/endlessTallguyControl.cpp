@@ -626,10 +626,14 @@ void endlessTallguyControl::drawControls() {
     const std::pair<const kr::Rect*, const char*> zones[] = {
         {&rightPunchRect, kPunchButton}, {&rightKickRect, kKickButton}, {&fireRect, kGunButton}};
     const kr::GuiStyle* looks[] = {&punchstyle, &kickstyle, &firestyle};
+    // On a screen wider than 3:2 the bottom areas run off its foot: their names go on
+    // the part that shows.
+    const kr::Screen& s = kr::engine().screen();
+    const kr::Rect screen{0, 0, static_cast<float>(s.width()), static_cast<float>(s.height())};
     for (int i = 0; i < 3; ++i) {
         if (looks[i]->normal.background.empty()) continue;
         g.drawTexture(*zones[i].first, looks[i]->normal.background);
-        kr::race::drawControlLabel(g, *zones[i].first, zones[i].second);
+        kr::race::drawControlLabel(g, kr::intersect(*zones[i].first, screen), zones[i].second);
     }
     if (g.button(stuntRect, "", stuntstyle) && !isFire && stuntOnce) {
         stuntbool = true;
