@@ -404,13 +404,9 @@ void endlessTallguyControl::attackOn() {
 }
 
 void endlessTallguyControl::stuntOn() {
-    if (scoreOnce) {
-        score += 50;
-        stuntcounter += 1;
-        kr::display::popUp(scorePop, "+50", transform().position() + kr::Vec3{0, 3, 9});
-    }
+    ke::Seat seat = ke::seat(ke::Family::Heavy);
+    ke::payStunt(seat, scorePop, transform().position() + kr::Vec3{0, 3, 9});
     isStunting = false;
-    scoreOnce = true;
     audioplayOnce = true;
     stuntOnce = true;
 }
@@ -525,27 +521,10 @@ void endlessTallguyControl::hurdleCrash() {
     Rig::show(Biker, false);
     Rig::show(raceSound, false);
     playSoundAtCamera(hurdleSound);
-    if (ragdoll) {
-        if (kr::Transform* skin = ragdoll->transform().find(kRiderMesh)) Rig::applyTexture(skin->gameObject(), biker);
-        ragdoll->setActive(true);
-        ragdoll->transform().setParent(nullptr, true);
-    }
+    ke::throwRagdoll(ragdoll, rg_doll_rigid, kRiderMesh, biker, true);
     followRagdoll();
-    if (rg_doll_rigid) {
-        if (auto* rb = rg_doll_rigid->getComponent<kr::Rigidbody>()) {
-            rb->setVelocity({0, 0, 85});
-            rb->addForce({0, 0, 85});
-        }
-    }
-    rig().zeroBodyVelocity();
-
-    kr::time::setTimeScale(0.8f);
-    rig().playClip(death);
-    isFire = false;
-    setTrafficRunning(false);
-    invoke("gameover", 3.0f);
-    isdead = true;
-    crash = true;
+    ke::Seat seat = ke::seat(ke::Family::Heavy);
+    ke::endInFlight(*this, rig(), seat, crash, death);
 }
 
 void endlessTallguyControl::gameover() {
@@ -665,10 +644,7 @@ void endlessTallguyControl::syncControls(bool riding, bool skip) {
 
 // ---- helpers over the body ----
 
-void endlessTallguyControl::setRaceSoundPitch(float pitch) {
-    if (!raceSound) return;
-    if (auto* src = raceSound->getComponent<kr::AudioSource>()) src->pitch = pitch;
-}
+void endlessTallguyControl::setRaceSoundPitch(float pitch) { ke::setEnginePitch(raceSound, pitch); }
 
 void endlessTallguyControl::setColliderCentreX(float x) {
     auto* box = gameObject().getComponent<kr::BoxCollider>();
@@ -677,24 +653,9 @@ void endlessTallguyControl::setColliderCentreX(float x) {
     box->setCenter({x, c.y, c.z});
 }
 
-void endlessTallguyControl::playSoundAtCamera(const std::string& sound) {
-    kr::AudioClipPtr clip = Rig::soundClip(sound);
-    if (!clip) return;
-    kr::Vec3 at = cam ? cam->transform().position() : transform().position();
-    kr::audio().playClipAtPoint(clip, at);
-}
+void endlessTallguyControl::playSoundAtCamera(const std::string& sound) { ke::playAtCamera(sound, cam, gameObject()); }
 
-void endlessTallguyControl::soundOn() {
-    kr::AudioSource* src = rig().ownAudio();
-    if (kr::store().getInt(kr::keys::kSoundOff) != 0) {
-        if (src) src->pause();
-        return;
-    }
-    if (kr::Audio* a = kr::findAudio()) a->setVolume(1.0f);
-    if (!src) return;
-    src->playOnAwake = true;
-    src->play();
-}
+void endlessTallguyControl::soundOn() { ke::playStartUpSound(rig()); }
 
 // ---- the other components of the scene ----
 

@@ -3,12 +3,16 @@
 #include "displays/pop_up.h"
 #include "endless/Opponentendless.h"
 #include "endless/controls.h"
+#include "platform/audio/audio.h"
+#include "platform/audio/audio_source.h"
 #include "platform/core/log.h"
 #include "platform/math/mathf.h"
 #include "platform/physics/physics_world.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/store/progress_store.h"
 #include "state/object_names.h"
 #include "state/store_keys.h"
+#include "world/TrafficManager.h"
 
 namespace kr::endless {
 
@@ -190,6 +194,15 @@ void takePickup(bool& isPickup, int& newCount, int& attackCount) {
     isPickup = false;
 }
 
+void payStunt(Seat& seat, const Ref<GameObject>& scorePop, Vec3 at) {
+    if (seat.scoreOnce) {
+        seat.score += 50;
+        seat.stunts += 1;
+        display::popUp(scorePop, "+50", at);
+    }
+    seat.scoreOnce = true;
+}
+
 void pullAnchorsTo(const Ref<GameObject>& leftTarget, const Ref<GameObject>& rightTarget, float z) {
     for (const auto& anchor : {leftTarget, rightTarget}) {
         if (!anchor) continue;
@@ -209,6 +222,59 @@ void storeLevelClear(Seat& seat) {
         st.setInt(keys::kHigh, seat.score);
         st.flush();
     }
+}
+
+// ---- the hurdle crash ----
+
+void throwRagdoll(const Ref<GameObject>& ragdoll, const Ref<GameObject>& rigid, const char* skinChild,
+                  const std::string& texture, bool show) {
+    if (ragdoll) {
+        if (Transform* skin = ragdoll->transform().find(skinChild)) RiderRig::applyTexture(skin->gameObject(), texture);
+        if (show) ragdoll->setActive(true);
+        ragdoll->transform().setParent(nullptr, true);
+    }
+    if (!rigid) return;
+    if (auto* rb = rigid->getComponent<Rigidbody>()) {
+        rb->setVelocity({0, 0, 85});
+        rb->addForce({0, 0, 85});
+    }
+}
+
+void endInFlight(Component& controller, const RiderRig& rig, Seat& seat, bool& crash, const std::string& death) {
+    rig.zeroBodyVelocity();
+    time::setTimeScale(0.8f);
+    rig.playClip(death);
+    seat.isFire = false;
+    TrafficManager::gameStatus = false;
+    controller.invoke("gameover", 3.0f);
+    seat.isdead = true;
+    crash = true;
+}
+
+// ---- sound ----
+
+void playStartUpSound(const RiderRig& rig) {
+    AudioSource* src = rig.ownAudio();
+    if (store().getInt(keys::kSoundOff) != 0) {
+        if (src) src->pause();
+        return;
+    }
+    if (Audio* a = findAudio()) a->setVolume(1.0f);
+    if (!src) return;
+    src->playOnAwake = true;
+    src->play();
+}
+
+void setEnginePitch(const Ref<GameObject>& raceSound, float pitch) {
+    if (!raceSound) return;
+    if (auto* src = raceSound->getComponent<AudioSource>()) src->pitch = pitch;
+}
+
+void playAtCamera(const std::string& sound, const Ref<GameObject>& cam, const GameObject& self) {
+    AudioClipPtr clip = RiderRig::soundClip(sound);
+    if (!clip) return;
+    Vec3 at = cam ? cam->transform().position() : self.transform().position();
+    audio().playClipAtPoint(clip, at);
 }
 
 Routine blink(Ref<GameObject> self, Ref<GameObject> body, const char* rider, const char* bike) {

@@ -95,11 +95,34 @@ bool countsAsBlow(const GameObject& other, bool oppoattack, bool attacking, bool
 // The health pickup, while riding: back to the last knock-down step, `newCount` cleared.
 void takePickup(bool& isPickup, int& newCount, int& attackCount);
 
+// A stunt's end: 50 points, a stunt counted and "+50" at `at`, once per arming of
+// `scoreOnce`, which it arms again.
+void payStunt(Seat& seat, const Ref<GameObject>& scorePop, Vec3 at);
+
 // The rival anchor points come level with the rider (their x and y kept).
 void pullAnchorsTo(const Ref<GameObject>& leftTarget, const Ref<GameObject>& rightTarget, float z);
 
 // The level clear's store: "score" once per run (while `scoreOnce`), "high" when beaten.
 void storeLevelClear(Seat& seat);
+
+// ---- the hurdle crash ----
+
+// The rag doll takes the rider's skin on its child `skinChild`, shows unless `show` is
+// false, stays where it is in the world when the bike rides on, and is thrown forward.
+void throwRagdoll(const Ref<GameObject>& ragdoll, const Ref<GameObject>& rigid, const char* skinChild,
+                  const std::string& texture, bool show);
+// The crash's end: the body stopped, time slowed, the death clip, the traffic stopped,
+// "GameOver" 3 s later (the controller's `gameover`); dead and down.
+void endInFlight(Component& controller, const RiderRig& rig, Seat& seat, bool& crash, const std::string& death);
+
+// ---- sound ----
+
+// The start-up sound on the rider's own source, unless the stored sound switch is off.
+void playStartUpSound(const RiderRig& rig);
+// The engine loop's pitch (`raceSound`'s source).
+void setEnginePitch(const Ref<GameObject>& raceSound, float pitch);
+// A one-off sound at the camera (at the rider without one).
+void playAtCamera(const std::string& sound, const Ref<GameObject>& cam, const GameObject& self);
 
 // The blink after a skip: the renderers of the two named children of `self` off and on
 // five times, 0.05 s apart, ending visible. Holds handles only: a rider gone ends it.

@@ -239,13 +239,9 @@ void endlessmodeControl::punchOn() { endBlow(raycastpunch); }
 void endlessmodeControl::attackOn() { endBlow(raycastkick); }
 
 void endlessmodeControl::stuntOn() {
-    if (scoreOnce) {
-        score += 50;
-        stuntCount += 1;
-        kr::display::popUp(scorePop, "+50", transform().position() + kr::Vec3{0, 1, 7});
-    }
+    kr::endless::Seat seat = kr::endless::seat(kr::endless::Family::Light);
+    kr::endless::payStunt(seat, scorePop, transform().position() + kr::Vec3{0, 1, 7});
     isStunting = false;
-    scoreOnce = true;
     audioplayOnce = true;
 }
 
@@ -349,27 +345,10 @@ void endlessmodeControl::hurdleCrash() {
     isragdollOn = true;
     playSoundAtCamera(hurdleSound);
 
-    if (ragdoll) {
-        if (kr::Transform* skin = ragdoll->transform().find(kr::names::kBikerFat)) Rig::applyTexture(skin->gameObject(), biker);
-        if (attackCount != 12) ragdoll->setActive(true);
-        ragdoll->transform().setParent(nullptr, true);
-    }
+    kr::endless::throwRagdoll(ragdoll, rg_doll_rigid, kr::names::kBikerFat, biker, attackCount != 12);
     followRagdoll();
-    if (rg_doll_rigid) {
-        if (auto* rb = rg_doll_rigid->getComponent<kr::Rigidbody>()) {
-            rb->setVelocity({0, 0, 85});
-            rb->addForce({0, 0, 85});
-        }
-    }
-    rig().zeroBodyVelocity();
-
-    kr::time::setTimeScale(0.8f);
-    rig().playClip(death);
-    isFire = false;
-    setTrafficRunning(false);
-    invoke("gameover", 3.0f);
-    isdead = true;
-    crash = true;
+    kr::endless::Seat seat = kr::endless::seat(kr::endless::Family::Light);
+    kr::endless::endInFlight(*this, rig(), seat, crash, death);
 }
 
 void endlessmodeControl::gameover() {
@@ -507,33 +486,13 @@ void endlessmodeControl::prepareAnimation() {
 
 // ---- sound ----
 
-void endlessmodeControl::soundOn() {
-    kr::AudioSource* src = rig().ownAudio();
-    if (kr::store().getInt(kr::keys::kSoundOff) != 0) {
-        if (src) src->pause();
-        return;
-    }
-    if (kr::Audio* a = kr::findAudio()) a->setVolume(1.0f);
-    if (!src) return;
-    src->playOnAwake = true;
-    src->play();
-}
+void endlessmodeControl::soundOn() { kr::endless::playStartUpSound(rig()); }
 
 void endlessmodeControl::driveSound() {
     rig().pauseOwnAudio();
     Rig::show(raceSound, true);
 }
 
-void endlessmodeControl::setRaceSoundPitch(float pitch) {
-    if (!raceSound) return;
-    if (auto* src = raceSound->getComponent<kr::AudioSource>()) src->pitch = pitch;
-}
+void endlessmodeControl::setRaceSoundPitch(float pitch) { kr::endless::setEnginePitch(raceSound, pitch); }
 
-void endlessmodeControl::playSoundAtCamera(const std::string& sound) {
-    kr::AudioClipPtr clip = Rig::soundClip(sound);
-    if (!clip) return;
-    kr::Vec3 at = cam ? cam->transform().position() : transform().position();
-    kr::audio().playClipAtPoint(clip, at);
-}
-
-
+void endlessmodeControl::playSoundAtCamera(const std::string& sound) { kr::endless::playAtCamera(sound, cam, gameObject()); }
