@@ -17,7 +17,7 @@ void wire(endlessTallguyControl& ctl, const PlayerBikeRig& bike, const EndlessRi
     ctl.kick = heavyclips::kKick;
     ctl.stunt2 = heavyclips::kStunt2;
     ctl.stunt3 = heavyclips::kStunt3;
-    ctl.lapClearSound = "lapClearSound";
+    ctl.lapClearSound = "lapclear";  // the endless bank's finish chime
 
     // The light bike's pictures for the same actions, so a player who changes bikes finds
     // every control where its picture says.

@@ -8,6 +8,7 @@
 #include "endless/endlessTallguyControl.h"
 #include "endless/endlessmodeControl.h"
 #include "endless/endlessmodeGraphics.h"
+#include "endless/trackEndless.h"
 #include "game/scenes/endless_scene_fixture.h"
 #include "platform/anim/animation.h"
 #include "platform/audio/audio.h"
@@ -289,6 +290,57 @@ TEST_F(HeavyRiderTest, GunLeavesTheHeavyWrecksOfTheWhiteAndThePlainCar) {
         EXPECT_EQ(world().find(car), nullptr);
         seconds(2.0f);  // the gun view is over and the camera back
         ASSERT_FALSE(T::camOn);
+    }
+}
+
+TEST_F(HeavyRiderTest, HurdleAlwaysThrowsTheRagDollAndEndsTheRunThreeSecondsLater) {
+    startRun();
+    T::attackCount = 12;  // the light rider would leave its doll hidden here
+    GameObject* doll = named("ragdoll");
+    touchBike(*block("barrier", "hurdle", bike()->transform().position() + Vec3{0, 0, 40}));
+    EXPECT_TRUE(T::isdead && rider().crash);
+    EXPECT_TRUE(doll->activeSelf());
+    EXPECT_EQ(doll->transform().parent(), nullptr) << "freed from the bike";
+    EXPECT_FALSE(TrafficManager::gameStatus);
+    EXPECT_EQ(world().find("Main Camera")->getComponent<camFollow>()->target.get(), doll) << "the camera follows it";
+    seconds(3.0f / 0.8f - 0.1f);  // 3 s of game time, slowed to 0.8
+    EXPECT_EQ(endlessmodeGraphics::gameMode, "Idle");
+    seconds(0.2f);
+    EXPECT_EQ(endlessmodeGraphics::gameMode, "GameOver");
+}
+
+// Both ways a heavy run is won: the time run's fifth checkpoint and the finish gate.
+TEST_F(HeavyRiderTest, TimeRunAndFinishGateClearTheLevelTwoSecondsLater) {
+    for (bool gate : {false, true}) {
+        SCOPED_TRACE(gate ? "finish gate" : "fifth checkpoint");
+        if (gate) {
+            TearDown();
+            SetUp();
+        }
+        st().setInt("levels", gate ? 0 : 1);
+        startRun(300);
+        audio(eng()).clearEvents();
+        if (gate) {
+            touchBike(*block("lapComplete", "Untagged", bike()->transform().position() + Vec3{0, 0, 60}, {6, 4, 1},
+                              true));
+            EXPECT_TRUE(camFollow::reverse);
+            EXPECT_FALSE(TrafficManager::gameStatus);
+            EXPECT_EQ(played("lapclear"), 1);
+        } else {
+            trackEndless::checkPoints = 5;
+            frames(1);
+            EXPECT_EQ(st().getString("knockoutunlock"), "True");
+            EXPECT_FALSE(st().dirty()) << "saved at once";
+        }
+        EXPECT_TRUE(rider().lapcompleted);
+        frames(15);  // the cross-fade is over
+        EXPECT_TRUE(playing(heavyclips::kStunt2));
+        seconds(1.55f);  // 2 s after the finish, less the frames above
+        EXPECT_EQ(endlessmodeGraphics::gameMode, "Idle");
+        seconds(0.4f);
+        EXPECT_EQ(endlessmodeGraphics::gameMode, "LevelComplete");
+        EXPECT_EQ(st().getInt("score"), 300);
+        EXPECT_EQ(st().getInt("high"), 300);
     }
 }
 
