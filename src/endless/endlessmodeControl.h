@@ -9,7 +9,6 @@
 // Sits on the bike object "Fatguy-on-harley_animated-FBX 1"; `player` is that same
 // object: it carries the rider's animation player, the rigid body and the colliders, so
 // contacts and triggers of the bike arrive here.
-#include <optional>
 #include <string>
 #include <vector>
 
