@@ -31,6 +31,7 @@
 #include "scenes/assets/skin_textures.h"
 #include "scenes/assets/hud_textures.h"
 #include "scenes/prefabs/endless_panels.h"
+#include "scenes/prefabs/gun_wrecks.h"
 #include "scenes/prefabs/endless_result_panels.h"
 #include "scenes/prefabs/health_bar.h"
 #include "scenes/prefabs/pickups.h"
@@ -135,15 +136,6 @@ GameObject* scorePopTemplate(World& w) {
     return t;
 }
 
-GameObject* meshTemplate(World& w, const std::string& name, MeshPtr mesh, Color color, BlendMode blend = BlendMode::Opaque) {
-    GameObject* t = w.createTemplate(name);
-    auto* r = t->addComponent<MeshRenderer>(std::move(mesh));
-    r->material.color = color;
-    r->material.blend = blend;
-    r->material.unlit = blend != BlendMode::Opaque;
-    return t;
-}
-
 // Sky, sun and fog. The fog closes in well before a piece's far end, so the road seems
 // endless and pieces laid 1240 ahead appear out of the haze.
 void sceneLook(World& w) {
@@ -180,10 +172,7 @@ void mainCamera(GameObject& camera, const PlayerBikeRig& bike) {
 // The light rider's parts of the scene; the heavy scenes bring their own.
 void wireLightRider(World& w, const PlayerBikeRig& bike, EndlessRiderScene& scene) {
     bike.bike->getComponent<turn>()->player = bike.bike;  // the whole bike leans into the turn
-    scene.explosionEffect = meshTemplate(w, "explosionEffect", meshes::fireball(), Color::white(), BlendMode::Additive);
-    scene.bluedamageCar = meshTemplate(w, "bluedamageCar", meshes::car(), {0.12f, 0.16f, 0.3f, 1});
-    scene.greydamageCar = meshTemplate(w, "greydamageCar", meshes::car(), {0.25f, 0.25f, 0.26f, 1});
-    scene.blackdamageCar = meshTemplate(w, "blackdamageCar", meshes::car(), {0.06f, 0.06f, 0.06f, 1});
+    buildGunTemplates(w, scene, false);
     scene.skipPanel = buildSkipPanel(w, bike.bike->name());
     wire(*bike.bike->getComponent<endlessmodeControl>(), bike, scene);
     addWeapon(w, *bike.pistol, {scene.camera, bike.bike});
