@@ -19,6 +19,7 @@
 #include "race/race_control_label.h"
 #include "race/score.h"
 #include "race/scoreOnAttack.h"
+#include "state/run_kinds.h"
 #include "state/control_names.h"
 #include "state/object_names.h"
 #include "state/run_states.h"
@@ -170,9 +171,9 @@ void endlessTallguyControl::measureDistance() {
     if (!gate) return;
     float gz = gate->transform().position().z;
     float z = transform().position().z;
-    if (levels == 1) {
+    if (levels == kr::runkind::kTime) {
         distance = gz - z;
-    } else if (levels == 0) {
+    } else if (levels == kr::runkind::kEndless) {
         distance = z + kDistanceOrigin;
         triggerDistance = gz - z;
     }
@@ -290,7 +291,7 @@ void endlessTallguyControl::frameStep() {
 // The lap clear happens once; the unlock is written again every frame after it, as the
 // time-mode rules have it, but flushed to disk only when it changes.
 void endlessTallguyControl::timeModeFinish() {
-    if (levels != 1 || trackEndless::checkPoints <= 4) return;
+    if (levels != kr::runkind::kTime || trackEndless::checkPoints <= 4) return;
     if (oneTime) {
         mylapClear();
         oneTime = false;

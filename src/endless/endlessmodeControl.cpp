@@ -19,6 +19,7 @@
 #include "world/MotorCamera.h"
 #include "world/TrafficManager.h"
 #include "world/turn.h"
+#include "state/run_kinds.h"
 #include "state/run_states.h"
 #include "state/object_names.h"
 #include "state/store_keys.h"
@@ -89,9 +90,9 @@ void endlessmodeControl::fixedStep() {
         if (kr::GameObject* gate = kr::find(kr::names::kTimeGate)) {
             float gz = gate->transform().position().z;
             float z = transform().position().z;
-            if (levels == 1) {
+            if (levels == kr::runkind::kTime) {
                 distance = gz - z;
-            } else if (levels == 0) {
+            } else if (levels == kr::runkind::kEndless) {
                 distance = z + kDistanceOrigin;
                 triggerDistance = gz - z;
             }
@@ -122,7 +123,7 @@ void endlessmodeControl::fixedStep() {
 // ---- frame step ----
 
 void endlessmodeControl::frameStep() {
-    if (levels == 1 && trackEndless::checkPoints > 4 && oneTime) {
+    if (levels == kr::runkind::kTime && trackEndless::checkPoints > 4 && oneTime) {
         mylapClear();
         oneTime = false;
         kr::store().setString(kr::keys::kKnockoutunlock, kr::keys::kTrue);
