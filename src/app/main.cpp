@@ -99,6 +99,8 @@ int runWindowed(const Options& o) {
         recorder.attach(kr::input(*engine));
     }
     int code = runDesktop(*engine, d);
+    if (code == kr::backend::kNoWindowExit)
+        std::fprintf(stderr, "knuckleroad: no window could be opened here; --headless and --autoplay run without one\n");
     if (!o.record.empty()) {
         // The hash a replay of this file ends with (its "done" line), kept in the file for
         // --replay to check against.
@@ -148,6 +150,16 @@ int main(int argc, char** argv) {
         std::string problem = outputFileProblem(o.screenshot, true);
         if (!problem.empty()) {
             std::cerr << "knuckleroad: --screenshot: " << problem << "\n";
+            return 2;
+        }
+    }
+
+    // A folder that cannot hold the progress is refused as any bad value is: a game that
+    // runs on would lose everything the player does in it.
+    if (!o.dataDir.empty()) {
+        std::string problem = dataFolderProblem(o.dataDir);
+        if (!problem.empty()) {
+            std::cerr << "knuckleroad: --data-dir: " << problem << "\n";
             return 2;
         }
     }

@@ -25,7 +25,7 @@ void OptionsMenu::VolumeDown() { changeVolume(-1); }
 void OptionsMenu::VolumeUp() { changeVolume(1); }
 
 void OptionsMenu::ToggleFullscreen() {
-    kr::settings::setFullscreen(!kr::engine().screen().wantsFullscreen());
+    kr::settings::toggleFullscreen();
     refresh();
 }
 
@@ -35,7 +35,7 @@ void OptionsMenu::ToggleLanguage() {
 }
 
 void OptionsMenu::ToggleFrameTimes() {
-    kr::settings::setFrameTimes(!kr::engine().screen().wantsFrameTimes());
+    kr::settings::toggleFrameTimes();
     refresh();
 }
 

@@ -5,6 +5,7 @@
 #include "frontend/LanguageManager.h"
 #include "platform/audio/audio.h"
 #include "platform/core/log.h"
+#include "platform/input/key_bindings.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/store/progress_store.h"
 #include "state/store_keys.h"
@@ -75,6 +76,18 @@ void setFrameTimes(bool on) {
     engine().screen().setWantsFrameTimes(on);
 }
 
+void toggleFullscreen() {
+    bool on = !engine().screen().wantsFullscreen();
+    if (engine().findModule<ProgressStore>()) setFullscreen(on);
+    else engine().screen().setWantsFullscreen(on);
+}
+
+void toggleFrameTimes() {
+    bool on = !engine().screen().wantsFrameTimes();
+    if (engine().findModule<ProgressStore>()) setFrameTimes(on);
+    else engine().screen().setWantsFrameTimes(on);
+}
+
 void applyStored() {
     applyVolume();
     Language l = language();
@@ -88,6 +101,7 @@ void applyStored() {
 }
 
 void applyAtEverySceneStart(Engine& e) {
+    if (KeyBindings* b = e.findModule<KeyBindings>()) b->setWindowCommands(toggleFullscreen, toggleFrameTimes);
     e.scenes().onLoaded([&e](const std::string&) {
         if (e.findModule<ProgressStore>()) applyStored();
     });

@@ -313,7 +313,8 @@ void Input::pressControl(const std::string& name) {
     Control& c = controls_[name];
     if (c.fingerId == 0) c.fingerId = nextControlFinger_++;
     ++c.holds;
-    if (!c.registered) log::warnOnce("input: control \"" + name + "\" pressed but not registered (yet)");
+    // A key bound to a control the scene has not (the punch key in a menu) waits quietly:
+    // the press counts once the control registers.
     syncControl(c);
 }
 
