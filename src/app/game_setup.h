@@ -9,6 +9,10 @@
 #include "platform/core/engine.h"
 #include "platform/store/store_value.h"
 
+namespace kr {
+class ProgressStore;
+}
+
 namespace kr::app {
 
 enum class StoreKind { File, Memory };
@@ -32,6 +36,8 @@ std::unique_ptr<Engine> makeGame(const GameSetup& setup);
 
 // A second game on the same data folder still runs, but must not believe it saves.
 void warnIfStoreNotOwned();
+// Why a store that is not acquired saves nothing, for the player.
+std::string notSavingReason(const ProgressStore& s);
 
 // Loads the start-up scene, or `scene` when given; false (logged) for an unknown name.
 bool startGame(Engine& engine, const std::string& scene = "");

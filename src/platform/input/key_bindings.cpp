@@ -62,6 +62,10 @@ void KeyBindings::resetToDefaults() {
 bool KeyBindings::save() {
     saveError_.clear();
     if (path_.empty()) return true;
+    if (!refusal_.empty()) {
+        saveError_ = refusal_;
+        return false;
+    }
     if (damaged_) {
         // What the player wrote is kept beside the new file, never written over.
         std::string bad = path_ + ".bad";

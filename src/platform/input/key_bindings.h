@@ -40,6 +40,9 @@ public:
     // bindings still apply for this run.
     bool save();
     const std::string& lastSaveError() const { return saveError_; }
+    // From now on save() writes nothing and reports `why` (another game owns the data
+    // folder: whichever game wrote last would win). The bindings still change for this run.
+    void refuseSaving(std::string why) { refusal_ = std::move(why); }
 
     // The window commands (fullscreen, frame times) act after the frame's UI had its
     // chance to take the key. By default they flip the Screen's requests; the game hands
@@ -56,6 +59,7 @@ private:
     std::vector<std::string> problems_;
     bool damaged_ = false;
     std::string saveError_;
+    std::string refusal_;
     std::function<void()> fullscreenCommand_, frameTimesCommand_;
 };
 

@@ -41,11 +41,13 @@ bool tryDriver(const char* driver, const WindowConfig& c, SDL_Window** window, S
     // A named driver wins over SDL_VIDEODRIVER from the environment; none leaves SDL's choice.
     if (driver) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
     else SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    // Video already running (the process's hidden window) keeps the driver it was opened with.
+    const bool chosenNow = SDL_WasInit(SDL_INIT_VIDEO) == 0;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         *why += std::string(driver ? driver : "default") + ": " + SDL_GetError() + "; ";
         return false;
     }
-    if (!c.hidden && invisibleDriver(SDL_GetCurrentVideoDriver())) {
+    if (!c.hidden && chosenNow && invisibleDriver(SDL_GetCurrentVideoDriver())) {
         // SDL falls back to a driver that shows nothing when the display it was given does
         // not answer: a game nobody can see would run until killed.
         *why = "no display to show the window on: " + displayNamed();
