@@ -70,7 +70,7 @@ void ScenarioRecorder::recordFrame(const RecordedFrame& f) {
     // frames ends its hold here and starts another below.
     for (const std::string& k : f.keysUp) letGo(k, frame);
     bool tiltChanged = !f.tilt.bitEqual(tilt_);
-    if (!tiltChanged && f.touches.empty() && f.keys.empty()) {
+    if (!tiltChanged && f.touches.empty() && f.keys.empty() && f.commands.empty()) {
         ++idle_;
         return;
     }
@@ -91,6 +91,7 @@ void ScenarioRecorder::recordFrame(const RecordedFrame& f) {
         steps_.push_back(keyStep(k, 1));
         if (contains(f.keysHeld, k)) held_[k] = {steps_.size() - 1, frame};
     }
+    for (const std::string& c : f.commands) steps_.push_back(dumpExact({{"command", c}}));
     idle_ = 1;
 }
 
@@ -126,6 +127,7 @@ void ScenarioRecorder::recordFrame(const Input& input) {
     add(f.keys, input.keysDownThisFrame());
     add(f.keysUp, input.keysUpThisFrame());
     add(f.keysHeld, input.keysHeld());
+    f.commands.assign(input.commandsIssuedThisFrame().begin(), input.commandsIssuedThisFrame().end());
     recordFrame(f);
 }
 

@@ -48,6 +48,7 @@ struct RecordedFrame {
     // ... that are down after this frame's polling: a key of `keys` not in here was
     // pressed and let go between two frames (held one frame, as a replay can give it).
     std::vector<std::string> keysHeld;
+    std::vector<std::string> commands;  // issued for this frame without a key (Input::issueCommand)
 };
 
 class ScenarioRecorder {

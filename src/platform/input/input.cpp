@@ -278,7 +278,10 @@ void Input::bindCommand(const std::string& key, const std::string& command) {
     commands_.emplace(k, command);
 }
 
+void Input::issueCommand(const std::string& command) { commandsIssuedSince_.insert(command); }
+
 bool Input::commandDown(const std::string& command) const {
+    if (commandsIssued_.count(command)) return true;
     for (const auto& [key, c] : commands_)
         if (c == command && keysDown_.count(key)) return true;
     return false;
@@ -417,6 +420,8 @@ void Input::frameBegin() {
     keysUp_.swap(releasedSince_);
     pressedSince_.clear();
     releasedSince_.clear();
+    commandsIssued_.swap(commandsIssuedSince_);
+    commandsIssuedSince_.clear();
 
     for (auto& [id, fn] : observers_)
         if (fn) fn(*this);

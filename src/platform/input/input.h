@@ -101,8 +101,14 @@ public:
 
     // ---- commands: actions that are not on-screen controls (binding_table.h) ----
     void bindCommand(const std::string& key, const std::string& command);
-    // A key bound to `command` went down this frame (and was not taken).
+    // A key bound to `command` went down this frame (and was not taken), or the command
+    // was issued for this frame.
     bool commandDown(const std::string& command) const;
+    // The command reads as down in the next frame, as if its key went down, whatever keys
+    // it has (the window coming back into focus pauses a ride this way).
+    void issueCommand(const std::string& command);
+    // Commands issued for this frame, sorted (the session recorder keeps them).
+    const std::set<std::string>& commandsIssuedThisFrame() const { return commandsIssued_; }
     // Every control and command binding goes; held controls are let go.
     void clearBindings();
     // The key's press of this frame is used up: getKeyDown and commandDown no longer
@@ -166,6 +172,7 @@ private:
     std::map<std::string, Control> controls_;
     std::multimap<std::string, std::string> bindings_;  // key -> control
     std::multimap<std::string, std::string> commands_;  // key -> command
+    std::set<std::string> commandsIssued_, commandsIssuedSince_;
     // (key, control) bound while the key was held without pressing the control: its
     // release lets go of nothing.
     std::set<std::pair<std::string, std::string>> boundWhileHeld_;

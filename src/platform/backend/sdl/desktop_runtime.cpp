@@ -212,6 +212,7 @@ int runDesktop(Engine& engine, const DesktopOptions& o) {
             } else if (e.type == SDL_WINDOWEVENT) {
                 switch (e.window.event) {
                     case SDL_WINDOWEVENT_FOCUS_LOST:
+                    case SDL_WINDOWEVENT_MINIMIZED:
                         focus.lost();
                         break;
                     case SDL_WINDOWEVENT_FOCUS_GAINED:

@@ -45,6 +45,7 @@ public:
     static std::string keyName(const char* sdlName);
     Vec2 toTouch(float windowX, float windowY) const;
     float tiltX() const { return tilt_.x(); }
+    Input& model() { return input_; }
 
 private:
     void setTiltKey(const std::string& name, bool down);
