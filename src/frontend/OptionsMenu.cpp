@@ -10,7 +10,7 @@
 #include "platform/ui/ui_text.h"
 
 KR_REGISTER_CLASS(OptionsMenu) {
-    KR_ACTIONS(VolumeDown, VolumeUp, ToggleFullscreen, ToggleLanguage, ToggleFrameTimes, Open, Close);
+    KR_ACTIONS(VolumeDown, VolumeUp, ToggleFullscreen, ToggleLanguage, ToggleFrameTimes, ToggleRumble, Open, Close);
 }
 
 using kr::frontend::showText;
@@ -39,6 +39,11 @@ void OptionsMenu::ToggleFrameTimes() {
     refresh();
 }
 
+void OptionsMenu::ToggleRumble() {
+    kr::settings::setRumble(!kr::settings::rumble());
+    refresh();
+}
+
 void OptionsMenu::Open() {
     gameObject().setActive(true);
     refresh();
@@ -57,4 +62,6 @@ void OptionsMenu::refresh() {
     else showText(languageValue, "English", "English");
     if (kr::engine().screen().wantsFrameTimes()) showText(frameTimesValue, "On", "开");
     else showText(frameTimesValue, "Off", "关");
+    if (kr::settings::rumble()) showText(rumbleValue, "On", "开");
+    else showText(rumbleValue, "Off", "关");
 }

@@ -5,6 +5,7 @@
 #include "frontend/LanguageManager.h"
 #include "platform/audio/audio.h"
 #include "platform/core/log.h"
+#include "platform/input/input.h"
 #include "platform/input/key_bindings.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/store/progress_store.h"
@@ -76,6 +77,13 @@ void setFrameTimes(bool on) {
     engine().screen().setWantsFrameTimes(on);
 }
 
+bool rumble() { return store().getInt(keys::kRumbleOff) == 0; }
+
+void setRumble(bool on) {
+    store().setInt(keys::kRumbleOff, on ? 0 : 1);
+    if (Input* in = engine().findModule<Input>()) in->setRumbleEnabled(on);
+}
+
 void toggleFullscreen() {
     bool on = !engine().screen().wantsFullscreen();
     if (engine().findModule<ProgressStore>()) setFullscreen(on);
@@ -98,6 +106,7 @@ void applyStored() {
     // Only a stored choice: a window opened fullscreen from the command line stays so.
     if (store().hasKey(keys::kFullscreen)) engine().screen().setWantsFullscreen(fullscreen());
     if (store().hasKey(keys::kFrameTimes)) engine().screen().setWantsFrameTimes(frameTimes());
+    if (Input* in = engine().findModule<Input>()) in->setRumbleEnabled(rumble());
 }
 
 void applyAtEverySceneStart(Engine& e) {

@@ -30,13 +30,17 @@ void setFullscreen(bool on);
 bool frameTimes();
 void setFrameTimes(bool on);
 
+// The pads' rumble on knock-downs and crashes (on unless switched off).
+bool rumble();
+void setRumble(bool on);
+
 // The other choice of each, stored (Options screen buttons, F11 and F3); without a progress
 // store only the screen's request flips.
 void toggleFullscreen();
 void toggleFrameTimes();
 
-// The master volume, the stored language (over the device's), the display mode and the
-// overlay ("SoundOff" is the audio model's own mute rule, state/sound_switch.h). Safe to
+// The master volume, the stored language (over the device's), the display mode, the
+// overlay, the rumble ("SoundOff" is the audio model's own mute rule, state/sound_switch.h). Safe to
 // call again.
 void applyStored();
 

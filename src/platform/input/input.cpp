@@ -278,6 +278,22 @@ void Input::bindCommand(const std::string& key, const std::string& command) {
     commands_.emplace(k, command);
 }
 
+void Input::rumble(float low, float high, int milliseconds) {
+    if (!rumbleEnabled_ || milliseconds <= 0) return;
+    ++rumblesAsked_;
+    Rumble r{std::clamp(low, 0.0f, 1.0f), std::clamp(high, 0.0f, 1.0f), milliseconds};
+    auto strength = [](const Rumble& x) { return std::max(x.low, x.high); };
+    if (!rumble_ || strength(r) > strength(*rumble_) ||
+        (strength(r) == strength(*rumble_) && r.milliseconds > rumble_->milliseconds))
+        rumble_ = r;
+}
+
+std::optional<Input::Rumble> Input::takeRumble() {
+    std::optional<Rumble> r = rumble_;
+    rumble_.reset();
+    return r;
+}
+
 void Input::issueCommand(const std::string& command) { commandsIssuedSince_.insert(command); }
 
 bool Input::commandDown(const std::string& command) const {

@@ -10,6 +10,7 @@
 // tap is lost. Keys likewise: a key tapped between frames is down-this-frame once.
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -115,6 +116,21 @@ public:
     // see it (a key the Controls page is capturing must not also click or go back).
     void takeKey(const std::string& name);
 
+    // ---- rumble: the pads' motors (the desktop backend drives every open pad) ----
+    struct Rumble {
+        float low = 0, high = 0;  // the two motors, 0..1
+        int milliseconds = 0;
+    };
+    // Asks for a rumble; nothing while rumble is switched off. Asked twice before the
+    // backend takes it, the stronger (then the longer) one goes.
+    void rumble(float low, float high, int milliseconds);
+    void setRumbleEnabled(bool on) { rumbleEnabled_ = on; }
+    bool rumbleEnabled() const { return rumbleEnabled_; }
+    // The rumble asked for since the last take, if any (the backend, once a frame).
+    std::optional<Rumble> takeRumble();
+    // Rumbles asked for while switched on since the engine began (tests, the frame report).
+    int rumblesAsked() const { return rumblesAsked_; }
+
     // ---- the device the player used last (on-screen hints follow it) ----
     // A finger (mouse or touch screen, not a control pressed by a binding) means touch; a
     // key, keyboard; a "gamepad ..." key or the stick, gamepad. Starts as touch.
@@ -173,6 +189,9 @@ private:
     std::multimap<std::string, std::string> bindings_;  // key -> control
     std::multimap<std::string, std::string> commands_;  // key -> command
     std::set<std::string> commandsIssued_, commandsIssuedSince_;
+    bool rumbleEnabled_ = true;
+    std::optional<Rumble> rumble_;
+    int rumblesAsked_ = 0;
     // (key, control) bound while the key was held without pressing the control: its
     // release lets go of nothing.
     std::set<std::pair<std::string, std::string>> boundWhileHeld_;

@@ -260,6 +260,7 @@ int runDesktop(Engine& engine, const DesktopOptions& o) {
             draw.setDrawNext(i == steps - 1 || shot);
             draw.overlay().simulationSteps = steps;
             engine.runFrame();
+            sdlInput.deliverRumble();
             physics += engine.lastPhysicsSteps();
             frameCount = next;
             if (shot && draw.drewLastFrame()) {
