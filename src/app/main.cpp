@@ -28,6 +28,9 @@ namespace {
 
 using namespace kr::app;
 
+// Ten seconds of play between the writes of a recording in progress.
+constexpr int kRecordCheckpointFrames = 600;
+
 GameSetup setupForScenario(const ScenarioSetup& s) {
     GameSetup g;
     g.seed = s.seed;
@@ -97,6 +100,10 @@ int runWindowed(const Options& o) {
                        o.windowWidth, o.windowHeight, engine->device().language);
         // The recorder sees each frame's input as that frame sees it.
         recorder.attach(kr::input(*engine));
+        // Written as it goes: a full disk at the end (or a killed game) loses only the last seconds.
+        d.afterInput = [&recorder, &o](kr::Engine&) {
+            if (recorder.frames() > 0 && recorder.frames() % kRecordCheckpointFrames == 0) recorder.checkpoint(o.record);
+        };
     }
     int code = runDesktop(*engine, d);
     if (code == kr::backend::kNoWindowExit)
@@ -106,11 +113,19 @@ int runWindowed(const Options& o) {
         // --replay to check against.
         std::string hash = stateHash(*engine);
         recorder.setFinalHash(hash);
-        if (recorder.write(o.record))
+        if (recorder.write(o.record)) {
             std::printf("recorded %d frames to %s; final state hash %s\n", recorder.frames(), o.record.c_str(),
                         hash.c_str());
-        else if (code == 0)
-            code = 4;
+        } else {
+            if (recorder.framesKept() > 0)
+                std::fprintf(stderr,
+                             "knuckleroad: --record: the end of the session could not be written; %s keeps its first "
+                             "%d of %d frames (without the final hash)\n",
+                             o.record.c_str(), recorder.framesKept(), recorder.frames());
+            else
+                std::fprintf(stderr, "knuckleroad: --record: the session could not be written to %s\n", o.record.c_str());
+            if (code == 0) code = 4;
+        }
     }
     return code;
 }

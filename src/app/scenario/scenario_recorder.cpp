@@ -158,7 +158,7 @@ std::string ScenarioRecorder::text() const {
     return out;
 }
 
-bool ScenarioRecorder::write(const std::string& path) const {
+bool ScenarioRecorder::writeText(const std::string& path, std::string* why) {
     std::string body = text();
     std::string tmp = path + ".tmp";
     {
@@ -166,19 +166,36 @@ bool ScenarioRecorder::write(const std::string& path) const {
         f << body;
         f.flush();
         if (!f) {
-            log::error("recording: cannot write \"" + tmp + "\"");
+            *why = "cannot write \"" + tmp + "\"";
             std::remove(tmp.c_str());
             return false;
         }
     }
     // Renamed into place so that a crash never leaves half a recording under the name.
     if (std::rename(tmp.c_str(), path.c_str()) != 0) {
-        log::error("recording: cannot move the recording to \"" + path + "\"");
+        *why = "cannot move the recording to \"" + path + "\"";
         std::remove(tmp.c_str());
+        return false;
+    }
+    kept_ = frames_;
+    return true;
+}
+
+bool ScenarioRecorder::write(const std::string& path) {
+    std::string why;
+    if (!writeText(path, &why)) {
+        log::error("recording: " + why);
         return false;
     }
     log::info("recording: " + std::to_string(frames_) + " frames written to " + path);
     return true;
+}
+
+bool ScenarioRecorder::checkpoint(const std::string& path) {
+    std::string why;
+    if (writeText(path, &why)) return true;
+    log::warnOnce("recording.checkpoint", "recording: " + why + "; the session goes on and is tried again later");
+    return false;
 }
 
 }  // namespace kr::app
