@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "frontend/LanguageManager.h"
 #include "platform/ads/ads.h"
@@ -48,7 +49,7 @@ StoreKeyKinds gameKeyKinds() {
     return kinds;
 }
 
-std::unique_ptr<Engine> makeGame(const GameSetup& setup) {
+std::unique_ptr<Engine> makeGame(const GameSetup& setup, std::unique_ptr<AdService> adService) {
     ClassRegistry::instance().resetAll();
     auto engine = std::make_unique<Engine>(setup.seed);
     engine->screen().setSize(setup.screenWidth, setup.screenHeight);
@@ -57,8 +58,8 @@ std::unique_ptr<Engine> makeGame(const GameSetup& setup) {
     // then what answers between frames, then the simulation, then what draws.
     installUi(*engine);  // input, immediate GUI, retained UI
     // The player's key bindings live beside the progress; a run on an in-memory store
-    // (a scenario, a test) starts from the defaults and writes nothing.
-    std::string bindingsDir;
+    // (a scenario, a test) starts from the defaults and writes nothing, unless it names a folder.
+    std::string bindingsDir = setup.bindingsDir;
     if (setup.store == StoreKind::File) bindingsDir = resolveDataDir(setup.dataDir).path;
     std::unique_ptr<ProgressStore> progress = setup.store == StoreKind::File
                                                   ? openProgressStore(setup.dataDir, gameKeyKinds())
@@ -66,8 +67,9 @@ std::unique_ptr<Engine> makeGame(const GameSetup& setup) {
     KeyBindings& bindings = engine->addModule(std::make_unique<KeyBindings>(*engine, bindingsDir));
     // A game that does not own the data folder writes nothing into it, bindings included.
     if (!progress->acquired()) bindings.refuseSaving(notSavingReason(*progress));
-    // The desktop service: rewarded videos play as an overlay, headless too (tests swap in a fake).
-    engine->addModule(std::make_unique<Ads>(std::make_unique<DesktopAdService>(*engine)));
+    // The desktop service: rewarded videos play as an overlay, headless too.
+    if (!adService) adService = std::make_unique<DesktopAdService>(*engine);
+    engine->addModule(std::make_unique<Ads>(std::move(adService)));
     engine->addModule(std::move(progress));
     engine->addModule(std::make_unique<PhysicsWorld>());
     installMediaModules(*engine);  // resources, audio, meshes, scene look
