@@ -3,7 +3,6 @@
 // again, draws its texts at the size its boxes now have.
 #include <gtest/gtest.h>
 
-#include "frontend/LanguageManager.h"
 #include "game/fixtures/game_modules.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/ui_text.h"
@@ -34,8 +33,7 @@ class TextFollowsWindow : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        installGameModules(eng());
-        LanguageManager::create(eng());
+        useGameEngine(engine_);
     }
     // The font size the retained UI draws `text` with, 0 when it is not drawn.
     int drawnSize(const std::string& text) {
