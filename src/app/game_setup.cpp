@@ -92,6 +92,12 @@ void warnIfStoreNotOwned() {
     std::fprintf(stderr, "knuckleroad: %s\n", notSavingReason(*s).c_str());
 }
 
+void holdCommandLineDisplay(Engine& engine, const Options& o) {
+    if (!o.fullscreen) return;
+    engine.screen().setWantsFullscreen(true);
+    engine.screen().setDisplayFromCommandLine(true);
+}
+
 bool startGame(Engine& engine, const std::string& scene) {
     int index = scene.empty() ? 0 : engine.scenes().indexOf(scene);
     if (index < 0) {

@@ -42,6 +42,10 @@ void warnIfStoreNotOwned();
 // Why a store that is not acquired saves nothing, for the player.
 std::string notSavingReason(const ProgressStore& s);
 
+// --fullscreen: the window opens fullscreen and stays so through scene loads, over a
+// stored window, until the player switches (F11, the options screen). Call before startGame.
+void holdCommandLineDisplay(Engine& engine, const Options& o);
+
 // Loads the start-up scene, or `scene` when given; false (logged) for an unknown name.
 bool startGame(Engine& engine, const std::string& scene = "");
 

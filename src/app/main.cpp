@@ -81,13 +81,14 @@ bool wantWindow(const Options& o) {
 int runWindowed(const Options& o) {
     auto engine = makeGame(setupFrom(o));
     warnIfStoreNotOwned();
+    holdCommandLineDisplay(*engine, o);
     if (!startGame(*engine, o.scene)) return 2;
 
     kr::app::DesktopOptions d;
     d.width = o.windowWidth;
     d.height = o.windowHeight;
-    // The first scene has applied the stored display mode: the window opens in it.
-    d.fullscreen = o.fullscreen || engine->screen().wantsFullscreen();
+    // The first scene has applied the stored display mode (or --fullscreen): the window opens in it.
+    d.fullscreen = engine->screen().wantsFullscreen();
     d.mute = o.mute;
     d.dataDir = o.dataDir;
     d.screenshot = o.screenshot;

@@ -68,6 +68,7 @@ bool fullscreen() { return store().getInt(keys::kFullscreen) != 0; }
 void setFullscreen(bool on) {
     store().setInt(keys::kFullscreen, on ? 1 : 0);
     engine().screen().setWantsFullscreen(on);
+    engine().screen().setDisplayFromCommandLine(false);  // the player's own choice from now on
 }
 
 bool frameTimes() { return store().getInt(keys::kFrameTimes) != 0; }
@@ -86,8 +87,12 @@ void setRumble(bool on) {
 
 void toggleFullscreen() {
     bool on = !engine().screen().wantsFullscreen();
-    if (engine().findModule<ProgressStore>()) setFullscreen(on);
-    else engine().screen().setWantsFullscreen(on);
+    if (engine().findModule<ProgressStore>()) {
+        setFullscreen(on);
+    } else {
+        engine().screen().setWantsFullscreen(on);
+        engine().screen().setDisplayFromCommandLine(false);
+    }
 }
 
 void toggleFrameTimes() {
@@ -103,8 +108,9 @@ void applyStored() {
         LanguageManager::mLanguage = l;
         LanguageManager::relabelScene(l);
     }
-    // Only a stored choice: a window opened fullscreen from the command line stays so.
-    if (store().hasKey(keys::kFullscreen)) engine().screen().setWantsFullscreen(fullscreen());
+    // Only a stored choice, and not over --fullscreen: that holds for the run until F11.
+    if (store().hasKey(keys::kFullscreen) && !engine().screen().displayFromCommandLine())
+        engine().screen().setWantsFullscreen(fullscreen());
     if (store().hasKey(keys::kFrameTimes)) engine().screen().setWantsFrameTimes(frameTimes());
     if (Input* in = engine().findModule<Input>()) in->setRumbleEnabled(rumble());
 }

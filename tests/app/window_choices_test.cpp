@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "app/cli.h"
 #include "app/game_setup.h"
 #include "platform/core/log.h"
 #include "platform/input/input.h"
@@ -73,6 +74,33 @@ INSTANTIATE_TEST_SUITE_P(F11AndF3, WindowHotkeys,
                          ::testing::Values(Hotkey{"f11", keys::kFullscreen, &Screen::wantsFullscreen},
                                            Hotkey{"f3", keys::kFrameTimes, &Screen::wantsFrameTimes}),
                          [](const auto& info) { return std::string(info.param.key); });
+
+// --fullscreen holds for the run over a stored window, and F11 is the player's choice again.
+TEST(CommandLineFullscreen, HoldsOverAStoredWindowUntilF11) {
+    log::setQuiet(true);
+    auto game = app::makeGame(app::GameSetup{});
+    ProgressStore& store = *game->findModule<ProgressStore>();
+    store.setInt(keys::kFullscreen, 0);
+    app::Options o;
+    o.fullscreen = true;
+    app::holdCommandLineDisplay(*game, o);
+    ASSERT_TRUE(app::startGame(*game, scenes::kMainMenu));
+    for (const char* scene : {scenes::kGarage, scenes::kEndlessMode}) {
+        game->scenes().loadNow(game->scenes().indexOf(scene));
+        game->runFrames(2);
+        EXPECT_TRUE(game->screen().wantsFullscreen()) << "after loading " << scene;
+    }
+    EXPECT_EQ(store.getInt(keys::kFullscreen), 0) << "the stored choice is the player's, untouched";
+    input(*game).pressKey("f11");
+    game->runFrame();
+    input(*game).releaseKey("f11");
+    game->scenes().loadNow(game->scenes().indexOf(scenes::kMainMenu));
+    game->runFrames(2);
+    EXPECT_FALSE(game->screen().wantsFullscreen());
+    EXPECT_EQ(store.getInt(keys::kFullscreen), 0);
+    game.reset();
+    log::setQuiet(false);
+}
 
 }  // namespace
 }  // namespace kr::test
