@@ -78,6 +78,12 @@ bool wantWindow(const Options& o) {
 }
 
 #ifdef KR_WITH_WINDOW
+int saidIfNoWindow(int code) {
+    if (code == kr::backend::kNoWindowExit)
+        std::fprintf(stderr, "knuckleroad: no window could be opened here; --headless and --autoplay run without one\n");
+    return code;
+}
+
 int runWindowed(const Options& o) {
     auto engine = makeGame(setupFrom(o));
     warnIfStoreNotOwned();
@@ -106,9 +112,7 @@ int runWindowed(const Options& o) {
             if (recorder.frames() > 0 && recorder.frames() % kRecordCheckpointFrames == 0) recorder.checkpoint(o.record);
         };
     }
-    int code = runDesktop(*engine, d);
-    if (code == kr::backend::kNoWindowExit)
-        std::fprintf(stderr, "knuckleroad: no window could be opened here; --headless and --autoplay run without one\n");
+    int code = saidIfNoWindow(runDesktop(*engine, d));
     if (!o.record.empty()) {
         // The hash a replay of this file ends with (its "done" line), kept in the file for
         // --replay to check against.
@@ -191,6 +195,9 @@ int main(int argc, char** argv) {
             }
             std::cerr << "knuckleroad: no window here: replaying headless\n";
         }
+#ifdef KR_WITH_WINDOW
+        if (window) return saidIfNoWindow(runReplay(o, window, std::cout));
+#endif
         return runReplay(o, window, std::cout);
     }
     if (!o.record.empty() && !wantWindow(o)) {

@@ -110,12 +110,17 @@ TEST_F(GameCommandLine, BadValuesExitTwoWithAPlainMessage) {
 
 TEST_F(GameCommandLine, ADisplayThatDoesNotAnswerIsSaidAndEndsTheGame) {
     // Nothing listens on display 59: SDL would fall back to drawing into memory, and an
-    // invisible game would run until killed.
-    GameRun r = game({"--scene", "endlessMode"}, ":59");
-    EXPECT_EQ(r.code, 7) << r.out << r.err;
-    EXPECT_NE(r.err.find("no display to show the window on: DISPLAY=:59 names no X server that answers"),
-              std::string::npos) << r.err;
-    EXPECT_NE(r.err.find("--headless and --autoplay run without one"), std::string::npos) << r.err;
+    // invisible game (or replay film) would run until killed.
+    spit(path("short.json"), R"({"scene": "endlessMode", "steps": [{"frames": 30}]})");
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--scene", "endlessMode"},
+                                                 std::vector<std::string>{"--replay", "short.json"}}) {
+        SCOPED_TRACE(args[0]);
+        GameRun r = game(args, ":59");
+        EXPECT_EQ(r.code, 7) << r.out << r.err;
+        EXPECT_NE(r.err.find("no display to show the window on: DISPLAY=:59 names no X server that answers"),
+                  std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("--headless and --autoplay run without one"), std::string::npos) << r.err;
+    }
 }
 
 TEST_F(GameCommandLine, HelpListsTheScenesTheFramesZeroRuleAndTheExitCodes) {
