@@ -98,7 +98,8 @@ ParseResult parseCommandLine(int argc, const char* const* argv, const std::vecto
         cli.footer("Scenes (--scene):" + names +
                    "\n\nExit codes: 0 done; 2 bad options or values; 4 something asked for could not be done "
                    "(a screenshot or recording not written, the game failed); 5 a replay's final state hash differs from the "
-                   "recorded one; 6 the replayed file has no recorded hash to compare with.");
+                   "recorded one; 6 the replayed file has no recorded hash to compare with; 7 no window could be "
+                   "opened (no display that answers).");
     }
     ParseResult r;
     auto bad = [&](std::string message) {

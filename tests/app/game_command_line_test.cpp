@@ -127,7 +127,7 @@ TEST_F(GameCommandLine, HelpListsTheScenesTheFramesZeroRuleAndTheExitCodes) {
     GameRun r = game({"--help"});
     EXPECT_EQ(r.code, 0);
     for (const char* s : {"Scenes (--scene):", "\n  endlessMode", "0 (the default) runs until the window closes",
-                          "headless, 0 or none runs 600", "Exit codes:", "--force"})
+                          "headless, 0 or none runs 600", "Exit codes:", "--force", "7 no window could be opened"})
         EXPECT_NE(r.out.find(s), std::string::npos) << s << "\n" << r.out;
 }
 
