@@ -11,6 +11,7 @@ inline constexpr int kMaxFrames = 100000000;
 inline constexpr int kHeadlessFrames = 600;  // a headless run without --frames (or --frames 0)
 inline constexpr int kMaxBotSeconds = 7 * 24 * 3600;
 inline constexpr int kMaxBotRuns = 1000000;
+inline constexpr int kMinWindowWidth = 160, kMinWindowHeight = 120, kMaxWindowSide = 16384;
 
 struct Options {
     bool headless = false;

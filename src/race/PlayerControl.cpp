@@ -22,6 +22,7 @@
 #include "state/scene_names.h"
 #include "state/store_keys.h"
 #include "world/MotorCamera.h"
+#include "state/rumble.h"
 
 namespace {
 using Rig = kr::RiderRig;
@@ -521,6 +522,7 @@ void PlayerControl::onContactEnd(const kr::Collision& c) {
 }
 
 void PlayerControl::crashSequence() {
+    if (!crash) kr::rumble::knockDown();
     crash = true;
     resizeBackPoint(-0.2f, 0.76f);
     boostbool = false;

@@ -23,7 +23,7 @@ inline constexpr const char* kTimeGate = "TimeFinishTimeMode(Clone)";  // the st
 inline constexpr const char* kFlyoverStart = "flyoverStart";
 inline constexpr const char* kFlyoverEnd = "flyoverend";
 inline constexpr const char* kEventPoint = "eventPoint";        // a rider's probe origin: never scores
-
+inline constexpr const char* kStoreNotice = "StoreNotice";     // the "not saving" strip of a game that cannot save
 }  // namespace kr::names
 
 namespace kr::tags {
