@@ -15,6 +15,7 @@ struct EndlessRiderScene {
     Ref<GameObject> scorePop;                 // floating-text template
     Ref<GameObject> explosionEffect, bluedamageCar, greydamageCar, blackdamageCar;  // gun templates
     Ref<GameObject> skipPanel;
+    Ref<GameObject> damageCar, margaladamageCar;  // the heavy rider's gun wrecks
 };
 
 void wire(endlessmodeControl& ctl, const PlayerBikeRig& bike, const EndlessRiderScene& scene);
