@@ -83,7 +83,7 @@ struct CarsInView {
         }
     }
     void follow(Engine& engine) {
-        GameObject* bike = engine.world().find(names::kPlayerBike);
+        GameObject* bike = app::bot::riderObject(engine);
         if (!bike) return;
         Vec3 at = bike->transform().position();
         for (size_t i = 0; i < cars.size(); ++i)
@@ -93,10 +93,11 @@ struct CarsInView {
     }
 };
 
-void endlessFrames(benchmark::State& state, bool draw, int extraCars = 0, MeshPtr car = nullptr) {
+void endlessFrames(benchmark::State& state, bool draw, int extraCars = 0, MeshPtr car = nullptr,
+                   const char* scene = "endlessMode") {
     log::setQuiet(true);
     auto engine = makeEngine();
-    engine->scenes().loadNow(engine->scenes().indexOf("endlessMode"));
+    engine->scenes().loadNow(engine->scenes().indexOf(scene));
     std::string error;
     auto session = backend::OffscreenSession::open(*engine, 1280, 720, &error);
     if (!session) {
@@ -134,7 +135,7 @@ void endlessFrames(benchmark::State& state, bool draw, int extraCars = 0, MeshPt
     backend::RenderReport r = session->report(false);
     if (draw && shots && *shots) {
         std::string file = extraCars ? "endless_" + std::to_string(extraCars) + (car ? "_game_cars" : "_box_cars")
-                                     : std::string("endless");
+                                     : std::string(scene);
         std::string path = std::string(shots) + "/" + file + ".png", why;
         session->report(true);
         if (!session->writePng(path, &why))
@@ -165,7 +166,11 @@ void BM_EndlessModeFrame400Cars(benchmark::State& state) { endlessFrames(state, 
 // The same with the body of the game's own traffic car.
 void BM_EndlessModeFrame400GameCars(benchmark::State& state) { endlessFrames(state, true, 400, scenes::meshes::carShell()); }
 
+// The heavy bike's endless ride (goal: median at most 4 ms).
+void BM_HeavybikeGameFrame(benchmark::State& state) { endlessFrames(state, true, 0, nullptr, "heavybikeGame"); }
+
 BENCHMARK(BM_EndlessModeFrame)->Unit(benchmark::kMillisecond)->Iterations(600)->UseRealTime();
+BENCHMARK(BM_HeavybikeGameFrame)->Unit(benchmark::kMillisecond)->Iterations(600)->UseRealTime();
 BENCHMARK(BM_EndlessModeSimulationOnly)->Unit(benchmark::kMillisecond)->Iterations(600)->UseRealTime();
 BENCHMARK(BM_EndlessModeFrame400Cars)->Unit(benchmark::kMillisecond)->Iterations(600)->UseRealTime();
 BENCHMARK(BM_EndlessModeFrame400GameCars)->Unit(benchmark::kMillisecond)->Iterations(600)->UseRealTime();
