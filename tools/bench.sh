@@ -87,19 +87,16 @@ def missing(figure, goal, r):
     why = r.get("error") if r else "not run"
     row(figure, "n/a (" + why + ")", goal, False)
 
-r = find("bench_endless_run", "BM_BotPlayedEndlessRuns")
-if r and "x_realtime" in r:
-    x = r["x_realtime"]
-    row("1. headless bot-played endless run (rivals, traffic)", f"{x:.0f}x real time", ">= 1000x", x >= 1000)
-else:
-    missing("1. headless bot-played endless run (rivals, traffic)", ">= 1000x", r)
+def bot_row(figure, bench, goal_x):
+    r = find("bench_endless_run", bench)
+    if r and "x_realtime" in r:
+        x = r["x_realtime"]
+        row(figure, f"{x:.0f}x real time", f">= {goal_x}x", x >= goal_x)
+    else:
+        missing(figure, f">= {goal_x}x", r)
 
-r = find("bench_endless_run", "BM_BotPlayedHeavyRuns")
-if r and "x_realtime" in r:
-    x = r["x_realtime"]
-    row("1b. headless bot-played heavy endless run", f"{x:.0f}x real time", ">= 2500x", x >= 2500)
-else:
-    missing("1b. headless bot-played heavy endless run", ">= 2500x", r)
+bot_row("1. headless bot-played endless run (rivals, traffic)", "BM_BotPlayedEndlessRuns", 1000)
+bot_row("1b. headless bot-played heavy endless run", "BM_BotPlayedHeavyRuns", 2500)
 
 def frame_row(figure, bench, goal_ms, detail=""):
     r = find("bench_render", bench)

@@ -2,16 +2,12 @@
 
 #include "race/score.h"
 #include "scenes/assets/clip_lengths.h"
+#include "scenes/wiring/scoreOnAttack_wiring.h"
 
 namespace kr::scenes {
 
 void wire(score& s, const PlayerBikeRig& bike, const Ref<GameObject>& scorePop) {
-    s.player = bike.bike;  // the controller, the clips and the audio source are all on the body
-    s.kick = clips::kKick;
-    s.punch = clips::kPunch;
-    s.kicksound = "kickSound";
-    s.punchsound = "punchSound";
-    s.scorePop = scorePop;
+    wireHitScorer(s, bike, scorePop, clips::kKick, clips::kPunch);
 }
 
 }  // namespace kr::scenes
