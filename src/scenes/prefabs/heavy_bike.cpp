@@ -2,6 +2,7 @@
 
 #include "endless/endlessTallguyControl.h"
 #include "endless/trackEndless.h"
+#include "frontend/skin_catalogue.h"
 #include "platform/anim/animation.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
@@ -25,8 +26,7 @@ namespace {
 
 using parts::draw;
 
-const Color kStockPaint{0.1f, 0.22f, 0.55f, 1};  // deep blue, so the heavy bike never reads as the red cruiser
-const Color kJacket{0.95f, 0.95f, 0.95f, 1};     // white so the rider's skin texture shows true
+const Color kJacket{0.95f, 0.95f, 0.95f, 1};  // white so the rider's skin texture shows true
 
 // A child of the body placed and turned in the upright frame.
 GameObject* upright(World& w, GameObject* parent, Quat frame, const std::string& name, Vec3 at, bool active = true) {
@@ -75,10 +75,13 @@ HeavyModel buildHeavyModel(World& w, GameObject* parent, Quat frame) {
     HeavyModel m;
     GameObject* bike = upright(w, parent, frame, kr::names::kBikeCrb, {0, 0, 0});
     bike->layer = parent->layer;
-    draw(bike, meshes::heavyBike(), kStockPaint);
+    // The first paint of each table until a skin is chosen: the garage stand and the run
+    // show the same bike, white under the texture so it shows its own colours.
+    draw(bike, meshes::heavyBike())->setTexture(kr::skins::kHeavyBike[0]);
     m.bike = bike;
     // Sitting on the long seat, a little back from the tank.
     m.rider = tallRider(w, parent, kr::names::kBikerV3, {0, 0.9f, -0.3f}, frame);
+    m.rider->getComponent<MeshRenderer>()->setTexture(kr::skins::kHeavyRider[0]);
     return m;
 }
 

@@ -304,7 +304,7 @@ TEST_F(GarageSceneTest, AHeavyObjectiveLoadsTheHeavyMissionSceneAndPlayInTheMenu
     tap(scenes::kBikeClassButton);
     tap(scenes::kGarageGoButton);
     tap(scenes::kObjectiveModeButton);
-    EXPECT_EQ(st().getString(keys::kBikeMesh), "") << "a heavy skin never chosen hands over the stock paint";
+    EXPECT_EQ(st().getString(keys::kBikeMesh), "crb97-t2") << "a heavy skin never chosen hands over the stand's first paint";
     tap(scenes::levelButtonName(1));
     waitForScene(scenes::kHeavybikeGameNew, 600);
 
