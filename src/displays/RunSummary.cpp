@@ -1,12 +1,10 @@
 #include "displays/RunSummary.h"
 
-#include "endless/endlessTallguyControl.h"
-#include "endless/endlessmodeControl.h"
+#include "endless/endless_seat.h"
 #include "endless/endlessmodeGraphics.h"
 #include "frontend/LanguageManager.h"
 #include "platform/ui/ui_text.h"
 #include "state/object_names.h"
-#include "state/scene_names.h"
 
 KR_REGISTER_CLASS(RunSummary) {
     KR_FIELDS(kind);
@@ -25,14 +23,10 @@ std::string RunSummary::summary(Kind kind, int score, int distance, int cashEarn
 void RunSummary::frameStep() {
     auto* text = gameObject().getComponent<kr::UiText>();
     if (!text) return;
-    using namespace kr::scenes;
-    const bool heavy = activeIs(kHeavybikeGame) || activeIs(kHeavybikeGameNew);
-    int score = heavy ? endlessTallguyControl::score : endlessmodeControl::score;
-    float distance = heavy ? endlessTallguyControl::distance : endlessmodeControl::distance;
-    int cash = heavy ? endlessTallguyControl::cash : endlessmodeControl::cash;
+    const kr::endless::Seat run = kr::endless::seat();
     int earned = 0;
     if (kr::GameObject* g = kr::find(kr::names::kGraphics))
         if (auto* hud = g->getComponent<endlessmodeGraphics>()) earned = hud->temp;
-    text->text = summary(kind, score, static_cast<int>(distance), earned, cash,
+    text->text = summary(kind, run.score, static_cast<int>(run.distance), earned, run.cash,
                          LanguageManager::mLanguage == Language::Chinese);
 }

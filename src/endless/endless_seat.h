@@ -59,8 +59,13 @@ struct Seat {
     std::optional<Rider> rider;  // none without a controller of the family on the object
 
     bool heavy() const { return family == Family::Heavy; }
-    // Started, alive and not knocked down (a seat without a rider reads as not down).
-    bool riding() const { return startGame && !isdead && !(rider && rider->crash); }
+    // Read through the rider: a seat without one has not started, is not down, has not
+    // finished and is not riding.
+    bool started() const { return rider && startGame; }
+    bool down() const { return rider && rider->crash; }
+    bool finished() const { return rider && rider->lapcompleted; }
+    bool attacking() const { return rider && rider->isAttacking; }
+    bool riding() const { return started() && !isdead && !down(); }
 };
 
 // Heavy in "heavybikeGame" and "heavybikeGameNew", light everywhere else.

@@ -4,8 +4,7 @@
 #include <cstdio>
 
 #include "displays/hideit.h"
-#include "endless/endlessTallguyControl.h"
-#include "endless/endlessmodeControl.h"
+#include "endless/endless_seat.h"
 #include "endless/trackEndless.h"
 #include "frontend/AdShow.h"
 #include "frontend/CompletePanel.h"
@@ -21,6 +20,7 @@
 #include "platform/store/progress_store.h"
 #include "race/boostercollision.h"
 #include "state/object_names.h"
+#include "state/run_kinds.h"
 #include "state/scene_names.h"
 #include "state/store_keys.h"
 
@@ -34,28 +34,6 @@ KR_REGISTER_CLASS(endlessmodeGraphics) {
 namespace {
 
 bool soundOff() { return kr::store().getInt(kr::keys::kSoundOff) != 0; }
-
-// The run's controller: the light rider's class-wide values in "endlessMode" and
-// "knockout", the heavy rider's in the heavy scenes.
-struct Controller {
-    bool& startGame;
-    bool& isdead;
-    int& counter;
-    float& distance;
-    int& score;
-    int& newScore;
-    int& cash;
-};
-Controller controller() {
-    using namespace kr::scenes;
-    if (activeIs(kHeavybikeGame) || activeIs(kHeavybikeGameNew))
-        return {endlessTallguyControl::startGame, endlessTallguyControl::isdead, endlessTallguyControl::counter,
-                endlessTallguyControl::distance,  endlessTallguyControl::score,  endlessTallguyControl::newscore,
-                endlessTallguyControl::cash};
-    return {endlessmodeControl::startGame, endlessmodeControl::isdead, endlessmodeControl::counter,
-            endlessmodeControl::distance,  endlessmodeControl::score,  endlessmodeControl::newScore,
-            endlessmodeControl::cash};
-}
 
 int fontFor(float w, float share) { return kr::mathf::roundToInt(w * share); }
 
@@ -151,7 +129,7 @@ void endlessmodeGraphics::onGui() {
 }
 
 void endlessmodeGraphics::creditCash() {
-    Controller c = controller();
+    const kr::endless::Seat c = kr::endless::seat();
     if (addOneTime) {
         // The whole score of the run becomes cash; after a resume only what was gained since.
         temp = c.score - c.newScore;
@@ -165,7 +143,7 @@ void endlessmodeGraphics::creditCash() {
 }
 
 void endlessmodeGraphics::drawIdle() {
-    Controller c = controller();
+    const kr::endless::Seat c = kr::endless::seat();
     started = c.startGame;
     death = c.isdead;
     counternew = c.counter;
@@ -198,7 +176,7 @@ void endlessmodeGraphics::drawIdle() {
         // Each figure is centred under its icon: centred in squares that start at the
         // icon's middle, the distance ran off the screen's edge and over the checkpoints.
         auto under = [&](float iconX) { return kr::Rect{iconX * W, 0.125f * H, 0.07f * W, labelSide}; };
-        if (levels == 1) {
+        if (levels == kr::runkind::kTime) {
             // The clock's figures at the score's size: larger, "00 : 43" reached the score's
             // digits under the coin beside it.
             labels.fontSize = fontFor(W, 0.022f);

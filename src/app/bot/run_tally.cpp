@@ -16,6 +16,7 @@
 #include "endless/trackEndless.h"
 #include "platform/store/progress_store.h"
 #include "state/object_names.h"
+#include "state/run_kinds.h"
 #include "state/run_states.h"
 #include "state/scene_names.h"
 #include "state/store_keys.h"
@@ -77,7 +78,7 @@ RunRecord RunTally::finish(int run, const std::string& end, long frames, double 
     r.scene = scene_;
     const endless::Seat seat = endless::seat();
     if (scene_ == scenes::kKnockout || scene_ == scenes::kHeavybikeGameNew) r.mode = "knockout";
-    else r.mode = store().getInt(keys::kLevels) == 1 ? "time" : "endless";
+    else r.mode = store().getInt(keys::kLevels) == runkind::kTime ? "time" : "endless";
     r.end = end;
     r.seconds = secondsPlayed();
     r.score = seat.score;
