@@ -18,6 +18,7 @@
 #include "platform/gui/gui.h"
 #include "platform/input/input.h"
 #include "platform/physics/box_collider.h"
+#include "platform/render/render_frame.h"
 #include "platform/render/render_settings.h"
 #include "race/playerHealthBar.h"
 #include "race/score.h"
@@ -153,6 +154,35 @@ TEST_P(HeavySceneTest, OnceTheCountdownEndsTheBikeRidesForwardTiltSteersAndLeans
     input(eng()).setAcceleration({-0.5f, 0, 0});
     frames(300);
     EXPECT_NEAR(body()->transform().position().x, 0.3f, 0.2f) << "held at the road's left edge";
+}
+
+// The tall rider's poses are made for the light rig and turned into the heavy one's frames:
+// a sign or an axis lost on the way would lift the wrong wheel or throw the rider sideways.
+TEST_F(HeavySceneTest, TheTallRidersStuntsLiftTheRightWheelAndCarryTheRiderUpWithTheBike) {
+    struct Case {
+        const char* clip;
+        int frames;        // into the clip, where the pose is held
+        bool frontUp;      // a wheelie; else a stoppie
+    };
+    const Case cases[] = {{scenes::clips::kOneWheeling, 60, true}, {scenes::clips::kStunt2, 90, true},
+                          {scenes::clips::kStunt3, 72, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.clip);
+        loadHeavy(scenes::kHeavybikeGame);
+        Transform& bike = part(names::kBikeCrb);
+        Transform& rider = part(names::kBikerV3);
+        const Vec3 riderAtRest = posedWorldMatrix(rider).transformPoint({0, 0, 0});
+        ASSERT_TRUE(body()->getComponent<Animation>()->play(c.clip));
+        frames(c.frames);
+        const Mat4 m = posedWorldMatrix(bike);
+        const Vec3 front = m.transformPoint({0, 0.36f, 0.85f}), rear = m.transformPoint({0, 0.36f, -0.85f});
+        EXPECT_GT(c.frontUp ? front.y - rear.y : rear.y - front.y, 0.3f) << front.y << " " << rear.y;
+        EXPECT_GT(front.z, rear.z) << "still pointing down the road";
+        EXPECT_NEAR(front.x, rear.x, 0.05f) << "no sideways twist";
+        const Vec3 riderNow = posedWorldMatrix(rider).transformPoint({0, 0, 0});
+        EXPECT_GT(riderNow.y, riderAtRest.y + 0.2f) << "the rider rises with the bike";
+        EXPECT_NEAR(riderNow.x, riderAtRest.x, 0.05f);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothScenes, HeavySceneTest,
