@@ -54,6 +54,7 @@
 #include "scenes/wiring/endlessmodeControl_wiring.h"
 #include "scenes/wiring/handleArrow_wiring.h"
 #include "scenes/wiring/trackEndless_wiring.h"
+#include "scenes/wiring/WeaponBehavior_wiring.h"
 #include "world/GamePanel.h"
 #include "world/turn.h"
 #include "state/object_names.h"
@@ -178,6 +179,8 @@ void wireLightRider(World& w, const PlayerBikeRig& bike, EndlessRiderScene& scen
     scene.skipPanel = buildSkipPanel(w, bike.bike->name());
     wire(*bike.bike->getComponent<endlessmodeControl>(), bike, scene);
     wire(*bike.root->getComponent<playerTranslate>(), bike);
+    addWeapon(w, *bike.pistol, {scene.camera, bike.bike});
+    addWeapon(w, *bike.pistol2, {scene.camera, bike.bike}, true);
     for (const auto& probe : {bike.punchProbe, bike.kickProbe}) wire(*probe->getComponent<scoreOnAttack>(), bike, scene.scorePop);
 }
 

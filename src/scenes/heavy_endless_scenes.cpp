@@ -16,6 +16,7 @@
 #include "scenes/wiring/endlessTallguyControl_wiring.h"
 #include "scenes/wiring/score_wiring.h"
 #include "scenes/wiring/tallguyboost_wiring.h"
+#include "scenes/wiring/WeaponBehavior_wiring.h"
 #include "scenes/wiring/translate_wiring.h"
 #include "world/camFollow.h"
 #include "world/chase_view.h"
@@ -77,6 +78,7 @@ void wireHeavyRider(World& w, const PlayerBikeRig& bike, EndlessRiderScene& scen
     auto& ctl = *bike.bike->getComponent<endlessTallguyControl>();
     ctl.lapClearSound = sounds::kLapFanfare;
     wire(ctl, bike, scene);
+    addWeapon(w, *bike.pistol, {scene.camera, bike.bike});  // the heavy rider carries one gun
     wire(*bike.root->getComponent<translate>(), bike);
     for (const auto& probe : {bike.punchProbe, bike.kickProbe}) wire(*probe->getComponent<score>(), bike, scene.scorePop);
 }
