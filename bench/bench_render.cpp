@@ -85,7 +85,7 @@ struct CarsInView {
         }
     }
     void follow(Engine& engine) {
-        GameObject* bike = engine.world().find(names::kPlayerBike);
+        GameObject* bike = app::bot::riderObject(engine);
         if (!bike) return;
         Vec3 at = bike->transform().position();
         for (size_t i = 0; i < cars.size(); ++i)
@@ -111,10 +111,10 @@ void holdGunBurst(Engine& engine) {
 }
 
 void endlessFrames(benchmark::State& state, bool draw, int extraCars = 0, MeshPtr car = nullptr,
-                   void (*beforeFrame)(Engine&) = nullptr) {
+                   void (*beforeFrame)(Engine&) = nullptr, const char* scene = "endlessMode") {
     log::setQuiet(true);
     auto engine = makeEngine();
-    engine->scenes().loadNow(engine->scenes().indexOf("endlessMode"));
+    engine->scenes().loadNow(engine->scenes().indexOf(scene));
     std::string error;
     auto session = backend::OffscreenSession::open(*engine, 1280, 720, &error);
     if (!session) {
@@ -155,7 +155,7 @@ void endlessFrames(benchmark::State& state, bool draw, int extraCars = 0, MeshPt
     if (draw && shots && *shots) {
         std::string file = extraCars     ? "endless_" + std::to_string(extraCars) + (car ? "_game_cars" : "_box_cars")
                            : beforeFrame ? std::string("endless_gun_burst")
-                                         : std::string("endless");
+                                         : std::string(scene);
         std::string path = std::string(shots) + "/" + file + ".png", why;
         session->report(true);
         if (!session->writePng(path, &why))
@@ -189,7 +189,11 @@ void BM_EndlessModeFrame400GameCars(benchmark::State& state) { endlessFrames(sta
 // at most 4 ms).
 void BM_EndlessModeFrameGunBurst(benchmark::State& state) { endlessFrames(state, true, 0, nullptr, holdGunBurst); }
 
+// The heavy bike's endless ride (goal: median at most 4 ms).
+void BM_HeavybikeGameFrame(benchmark::State& state) { endlessFrames(state, true, 0, nullptr, nullptr, "heavybikeGame"); }
+
 BENCHMARK(BM_EndlessModeFrame)->Unit(benchmark::kMillisecond)->Iterations(600)->UseRealTime();
+BENCHMARK(BM_HeavybikeGameFrame)->Unit(benchmark::kMillisecond)->Iterations(600)->UseRealTime();
 BENCHMARK(BM_EndlessModeSimulationOnly)->Unit(benchmark::kMillisecond)->Iterations(600)->UseRealTime();
 BENCHMARK(BM_EndlessModeFrame400Cars)->Unit(benchmark::kMillisecond)->Iterations(600)->UseRealTime();
 BENCHMARK(BM_EndlessModeFrame400GameCars)->Unit(benchmark::kMillisecond)->Iterations(600)->UseRealTime();

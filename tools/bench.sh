@@ -49,7 +49,7 @@ run() {  # run NAME [args...]: one benchmark binary, its JSON into $out/NAME.jso
 run bench_endless_run --benchmark_filter=BotPlayed --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
 run bench_physics --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \
     --benchmark_report_aggregates_only=true --benchmark_min_time=0.2
-run bench_render --benchmark_filter='EndlessModeFrame|FillFloor' --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
+run bench_render --benchmark_filter='EndlessModeFrame|HeavybikeGameFrame|FillFloor' --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
 # Shaders compiled for real on the first entry, as on a player's first run.
 MESA_SHADER_CACHE_DISABLE=true run bench_scene_switch
 run bench_windowed_memory
@@ -87,12 +87,16 @@ def missing(figure, goal, r):
     why = r.get("error") if r else "not run"
     row(figure, "n/a (" + why + ")", goal, False)
 
-r = find("bench_endless_run", "BM_BotPlayedEndlessRuns")
-if r and "x_realtime" in r:
-    x = r["x_realtime"]
-    row("1. headless bot-played endless run (rivals, traffic)", f"{x:.0f}x real time", ">= 1000x", x >= 1000)
-else:
-    missing("1. headless bot-played endless run (rivals, traffic)", ">= 1000x", r)
+def bot_row(figure, bench, goal_x):
+    r = find("bench_endless_run", bench)
+    if r and "x_realtime" in r:
+        x = r["x_realtime"]
+        row(figure, f"{x:.0f}x real time", f">= {goal_x}x", x >= goal_x)
+    else:
+        missing(figure, f">= {goal_x}x", r)
+
+bot_row("1. headless bot-played endless run (rivals, traffic)", "BM_BotPlayedEndlessRuns", 1000)
+bot_row("1b. headless bot-played heavy endless run", "BM_BotPlayedHeavyRuns", 2500)
 
 def frame_row(figure, bench, goal_ms, detail=""):
     r = find("bench_render", bench)
@@ -104,6 +108,7 @@ def frame_row(figure, bench, goal_ms, detail=""):
     return None
 
 frame_row("2. endlessMode frame 1280x720, llvmpipe 2 threads", "BM_EndlessModeFrame", 6)
+frame_row("2b. heavybikeGame frame 1280x720, llvmpipe 2 threads", "BM_HeavybikeGameFrame", 4)
 box = find("bench_render", "BM_EndlessModeFrame400Cars")
 detail = f"; box cars {box['median_ms']:.2f} ms" if box and "median_ms" in box else ""
 frame_row("3. the same + 400 copies of the traffic car", "BM_EndlessModeFrame400GameCars", 8, detail)

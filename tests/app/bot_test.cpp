@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/bot/autoplay.h"
+#include "app/bot/bot.h"
 #include "app/game_setup.h"
 #include "platform/core/log.h"
 
@@ -29,7 +31,8 @@ struct Session {
     std::vector<std::string> lines;  // without the machine's speed
 };
 
-Session play(uint64_t seed, double seconds, int runs) {
+// `ridden`, when given, receives where the rider's bike stood when the session ended.
+Session play(uint64_t seed, double seconds, int runs, const std::string& scene = "", Vec3* ridden = nullptr) {
     log::setQuiet(true);
     app::GameSetup setup;
     setup.seed = seed;
@@ -38,8 +41,10 @@ Session play(uint64_t seed, double seconds, int runs) {
     s.seed = seed;
     s.seconds = seconds;
     s.runs = runs;
+    if (!scene.empty()) s.scene = scene;
     Session out;
     out.outcome = app::bot::autoplay(*engine, s);
+    if (GameObject* bike = ridden ? app::bot::riderObject(*engine) : nullptr) *ridden = bike->transform().position();
     for (const RunRecord& r : out.outcome.runs) out.lines.push_back(app::bot::jsonLine(r, false));
     out.lines.push_back(app::bot::summaryLine(out.outcome.totals, false));
     log::setQuiet(false);
@@ -134,11 +139,29 @@ TEST(Bot, LongSessionKeepsOnlyTheLatestRecordsYetTotalsEveryRun) {
 TEST(Bot, SceneTheBotCannotRideIsRefusedByName) {
     auto engine = app::makeGame(app::GameSetup{});
     app::bot::AutoplaySettings s;
-    s.scene = "heavybikeGame";
+    s.scene = "bikeSelectLevel 2";
     app::bot::AutoplayOutcome o = app::bot::autoplay(*engine, s);
     EXPECT_TRUE(o.runs.empty());
-    EXPECT_NE(o.error.find("heavybikeGame"), std::string::npos) << o.error;
+    EXPECT_NE(o.error.find("bikeSelectLevel 2"), std::string::npos) << o.error;
     EXPECT_NE(o.error.find("endlessMode"), std::string::npos) << o.error;
+    EXPECT_NE(o.error.find("heavybikeGame"), std::string::npos) << o.error;
+}
+
+TEST(Bot, RidesTheHeavyBikesEndlessScenesSteeringByTilt) {
+    for (const char* scene : {"heavybikeGame", "heavybikeGameNew"}) {
+        SCOPED_TRACE(scene);
+        Vec3 at;
+        Session a = play(4, 12, 1, scene, &at), b = play(4, 12, 1, scene);
+        ASSERT_TRUE(a.outcome.error.empty()) << a.outcome.error;
+        ASSERT_EQ(a.outcome.runs.size(), 1u);
+        const RunRecord& r = a.outcome.runs[0];
+        EXPECT_EQ(r.scene, scene);
+        EXPECT_EQ(r.mode, std::string(scene) == "heavybikeGame" ? "endless" : "knockout");
+        EXPECT_EQ(joined(a.lines), joined(b.lines)) << "the same seed rides the same way";
+        // It rode up to the rivals beside its lane: the bike left the lane it started in (x 2.9).
+        EXPECT_GT(std::fabs(at.x - 2.9f), 0.5f) << at.x << "\n" << joined(a.lines);
+        EXPECT_GT(at.z, -1018.0f + 500) << "it rode on down the road";
+    }
 }
 
 #ifdef KR_GAME_EXE
@@ -175,7 +198,7 @@ TEST(Bot, AutoplayCommandWritesALinePerRunAndTheSummary) {
     EXPECT_EQ(written[2].rfind("{\"summary\":{\"runs\":2,", 0), 0u) << written[2];
 
     // A scene the bot does not ride, and a count of runs that is no count, are refused.
-    EXPECT_EQ(WEXITSTATUS(std::system((std::string("'") + KR_GAME_EXE + "' --autoplay --scene heavybikeGame >/dev/null 2>&1").c_str())), 2);
+    EXPECT_EQ(WEXITSTATUS(std::system((std::string("'") + KR_GAME_EXE + "' --autoplay --scene 'bikeSelectLevel 2' >/dev/null 2>&1").c_str())), 2);
     EXPECT_EQ(WEXITSTATUS(std::system((std::string("'") + KR_GAME_EXE + "' --autoplay --runs 0 >/dev/null 2>&1").c_str())), 2);
     EXPECT_EQ(WEXITSTATUS(std::system((std::string("'") + KR_GAME_EXE + "' --runs 2 >/dev/null 2>&1").c_str())), 2);
     fs::remove_all(dir);

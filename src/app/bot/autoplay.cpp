@@ -2,10 +2,11 @@
 
 #include <chrono>
 
+#include "app/bot/bot.h"
 #include "app/bot/run_tally.h"
 #include "displays/handleArrow.h"
 #include "platform/core/handle.h"
-#include "endless/endlessmodeControl.h"
+#include "endless/endless_seat.h"
 #include "endless/endlessmodeGraphics.h"
 #include "state/object_names.h"
 #include "state/run_states.h"
@@ -19,16 +20,19 @@ constexpr long kCountdownFrames = 60 * 30;  // a countdown (or a scene change) t
 constexpr int kAfterDeathFrames = 10;       // the HUD credits the run's cash as the panel comes up
 
 bool riding() {
-    return handleArrow::start && endlessmodeControl::startGame && endlessmodeGraphics::gameMode == runstate::kIdle;
+    return handleArrow::start && endless::seat().startGame && endlessmodeGraphics::gameMode == runstate::kIdle;
 }
 
 }  // namespace
 
-bool botRidesScene(const std::string& scene) { return scene == scenes::kEndlessMode || scene == scenes::kKnockout; }
+bool botRidesScene(const std::string& scene) {
+    return scene == scenes::kEndlessMode || scene == scenes::kKnockout || scene == scenes::kHeavybikeGame ||
+           scene == scenes::kHeavybikeGameNew;
+}
 
 std::string botScenesText() {
-    return std::string("the bot rides the light-bike endless scenes: \"") + scenes::kEndlessMode + "\" and \"" +
-           scenes::kKnockout + "\"";
+    return std::string("the bot rides the endless scenes: \"") + scenes::kEndlessMode + "\", \"" + scenes::kKnockout +
+           "\", \"" + scenes::kHeavybikeGame + "\" and \"" + scenes::kHeavybikeGameNew + "\"";
 }
 
 AutoplayOutcome autoplay(Engine& engine, const AutoplaySettings& settings,
@@ -68,7 +72,7 @@ AutoplayOutcome autoplay(Engine& engine, const AutoplaySettings& settings,
 
     for (; run <= settings.runs; ++run) {
         long waited = 0;
-        while (!riding() || !engine.world().find(names::kPlayerBike)) {
+        while (!riding() || !riderObject(engine)) {
             if (stopped()) {
                 out.interrupted = true;
                 break;
@@ -121,7 +125,7 @@ AutoplayOutcome autoplay(Engine& engine, const AutoplaySettings& settings,
         if (out.interrupted || run == settings.runs) break;
 
         // The next run starts from the panel's Restart, which loads the scene afresh.
-        Ref<GameObject> oldBike = engine.world().find(names::kPlayerBike);
+        Ref<GameObject> oldBike = riderObject(engine);
         bot.requestRestart();
         waited = 0;
         while (oldBike) {

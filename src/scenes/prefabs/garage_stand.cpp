@@ -1,6 +1,7 @@
 #include "scenes/prefabs/garage_stand.h"
 
 #include "scenes/prefabs/prefab_parts.h"
+#include "scenes/prefabs/heavy_bike.h"
 #include "platform/anim/animation.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/primitives.h"
@@ -67,13 +68,13 @@ GarageStandRig buildGarageStand(World& w) {
     anim->defaultClip = clips::kIdle;  // the rider sits ready; animate takes over once started
     harley->addComponent<animate>();
 
-    // Heavy model: bigger and lower, for a heavy-class selection.
-    GameObject* heavy = child(w, stand, "heavyBike", {0, 0.1f, 0});
-    heavy->transform().setLocalEulerAngles({0, 120, 0});
-    heavy->transform().setLocalScale({1.15f, 1.05f, 1.2f});
-    GameObject* heavyBody = child(w, heavy, kr::names::kBikeCrb, {0, 0.45f, 0});
-    draw(heavyBody, meshes::bike());
-    GameObject* heavyRider = riderModel(w, heavy, kr::names::kBikerV3, {0, 0.6f, -0.05f});
+    // Heavy model: the endless heavy bike and its tall rider, facing the same way (its
+    // models face their own +z, the cruiser's its -z).
+    GameObject* heavy = child(w, stand, "heavyBike", {0, 0.08f, 0});
+    heavy->transform().setLocalEulerAngles({0, 300, 0});
+    HeavyModel heavyModel = buildHeavyModel(w, heavy, Quat::identity());
+    GameObject* heavyBody = heavyModel.bike.get();
+    GameObject* heavyRider = heavyModel.rider.get();
     heavy->setActive(false);
 
     out.harleyBike = harley;

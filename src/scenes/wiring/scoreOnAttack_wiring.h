@@ -9,4 +9,17 @@ namespace kr::scenes {
 
 void wire(scoreOnAttack& s, const PlayerBikeRig& bike, const Ref<GameObject>& scorePop);
 
+// Both riders' hit scorers (scoreOnAttack, the heavy rider's score) tell a punch from a
+// kick by the clip playing and pay with the same sounds and pop-up.
+template <class Scorer>
+void wireHitScorer(Scorer& s, const PlayerBikeRig& bike, const Ref<GameObject>& scorePop, const char* kickClip,
+                   const char* punchClip) {
+    s.player = bike.bike;  // the controller, the clips and the audio source are all on the bike
+    s.kick = kickClip;
+    s.punch = punchClip;
+    s.kicksound = "kickSound";
+    s.punchsound = "punchSound";
+    s.scorePop = scorePop;
+}
+
 }  // namespace kr::scenes
