@@ -193,15 +193,6 @@ const EndlessRiderKit& lightKit() {
 
 }  // namespace
 
-GameObject* meshTemplate(World& w, const std::string& name, MeshPtr mesh, Color color, BlendMode blend) {
-    GameObject* t = w.createTemplate(name);
-    auto* r = t->addComponent<MeshRenderer>(std::move(mesh));
-    r->material.color = color;
-    r->material.blend = blend;
-    r->material.unlit = blend != BlendMode::Opaque;
-    return t;
-}
-
 // How the numbers fit. Steering: the bike sits in "PlayerRoot" turned 177.5 degrees, so
 // `turn`'s own-axis steps move along world x with own -x = world +x, and its road edges
 // 0.3 / 5.5 (world x) keep the bike on the asphalt (-0.6..6.4, three lanes), while the root

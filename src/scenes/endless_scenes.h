@@ -28,10 +28,6 @@ struct EndlessRiderKit {
     std::function<void(const EndlessRoad&)> road;
 };
 
-// A template drawing one mesh (wrecks and the fireball the gun leaves).
-GameObject* meshTemplate(World& world, const std::string& name, MeshPtr mesh, Color color,
-                         BlendMode blend = BlendMode::Opaque);
-
 void buildEndlessScene(Engine& engine, bool objective, const EndlessRiderKit& kit);
 
 void buildEndlessMode(Engine& engine);

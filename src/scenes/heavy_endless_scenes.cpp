@@ -8,11 +8,11 @@
 #include "platform/resources/resources.h"
 #include "race/score.h"
 #include "race/tallguyboost.h"
-#include "scenes/assets/endless_meshes.h"
-#include "scenes/assets/race_sounds.h"
 #include "scenes/assets/race_textures.h"
 #include "scenes/endless_scenes.h"
+#include "scenes/prefabs/gun_wrecks.h"
 #include "scenes/prefabs/heavy_bike.h"
+#include "scenes/prefabs/heavy_controls.h"
 #include "scenes/wiring/endlessTallguyControl_wiring.h"
 #include "scenes/wiring/score_wiring.h"
 #include "scenes/wiring/tallguyboost_wiring.h"
@@ -70,14 +70,8 @@ void heavyCamera(GameObject& camera, const PlayerBikeRig& bike) {
 
 // The heavy rider's parts of the scene: its wreck templates, its hit scorers and steering.
 void wireHeavyRider(World& w, const PlayerBikeRig& bike, EndlessRiderScene& scene) {
-    scene.explosionEffect = meshTemplate(w, "explosionEffect", meshes::fireball(), Color::white(), BlendMode::Additive);
-    scene.damageCar = meshTemplate(w, "damageCar", meshes::car(), {0.9f, 0.9f, 0.88f, 1});         // the white van's wreck
-    scene.margaladamageCar = meshTemplate(w, "margaladamageCar", meshes::car(), {0.5f, 0.08f, 0.1f, 1});
-    // The finish fanfare the heavy rider plays at the lap's end comes from the race bank.
-    if (Audio* a = findAudio()) sounds::registerRaceSounds(*a);
-    auto& ctl = *bike.bike->getComponent<endlessTallguyControl>();
-    ctl.lapClearSound = sounds::kLapFanfare;
-    wire(ctl, bike, scene);
+    buildGunTemplates(w, scene, true);
+    wire(*bike.bike->getComponent<endlessTallguyControl>(), bike, scene);
     addWeapon(w, *bike.pistol, {scene.camera, bike.bike});  // the heavy rider carries one gun
     wire(*bike.root->getComponent<translate>(), bike);
     for (const auto& probe : {bike.punchProbe, bike.kickProbe}) wire(*probe->getComponent<score>(), bike, scene.scorePop);
@@ -90,15 +84,10 @@ void wireHeavyRiderWithBoost(World& w, const PlayerBikeRig& bike, EndlessRiderSc
     wire(*bike.bike->addComponent<tallguyboost>());
 }
 
-// Stand-in until the heavy rider's own on-screen controls land: it steers by tilt (the
-// arrow keys and the stick tilt on the desktop) and reads its touch zones itself, so
-// there is no hold-button panel for the countdown to show.
-GamePanel* heavyControls(World&, const PlayerBikeRig&) { return nullptr; }
-
 const EndlessRiderKit& heavyKit(bool objective) {
     static const EndlessRiderKit endlessKit{buildHeavyBike, heavyLook, heavyCamera, wireHeavyRiderWithBoost,
-                                            heavyControls, heavyRoad};
-    static const EndlessRiderKit objectiveKit{buildHeavyBike, heavyLook, heavyCamera, wireHeavyRider, heavyControls,
+                                            buildHeavyControls, heavyRoad};
+    static const EndlessRiderKit objectiveKit{buildHeavyBike, heavyLook, heavyCamera, wireHeavyRider, buildHeavyControls,
                                               heavyRoad};
     return objective ? objectiveKit : endlessKit;
 }

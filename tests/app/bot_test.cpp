@@ -158,9 +158,11 @@ TEST(Bot, RidesTheHeavyBikesEndlessScenesSteeringByTilt) {
         EXPECT_EQ(r.scene, scene);
         EXPECT_EQ(r.mode, std::string(scene) == "heavybikeGame" ? "endless" : "knockout");
         EXPECT_EQ(joined(a.lines), joined(b.lines)) << "the same seed rides the same way";
-        // It rode up to the rivals beside its lane: the bike left the lane it started in (x 2.9).
-        EXPECT_GT(std::fabs(at.x - 2.9f), 0.5f) << at.x << "\n" << joined(a.lines);
-        EXPECT_GT(at.z, -1018.0f + 500) << "it rode on down the road";
+        // It rode up to the rivals beside its lane and fought them with the heavy rider's own
+        // controls, and rode on down the road (a knock-down holds it for the fall time).
+        EXPECT_GT(r.blowsLanded, 0) << joined(a.lines);
+        EXPECT_GT(r.strikes, 0) << joined(a.lines);
+        EXPECT_GT(at.z, -1018.0f + 250) << "it rode on down the road";
     }
 }
 

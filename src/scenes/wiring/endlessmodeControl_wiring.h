@@ -16,7 +16,6 @@ struct EndlessRiderScene {
     Ref<GameObject> explosionEffect, bluedamageCar, greydamageCar, blackdamageCar;  // gun templates
     Ref<GameObject> damageCar, margaladamageCar;  // the heavy rider's further wrecks
     Ref<GameObject> skipPanel;
-    Ref<GameObject> damageCar, margaladamageCar;  // the heavy rider's gun wrecks
 };
 
 void wire(endlessmodeControl& ctl, const PlayerBikeRig& bike, const EndlessRiderScene& scene);

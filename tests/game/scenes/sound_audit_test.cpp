@@ -130,7 +130,12 @@ protected:
                                               KR_SOUND(PlayerControl, punchSound), KR_SOUND(PlayerControl, kickSound)}});
         walk(scene, FieldList<tallguyControls>{{KR_SOUND(tallguyControls, lapClearSound), KR_SOUND(tallguyControls, brakeSound),
                                                 KR_SOUND(tallguyControls, surviveSound), KR_SOUND(tallguyControls, deathSound)}});
-        walk(scene, FieldList<endlessTallguyControl>{{KR_SOUND(endlessTallguyControl, lapClearSound)}});
+        walk(scene, FieldList<endlessTallguyControl>{{KR_SOUND(endlessTallguyControl, surviveSound), KR_SOUND(endlessTallguyControl, hitgrunt),
+                                                       KR_SOUND(endlessTallguyControl, deathSound), KR_SOUND(endlessTallguyControl, hurdleSound),
+                                                       KR_SOUND(endlessTallguyControl, punchSound), KR_SOUND(endlessTallguyControl, kickSound),
+                                                       KR_SOUND(endlessTallguyControl, kickAttack), KR_SOUND(endlessTallguyControl, punchAttack),
+                                                       KR_SOUND(endlessTallguyControl, expoSound), KR_SOUND(endlessTallguyControl, stuntSound),
+                                                       KR_SOUND(endlessTallguyControl, lapClearSound)}});
         walk(scene, FieldList<styleGui>{{KR_SOUND(styleGui, deathSound)}});
         walk(scene, FieldList<controlsofPlayer>{{KR_SOUND(controlsofPlayer, deathSound)}});
         walk(scene, FieldList<collision>{{KR_SOUND(collision, deathSound)}});
