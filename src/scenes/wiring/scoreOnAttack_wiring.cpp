@@ -14,4 +14,12 @@ void wire(scoreOnAttack& s, const PlayerBikeRig& bike, const Ref<GameObject>& sc
     s.scorePop = scorePop;
 }
 
+void wire(scoreOnAttack& s, const RaceBikeRig& bike) {
+    s.player = bike.bike;
+    s.kick = clips::kAttack;
+    s.punch = clips::kPunch;
+    s.kicksound = "kickSound";
+    s.punchsound = "punchSound";
+}
+
 }  // namespace kr::scenes
