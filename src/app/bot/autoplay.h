@@ -1,6 +1,7 @@
 #pragma once
 // A session of bot runs on one game: the scene is loaded, the bot rides until the rider
-// dies (or the run's seconds are up), and restarts from the panel for the next run.
+// dies (or the run's seconds are up, or a race round ends), and answers the panel for the
+// next run (a race goes on to the next round after a win, back to round 1 after a loss).
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -17,6 +18,7 @@ struct AutoplaySettings {
     double seconds = 120;  // of play per run at most
     int runs = 1;
     uint64_t seed = 1;     // the bot's own; the engine has its seed from the set-up
+    int level = 0;         // > 0: the race's round, or the endless scene's level (1 time mode; missions 1-6)
     BotStyle style;
     double sampleEvery = 0;  // wall-clock seconds between samples of the game's size; 0: none
     // Records kept in the outcome (the latest); every run is still folded into its totals

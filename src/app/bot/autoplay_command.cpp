@@ -61,6 +61,7 @@ int runAutoplay(const Options& o, std::ostream& out) {
     settings.seconds = o.seconds;
     settings.runs = o.runs;
     settings.seed = o.seed;
+    settings.level = o.level;
     settings.sampleEvery = o.sampleEvery;
 
     std::ofstream report;
