@@ -45,6 +45,9 @@ ParseResult parseCommandLine(int argc, const char* const* argv, const std::vecto
     cli.add_option("--level", level,
                    "--autoplay: start at this knockout round (race scenes, 1-5) or level (endless scenes: 1 time "
                    "mode, 2 endless; \"knockout\": mission 1-6)");
+    cli.add_option("--bot-script", o.botScript,
+                   "--autoplay in a race scene, one run: write the bot's input as a scenario file (FILE, replaced) "
+                   "that rides the same race with --scenario");
     cli.add_option("--report", o.report, "--autoplay: also write the JSON lines to FILE (replaced)");
     cli.add_option("--sample-every", sampleEvery,
                    "--autoplay: a line of the memory and object counts every N seconds of wall clock (soak runs)");
@@ -117,8 +120,9 @@ ParseResult parseCommandLine(int argc, const char* const* argv, const std::vecto
     }
     o.language = language;
     if (o.demo) o.autoplay = true;
-    if (!o.autoplay && (!seconds.empty() || !runs.empty() || !o.report.empty() || !sampleEvery.empty() || !level.empty()))
-        return bad("knuckleroad: --seconds, --runs, --level, --report and --sample-every go with --autoplay");
+    if (!o.autoplay && (!seconds.empty() || !runs.empty() || !o.report.empty() || !sampleEvery.empty() || !level.empty() ||
+                        !o.botScript.empty()))
+        return bad("knuckleroad: --seconds, --runs, --level, --bot-script, --report and --sample-every go with --autoplay");
     if (!sampleEvery.empty())
         if (auto m = wholeNumber<int>(sampleEvery, "--sample-every", 1, 86400, " of seconds", o.sampleEvery)) return bad(*m);
     if (o.autoplay && !o.scenario.empty()) return bad("knuckleroad: --autoplay and --scenario are two different runs: pick one");

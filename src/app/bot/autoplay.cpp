@@ -1,12 +1,15 @@
 #include "app/bot/autoplay.h"
 
 #include <chrono>
+#include <type_traits>
 
+#include "app/bot/bot_script.h"
 #include "app/bot/race_bot.h"
 #include "app/bot/race_tally.h"
 #include "app/bot/run_tally.h"
 #include "displays/handleArrow.h"
 #include "platform/core/handle.h"
+#include "platform/input/input.h"
 #include "endless/endlessmodeControl.h"
 #include "endless/endlessmodeGraphics.h"
 #include "state/object_names.h"
@@ -64,6 +67,8 @@ void session(Engine& engine, const AutoplaySettings& settings, AutoplayOutcome& 
 
 }  // namespace
 
+bool isRaceSceneName(const std::string& scene) { return isRaceScene(scene); }
+
 bool botRidesScene(const std::string& scene) {
     return scene == scenes::kEndlessMode || scene == scenes::kKnockout || isRaceScene(scene);
 }
@@ -106,6 +111,9 @@ void session(Engine& engine, const AutoplaySettings& settings, AutoplayOutcome& 
              const std::function<void(const SizeSample&)>& onSample) {
     typename Session::Player bot(engine, settings.seed, Session::style(settings));
     typename Session::Tally tally(engine);
+    BotScript script;
+    if constexpr (std::is_same_v<typename Session::Player, RaceBot>)
+        if (settings.script) bot.recordTo(&script);
     const auto start = std::chrono::steady_clock::now();
     long framesRun = 0;
     int run = 1;
@@ -197,6 +205,7 @@ void session(Engine& engine, const AutoplaySettings& settings, AutoplayOutcome& 
     }
     bot.letGo();
     out.counts = bot.counts();
+    if (settings.script) out.scriptSteps = script.stepsJson(input(engine));
 }
 
 }  // namespace

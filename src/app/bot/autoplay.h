@@ -24,6 +24,7 @@ struct AutoplaySettings {
     // Records kept in the outcome (the latest); every run is still folded into its totals
     // and shown to `onRun`. 64 is plenty for a test to look back at and nothing for a soak.
     int keptRecords = 64;
+    bool script = false;  // a race: keep the bot's input as scenario steps (AutoplayOutcome::scriptSteps)
 };
 
 // The game's size at a moment of the session, for soak runs.
@@ -41,10 +42,12 @@ struct AutoplayOutcome {
     bool interrupted = false;  // `stop` said so before the last run ended
     std::string error;         // empty when the session could be played
     Bot::Counts counts;
+    std::string scriptSteps;   // settings.script in a race: the "steps" array of the bot's input
 };
 
 // The scenes the bot knows how to ride, and a message naming them for anything else.
 bool botRidesScene(const std::string& scene);
+bool isRaceSceneName(const std::string& scene);  // one of the races the bot rides
 std::string botScenesText();
 
 // `engine` is a fresh game (makeGame) with no scene loaded. `onRun` sees each run's record

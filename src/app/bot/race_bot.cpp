@@ -45,39 +45,54 @@ bool RaceBot::riding() {
 
 const std::string& RaceBot::gameMode() { return styleGui::gameMode; }
 
+void RaceBot::press(const std::string& control) {
+    input(engine_).pressControl(control);
+    if (script_ && !input(engine_).keysFor(control).empty()) script_->press(frame_, control);
+}
+
+void RaceBot::release(const std::string& control) {
+    input(engine_).releaseControl(control);
+    if (script_ && !input(engine_).keysFor(control).empty()) script_->release(frame_, control);
+}
+
+void RaceBot::setTilt(float x) {
+    if (x == tilt_) return;
+    tilt_ = x;
+    input(engine_).setAcceleration({x, 0, 0});
+    if (script_) script_->tilt(frame_, x);
+}
+
 void RaceBot::tap(const std::string& control, int holdFrames) {
-    Input& in = input(engine_);
-    if (!in.controlRect(control)) return;
-    in.pressControl(control);
+    if (!input(engine_).controlRect(control)) return;
+    press(control);
     taps_.push_back({control, frame_ + holdFrames});
 }
 
 void RaceBot::releaseTaps() {
-    Input& in = input(engine_);
     for (auto it = taps_.begin(); it != taps_.end();) {
         if (it->releaseAt > frame_) {
             ++it;
             continue;
         }
-        in.releaseControl(it->control);
+        release(it->control);
         it = taps_.erase(it);
     }
 }
 
 void RaceBot::letGo() {
-    Input& in = input(engine_);
-    for (const Tap& t : taps_) in.releaseControl(t.control);
+    for (const Tap& t : taps_) release(t.control);
     taps_.clear();
-    if (boosting_) in.releaseControl(scenes::kBoostButton);
+    if (boosting_) release(scenes::kBoostButton);
     boosting_ = false;
-    in.setAcceleration({});
+    setTilt(0);
 }
 
 void RaceBot::steer(float targetX, float x) {
     if (!newEnv()) return;  // the desert race does not steer
     targetX = std::clamp(targetX, turn::kRaceLeft + 0.1f, turn::kRaceRight - 0.1f);
-    const float tilt = std::clamp((targetX - x) * kSteerGain, -kMaxTilt, kMaxTilt);
-    input(engine_).setAcceleration({std::fabs(targetX - x) < 0.15f ? 0.0f : tilt, 0, 0});
+    // In steps of a tenth, as a thumb tilts: a recorded race then changes tilt seldom.
+    const float tilt = std::round(std::clamp((targetX - x) * kSteerGain, -kMaxTilt, kMaxTilt) * 10.0f) / 10.0f;
+    setTilt(std::fabs(targetX - x) < 0.15f ? 0.0f : tilt);
 }
 
 void RaceBot::act() {
@@ -116,6 +131,22 @@ void RaceBot::cardFrame(const std::string& button) {
     }
 }
 
+// A recorded race checks each knock-down where the bot saw it.
+void RaceBot::noteKnockDowns() {
+    for (GameObject* r : findAllWithTag(tags::kOpponent)) {
+        const auto* oc = r->getComponent<opponentControls>();
+        if (!oc) continue;
+        auto seen = std::find(downSeen_.begin(), downSeen_.end(), r->name());
+        if (oc->crashed && seen == downSeen_.end()) {
+            downSeen_.push_back(r->name());
+            script_->check(frame_, "{\"until\": {\"value\": {\"object:" + r->name() +
+                                       "/opponentControls.crashed\": true}}, \"max_frames\": 1}");
+        } else if (!oc->crashed && seen != downSeen_.end()) {
+            downSeen_.erase(seen);
+        }
+    }
+}
+
 void RaceBot::rideFrame() {
     GameObject* bike = engine_.world().find(names::kPlayerBike);
     const PlayerControl* rider = bike ? bike->getComponent<PlayerControl>() : nullptr;
@@ -124,6 +155,7 @@ void RaceBot::rideFrame() {
         return;
     }
     const Vec3 at = bike->transform().position();
+    if (script_) noteKnockDowns();
 
     // ---- the rival to hunt: the nearest one up, ahead rather than behind ----
     GameObject* prey = nullptr;
@@ -202,10 +234,10 @@ void RaceBot::rideFrame() {
     const bool alone = !prey || std::fabs(prey->transform().position().z - at.z) > 15.0f;
     const bool boostUp = in.controlRect(scenes::kBoostButton) != nullptr;
     if (alone && boostUp && !boosting_) {
-        in.pressControl(scenes::kBoostButton);
+        press(scenes::kBoostButton);
         boosting_ = true;
     } else if ((!alone || !boostUp) && boosting_) {
-        in.releaseControl(scenes::kBoostButton);
+        release(scenes::kBoostButton);
         boosting_ = false;
     }
     if (alone && !boosting_ && frame_ >= nextStunt_ && random_.value() < 0.02f) {

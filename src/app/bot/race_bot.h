@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/bot/bot.h"
+#include "app/bot/bot_script.h"
 #include "platform/core/engine.h"
 #include "platform/core/random.h"
 
@@ -42,6 +43,8 @@ public:
     static const std::string& gameMode();
 
     const Bot::Counts& counts() const { return counts_; }
+    // Writes the input of the rides (not the result cards' taps) into `script` from now on.
+    void recordTo(BotScript* script) { script_ = script; }
 
 private:
     void rideFrame();
@@ -49,6 +52,10 @@ private:
     void steer(float targetX, float x);
     void tap(const std::string& control, int holdFrames);
     void releaseTaps();
+    void press(const std::string& control);
+    void release(const std::string& control);
+    void setTilt(float x);
+    void noteKnockDowns();
 
     Engine& engine_;
     Random random_;
@@ -65,6 +72,9 @@ private:
     std::string cardSeen_;
     long cardSeenAt_ = -1, cardDelay_ = 0;
     Bot::Counts counts_;
+    BotScript* script_ = nullptr;
+    std::vector<std::string> downSeen_;  // rivals seen knocked down (while recording)
+    float tilt_ = 0;
 };
 
 }  // namespace kr::app::bot
