@@ -12,11 +12,11 @@ void wire(opponentControls& rival, const RaceRivalRig& rig, const RaceBikeRig& p
     rival.opponent = rig.rival;  // the rival object is its own rider-and-bike body
     rival.wheelFL = rig.wheelFront;
     rival.wheelRL = rig.wheelRear;
-    // With the body's 50 kg and drag 1 this holds about 82 m/s (speed figure 123), just
+    // With the body's 100 kg and drag 1 this holds about 82 m/s (speed figure 123), just
     // above the rider's cruise (80): a rider who only rides is passed and finishes last,
-    // while a rival knocked down (3 s still, then a slow climb back) cannot make up the
-    // 300 m it lost before the line. Later rounds add their bonus and ride away faster.
-    rival.translatespeed = 4100;
+    // while a rival knocked down (3 s still, then a climb back) cannot make up the 300 m
+    // it lost before the line. Later rounds add their bonus: 84 m/s in round 2 .. 87 in 5.
+    rival.translatespeed = 8200;
     rival.ischecked = releasedAtOnce;
     rival.sightLayers = kDefaultRaycastLayers & ~(1u << kRaceProbeLayer);
     // Punch and kick 1.6 s: one blow each, then the latch opens again.
