@@ -199,6 +199,20 @@ TEST_F(HudTest, LevelCompleteShowsItsPanelWithoutStoppingTime) {
     EXPECT_EQ(endlessmodeGraphics::gameMode, rs::kIdle) << "an unknown state turns back into Idle";
 }
 
+TEST_F(HudTest, AClearedRunIsBankedOnceLikeALostOne) {
+    st().setInt(keys::kCash, 1000);
+    load("endlessMode");
+    beginRun();
+    E::score = 2000;
+    endlessmodeGraphics::gameMode = rs::kLevelComplete;
+    frames(10);
+    EXPECT_EQ(st().getInt(keys::kCash), 3000) << "clearing never earns less than failing";
+    EXPECT_EQ(E::cash, 3000);
+    EXPECT_FALSE(st().dirty()) << "saved";
+    frames(30);
+    EXPECT_EQ(st().getInt(keys::kCash), 3000) << "once, whatever the number of passes";
+}
+
 TEST_F(HudTest, RestartReloadsTheRunAndHomeGoesToTheGarage) {
     load("endlessMode");
     beginRun();
