@@ -96,7 +96,10 @@ AutoplayOutcome autoplay(Engine& engine, const AutoplaySettings& settings,
     const bool race = isRaceScene(settings.scene);
     // The run to start with: a race's round, an endless scene's level (1: time mode,
     // in "knockout" the mission).
-    if (settings.level > 0) store().setInt(race ? keys::kKnockOutLevel : keys::kLevels, settings.level);
+    if (settings.level > 0) {
+        const char* key = race ? keys::kKnockOutLevel : settings.scene == scenes::kKnockout ? keys::kMission : keys::kLevels;
+        store().setInt(key, settings.level);
+    }
     engine.scenes().loadNow(index);
     if (race) session<RaceSession>(engine, settings, out, onRun, stop, onSample);
     else session<EndlessSession>(engine, settings, out, onRun, stop, onSample);

@@ -9,6 +9,7 @@
 #include "platform/input/input.h"
 #include "platform/store/progress_store.h"
 #include "race/PlayerControl.h"
+#include "race/boostControl.h"
 #include "race/opponentControls.h"
 #include "scenes/prefabs/race_result_panels.h"
 #include "state/control_names.h"
@@ -232,7 +233,10 @@ void RaceBot::rideFrame() {
 
     // ---- boost and stunts when nobody is near ----
     const bool alone = !prey || std::fabs(prey->transform().position().z - at.z) > 15.0f;
-    const bool boostUp = in.controlRect(scenes::kBoostButton) != nullptr;
+    // The meter fills only while the button is left alone: held on an empty meter it
+    // never would.
+    const auto* meter = bike->getComponent<boostControl>();
+    const bool boostUp = in.controlRect(scenes::kBoostButton) != nullptr && meter && meter->level() > 0;
     if (alone && boostUp && !boosting_) {
         press(scenes::kBoostButton);
         boosting_ = true;
