@@ -116,6 +116,8 @@ void build(Engine& e, const RaceLook& look, bool newEnv) {
         ph->setLayerCollision(kRaceRiderLayer, kRaceProbeLayer, false);
         ph->setLayerCollision(kTailLayer, kRaceProbeLayer, false);
         ph->setLayerCollision(kTailLayer, kFinishLayer, false);
+        ph->setLayerCollision(kRivalTailLayer, kRaceProbeLayer, false);
+        ph->setLayerCollision(kRivalTailLayer, kFinishLayer, false);
     }
     if (Audio* a = findAudio()) {
         sounds::registerEndlessSounds(*a);

@@ -47,10 +47,10 @@ RaceRivalRig buildRaceRival(World& w, const std::string& name, Vec3 at, Color pa
     out.wheelFront = wheel(w, rival, "wheelFL", {0, 0.33f, -0.78f});
     out.wheelRear = wheel(w, rival, "wheelRL", {0, 0.33f, 0.72f});
 
-    // On the tail layer: the rider's probes never touch it, so a blow on the rival is one
+    // On the rivals' tail layer: the rider's probes never touch it, so a blow on the rival is one
     // contact, not one per part it reaches.
     GameObject* back = child(w, rival, kr::names::kBackPoint, {0, 0.8f, 1.25f});
-    back->layer = race::kTailLayer;
+    back->layer = race::kRivalTailLayer;
     back->addComponent<BoxCollider>()->setSize({0.5f, 0.6f, 0.3f});
     out.backPoint = back;
 

@@ -4,6 +4,7 @@
 #include "race/attackedScript.h"
 #include "race/opponentControls.h"
 #include "scenes/assets/clip_lengths.h"
+#include "scenes/prefabs/race_layout.h"
 
 namespace kr::scenes {
 
@@ -18,7 +19,9 @@ void wire(opponentControls& rival, const RaceRivalRig& rig, const RaceBikeRig& p
     // it lost before the line. Later rounds add their bonus: 84 m/s in round 2 .. 87 in 5.
     rival.translatespeed = 8200;
     rival.ischecked = releasedAtOnce;
-    rival.sightLayers = kDefaultRaycastLayers & ~(1u << kRaceProbeLayer);
+    // Not the rider's armed probes (a rival would take them for the rider), nor the rivals'
+    // own tails (they would hide a fallen rival's body from the look ahead).
+    rival.sightLayers = kDefaultRaycastLayers & ~(1u << kRaceProbeLayer) & ~(1u << race::kRivalTailLayer);
     // Punch and kick 1.6 s: one blow each, then the latch opens again.
     rival.punch = clips::kPunch;
     rival.attack = clips::kAttack;
