@@ -8,6 +8,7 @@
 #include "endless/endlessmodeControl.h"
 #include "endless/endlessmodeGraphics.h"
 #include "endless/trackEndless.h"
+#include "race/boostercollision.h"
 #include "frontend/SkipPanel.h"
 #include "game/scenes/endless_scene_fixture.h"
 #include "platform/gui/gui.h"
@@ -197,6 +198,16 @@ TEST_F(HudTest, LevelCompleteShowsItsPanelWithoutStoppingTime) {
     endlessmodeGraphics::gameMode = "bogus";
     frames(1);
     EXPECT_EQ(endlessmodeGraphics::gameMode, rs::kIdle) << "an unknown state turns back into Idle";
+}
+
+TEST_F(HudTest, RestartStartsTheBoostCountAfresh) {
+    load("endlessMode");
+    beginRun();
+    boostercollision::boostCount = 3;  // a boost objective's progress
+    hud().Restart();
+    frames(2);
+    beginRun();
+    EXPECT_EQ(boostercollision::boostCount, 0) << "no objective carries over a restart";
 }
 
 TEST_F(HudTest, AClearedRunIsBankedOnceLikeALostOne) {

@@ -261,6 +261,34 @@ TEST_F(RivalsSceneTest, TallRivalInKnockoutCountsEveryBlowAndLiesDownTheClipPlus
     EXPECT_EQ(healthTexture(*tall), "healthFull");
 }
 
+// The fat rival in an objective run: every landed blow raises the objective counter,
+// also one that lands while it wobbles, which is not counted as a hit; and one blow pays
+// once, however many contacts it makes.
+TEST_F(RivalsSceneTest, FatRivalInKnockoutCountsEveryBlowButNoHitWhileItWobbles) {
+    startRun(0, "knockout");
+    withoutRivalStrikes();
+    GameObject* fat = levelRival(true);
+    ASSERT_NE(fat, nullptr);
+    ASSERT_EQ(fat->name(), "opponentFatguy");
+    placeBeside(*fat, 1.5f);
+    auto* c = fat->getComponent<controls>();
+    c->setEnabled(false);
+    auto* hits = fat->getComponent<attackedByOthers>();
+    tap("PunchButton");
+    frames(2);
+    EXPECT_EQ(E::Playerattackcount, 1);
+    EXPECT_EQ(hits->count, 1);
+    EXPECT_TRUE(c->unstability);
+    EXPECT_EQ(E::score, 50);
+    EXPECT_FALSE(E::soundOnce) << "the blow is paid";
+    seconds(0.3f);
+    tap("KickButton");  // the punch still plays and the rival still wobbles
+    frames(2);
+    EXPECT_EQ(E::Playerattackcount, 2) << "landed";
+    EXPECT_EQ(hits->count, 1) << "not counted while it wobbles";
+    EXPECT_EQ(E::score, 50) << "paid once until the blow ends";
+}
+
 // ---- the rivals' blows ----
 
 // At the right road edge the tall rival beside the bike reaches it: its blows wobble the
