@@ -38,17 +38,6 @@ protected:
             seconds(std::min(0.4f, s - t));
         }
     }
-    Rigidbody& body(int k) { return *rivalObject(k)->getComponent<Rigidbody>(); }
-    Vec3 riderPos() { return bike()->transform().position(); }
-    void place(int k, float dx, float dz) {
-        const Vec3 p = riderPos();
-        rivalObject(k)->transform().setPosition({p.x + dx, p.y, p.z + dz});
-        body(k).setVelocity(bikeBody().velocity());
-    }
-    void clearOthers(int keep) {
-        for (int k = 1; k <= 5; ++k)
-            if (k != keep && rivalObject(k)->activeSelf()) place(k, k % 2 ? -4.0f : 4.0f, 400.0f + 20.0f * static_cast<float>(k));
-    }
     // Both thumbs at once: a punch and a kick.
     void punchAndKick() {
         const PC::Rects r = PC::rectsFor(1280, 720);

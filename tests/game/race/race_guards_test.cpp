@@ -17,21 +17,7 @@ namespace {
 
 using PC = PlayerControl;
 
-class RaceGuardTest : public RaceSceneTest {
-protected:
-    Rigidbody& body(int k) { return *rivalObject(k)->getComponent<Rigidbody>(); }
-    Vec3 riderPos() { return bike()->transform().position(); }
-    void place(int k, float dx, float dz) {
-        const Vec3 p = riderPos();
-        rivalObject(k)->transform().setPosition({p.x + dx, p.y, p.z + dz});
-        body(k).setVelocity(bikeBody().velocity());
-    }
-    void clearOthers(int keep) {
-        for (int k = 1; k <= 5; ++k)
-            if (k != keep) place(k, k % 2 ? -4.0f : 4.0f, 400.0f + 20.0f * static_cast<float>(k));
-    }
-    bool playing(int k, const std::string& clip) { return rivalObject(k)->getComponent<Animation>()->isPlaying(clip); }
-};
+using RaceGuardTest = RaceSceneTest;
 
 // The side rays start 0.4 out from the rival and meet the rider's body about 0.45 from its
 // middle: a punch reaches riders up to about 3.85 away, a kick up to about 5.85.
@@ -64,12 +50,7 @@ TEST_F(RaceGuardTest, ARivalPunchesUpToThreeOutAndKicksUpToFive) {
 // Two blows have landed and the hit bonus of this blow is paid already: the knock-down
 // it brings is still looked for, and paid.
 TEST_F(RaceGuardTest, AKnockDownOnAnUnpaidContactIsStillFoundAndPaid) {
-    load("scene");
-    ASSERT_TRUE(runCountdown());
-    seconds(9);
-    clearOthers(1);
-    place(1, -2.0f, 1.5f);
-    frames(2);
+    cruiseBeside("scene", 1, -2.0f, 1.5f);
     receiver(1).count = 2;
     PC::soundOnce = false;
     const int before = PC::score;
@@ -83,12 +64,7 @@ TEST_F(RaceGuardTest, AKnockDownOnAnUnpaidContactIsStillFoundAndPaid) {
 // Knocked down, the rival is held still; the rider keeps it beside (moving it along, as
 // riding back to it would) and strikes again: no hit is counted on a rival that is down.
 TEST_F(RaceGuardTest, ABlowOnARivalThatIsDownIsNoHit) {
-    load("scene");
-    ASSERT_TRUE(runCountdown());
-    seconds(9);
-    clearOthers(1);
-    place(1, -2.0f, 1.5f);
-    frames(2);
+    cruiseBeside("scene", 1, -2.0f, 1.5f);
     receiver(1).count = 2;
     const Vec2 punch = centre(PC::rectsFor(1280, 720).punch);
     press(5, punch);

@@ -19,20 +19,6 @@ protected:
         load(scene, 1);
         ASSERT_TRUE(runCountdown());
     }
-    Rigidbody& body(int k) { return *rivalObject(k)->getComponent<Rigidbody>(); }
-    bool playing(int k, const std::string& clip) { return rivalObject(k)->getComponent<Animation>()->isPlaying(clip); }
-    Vec3 riderPos() { return bike()->transform().position(); }
-    // Puts rival k at (dx, dz) from the rider, riding at the rider's velocity.
-    void place(int k, float dx, float dz) {
-        Vec3 p = riderPos();
-        rivalObject(k)->transform().setPosition({p.x + dx, p.y, p.z + dz});
-        body(k).setVelocity(bikeBody().velocity());
-    }
-    // Every other rival far out of the way.
-    void clearOthers(int keep) {
-        for (int k = 1; k <= 5; ++k)
-            if (k != keep) place(k, k % 2 ? -4.0f : 4.0f, 400.0f + 20.0f * static_cast<float>(k));
-    }
     void punchByTouch() {
         tapRect(PlayerControl::rectsFor(1280, 720).punch, 3);
     }
