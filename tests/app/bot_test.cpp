@@ -80,8 +80,9 @@ TEST(Bot, RacesRoundAfterRoundFromTheResultCards) {
         EXPECT_GE(won, 1);
         const std::string line = app::bot::jsonLine(a.outcome.runs.front(), false);
         EXPECT_NE(line.find("\"round\":1,\"place\":"), std::string::npos) << line;
-        if (std::string(scene) == "sceneNewEnv")
+        if (std::string(scene) == "sceneNewEnv") {
             EXPECT_EQ(joined(a.lines), joined(play(1, 200, 2, scene, 1).lines)) << "the same seed races the same";
+        }
     }
 }
 
@@ -211,6 +212,32 @@ TEST(Bot, AutoplayCommandWritesALinePerRunAndTheSummary) {
     EXPECT_EQ(WEXITSTATUS(std::system((std::string("'") + KR_GAME_EXE + "' --autoplay --scene heavybikeGame >/dev/null 2>&1").c_str())), 2);
     EXPECT_EQ(WEXITSTATUS(std::system((std::string("'") + KR_GAME_EXE + "' --autoplay --runs 0 >/dev/null 2>&1").c_str())), 2);
     EXPECT_EQ(WEXITSTATUS(std::system((std::string("'") + KR_GAME_EXE + "' --runs 2 >/dev/null 2>&1").c_str())), 2);
+    fs::remove_all(dir);
+}
+
+// A bot race written down plays back with --scenario to the same end: its knock-down
+// checks hold where the bot saw them, and the round's card comes up as it did.
+TEST(Bot, ABotRaceWrittenAsAScenarioRidesTheSameRaceAgain) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("kr_botscript_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const std::string script = (dir / "race.json").string();
+    const std::string exe = std::string("'") + KR_GAME_EXE + "'";
+    std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY " + exe + " --autoplay --scene sceneNewEnv --seed 2 --seconds 200 --bot-script '" +
+                      script + "' >/dev/null 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    std::ifstream in(script);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_NE(text.str().find("\"scene\": \"sceneNewEnv\""), std::string::npos);
+    EXPECT_EQ(text.str().find("\"call\""), std::string::npos) << "input only";
+    EXPECT_EQ(text.str().find("\"set\""), std::string::npos) << "input only";
+    cmd = "env -u DISPLAY -u WAYLAND_DISPLAY " + exe + " --headless --scenario '" + script + "' >/dev/null 2>&1";
+    EXPECT_EQ(WEXITSTATUS(std::system(cmd.c_str())), 0) << "the written race replays to its end";
+    // One race of a race scene, with --autoplay only; rounds and levels 1 to 6.
+    for (const char* bad : {" --autoplay --scene endlessMode --bot-script x.json", " --autoplay --scene scene --runs 2 --bot-script x.json",
+                            " --bot-script x.json", " --autoplay --scene scene --level 7", " --level 2"})
+        EXPECT_EQ(WEXITSTATUS(std::system((exe + bad + " >/dev/null 2>&1").c_str())), 2) << bad;
     fs::remove_all(dir);
 }
 #endif
