@@ -289,6 +289,34 @@ TEST_F(RivalsSceneTest, FatRivalInKnockoutCountsEveryBlowButNoHitWhileItWobbles)
     EXPECT_EQ(E::score, 50) << "paid once until the blow ends";
 }
 
+// A knocked-down tall rival lies still: with the rider beside it, it swings no blow; up
+// again in the same place, it does.
+TEST_F(RivalsSceneTest, ADownedTallRivalSwingsNoBlow) {
+    startRun();
+    holdStill();
+    GameObject* tall = nullptr;
+    for (GameObject* go : world().objects())
+        if (go->name() == "opponentTallguys" && !tall) tall = go;
+    ASSERT_NE(tall, nullptr);
+    Transform& root = *tall->transform().parent();
+    root.gameObject().setActive(true);
+    auto* o = tall->getComponent<Opponentendless>();
+    const Animation* a = tall->getComponent<Animation>();
+    auto besideAndSwinging = [&] {
+        root.setPosition({root.position().x, 0, bike()->transform().position().z});
+        placeBeside(*tall, 2.0f);
+        frames(1);
+        return a->isPlaying("punch") || a->isPlaying("attack");
+    };
+    o->crashed = true;
+    bool swung = false;
+    for (int i = 0; i < 150; ++i) swung = besideAndSwinging() || swung;
+    EXPECT_FALSE(swung) << "down: no blow";
+    o->crashed = false;
+    for (int i = 0; i < 150 && !swung; ++i) swung = besideAndSwinging();
+    EXPECT_TRUE(swung);
+}
+
 // ---- the rivals' blows ----
 
 // At the right road edge the tall rival beside the bike reaches it: its blows wobble the
