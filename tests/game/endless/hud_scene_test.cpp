@@ -11,6 +11,7 @@
 #include "race/boostercollision.h"
 #include "frontend/SkipPanel.h"
 #include "game/scenes/endless_scene_fixture.h"
+#include "platform/audio/audio.h"
 #include "platform/gui/gui.h"
 #include "platform/input/input.h"
 #include "scenes/assets/hud_textures.h"
@@ -102,6 +103,7 @@ TEST_F(HudTest, PauseButtonStopsTheRunAndResumeRidesOn) {
     EXPECT_EQ(time::timeScale(), 0.0f);
     EXPECT_TRUE(endlessmodeGraphics::ispaused);
     EXPECT_TRUE(named("PausePanel")->activeSelf());
+    EXPECT_EQ(audio(eng()).volume(), 0.0f) << "the pause is silent";
     float z = bike()->transform().position().z;
     frames(30);
     EXPECT_EQ(bike()->transform().position().z, z) << "nothing moves while paused";
@@ -111,6 +113,7 @@ TEST_F(HudTest, PauseButtonStopsTheRunAndResumeRidesOn) {
     EXPECT_EQ(time::timeScale(), 1.0f);
     EXPECT_FALSE(named("PausePanel")->activeSelf());
     EXPECT_FALSE(endlessmodeGraphics::ispaused);
+    EXPECT_EQ(audio(eng()).volume(), 1.0f) << "the rest of the run is heard";
 }
 
 // No screen may need a mouse: Esc pauses a ride, and the next Esc (the pause card's back
