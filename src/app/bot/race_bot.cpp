@@ -231,16 +231,18 @@ void RaceBot::rideFrame() {
         nextBrake_ = frame_ + 45;
     }
 
-    // ---- boost and stunts when nobody is near ----
+    // ---- boost after a rival getting away, stunts when nobody is near ----
     const bool alone = !prey || std::fabs(prey->transform().position().z - at.z) > 15.0f;
-    // The meter fills only while the button is left alone: held on an empty meter it
-    // never would.
+    // The meter fills only while the button is left alone (held on an empty meter it never
+    // would), so charges are saved for a rival pulling away ahead, or spent when it is full.
     const auto* meter = bike->getComponent<boostControl>();
-    const bool boostUp = in.controlRect(scenes::kBoostButton) != nullptr && meter && meter->level() > 0;
-    if (alone && boostUp && !boosting_) {
+    const int charges = meter && in.controlRect(scenes::kBoostButton) ? meter->level() : 0;
+    const float preyAhead = prey ? prey->transform().position().z - at.z : 0.0f;
+    const bool boostUp = charges > 0 && ((preyAhead > 3.0f && !inReach) || (!prey && charges >= 10));
+    if (boostUp && !boosting_) {
         press(scenes::kBoostButton);
         boosting_ = true;
-    } else if ((!alone || !boostUp) && boosting_) {
+    } else if (!boostUp && boosting_) {
         release(scenes::kBoostButton);
         boosting_ = false;
     }
