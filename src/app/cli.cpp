@@ -60,13 +60,19 @@ ParseResult parseCommandLine(int argc, const char* const* argv, const std::vecto
     std::string window, language, seed, frames, at;
     CLI::App cli{"Knuckle Road: a motorbike race-and-brawl game", "knuckleroad"};
     cli.add_flag("--headless", o.headless, "Run without a window, audio device or real time");
-    std::string seconds, runs, sampleEvery;
+    std::string seconds, runs, sampleEvery, level;
     cli.add_flag("--autoplay", o.autoplay,
-                 "Headless: a bot plays runs of the endless road (--scene, default endlessMode), prints a JSON "
-                 "line per run and a summary; --screenshot pictures the last frame");
+                 "Headless: a bot plays runs of the endless road or knockout races (--scene, default endlessMode), "
+                 "prints a JSON line per run and a summary; --screenshot pictures the last frame");
     cli.add_flag("--demo", o.demo, "Same as --autoplay (its old name)");
     cli.add_option("--seconds", seconds, "--autoplay: seconds of play per run at most (default 120)");
     cli.add_option("--runs", runs, "--autoplay: runs, each restarted from the result panel (default 1)");
+    cli.add_option("--level", level,
+                   "--autoplay: start at this knockout round (race scenes, 1-5) or level (endless scenes: 1 time "
+                   "mode, 2 endless; \"knockout\": mission 1-6)");
+    cli.add_option("--bot-script", o.botScript,
+                   "--autoplay in a race scene, one run: write the bot's input as a scenario file (FILE, replaced) "
+                   "that rides the same race with --scenario");
     cli.add_option("--report", o.report, "--autoplay: also write the JSON lines to FILE (replaced)");
     cli.add_option("--sample-every", sampleEvery,
                    "--autoplay: a line of the memory and object counts every N seconds of wall clock (soak runs)");
@@ -124,6 +130,8 @@ ParseResult parseCommandLine(int argc, const char* const* argv, const std::vecto
         if (auto m = wholeNumber<int>(seconds, "--seconds", 1, kMaxBotSeconds, " of seconds", o.seconds)) return bad(*m);
     if (!runs.empty())
         if (auto m = wholeNumber<int>(runs, "--runs", 1, kMaxBotRuns, " of runs", o.runs)) return bad(*m);
+    if (!level.empty())
+        if (auto m = wholeNumber<int>(level, "--level", 1, 6, " (a round or level)", o.level)) return bad(*m);
     if (!at.empty())
         if (auto m = wholeNumber<int>(at, "--at", 1, kMaxFrames, " (a frame)", o.screenshotAt)) return bad(*m);
     if (!window.empty()) {
@@ -146,8 +154,9 @@ ParseResult parseCommandLine(int argc, const char* const* argv, const std::vecto
                    "\")");
     o.language = language;
     if (o.demo) o.autoplay = true;
-    if (!o.autoplay && (!seconds.empty() || !runs.empty() || !o.report.empty() || !sampleEvery.empty()))
-        return bad("knuckleroad: --seconds, --runs, --report and --sample-every go with --autoplay");
+    if (!o.autoplay && (!seconds.empty() || !runs.empty() || !o.report.empty() || !sampleEvery.empty() || !level.empty() ||
+                        !o.botScript.empty()))
+        return bad("knuckleroad: --seconds, --runs, --level, --bot-script, --report and --sample-every go with --autoplay");
     if (!sampleEvery.empty())
         if (auto m = wholeNumber<int>(sampleEvery, "--sample-every", 1, 86400, " of seconds", o.sampleEvery)) return bad(*m);
     if (o.autoplay && !o.scenario.empty()) return bad("knuckleroad: --autoplay and --scenario are two different runs: pick one");

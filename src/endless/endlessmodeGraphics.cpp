@@ -123,6 +123,8 @@ void endlessmodeGraphics::onGui() {
         if (!soundOff()) soundLevel(0);
         if (bip) bip->setActive(false);
         if (completePanel) completePanel->ShowPanel();
+        // A cleared run is banked like a lost one (once): clearing never earns less.
+        creditCash();
     } else {
         gameMode = kIdle;
     }

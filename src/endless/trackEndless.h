@@ -70,6 +70,7 @@ private:
     void setVisible(kr::GameObject& gate, bool visible);
     void playSound(const std::string& clip, bool asClip);
     void setGameOver();
+    static bool cleared();  // the run is on its level-complete card
     void reportLost();
     // The scene's rider controller: startGame, distance, triggerDistance.
     bool riderStarted() const;

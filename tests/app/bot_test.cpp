@@ -32,16 +32,18 @@ struct Session {
 };
 
 // `ridden`, when given, receives where the rider's bike stood when the session ended.
-Session play(uint64_t seed, double seconds, int runs, const std::string& scene = "", Vec3* ridden = nullptr) {
+Session play(uint64_t seed, double seconds, int runs, const std::string& scene = "endlessMode", int level = 0,
+             Vec3* ridden = nullptr) {
     log::setQuiet(true);
     app::GameSetup setup;
     setup.seed = seed;
     auto engine = app::makeGame(setup);
     app::bot::AutoplaySettings s;
+    s.scene = scene;
+    s.level = level;
     s.seed = seed;
     s.seconds = seconds;
     s.runs = runs;
-    if (!scene.empty()) s.scene = scene;
     Session out;
     out.outcome = app::bot::autoplay(*engine, s);
     if (GameObject* bike = ridden ? app::bot::riderObject(*engine) : nullptr) *ridden = bike->transform().position();
@@ -55,6 +57,38 @@ std::string joined(const std::vector<std::string>& lines) {
     std::string all;
     for (const std::string& l : lines) all += l + "\n";
     return all;
+}
+
+// A knockout session: a round won goes on to the next round from the lap-clear card, a
+// round lost back to round 1 from the game-over card; each race a line with its round and
+// place.
+TEST(Bot, RacesRoundAfterRoundFromTheResultCards) {
+    for (const char* scene : {"scene", "sceneNewEnv"}) {
+        SCOPED_TRACE(scene);
+        Session a = play(1, 200, 2, scene, 1);
+        ASSERT_TRUE(a.outcome.error.empty()) << a.outcome.error;
+        ASSERT_EQ(a.outcome.runs.size(), 2u);
+        int expectRound = 1, won = 0;
+        for (const RunRecord& r : a.outcome.runs) {
+            EXPECT_EQ(r.mode, "race");
+            EXPECT_EQ(r.round, expectRound);
+            ASSERT_TRUE(r.end == "won" || r.end == "lost" || r.end == "death") << r.end;
+            if (r.end != "death") {
+                EXPECT_GE(r.place, 1);
+                EXPECT_LE(r.place, 7 - r.round);
+                EXPECT_EQ(r.end == "won", r.place < 7 - r.round) << "won: ahead of somebody";
+            }
+            if (r.end == "won") ++won;
+            EXPECT_GT(r.blowsLanded, 0) << "it fights";
+            expectRound = r.end == "won" ? r.round + 1 : 1;
+        }
+        EXPECT_GE(won, 1);
+        const std::string line = app::bot::jsonLine(a.outcome.runs.front(), false);
+        EXPECT_NE(line.find("\"round\":1,\"place\":"), std::string::npos) << line;
+        if (std::string(scene) == "sceneNewEnv") {
+            EXPECT_EQ(joined(a.lines), joined(play(1, 200, 2, scene, 1).lines)) << "the same seed races the same";
+        }
+    }
 }
 
 TEST(Bot, SameSeedPlaysTheSameRunsAndAnotherSeedOthers) {
@@ -151,7 +185,7 @@ TEST(Bot, RidesTheHeavyBikesEndlessScenesSteeringByTilt) {
     for (const char* scene : {"heavybikeGame", "heavybikeGameNew"}) {
         SCOPED_TRACE(scene);
         Vec3 at;
-        Session a = play(4, 12, 1, scene, &at), b = play(4, 12, 1, scene);
+        Session a = play(4, 12, 1, scene, 0, &at), b = play(4, 12, 1, scene);
         ASSERT_TRUE(a.outcome.error.empty()) << a.outcome.error;
         ASSERT_EQ(a.outcome.runs.size(), 1u);
         const RunRecord& r = a.outcome.runs[0];
@@ -203,6 +237,32 @@ TEST(Bot, AutoplayCommandWritesALinePerRunAndTheSummary) {
     EXPECT_EQ(WEXITSTATUS(std::system((std::string("'") + KR_GAME_EXE + "' --autoplay --scene 'bikeSelectLevel 2' >/dev/null 2>&1").c_str())), 2);
     EXPECT_EQ(WEXITSTATUS(std::system((std::string("'") + KR_GAME_EXE + "' --autoplay --runs 0 >/dev/null 2>&1").c_str())), 2);
     EXPECT_EQ(WEXITSTATUS(std::system((std::string("'") + KR_GAME_EXE + "' --runs 2 >/dev/null 2>&1").c_str())), 2);
+    fs::remove_all(dir);
+}
+
+// A bot race written down plays back with --scenario to the same end: its knock-down
+// checks hold where the bot saw them, and the round's card comes up as it did.
+TEST(Bot, ABotRaceWrittenAsAScenarioRidesTheSameRaceAgain) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("kr_botscript_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const std::string script = (dir / "race.json").string();
+    const std::string exe = std::string("'") + KR_GAME_EXE + "'";
+    std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY " + exe + " --autoplay --scene sceneNewEnv --seed 2 --seconds 200 --bot-script '" +
+                      script + "' >/dev/null 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    std::ifstream in(script);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_NE(text.str().find("\"scene\": \"sceneNewEnv\""), std::string::npos);
+    EXPECT_EQ(text.str().find("\"call\""), std::string::npos) << "input only";
+    EXPECT_EQ(text.str().find("\"set\""), std::string::npos) << "input only";
+    cmd = "env -u DISPLAY -u WAYLAND_DISPLAY " + exe + " --headless --scenario '" + script + "' >/dev/null 2>&1";
+    EXPECT_EQ(WEXITSTATUS(std::system(cmd.c_str())), 0) << "the written race replays to its end";
+    // One race of a race scene, with --autoplay only; rounds and levels 1 to 6.
+    for (const char* bad : {" --autoplay --scene endlessMode --bot-script x.json", " --autoplay --scene scene --runs 2 --bot-script x.json",
+                            " --bot-script x.json", " --autoplay --scene scene --level 7", " --level 2"})
+        EXPECT_EQ(WEXITSTATUS(std::system((exe + bad + " >/dev/null 2>&1").c_str())), 2) << bad;
     fs::remove_all(dir);
 }
 #endif

@@ -9,7 +9,7 @@
 //      |                                PlayerControl, controlsofPlayer, Common, attackRivals
 //      "biker_fat-01", "bike_body"      rider and bike meshes (skins, blink)
 //      "backPoint"                      the tail's box collider: contacts there are no hits
-//      "raycastpunch", "raycastkick"    probes tagged "PlayerAttack", colliders off
+//      "raycastpunch", "raycastkick"    probes tagged "PlayerAttack", colliders off, hit scorers
 //      "smokePosition", "raceSound", "shiftParticle", "shiftParticle2", "wheelFL", "wheelRL"
 #include "platform/core/engine.h"
 

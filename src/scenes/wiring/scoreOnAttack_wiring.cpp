@@ -9,4 +9,12 @@ void wire(scoreOnAttack& s, const PlayerBikeRig& bike, const Ref<GameObject>& sc
     wireHitScorer(s, bike, scorePop, clips::kAttack, clips::kPunch);
 }
 
+void wire(scoreOnAttack& s, const RaceBikeRig& bike) {
+    s.player = bike.bike;
+    s.kick = clips::kAttack;
+    s.punch = clips::kPunch;
+    s.kicksound = "kickSound";
+    s.punchsound = "punchSound";
+}
+
 }  // namespace kr::scenes

@@ -1,8 +1,8 @@
 // The hit scorer's own rules: what counts as touching a rival, and its race-level path
 // (100 a paid blow, the 0.75 s look on every qualifying contact, 200 for a rival found
-// down). The race scenes hold no rider yet, so the race path runs on a small fixture in
-// the loaded "scene": a rider with its controller, an armed probe carrying the scorer,
-// and a rival body that the test moves onto the probe.
+// down), on a small fixture in the loaded "scene": a rider with its controller, an armed
+// probe carrying the scorer, and a rival body that the test moves onto the probe. The
+// same rules on the scenes' own bike and rivals: tests/game/race/race_fight_test.cpp.
 #include <gtest/gtest.h>
 
 #include "game/scenes/endless_scene_fixture.h"

@@ -1,7 +1,9 @@
 // The time run of the real "endlessMode" scene: the clock warning picture the scene's
-// statsDisplay draws, and the checkpoint text the streamer pops up and clears away.
+// statsDisplay draws, the checkpoint text the streamer pops up and clears away, and the
+// clock that stops once the run is cleared.
 #include <gtest/gtest.h>
 
+#include "endless/endlessmodeGraphics.h"
 #include "endless/trackEndless.h"
 #include "game/scenes/endless_scene_fixture.h"
 #include "platform/gui/gui.h"
@@ -45,6 +47,22 @@ TEST_F(EndlessTimeRunTest, FirstClockWarningShowsOnceUnderFortyOneSeconds) {
     const Texture* pic = resources().texture(drawn[0]);
     ASSERT_NE(pic, nullptr) << drawn[0] << " is not a texture of the scene";
     EXPECT_TRUE(pic->valid());
+}
+
+// Cleared with two seconds on the clock: the clock keeps them, and no game over comes to
+// lay its card over the level-complete card.
+TEST_F(EndlessTimeRunTest, AClearedRunKeepsItsClockAndItsOneCard) {
+    track->timer = 2.0f;
+    endlessmodeGraphics::gameMode = "LevelComplete";
+    seconds(5);
+    EXPECT_EQ(endlessmodeGraphics::gameMode, "LevelComplete");
+    EXPECT_FLOAT_EQ(track->timer, 2.0f);
+    EXPECT_TRUE(named("CompletePanel")->activeSelf());
+    EXPECT_FALSE(named("OverPanel")->activeSelf());
+    // Riding on, the clock still runs out: the same two seconds end the run.
+    endlessmodeGraphics::gameMode = "Idle";
+    seconds(2.5f);
+    EXPECT_EQ(endlessmodeGraphics::gameMode, "GameOver");
 }
 
 TEST_F(EndlessTimeRunTest, CheckpointTextPopsUpAndGoesAfterItsLife) {
