@@ -20,6 +20,7 @@
 #include "platform/math/mathf.h"
 #include "platform/store/progress_store.h"
 #include "race/boostercollision.h"
+#include "state/money.h"
 #include "state/object_names.h"
 #include "state/scene_names.h"
 #include "state/store_keys.h"
@@ -154,9 +155,9 @@ void endlessmodeGraphics::creditCash() {
     Controller c = controller();
     if (addOneTime) {
         // The whole score of the run becomes cash; after a resume only what was gained since.
-        temp = c.score - c.newScore;
+        temp = kr::money::subtract(c.score, c.newScore);
         c.newScore = c.score;
-        c.cash += temp;
+        c.cash = kr::money::add(c.cash, temp);
         addOneTime = false;
     }
     kr::ProgressStore& st = kr::store();

@@ -8,6 +8,7 @@
 #include "platform/physics/collider.h"
 #include "race/opponentControl.h"
 #include "race/tallguyControls.h"
+#include "state/money.h"
 #include "state/object_names.h"
 #include "state/scene_names.h"
 
@@ -51,7 +52,7 @@ void score::onContactBegin(const kr::Collision& c) {
         if (!rider || !rider->isAttacking) return;
         if (tallguyControls::playAnimationOnce) {
             blowSound();
-            tallguyControls::score += kRaceHit;
+            tallguyControls::score = kr::money::add(tallguyControls::score, kRaceHit);
             tallguyControls::playAnimationOnce = false;
         }
         // Armed or not: the rival touched last is the one looked at.
@@ -89,7 +90,7 @@ void score::frameStep() {
     if (!oppoCrashed) return;
     if (opponentCrashedonce) {
         if (sc::activeIs(sc::kHeavyBikeEnvoirment) && tallguyControls::scoreOnce) {
-            tallguyControls::score += kRaceKnockDown;
+            tallguyControls::score = kr::money::add(tallguyControls::score, kRaceKnockDown);
             tallguyControls::scoreOnce = false;
         } else if (endlessLevel() && endlessTallguyControl::scoreOnce) {
             endlessTallguyControl::score += kEndlessKnockDown;

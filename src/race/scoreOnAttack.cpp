@@ -11,6 +11,7 @@
 #include "platform/store/progress_store.h"
 #include "race/PlayerControl.h"
 #include "race/opponentControls.h"
+#include "state/money.h"
 #include "state/object_names.h"
 #include "state/scene_names.h"
 #include "state/store_keys.h"
@@ -56,7 +57,7 @@ void scoreOnAttack::onContactBegin(const kr::Collision& c) {
         if (!pc || !pc->isAttacking) return;
         if (PlayerControl::soundOnce) {
             blowSound();
-            PlayerControl::score += kRaceHit;
+            PlayerControl::score = kr::money::add(PlayerControl::score, kRaceHit);
             PlayerControl::soundOnce = false;
         }
         oppo = c.gameObject;
@@ -93,7 +94,7 @@ void scoreOnAttack::frameStep() {
     if (opponentCrashedonce) {
         if (raceLevel()) {
             if (PlayerControl::scoreOnce) {
-                PlayerControl::score += kKnockDownBonus;
+                PlayerControl::score = kr::money::add(PlayerControl::score, kKnockDownBonus);
                 PlayerControl::scoreOnce = false;
             }
         } else if (endlessLevel()) {
