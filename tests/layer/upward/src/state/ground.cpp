@@ -1,3 +1,3 @@
 // Fixture: the ground floor reaching up (1).
-#include "state/object_names.h"
 #include "frontend/AdShow.h"
+#include "state/object_names.h"
