@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "frontend/LanguageTextComponent.h"
 #include "game/scenes/sound_scene_fixture.h"
+#include "platform/ui/ui_text.h"
+#include "scenes/prefabs/menu_widgets.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_rect.h"
 
@@ -15,13 +18,18 @@ namespace {
 
 class ScreenFitTest : public SoundSceneTest {};
 
+struct Size {
+    int w, h;
+};
+// The Options' two windows, then the fullscreen sizes of common displays.
+const Size kSizes[] = {{1280, 720}, {800, 600}, {1920, 1080}, {1024, 768}, {2560, 1080}, {1366, 768}};
+
+std::string sizeName(const Size& s) { return std::to_string(s.w) + "x" + std::to_string(s.h); }
+
 TEST_F(ScreenFitTest, EveryButtonOfEverySceneIsOnScreenAtEverySize) {
-    const struct {
-        int w, h;
-    } sizes[] = {{1280, 720}, {800, 600}, {1920, 1080}, {1024, 768}, {2560, 1080}, {1366, 768}};
     std::vector<std::string> faults;
     int checked = 0;
-    for (const auto& size : sizes) {
+    for (const Size& size : kSizes) {
         eng().screen().setSize(size.w, size.h);
         for (const auto& entry : scenes::catalogue()) {
             load(entry.name);
@@ -32,7 +40,7 @@ TEST_F(ScreenFitTest, EveryButtonOfEverySceneIsOnScreenAtEverySize) {
                 const Rect b = r->rect();
                 const float slack = 0.5f;
                 if (b.x < -slack || b.y < -slack || b.xMax() > size.w + slack || b.yMax() > size.h + slack)
-                    faults.push_back(std::to_string(size.w) + "x" + std::to_string(size.h) + " " + entry.name + " / " +
+                    faults.push_back(sizeName(size) + " " + entry.name + " / " +
                                      button->gameObject().name() + ": (" + std::to_string(b.x) + ", " +
                                      std::to_string(b.y) + ", " + std::to_string(b.width) + ", " +
                                      std::to_string(b.height) + ")");
@@ -43,6 +51,60 @@ TEST_F(ScreenFitTest, EveryButtonOfEverySceneIsOnScreenAtEverySize) {
     for (const std::string& f : faults) all += "\n  " + f;
     EXPECT_TRUE(faults.empty()) << faults.size() << " button(s) off screen:" << all;
     EXPECT_GT(checked, 300);
+}
+
+// A button's label in either language keeps clear of the button's edges (a label that
+// fills its button edge to edge reads as cut off).
+TEST_F(ScreenFitTest, EveryButtonLabelFitsItsButtonInBothLanguagesAtEverySize) {
+    std::vector<std::string> faults;
+    int checked = 0;
+    for (const Size& size : kSizes) {
+        eng().screen().setSize(size.w, size.h);
+        for (const auto& entry : scenes::catalogue()) {
+            load(entry.name);
+            for (UiButton* button : world().findObjectsOfType<UiButton>(true)) {
+                GameObject& go = button->gameObject();
+                const UiRect* r = go.getComponent<UiRect>();
+                const UiText* t = go.getComponent<UiText>();
+                const auto* l = go.getComponent<LanguageTextComponent>();
+                if (!r || !t || !l) continue;
+                ++checked;
+                const float room = 0.9f * r->rect().width;
+                for (const std::string& text : {l->EnglishText, l->ChineseText}) {
+                    const float wide = scenes::menu::estimatedTextWidth(LanguageTextComponent::lineBreaks(text), t->fontSize);
+                    if (wide > room)
+                        faults.push_back(sizeName(size) + " " + entry.name + " / " + go.name() + " \"" + text + "\" at " +
+                                         std::to_string(t->fontSize) + " px: " + std::to_string(int(wide)) + " of " +
+                                         std::to_string(int(r->rect().width)) + " px");
+                }
+            }
+        }
+    }
+    std::string all;
+    for (const std::string& f : faults) all += "\n  " + f;
+    EXPECT_TRUE(faults.empty()) << faults.size() << " label(s) too wide:" << all;
+    EXPECT_GT(checked, 200);
+}
+
+TEST(TextFitRules, WidthsGrowWithTheTextAndFittedSizesKeepAMargin) {
+    using scenes::menu::estimatedTextWidth;
+    using scenes::menu::fittedFontSize;
+    EXPECT_GT(estimatedTextWidth("Options", 30), estimatedTextWidth("Home", 30));
+    EXPECT_FLOAT_EQ(estimatedTextWidth("继续", 20), 40) << "a square a character";
+    EXPECT_FLOAT_EQ(estimatedTextWidth("ab\nabcd", 10), estimatedTextWidth("abcd", 10)) << "the widest line";
+    const struct {
+        int size;
+        float box;
+        int fitted;
+    } cases[] = {{30, 400, 30}, {30, 140, 22}, {30, 10, 10}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        const int s = fittedFontSize(c.size, c.box, "Options", "设置");
+        EXPECT_EQ(s, c.fitted);
+        if (s > 10) {
+            EXPECT_LE(estimatedTextWidth("Options", s), 0.8f * c.box);
+        }
+    }
 }
 
 }  // namespace
