@@ -8,8 +8,13 @@
 
 #include "frontend/LanguageTextComponent.h"
 #include "game/scenes/sound_scene_fixture.h"
+#include "state/scene_names.h"
 #include "platform/ui/ui_text.h"
 #include "scenes/prefabs/menu_widgets.h"
+#include "platform/gui/frame_times_box.h"
+#include "platform/gui/gui.h"
+#include "platform/ui/ui.h"
+#include "platform/ui/ui_action.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_rect.h"
 
@@ -23,6 +28,15 @@ struct Size {
 };
 // The Options' two windows, then the fullscreen sizes of common displays.
 const Size kSizes[] = {{1280, 720}, {800, 600}, {1920, 1080}, {1024, 768}, {2560, 1080}, {1366, 768}};
+
+// The part of an entry that shows: a label only where its text runs (one line assumed).
+Rect inked(const DrawEntry& e) {
+    if (e.kind != DrawKind::Label || e.text.empty() || e.text.find('\n') != std::string::npos) return e.rect;
+    const float w = std::min(e.rect.width, scenes::menu::estimatedTextWidth(e.text, e.fontSize));
+    const int column = static_cast<int>(e.alignment) % 3;  // left, centre, right
+    const float x = column == 0 ? e.rect.x : column == 1 ? e.rect.center().x - w / 2 : e.rect.xMax() - w;
+    return {x, e.rect.y, w, e.rect.height};
+}
 
 std::string sizeName(const Size& s) { return std::to_string(s.w) + "x" + std::to_string(s.h); }
 
@@ -84,6 +98,42 @@ TEST_F(ScreenFitTest, EveryButtonLabelFitsItsButtonInBothLanguagesAtEverySize) {
     for (const std::string& f : faults) all += "\n  " + f;
     EXPECT_TRUE(faults.empty()) << faults.size() << " label(s) too wide:" << all;
     EXPECT_GT(checked, 200);
+}
+
+// The F3 overlay covers nothing a player reads: no HUD figure, control or page title of
+// any scene (backdrops filling most of the screen aside), riding or on a page.
+TEST_F(ScreenFitTest, TheFrameTimesOverlayCoversNothingAPlayerReads) {
+    std::vector<std::string> faults;
+    for (const Size& size : {kSizes[0], kSizes[1], kSizes[2]}) {
+        eng().screen().setSize(size.w, size.h);
+        const Rect box = frameTimesBox(size.w, size.h);
+        const float screenArea = float(size.w) * float(size.h);
+        auto check = [&](const std::string& where, const DrawList& list) {
+            for (const DrawEntry& e : list) {
+                const Rect o = intersect(box, inked(e));
+                if (o.width * o.height <= 0 || e.rect.width * e.rect.height > 0.2f * screenArea) continue;
+                faults.push_back(sizeName(size) + " " + where + ": " + (e.object.empty() ? e.texture : e.object) + " \"" +
+                                 e.text + "\" at (" + std::to_string(int(e.rect.x)) + ", " + std::to_string(int(e.rect.y)) +
+                                 ", " + std::to_string(int(e.rect.width)) + ", " + std::to_string(int(e.rect.height)) + ")");
+            }
+        };
+        for (const auto& entry : scenes::catalogue()) {
+            load(entry.name);
+            frames(300);  // past the countdowns: the riding HUD is up
+            check(entry.name, ui(eng()).drawList());
+            check(entry.name, gui(eng()).drawList());
+        }
+        // The menu's own pages over the main page.
+        load(scenes::kMainMenu);
+        for (const char* page : {"MainMenu / MainMenuScript . ShowOptions", "ControlsPage / ControlsMenu . Open"}) {
+            ASSERT_TRUE(callAction(page)) << page;
+            frames(2);
+            check(page, ui(eng()).drawList());
+        }
+    }
+    std::string all;
+    for (const std::string& f : faults) all += "\n  " + f;
+    EXPECT_TRUE(faults.empty()) << faults.size() << " covered:" << all;
 }
 
 TEST(TextFitRules, WidthsGrowWithTheTextAndFittedSizesKeepAMargin) {
