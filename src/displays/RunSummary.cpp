@@ -31,8 +31,13 @@ void RunSummary::frameStep() {
     float distance = heavy ? endlessTallguyControl::distance : endlessmodeControl::distance;
     int cash = heavy ? endlessTallguyControl::cash : endlessmodeControl::cash;
     int earned = 0;
-    if (kr::GameObject* g = kr::find(kr::names::kGraphics))
-        if (auto* hud = g->getComponent<endlessmodeGraphics>()) earned = hud->temp;
+    if (kr::GameObject* g = kr::find(kr::names::kGraphics)) {
+        if (auto* hud = g->getComponent<endlessmodeGraphics>()) {
+            earned = hud->temp;
+            // A time run's own figure is the way left to the next gate: the card shows the ride.
+            if (hud->levels == 1) distance = hud->ridden;
+        }
+    }
     text->text = summary(kind, score, static_cast<int>(distance), earned, cash,
                          LanguageManager::mLanguage == Language::Chinese);
 }

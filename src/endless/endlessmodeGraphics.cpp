@@ -1,5 +1,6 @@
 #include "endless/endlessmodeGraphics.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -28,7 +29,7 @@
 KR_REGISTER_CLASS(endlessmodeGraphics) {
     KR_FIELDS(ispaused, pausePos, gameMode, adCount, isClear, deltaTime, _lastframetime);
     KR_FIELDS(circle1, circle2, circle3, blank, timeBar, distBar, cashBar, checkpointBar, bip, pausePanel, overPanel,
-              completePanel, levels, started, death, counternew, distance, textTime, addOneTime, temp);
+              completePanel, levels, started, death, counternew, distance, textTime, addOneTime, temp, ridden);
     KR_ACTIONS(Resume, Restart, GoHome, gameoverstatus);
 }
 
@@ -56,6 +57,16 @@ Controller controller() {
     return {endlessmodeControl::startGame, endlessmodeControl::isdead, endlessmodeControl::counter,
             endlessmodeControl::distance,  endlessmodeControl::score,  endlessmodeControl::newScore,
             endlessmodeControl::cash};
+}
+
+// How far the run's rider is from the start line, read off its own object.
+float riderFromStart() {
+    using namespace kr::scenes;
+    const kr::World& w = kr::engine().world();
+    const kr::Component* rider = activeIs(kHeavybikeGame) || activeIs(kHeavybikeGameNew)
+                                     ? static_cast<const kr::Component*>(w.findObjectOfType<endlessTallguyControl>())
+                                     : w.findObjectOfType<endlessmodeControl>();
+    return rider ? rider->gameObject().transform().position().z + endlessmodeControl::kDistanceOrigin : 0.0f;
 }
 
 int fontFor(float w, float share) { return kr::mathf::roundToInt(w * share); }
@@ -105,6 +116,7 @@ void endlessmodeGraphics::start() {
 }
 
 void endlessmodeGraphics::frameStep() {
+    if (const Controller c = controller(); c.startGame && !c.isdead) ridden = std::max(ridden, riderFromStart());
     // Esc or the pad's Start pauses a ride, as the pause button does; not while something
     // else holds the game (the skip offer and its video stop time themselves).
     if (gameMode == kr::runstate::kIdle && started && !death && kr::time::timeScale() > 0) {

@@ -2,11 +2,15 @@
 // statsDisplay draws, and the checkpoint text the streamer pops up and clears away.
 #include <gtest/gtest.h>
 
+#include "endless/endlessmodeGraphics.h"
 #include "endless/trackEndless.h"
 #include "game/scenes/endless_scene_fixture.h"
 #include "platform/gui/gui.h"
 #include "platform/render/text_mesh.h"
 #include "platform/resources/resources.h"
+#include "platform/ui/ui_text.h"
+#include "state/object_names.h"
+#include "state/run_states.h"
 
 namespace kr::test {
 namespace {
@@ -69,6 +73,31 @@ TEST_F(EndlessTimeRunTest, CheckpointTextPopsUpAndGoesAfterItsLife) {
     EXPECT_NE(world().find("scorePop(Clone)"), nullptr) << "still up well within its 1.5 s";
     seconds(0.3f);
     EXPECT_EQ(world().find("scorePop(Clone)"), nullptr);
+}
+
+// The time run's own distance counts down to the next gate; the cards show the ride.
+TEST_F(EndlessTimeRunTest, TheCardsShowTheDistanceRiddenNotTheWayToTheNextGate) {
+    GameObject* root = named("PlayerRoot");
+    ASSERT_NE(root, nullptr);
+    ASSERT_TRUE(track->previousTime);
+    const Vec3 p = root->transform().position();
+    const float gz = track->previousTime->transform().position().z;
+    root->transform().setPosition({p.x, p.y, gz + 4});  // past the first gate
+    frames(3);
+    GameObject* next = world().find(names::kTimeGate);
+    ASSERT_NE(next, nullptr);
+    root->transform().setPosition({p.x, p.y, next->transform().position().z - 60});  // just short of the next
+    seconds(0.5f);
+    const float ridden = bike()->transform().position().z + endlessmodeControl::kDistanceOrigin;
+    ASSERT_GT(ridden, 1000.0f);
+    ASSERT_LT(endlessmodeControl::distance, ridden - 100) << "the figure the HUD keeps is the way to the next gate";
+    endlessmodeGraphics::gameMode = runstate::kGameOver;
+    frames(3);
+    const std::string figures = named("OverPanelFigures")->getComponent<UiText>()->text;
+    const size_t at = figures.find("Distance  ");
+    ASSERT_NE(at, std::string::npos) << figures;
+    const int shown = std::stoi(figures.substr(at + 10));
+    EXPECT_NEAR(shown, ridden, 30.0f) << figures;
 }
 
 }  // namespace
