@@ -49,16 +49,18 @@ ResultCardRig buildResultCard(World& w, const std::string& name, const char* eng
     f->raycastTarget = false;
 
     float n = static_cast<float>(buttons.size()), gap = 0.04f, width = (0.9f - gap * (n - 1)) / n;
+    // One size for every label of the row, the largest at which each keeps clear of its
+    // button's edges in both languages.
+    const float buttonWidth = 0.56f * width * float(engine().screen().width());
+    int labelSize = menu::screenFontSize(30);
+    for (const CardButton& b : buttons) labelSize = menu::fittedFontSize(labelSize, buttonWidth, b.english, b.chinese);
     for (size_t i = 0; i < buttons.size(); ++i) {
         const CardButton& b = buttons[i];
         UiRect* r = element(w, b.name, &root->gameObject());
         r->setRelative({0.05f + static_cast<float>(i) * (width + gap), 0.72f, width, 0.2f});
         r->controlName = b.name;
         r->gameObject().addComponent<UiImage>()->texture = textures::kResultButton;
-        // The label keeps clear of the button's edges in both languages.
-        const float buttonWidth = 0.56f * width * float(engine().screen().width());
-        UiText* label = bilingualText(r->gameObject(), b.english, b.chinese, 30, Color::white());
-        label->fontSize = menu::fittedFontSize(label->fontSize, buttonWidth, b.english, b.chinese);
+        bilingualText(r->gameObject(), b.english, b.chinese, 30, Color::white())->fontSize = labelSize;
         r->gameObject().addComponent<UiButton>()->onClick = b.onClick;
     }
     root->gameObject().setActive(false);
