@@ -19,6 +19,8 @@
 #include <vector>
 
 #include "app/bot/bot.h"
+#include "endless/WeaponBehavior.h"
+#include "endless/endlessmodeControl.h"
 #include "app/game_setup.h"
 #include "platform/ads/ads.h"
 #include "platform/backend/gl/gl_fill_floor.h"
@@ -93,7 +95,23 @@ struct CarsInView {
     }
 };
 
-void endlessFrames(benchmark::State& state, bool draw, int extraCars = 0, MeshPtr car = nullptr) {
+// The gun burst held for the whole measurement: a gun view again as soon as one ends,
+// the trigger kept down and the clip kept full, so every frame has the muzzle flash,
+// tracers, sparks and smoke, shells on the road and up to 30 s of bullet marks, and the
+// cars the burst blows up.
+void holdGunBurst(Engine& engine) {
+    GameObject* bike = engine.world().find(names::kPlayerBike);
+    auto* rider = bike ? bike->getComponent<endlessmodeControl>() : nullptr;
+    if (!rider) return;
+    if (!endlessmodeControl::camOn) rider->MotouAtk(1);
+    endlessmodeControl::isFire = true;
+    for (const char* mount : {"pistolMount", "pistol2Mount"})
+        if (GameObject* m = engine.world().find(mount))
+            if (auto* gun = m->getComponent<WeaponBehavior>()) gun->bulletsLeft = gun->bulletsPerClip;
+}
+
+void endlessFrames(benchmark::State& state, bool draw, int extraCars = 0, MeshPtr car = nullptr,
+                   void (*beforeFrame)(Engine&) = nullptr) {
     log::setQuiet(true);
     auto engine = makeEngine();
     engine->scenes().loadNow(engine->scenes().indexOf("endlessMode"));
@@ -110,6 +128,7 @@ void endlessFrames(benchmark::State& state, bool draw, int extraCars = 0, MeshPt
     auto step = [&](bool drawIt) {
         bot.restartAfterResult();
         bot.act();
+        if (beforeFrame) beforeFrame(*engine);
         session->frame(drawIt);
     };
     // Past the countdown, so the ride, the traffic and the whole HUD are on screen.
@@ -122,6 +141,7 @@ void endlessFrames(benchmark::State& state, bool draw, int extraCars = 0, MeshPt
         bot.restartAfterResult();
         bot.act();
         extra.follow(*engine);
+        if (beforeFrame) beforeFrame(*engine);
         auto t0 = std::chrono::steady_clock::now();
         double c0 = processCpuMs();
         session->frame(draw);
@@ -133,8 +153,9 @@ void endlessFrames(benchmark::State& state, bool draw, int extraCars = 0, MeshPt
     const char* shots = std::getenv("KR_BENCH_SHOTS");
     backend::RenderReport r = session->report(false);
     if (draw && shots && *shots) {
-        std::string file = extraCars ? "endless_" + std::to_string(extraCars) + (car ? "_game_cars" : "_box_cars")
-                                     : std::string("endless");
+        std::string file = extraCars     ? "endless_" + std::to_string(extraCars) + (car ? "_game_cars" : "_box_cars")
+                           : beforeFrame ? std::string("endless_gun_burst")
+                                         : std::string("endless");
         std::string path = std::string(shots) + "/" + file + ".png", why;
         session->report(true);
         if (!session->writePng(path, &why))
@@ -164,11 +185,15 @@ void BM_EndlessModeSimulationOnly(benchmark::State& state) { endlessFrames(state
 void BM_EndlessModeFrame400Cars(benchmark::State& state) { endlessFrames(state, true, 400); }
 // The same with the body of the game's own traffic car.
 void BM_EndlessModeFrame400GameCars(benchmark::State& state) { endlessFrames(state, true, 400, scenes::meshes::carShell()); }
+// The gun burst's frame: tracers, flash, marks, shells and blown-up cars (goal: median
+// at most 4 ms).
+void BM_EndlessModeFrameGunBurst(benchmark::State& state) { endlessFrames(state, true, 0, nullptr, holdGunBurst); }
 
 BENCHMARK(BM_EndlessModeFrame)->Unit(benchmark::kMillisecond)->Iterations(600)->UseRealTime();
 BENCHMARK(BM_EndlessModeSimulationOnly)->Unit(benchmark::kMillisecond)->Iterations(600)->UseRealTime();
 BENCHMARK(BM_EndlessModeFrame400Cars)->Unit(benchmark::kMillisecond)->Iterations(600)->UseRealTime();
 BENCHMARK(BM_EndlessModeFrame400GameCars)->Unit(benchmark::kMillisecond)->Iterations(600)->UseRealTime();
+BENCHMARK(BM_EndlessModeFrameGunBurst)->Unit(benchmark::kMillisecond)->Iterations(600)->UseRealTime();
 
 // The rasteriser's floor at the same size in the same kind of context: a clear and one
 // (two) flat full-screen layers, nothing of ours. A drawn figure minus this is what our

@@ -107,6 +107,8 @@ frame_row("2. endlessMode frame 1280x720, llvmpipe 2 threads", "BM_EndlessModeFr
 box = find("bench_render", "BM_EndlessModeFrame400Cars")
 detail = f"; box cars {box['median_ms']:.2f} ms" if box and "median_ms" in box else ""
 frame_row("3. the same + 400 copies of the traffic car", "BM_EndlessModeFrame400GameCars", 8, detail)
+frame_row("3b. endlessMode frame with the gun burst held (tracers, flash, marks, shells)",
+          "BM_EndlessModeFrameGunBurst", 4)
 
 r = find("bench_scene_switch", "BM_GarageToEndlessRun")
 if r and "first_ms" in r:

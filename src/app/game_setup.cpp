@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "frontend/LanguageManager.h"
 #include "platform/ads/ads.h"
@@ -48,7 +49,7 @@ StoreKeyKinds gameKeyKinds() {
     return kinds;
 }
 
-std::unique_ptr<Engine> makeGame(const GameSetup& setup) {
+std::unique_ptr<Engine> makeGame(const GameSetup& setup, std::unique_ptr<AdService> adService) {
     ClassRegistry::instance().resetAll();
     auto engine = std::make_unique<Engine>(setup.seed);
     engine->screen().setSize(setup.screenWidth, setup.screenHeight);
@@ -57,12 +58,13 @@ std::unique_ptr<Engine> makeGame(const GameSetup& setup) {
     // then what answers between frames, then the simulation, then what draws.
     installUi(*engine);  // input, immediate GUI, retained UI
     // The player's key bindings live beside the progress; a run on an in-memory store
-    // (a scenario, a test) starts from the defaults and writes nothing.
-    std::string bindingsDir;
+    // (a scenario, a test) starts from the defaults and writes nothing, unless it names a folder.
+    std::string bindingsDir = setup.bindingsDir;
     if (setup.store == StoreKind::File) bindingsDir = resolveDataDir(setup.dataDir).path;
     engine->addModule(std::make_unique<KeyBindings>(*engine, bindingsDir));
-    // The desktop service: rewarded videos play as an overlay, headless too (tests swap in a fake).
-    engine->addModule(std::make_unique<Ads>(std::make_unique<DesktopAdService>(*engine)));
+    // The desktop service: rewarded videos play as an overlay, headless too.
+    if (!adService) adService = std::make_unique<DesktopAdService>(*engine);
+    engine->addModule(std::make_unique<Ads>(std::move(adService)));
     if (setup.store == StoreKind::File) engine->addModule(openProgressStore(setup.dataDir, gameKeyKinds()));
     else engine->addModule(std::make_unique<ProgressStore>());
     engine->addModule(std::make_unique<PhysicsWorld>());

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/cli.h"
+#include "platform/ads/ad_service.h"
 #include "platform/core/engine.h"
 #include "platform/store/store_value.h"
 
@@ -19,6 +20,7 @@ struct GameSetup {
     std::string language = "en";   // the device language the game sees
     StoreKind store = StoreKind::Memory;
     std::string dataDir;           // File store: empty means the default data folder
+    std::string bindingsDir;       // Memory store: a folder of key bindings to read and save (tests)
 };
 
 GameSetup setupFrom(const Options& o);
@@ -28,7 +30,8 @@ std::string languageFromEnvironment();
 StoreKeyKinds gameKeyKinds();
 
 // The engine is current from here on. Class-wide values are reset; no scene is loaded.
-std::unique_ptr<Engine> makeGame(const GameSetup& setup);
+// Adverts go to `adService`, or to the desktop's overlay when none is given (tests pass a fake).
+std::unique_ptr<Engine> makeGame(const GameSetup& setup, std::unique_ptr<AdService> adService = nullptr);
 
 // A second game on the same data folder still runs, but must not believe it saves.
 void warnIfStoreNotOwned();

@@ -4,8 +4,7 @@
 #include "displays/styleGui.h"
 #include "platform/core/log.h"
 #include "platform/store/progress_store.h"
-#include "race/PlayerControl.h"
-#include "race/tallguyControls.h"
+#include "race/race_seat.h"
 #include "state/run_states.h"
 #include "state/object_names.h"
 #include "state/store_keys.h"
@@ -45,13 +44,9 @@ void Common::frameStep() {
             }
         }
     }
-    bool lapDone = false;
-    if (heavy) {
-        lapDone = tallguyControls::lapCompletebool;
-    } else {
-        const auto* rider = gameObject().getComponent<PlayerControl>();
-        lapDone = rider && rider->lapcompleted;
-    }
+    const kr::race::Seat s = kr::race::seat(heavy ? kr::race::Family::Heavy : kr::race::Family::Light, &gameObject());
+    // The heavy count stops as the winning finish starts, the light one at the finish.
+    const bool lapDone = heavy ? s.finishing() : s.rider && s.rider->lapcompleted;
     if (!lapDone) recount();
 }
 

@@ -4,8 +4,7 @@
 #include <cstdio>
 
 #include "displays/hideit.h"
-#include "endless/endlessTallguyControl.h"
-#include "endless/endlessmodeControl.h"
+#include "endless/endless_seat.h"
 #include "endless/endlessmodeGraphics.h"
 #include "frontend/LanguageManager.h"
 #include "platform/core/log.h"
@@ -199,33 +198,18 @@ void MissionSet::setTargets() {
 }
 
 void MissionSet::copyRun() {
-    const bool light = kr::scenes::activeIs(kr::scenes::kKnockout);
-    const bool heavy = kr::scenes::activeIs(kr::scenes::kHeavybikeGameNew);
-    if (light) {
-        cash = endlessmodeControl::score;
-        carhited = endlessmodeControl::carHitCount;
-        crashcount = endlessmodeControl::crashCount;
-        stunt = endlessmodeControl::stuntCount;
-        attackcount = endlessmodeControl::Playerattackcount;
-        totalCash = endlessmodeControl::cash;
-        distance = endlessmodeControl::distance;
-        start = endlessmodeControl::startGame;
-        auto* c = player ? player->getComponent<endlessmodeControl>() : nullptr;
-        iscrash = c && c->crash;
-    } else if (heavy) {
-        cash = endlessTallguyControl::score;
-        carhited = endlessTallguyControl::carHitCount;
-        crashcount = endlessTallguyControl::crashCount;
-        stunt = endlessTallguyControl::stuntcounter;
-        attackcount = endlessTallguyControl::Playerattackcount;
-        totalCash = endlessTallguyControl::cash;
-        distance = endlessTallguyControl::distance;
-        start = endlessTallguyControl::startGame;
-        auto* c = player ? player->getComponent<endlessTallguyControl>() : nullptr;
-        iscrash = c && c->crash;
-    } else {
-        return;
-    }
+    // Missions are the objective runs' alone.
+    if (!kr::scenes::activeIs(kr::scenes::kKnockout) && !kr::scenes::activeIs(kr::scenes::kHeavybikeGameNew)) return;
+    const kr::endless::Seat s = kr::endless::seat(player.get());
+    cash = s.score;
+    carhited = s.carHitCount;
+    crashcount = s.crashCount;
+    stunt = s.stunts;
+    attackcount = s.Playerattackcount;
+    totalCash = s.cash;
+    distance = s.distance;
+    start = s.startGame;
+    iscrash = s.down();
     carCount = hideit::carCount;
     boostCount = boostercollision::boostCount;
     gameMode = endlessmodeGraphics::gameMode;
@@ -248,7 +232,7 @@ void MissionSet::complete() {
         return;
     }
     const float z = player->transform().position().z;
-    const bool heavy = kr::scenes::activeIs(kr::scenes::kHeavybikeGameNew);
+    const bool heavy = kr::endless::seat().heavy();
     if (lapComplete) lapComplete->transform().setPosition(gateAt(z, heavy));
     if (snowEnterance) snowEnterance->transform().setPosition(snowAt(z));
     once = false;

@@ -3,7 +3,7 @@
 #include "displays/styleGui.h"
 #include "frontend/LanguageManager.h"
 #include "platform/ui/ui_text.h"
-#include "race/PlayerControl.h"
+#include "race/race_seat.h"
 #include "state/object_names.h"
 
 KR_REGISTER_CLASS(RaceSummary) {
@@ -23,6 +23,6 @@ void RaceSummary::frameStep() {
     if (!text) return;
     kr::GameObject* g = kr::find(kr::names::kGraphics);
     const styleGui* hud = g ? g->getComponent<styleGui>() : nullptr;
-    text->text = summary(kind, PlayerControl::score, hud ? hud->positionText() : std::string(), hud ? hud->klevel : 1,
+    text->text = summary(kind, kr::race::seat(kr::race::Family::Light).score, hud ? hud->positionText() : std::string(), hud ? hud->klevel : 1,
                          LanguageManager::mLanguage == Language::Chinese);
 }

@@ -3,15 +3,12 @@
 #include <algorithm>
 
 #include "displays/MissionSet.h"
-
-#include "endless/endlessTallguyControl.h"
-#include "endless/endlessmodeControl.h"
+#include "endless/endless_seat.h"
 #include "endless/endlessmodeGraphics.h"
 #include "frontend/LanguageManager.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/ui_text.h"
 #include "state/object_names.h"
-#include "state/scene_names.h"
 
 KR_REGISTER_CLASS(RunSummary) {
     KR_FIELDS(kind);
@@ -32,12 +29,9 @@ std::string RunSummary::summary(Kind kind, int score, int distance, int cashEarn
 void RunSummary::frameStep() {
     auto* text = gameObject().getComponent<kr::UiText>();
     if (!text) return;
-    using namespace kr::scenes;
-    const bool heavy = activeIs(kHeavybikeGame) || activeIs(kHeavybikeGameNew);
-    int score = heavy ? endlessTallguyControl::score : endlessmodeControl::score;
-    float distance = heavy ? endlessTallguyControl::distance : endlessmodeControl::distance;
-    int cash = heavy ? endlessTallguyControl::cash : endlessmodeControl::cash;
+    const kr::endless::Seat run = kr::endless::seat();
     int earned = 0;
+    float distance = run.distance;
     if (kr::GameObject* g = kr::find(kr::names::kGraphics)) {
         if (auto* hud = g->getComponent<endlessmodeGraphics>()) {
             earned = hud->temp;
@@ -46,7 +40,7 @@ void RunSummary::frameStep() {
         }
     }
     const bool chinese = LanguageManager::mLanguage == Language::Chinese;
-    text->text = summary(kind, score, static_cast<int>(distance), earned, cash, chinese, missionProgress(chinese));
+    text->text = summary(kind, run.score, static_cast<int>(distance), earned, run.cash, chinese, missionProgress(chinese));
     if (baseFontSize_ == 0) baseFontSize_ = text->fontSize;
     const int lines = 1 + static_cast<int>(std::count(text->text.begin(), text->text.end(), '\n'));
     if (const auto* r = gameObject().getComponent<kr::UiRect>())

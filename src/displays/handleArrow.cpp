@@ -1,14 +1,12 @@
 #include "displays/handleArrow.h"
 
-#include "endless/endlessTallguyControl.h"
-#include "endless/endlessmodeControl.h"
+#include "endless/endless_seat.h"
 #include "frontend/LanguageManager.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/log.h"
 #include "platform/gui/gui.h"
-#include "race/PlayerControl.h"
-#include "race/tallguyControls.h"
+#include "race/race_seat.h"
 #include "state/scene_names.h"
 #include "world/GamePanel.h"
 #include "world/MotorCamera.h"
@@ -92,11 +90,11 @@ void handleArrow::raceStart() {
     start = true;
     switch (startsFor(kr::activeSceneName())) {
         case Starts::RaceLight:
-            PlayerControl::startGame = true;
+            kr::race::seat(kr::race::Family::Light).startGame = true;
             MotorCamera::followPlayer = true;
             break;
         case Starts::EndlessLight:
-            endlessmodeControl::startGame = true;
+            kr::endless::seat(kr::endless::Family::Light).startGame = true;
             if (gamePanel) {
                 gamePanel->ShowPanel();
             } else {
@@ -105,11 +103,11 @@ void handleArrow::raceStart() {
             MotorCamera::followPlayer = true;
             break;
         case Starts::RaceHeavy:
-            tallguyControls::startGame = true;
+            kr::race::seat(kr::race::Family::Heavy).startGame = true;
             camFollow::follow = true;
             break;
         case Starts::EndlessHeavy:
-            endlessTallguyControl::startGame = true;
+            kr::endless::seat(kr::endless::Family::Heavy).startGame = true;
             camFollow::follow = true;
             break;
         case Starts::Nothing:

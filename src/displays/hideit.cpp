@@ -1,8 +1,7 @@
 #include "displays/hideit.h"
 
 #include "displays/pop_up.h"
-#include "endless/endlessTallguyControl.h"
-#include "endless/endlessmodeControl.h"
+#include "endless/endless_seat.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/log.h"
@@ -45,7 +44,7 @@ void hideit::frameStep() {
     }
     if (scoreOnce) {
         if (int payer = payerFor(kr::activeSceneName())) {
-            (payer == 1 ? endlessmodeControl::score : endlessTallguyControl::score) += 50;
+            kr::endless::seat(payer == 2 ? kr::endless::Family::Heavy : kr::endless::Family::Light).score += 50;
             kr::display::popUp(scorePop, "+50", player->transform().position() + kr::Vec3(0, 2, 8));
             ++carCount;
         }

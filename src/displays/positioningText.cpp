@@ -2,7 +2,7 @@
 
 #include "platform/core/log.h"
 #include "platform/render/text_mesh.h"
-#include "race/tallguyControls.h"
+#include "race/race_seat.h"
 
 KR_REGISTER_CLASS(positioningText) {
     KR_FIELDS(positionNo, position, bike1, bike2, bike3, bike4, playerBike, itself);
@@ -40,7 +40,7 @@ void positioningText::start() {
 void positioningText::frameStep() {
     if (auto e = mirroredEuler(transform().localScale().x, {90, 360, 0}, {270, 180, 0}))
         qLeft = kr::Quat::euler(e->x, e->y, e->z);
-    if (!tallguyControls::lapCompletebool && itself) {
+    if (!kr::race::seat(kr::race::Family::Heavy).finishing() && itself) {
         position = rank(itself->transform().position().z,
                         {worldZ(bike1), worldZ(bike2), worldZ(bike3), worldZ(bike4), worldZ(playerBike)});
     }

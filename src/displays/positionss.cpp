@@ -2,7 +2,7 @@
 
 #include "displays/positioningText.h"
 #include "platform/core/log.h"
-#include "race/PlayerControl.h"
+#include "race/race_seat.h"
 #include "state/object_names.h"
 
 KR_REGISTER_CLASS(positionss) {
@@ -18,8 +18,7 @@ void positionss::frameStep() {
     if (auto e = positioningText::mirroredEuler(transform().localScale().x, {0, 0, 0}, {0, 180, 0}))
         qLeft = kr::Quat::euler(e->x, e->y, e->z);
     kr::GameObject* lead = kr::find(kr::names::kPlayerBike);
-    const auto* rider = lead ? lead->getComponent<PlayerControl>() : nullptr;
-    bool lapDone = rider && rider->lapCompletebool;
+    bool lapDone = kr::race::seat(kr::race::Family::Light, lead).finishing();
     if (!lapDone && itself) {
         using P = positioningText;
         position = P::rank(itself->transform().position().z, {P::worldZ(bike1), P::worldZ(bike2), P::worldZ(bike3),

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "endless/endlessTallguyControl.h"
-#include "endless/endlessmodeControl.h"
+#include "endless/endless_seat.h"
 #include "endless/endlessmodeGraphics.h"
 #include "endless/trackEndless.h"
 #include "displays/hideit.h"
@@ -13,6 +12,7 @@
 #include "race/boostercollision.h"
 #include "state/scene_names.h"
 #include "state/run_states.h"
+#include "state/run_kinds.h"
 #include "state/store_keys.h"
 
 KR_REGISTER_CLASS(statsDisplay) {
@@ -69,25 +69,23 @@ void statsDisplay::frameStep() {
 }
 
 void statsDisplay::copyRun() {
-    using namespace kr::scenes;
-    bool light = activeIs(kEndlessMode) || activeIs(kKnockout);
-    bool heavy = activeIs(kHeavybikeGame) || activeIs(kHeavybikeGameNew);
-    if (!light && !heavy) return;
-    cash = light ? endlessmodeControl::score : endlessTallguyControl::score;
-    carhited = light ? endlessmodeControl::carHitCount : endlessTallguyControl::carHitCount;
-    crashcount = light ? endlessmodeControl::crashCount : endlessTallguyControl::crashCount;
+    if (!kr::scenes::activeIsEndless()) return;
+    const kr::endless::Seat s = kr::endless::seat();
+    cash = s.score;
+    carhited = s.carHitCount;
+    crashcount = s.crashCount;
     carCount = hideit::carCount;
-    stunt = light ? endlessmodeControl::stuntCount : endlessTallguyControl::stuntcounter;
+    stunt = s.stunts;
     boostCount = boostercollision::boostCount;
-    totalCash = light ? endlessmodeControl::cash : endlessTallguyControl::cash;
-    distance = static_cast<int>(light ? endlessmodeControl::distance : endlessTallguyControl::distance);
-    start = light ? endlessmodeControl::startGame : endlessTallguyControl::startGame;
-    iscrash = light ? endlessmodeControl::isdead : endlessTallguyControl::isdead;
+    totalCash = s.cash;
+    distance = static_cast<int>(s.distance);
+    start = s.startGame;
+    iscrash = s.isdead;
     gameMode = endlessmodeGraphics::gameMode;
 }
 
 void statsDisplay::onGui() {
-    if (endlessmodeGraphics::gameMode != kr::runstate::kIdle || !start || iscrash || level != 1) return;
+    if (endlessmodeGraphics::gameMode != kr::runstate::kIdle || !start || iscrash || level != kr::runkind::kTime) return;
     kr::Gui& g = kr::gui();
     g.setDepth(-1);
     raise(warningFor(timerval));

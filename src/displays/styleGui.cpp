@@ -13,6 +13,7 @@
 #include "platform/math/mathf.h"
 #include "platform/store/progress_store.h"
 #include "race/PlayerControl.h"
+#include "race/race_seat.h"
 #include "state/money.h"
 #include "state/object_names.h"
 #include "state/scene_names.h"
@@ -40,8 +41,8 @@ float realNow() { return static_cast<float>(kr::time::realtimeSinceStartup()); }
 }  // namespace
 
 rh::Run styleGui::run() const {
-    return {PlayerControl::isdead, PlayerControl::startGame, PlayerControl::score,
-            PlayerControl::cash,   PlayerControl::distance,  PlayerControl::high};
+    const kr::race::Seat s = kr::race::seat(kr::race::Family::Light);
+    return {s.isdead, s.startGame, s.score, s.cash, s.distance, s.high};
 }
 
 // ---- hooks ----

@@ -1,7 +1,7 @@
 #include "endless/Opponentendless.h"
 
 #include "displays/handleArrow.h"
-#include "endless/endless_rider_view.h"
+#include "endless/endless_seat.h"
 #include "endless/rival_look.h"
 #include "platform/physics/rigidbody.h"
 
@@ -26,12 +26,12 @@ void Opponentendless::awake() {
 
 void Opponentendless::fixedStep() {
     if (!handleArrow::start || crashed) return;
-    en::RiderView v = en::readRider(player.get());
+    const en::Seat s = en::seat(player.get());
     // Nothing in the light scenes sets `start` by the book; the wheels of a riding rival
     // should turn there too, so it follows the scene's rider everywhere.
-    start = v.startGame;
-    playerCrashed = v.crash;
-    lapclear = v.lapcompleted;
+    start = s.started();
+    playerCrashed = s.down();
+    lapclear = s.finished();
     if (start && !lapclear && !playerCrashed) {
         const float turnBy = 1000.0f * kr::time::deltaTime();
         for (const auto& w : {wheelFL, wheelRL})

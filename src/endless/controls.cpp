@@ -1,7 +1,7 @@
 #include "endless/controls.h"
 
 #include "displays/handleArrow.h"
-#include "endless/endless_rider_view.h"
+#include "endless/endless_seat.h"
 #include "endless/rival_look.h"
 #include "platform/physics/rigidbody.h"
 #include "state/object_names.h"
@@ -39,11 +39,11 @@ void controls::awake() {
 }
 
 void controls::fixedStep() {
-    en::RiderView v = en::readRider(player.get());
-    start = v.startGame;
-    playerCrashed = v.crash;
-    skip = v.skipClicked;
-    lapclear = v.lapcompleted;
+    const en::Seat s = en::seat(player.get());
+    start = s.started();
+    playerCrashed = s.down();
+    skip = s.rider && s.rider->skipClicked;
+    lapclear = s.finished();
     if (start && !crashed && !isAttacking && !unstability && !lapclear && !en::clipPlaying(gameObject(), en::kDeathClip) &&
         !en::clipPlaying(gameObject(), en::kStartBikeClip)) {
         en::showFeet(leftFoot, rightFoot, true);

@@ -1,7 +1,7 @@
 #include "endless/endlessAttack.h"
 
 #include "endless/Opponentendless.h"
-#include "endless/endless_rider_view.h"
+#include "endless/endless_seat.h"
 #include "endless/rider_rig.h"
 #include "endless/rival_hits.h"
 #include "endless/rival_look.h"
@@ -24,7 +24,7 @@ void endlessAttack::start() {
 }
 
 void endlessAttack::onContactBegin(const kr::Collision& c) {
-    attacking = en::readRider(Player.get()).isAttacking;
+    attacking = en::seat(Player.get()).attacking();
     if (!c.gameObject || c.gameObject->tag() != kr::tags::kPlayerAttack || !attacking) return;
     en::addPlayerAttack();
     auto* rider = gameObject().getComponent<Opponentendless>();

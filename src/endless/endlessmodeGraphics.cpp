@@ -6,6 +6,7 @@
 
 #include "displays/hideit.h"
 #include "endless/endlessTallguyControl.h"
+#include "endless/endless_seat.h"
 #include "endless/endlessmodeControl.h"
 #include "endless/trackEndless.h"
 #include "frontend/AdShow.h"
@@ -23,6 +24,7 @@
 #include "race/boostercollision.h"
 #include "state/money.h"
 #include "state/object_names.h"
+#include "state/run_kinds.h"
 #include "state/scene_names.h"
 #include "state/store_keys.h"
 
@@ -37,36 +39,16 @@ namespace {
 
 bool soundOff() { return kr::store().getInt(kr::keys::kSoundOff) != 0; }
 
-// The run's controller: the light rider's class-wide values in "endlessMode" and
-// "knockout", the heavy rider's in the heavy scenes.
-struct Controller {
-    bool& startGame;
-    bool& isdead;
-    int& counter;
-    float& distance;
-    int& score;
-    int& newScore;
-    int& cash;
-};
-Controller controller() {
-    using namespace kr::scenes;
-    if (activeIs(kHeavybikeGame) || activeIs(kHeavybikeGameNew))
-        return {endlessTallguyControl::startGame, endlessTallguyControl::isdead, endlessTallguyControl::counter,
-                endlessTallguyControl::distance,  endlessTallguyControl::score,  endlessTallguyControl::newscore,
-                endlessTallguyControl::cash};
-    return {endlessmodeControl::startGame, endlessmodeControl::isdead, endlessmodeControl::counter,
-            endlessmodeControl::distance,  endlessmodeControl::score,  endlessmodeControl::newScore,
-            endlessmodeControl::cash};
-}
-
-// How far the run's rider is from the start line, read off its own object.
+// How far the run's rider is from its start line, read off the object its controller is on.
 float riderFromStart() {
-    using namespace kr::scenes;
-    const kr::World& w = kr::engine().world();
-    const kr::Component* rider = activeIs(kHeavybikeGame) || activeIs(kHeavybikeGameNew)
-                                     ? static_cast<const kr::Component*>(w.findObjectOfType<endlessTallguyControl>())
-                                     : w.findObjectOfType<endlessmodeControl>();
-    return rider ? rider->gameObject().transform().position().z + endlessmodeControl::kDistanceOrigin : 0.0f;
+    using kr::endless::Family;
+    const Family f = kr::endless::sceneFamily();
+    const float origin =
+        f == Family::Heavy ? endlessTallguyControl::kDistanceOrigin : endlessmodeControl::kDistanceOrigin;
+    for (kr::GameObject* go : kr::findAllWithTag(kr::tags::kPlayer))
+        if (const kr::Component* c = kr::endless::controllerOn(f, go))
+            return c->gameObject().transform().position().z + origin;
+    return 0.0f;
 }
 
 int fontFor(float w, float share) { return kr::mathf::roundToInt(w * share); }
@@ -116,7 +98,8 @@ void endlessmodeGraphics::start() {
 }
 
 void endlessmodeGraphics::frameStep() {
-    if (const Controller c = controller(); c.startGame && !c.isdead) ridden = std::max(ridden, riderFromStart());
+    if (const kr::endless::Seat c = kr::endless::seat(); c.startGame && !c.isdead)
+        ridden = std::max(ridden, riderFromStart());
     // Esc or the pad's Start pauses a ride, as the pause button does; not while something
     // else holds the game (the skip offer and its video stop time themselves).
     if (gameMode == kr::runstate::kIdle && started && !death && kr::time::timeScale() > 0) {
@@ -164,7 +147,7 @@ void endlessmodeGraphics::onGui() {
 }
 
 void endlessmodeGraphics::creditCash() {
-    Controller c = controller();
+    const kr::endless::Seat c = kr::endless::seat();
     if (addOneTime) {
         // The whole score of the run becomes cash; after a resume only what was gained since.
         temp = kr::money::subtract(c.score, c.newScore);
@@ -178,7 +161,7 @@ void endlessmodeGraphics::creditCash() {
 }
 
 void endlessmodeGraphics::drawIdle() {
-    Controller c = controller();
+    const kr::endless::Seat c = kr::endless::seat();
     started = c.startGame;
     death = c.isdead;
     counternew = c.counter;
@@ -211,7 +194,7 @@ void endlessmodeGraphics::drawIdle() {
         // Each figure is centred under its icon: centred in squares that start at the
         // icon's middle, the distance ran off the screen's edge and over the checkpoints.
         auto under = [&](float iconX) { return kr::Rect{iconX * W, 0.125f * H, 0.07f * W, labelSide}; };
-        if (levels == 1) {
+        if (levels == kr::runkind::kTime) {
             // The clock's figures at the score's size: larger, "00 : 43" reached the score's
             // digits under the coin beside it.
             labels.fontSize = fontFor(W, 0.022f);

@@ -27,6 +27,8 @@ public:
     static inline bool isClear = false;  // the level-complete screen is up; stops the cameras
     static inline float deltaTime = 0.0f;  // real seconds between the last two refreshes of _lastframetime
     static inline float _lastframetime = 0.0f;  // real time since start-up at the last refresh
+    // Riding: not paused and not over.
+    static bool idle() { return gameMode == kr::runstate::kIdle; }
 
     // ---- set in the scene ----
     kr::GuiStyle labels;      // every HUD label; its font size is set while drawing

@@ -1,7 +1,9 @@
 #include "endless/rival_hits.h"
 
+#include "endless/endless_seat.h"
 #include "endless/rider_rig.h"
 #include "platform/store/progress_store.h"
+#include "state/scene_names.h"
 #include "state/store_keys.h"
 
 namespace kr::endless {
@@ -31,5 +33,11 @@ void bringAnchorsLevel(const Ref<GameObject>& left, const Ref<GameObject>& right
         a->transform().setPosition({p.x, p.y, z});
     }
 }
+
+void addPlayerAttack() {
+    if (scenes::activeIs(scenes::kKnockout) || scenes::activeIs(scenes::kHeavybikeGameNew)) seat().Playerattackcount += 1;
+}
+
+void addKnockDown() { seat().crashCount += 1; }
 
 }  // namespace kr::endless

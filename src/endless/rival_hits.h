@@ -1,6 +1,6 @@
 #pragma once
 // What the endless rivals' hit receivers (`endlessAttack`, `attackedByOthers`) share:
-// the health mark on the rider and the knock-down's sound and anchors.
+// the health mark on the rider, the knock-down's sound and anchors, and the run's counters.
 #include <string>
 
 #include "platform/core/engine.h"
@@ -21,5 +21,9 @@ void showFullHealth(const Ref<GameObject>& oppHealth, const HealthMarks& marks);
 void playCrashSound(GameObject& rider, const std::string& sound);
 // The column anchors come level with the player (their x and y kept).
 void bringAnchorsLevel(const Ref<GameObject>& left, const Ref<GameObject>& right, const Ref<GameObject>& player);
+// A blow landed on a rival: only the objective runs ("knockout", "heavybikeGameNew") count them.
+void addPlayerAttack();
+// A rival knocked down, on the scene's rider family.
+void addKnockDown();
 
 }  // namespace kr::endless

@@ -1,8 +1,7 @@
 #include "endless/trackEndless.h"
 
 #include "displays/pop_up.h"
-#include "endless/endlessTallguyControl.h"
-#include "endless/endlessmodeControl.h"
+#include "endless/endless_seat.h"
 #include "endless/endlessmodeGraphics.h"
 #include "frontend/AdShow.h"
 #include "frontend/LanguageManager.h"
@@ -13,9 +12,9 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/text_mesh.h"
 #include "platform/store/progress_store.h"
-#include "state/scene_names.h"
 #include "state/run_states.h"
 #include "state/object_names.h"
+#include "state/run_kinds.h"
 #include "state/store_keys.h"
 
 KR_REGISTER_CLASS(trackEndless) {
@@ -76,7 +75,7 @@ void trackEndless::start() {
     if (!TimeFinishLine) {
         kr::log::warn("trackEndless: no time gate template; the road will not stream");
     } else {
-        respawnGate(level == 1 ? -1000.0f : -55.0f, level == 1);
+        respawnGate(level == kr::runkind::kTime ? -1000.0f : -55.0f, level == kr::runkind::kTime);
     }
     if (Track[0]) {
         SecondTrack = kr::instantiate(*Track[0], {position.x, position.y, endPoint}, kr::Quat::identity());
@@ -95,7 +94,7 @@ void trackEndless::start() {
 }
 
 void trackEndless::frameStep() {
-    if (level == 1) {
+    if (level == kr::runkind::kTime) {
         startTimer = riderStarted();
         distance = riderDistance();
         if (startTimer) timer -= kr::time::deltaTime();
@@ -110,7 +109,7 @@ void trackEndless::frameStep() {
     // clock holds its start value there) and do nothing, which swallowed the distance rule
     // below: a gate ridden through before the streamer re-armed (a boost covers the 5 s
     // in well under one gate's spacing) then laid no road, and the rider rode onto sky.
-    if (level == 1 && timer > 0 && distance <= kPassedBy && !triggered) {
+    if (level == kr::runkind::kTime && timer > 0 && distance <= kPassedBy && !triggered) {
         triggered = true;
         ++checkPoints;
         popCheckpointText();
@@ -130,7 +129,7 @@ void trackEndless::frameStep() {
         }
     }
 
-    if (level == 0) {
+    if (level == kr::runkind::kEndless) {
         distance = riderTriggerDistance();
         if (distance <= kPassedBy && !triggered) {
             triggered = true;
@@ -146,7 +145,7 @@ void trackEndless::onTriggerExit(kr::Collider& leaving) {
     if (name.find(kr::names::kTimeFinish) == std::string::npos) return;
     triggered = true;
     if (!instantiate) return;
-    if (level == 1) {
+    if (level == kr::runkind::kTime) {
         ++checkPoints;
         popCheckpointText();
         playSound(lapclear, true);
@@ -172,7 +171,7 @@ void trackEndless::onTriggerExit(kr::Collider& leaving) {
             instantiate = false;
             invoke("setting", kRearmDelay);
         }
-    } else if (level == 0) {
+    } else if (level == kr::runkind::kEndless) {
         ++checkPoints;
         layNextPiece();
         respawnGate(-500, false);
@@ -266,19 +265,9 @@ void trackEndless::reportLost() { AdShow::AdLost(); }
 
 // ---- the scene's rider ----
 
-bool trackEndless::heavyScene() {
-    return kr::scenes::activeIs(kr::scenes::kHeavybikeGame) || kr::scenes::activeIs(kr::scenes::kHeavybikeGameNew);
-}
-
-bool trackEndless::riderStarted() const {
-    return heavyScene() ? endlessTallguyControl::startGame : endlessmodeControl::startGame;
-}
-float trackEndless::riderDistance() const {
-    return heavyScene() ? endlessTallguyControl::distance : endlessmodeControl::distance;
-}
-float trackEndless::riderTriggerDistance() const {
-    return heavyScene() ? endlessTallguyControl::triggerDistance : endlessmodeControl::triggerDistance;
-}
+bool trackEndless::riderStarted() const { return kr::endless::seat().startGame; }
+float trackEndless::riderDistance() const { return kr::endless::seat().distance; }
+float trackEndless::riderTriggerDistance() const { return kr::endless::seat().triggerDistance; }
 
 const std::string& trackEndless::colliderObjectName(kr::Collider& c) {
     static const std::string none;

@@ -74,7 +74,6 @@ private:
     void playSound(const std::string& clip, bool asClip);
     void setGameOver();
     void reportLost();
-    static bool heavyScene();
     // The scene's rider controller: startGame, distance, triggerDistance.
     bool riderStarted() const;
     float riderDistance() const;

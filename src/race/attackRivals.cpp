@@ -1,7 +1,7 @@
 #include "race/attackRivals.h"
 
 #include "platform/physics/physics_world.h"
-#include "race/PlayerControl.h"
+#include "race/race_seat.h"
 #include "state/object_names.h"
 
 KR_REGISTER_CLASS(attackRivals) {}
@@ -15,8 +15,9 @@ void attackRivals::frameStep() {
         bool& mine;
         bool& other;
     };
-    Side sides[2] = {{p + kr::Vec3{0.4f, 0.5f, 0}, {1, 0, 0}, PlayerControl::rivalOnRight, PlayerControl::rivalOnLeft},
-                     {p + kr::Vec3{-0.4f, 0.5f, 0}, {-1, 0, 0}, PlayerControl::rivalOnLeft, PlayerControl::rivalOnRight}};
+    const kr::race::Seat rider = kr::race::seat(kr::race::Family::Light);
+    Side sides[2] = {{p + kr::Vec3{0.4f, 0.5f, 0}, {1, 0, 0}, rider.rivalOnRight, rider.rivalOnLeft},
+                     {p + kr::Vec3{-0.4f, 0.5f, 0}, {-1, 0, 0}, rider.rivalOnLeft, rider.rivalOnRight}};
     for (Side& s : sides) {
         kr::RaycastHit hit;
         if (!ph->raycast(s.origin, s.way, hit, kReach) || !hit.gameObject) continue;

@@ -1,7 +1,7 @@
 #include "race/attackedByOthers.h"
 
 #include "endless/controls.h"
-#include "endless/endless_rider_view.h"
+#include "endless/endless_seat.h"
 #include "endless/rider_rig.h"
 #include "endless/rival_hits.h"
 #include "platform/physics/physics_types.h"
@@ -26,7 +26,7 @@ void attackedByOthers::start() {
 
 void attackedByOthers::onContactBegin(const kr::Collision& c) {
     // In "heavybikeGameNew" the flag keeps the value of the last contact elsewhere.
-    if (!kr::scenes::activeIs(kr::scenes::kHeavybikeGameNew)) attacking = en::readRider(Player.get()).isAttacking;
+    if (!kr::scenes::activeIs(kr::scenes::kHeavybikeGameNew)) attacking = en::seat(Player.get()).attacking();
     if (!c.gameObject || c.gameObject->tag() != kr::tags::kPlayerAttack || !attacking) return;
     en::addPlayerAttack();
     auto* rider = gameObject().getComponent<controls>();

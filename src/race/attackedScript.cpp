@@ -4,7 +4,7 @@
 #include "platform/core/log.h"
 #include "platform/physics/collider.h"
 #include "platform/store/progress_store.h"
-#include "race/PlayerControl.h"
+#include "race/race_seat.h"
 #include "race/opponentControls.h"
 #include "state/object_names.h"
 #include "state/store_keys.h"
@@ -32,8 +32,7 @@ void attackedScript::onContactBegin(const kr::Collision& c) {
         return;
     }
     if (rival->isAttacking) return;
-    const auto* rider = Player ? Player->getComponent<PlayerControl>() : nullptr;
-    if (!rider || !rider->isAttacking) return;
+    if (!kr::race::seat(kr::race::Family::Light, Player.get()).attacking()) return;
     if (other->name() == kr::names::kOpponent) return;
 
     if (!rival->crashed) count += 1;

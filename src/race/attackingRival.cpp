@@ -2,7 +2,7 @@
 
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"
-#include "race/tallguyControls.h"
+#include "race/race_seat.h"
 #include "state/object_names.h"
 
 KR_REGISTER_CLASS(attackingRival) {}
@@ -25,6 +25,7 @@ void probe(kr::Vec3 origin, kr::Vec3 side, bool& thisSide, bool& otherSide) {
 void attackingRival::frameStep() {
     if (!kr::findPhysics()) return;
     kr::Vec3 at = transform().position();
-    probe(at + kr::Vec3(0.4f, 1, 0), {1, 0, 0}, tallguyControls::rivalOnRight, tallguyControls::rivalOnLeft);
-    probe(at + kr::Vec3(-0.4f, 1, 0), {-1, 0, 0}, tallguyControls::rivalOnLeft, tallguyControls::rivalOnRight);
+    const kr::race::Seat rider = kr::race::seat(kr::race::Family::Heavy);
+    probe(at + kr::Vec3(0.4f, 1, 0), {1, 0, 0}, rider.rivalOnRight, rider.rivalOnLeft);
+    probe(at + kr::Vec3(-0.4f, 1, 0), {-1, 0, 0}, rider.rivalOnLeft, rider.rivalOnRight);
 }

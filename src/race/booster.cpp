@@ -1,6 +1,6 @@
 #include "race/booster.h"
 
-#include "race/endless_rider.h"
+#include "endless/endless_seat.h"
 #include "race/opponentMovement.h"
 #include "race/pickup_spawn.h"
 #include "state/scene_names.h"
@@ -18,7 +18,7 @@ void booster::frameStep() {
     if (!gameStatus) return;
     LevelStartTime = static_cast<float>(kr::time::timeSinceLevelLoad());
     if (kr::scenes::activeIsEndless()) range = 7;
-    lapclear = kr::EndlessRider::on(Player.get()).lapcompleted();
+    lapclear = kr::endless::seat(Player.get()).finished();
     if (lapclear || LevelStartTime - LastNotedTime < range) return;
     if (opponentMovement::skip || opponentMovement::playerCrashed) return;
     if (!Player) return;

@@ -1,7 +1,7 @@
 #include "race/boostercollision.h"
 
+#include "endless/endless_seat.h"
 #include "platform/physics/collider.h"
-#include "race/endless_rider.h"
 #include "race/pickup_rules.h"
 #include "state/object_names.h"
 
@@ -24,7 +24,7 @@ void boostercollision::onTriggerEnter(kr::Collider& other) {
     if (go.tag() != kr::tags::kPlayer) return;
     kr::pickups::collectSound(boostercollectsound, go);
     // The rider is the one the level uses on the player object, where it is found.
-    kr::EndlessRider rider = kr::EndlessRider::on(player ? player.get() : &go);
-    rider.setBoost();
+    kr::endless::Seat s = kr::endless::seat(player ? player.get() : &go);
+    if (s.rider) s.rider->boostbool = true;
     boostCount += 1;
 }

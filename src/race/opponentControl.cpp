@@ -12,7 +12,7 @@
 #include "platform/store/progress_store.h"
 #include "race/attacked.h"
 #include "race/collision.h"
-#include "race/tallguyControls.h"
+#include "race/race_seat.h"
 #include "state/object_names.h"
 #include "state/store_keys.h"
 
@@ -124,14 +124,14 @@ void opponentControl::pace() {
     if (!player)
         kr::log::warnOnce("opponentControl.noPlayer." + gameObject().name(),
                           "opponentControl on \"" + gameObject().name() + "\" has no rider to pace");
-    const tallguyControls* rider = player ? player->getComponent<tallguyControls>() : nullptr;
-    bool riderCrashed = rider && rider->crash;
+    const kr::race::Seat tall = kr::race::seat(kr::race::Family::Heavy, player.get());
+    bool riderCrashed = tall.down();
     float d = transform().position().z - (player ? player->transform().position().z : 0.0f);
-    if (player && inPacingWindow(d) && !tallguyControls::isReversing && !riderCrashed) {
+    if (player && inPacingWindow(d) && !tall.isReversing && !riderCrashed) {
         kr::Rigidbody* riderBody = bodyOf(player);
         kr::Vec3 v = riderBody ? riderBody->velocity() : kr::Vec3{};
         // The plain length here, no 1.5 factor: a slow rider is left alone.
-        if (v.magnitude() > 20 && !(rider && rider->oneWheel)) {
+        if (v.magnitude() > 20 && !(tall.rider && tall.rider->oneWheel)) {
             playerInRange = true;
             if (kr::Rigidbody* body = opponentBody()) body->setVelocity(v);
         }
@@ -168,15 +168,15 @@ void opponentControl::nearProbe() {
     kr::GameObject* other = hit.gameObject;
     const std::string& colliderName = hit.collider->gameObject().name();
     // The three tests run one after another on the same hit.
-    if (other->name() == kr::names::kBackPoint && tallguyControls::startGame) stepLane();
+    const kr::race::Seat tall = kr::race::seat(kr::race::Family::Heavy, player.get());
+    if (other->name() == kr::names::kBackPoint && tall.startGame) stepLane();
     if (other->compareTag(kr::tags::kOpponent)) {
         const auto* rival = other->getComponentInParent<opponentControl>();
         if (rival && rival->crashed) stepLane();
     }
     if (other->name() == kr::names::kPlayer || colliderName == kr::names::kBackPoint) {
-        const auto* rider = player ? player->getComponent<tallguyControls>() : nullptr;
         const auto* companion = player ? player->getComponent<collision>() : nullptr;
-        bool riderDown = tallguyControls::isdead || (companion && companion->crashedBike) || (rider && rider->crash);
+        bool riderDown = tall.isdead || (companion && companion->crashedBike) || tall.down();
         if (!crashed && riderDown) stepLane();
     }
 }
@@ -186,7 +186,7 @@ void opponentControl::farProbe() {
     kr::Vec3 from = eventPoint->transform().position() + kr::Vec3(0, 1, 0.5f);
     if (!kr::physics().raycast(from, {0, 0, 1}, hit, kFarProbe)) return;
     const std::string& tag = hit.collider->gameObject().tag();
-    if ((tag == kr::tags::kOpponent || tag == kr::tags::kPlayer) && tallguyControls::lapCompletebool) {
+    if ((tag == kr::tags::kOpponent || tag == kr::tags::kPlayer) && kr::race::seat(kr::race::Family::Heavy).finishing()) {
         // Rivals stop behind the winner.
         if (kr::Rigidbody* rb = ownBody()) rb->setVelocity({});
     }

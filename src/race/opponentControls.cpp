@@ -8,7 +8,7 @@
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/store/progress_store.h"
-#include "race/PlayerControl.h"
+#include "race/race_seat.h"
 #include "race/attackedScript.h"
 #include "race/controlsofPlayer.h"
 #include "state/object_names.h"
@@ -99,13 +99,13 @@ void opponentControls::fixedStep() {
     }
 
     // Pacing: within the window the rival rides at the player's speed.
-    const auto* rider = player ? player->getComponent<PlayerControl>() : nullptr;
+    const kr::race::Seat light = kr::race::seat(kr::race::Family::Light, player.get());
     kr::Rigidbody* body = opponentBody();
     if (player) {
         float d = transform().position().z - player->transform().position().z;
-        bool riderCrashed = rider && rider->crash;
-        if (inPacingWindow(d) && !PlayerControl::isReversing && !riderCrashed) {
-            if (!(rider && rider->oneWheel)) {
+        bool riderCrashed = light.down();
+        if (inPacingWindow(d) && !light.isReversing && !riderCrashed) {
+            if (!(light.rider && light.rider->oneWheel)) {
                 playerInRange = true;
                 auto* prb = player->getComponent<kr::Rigidbody>();
                 if (body && prb) body->setVelocity(prb->velocity());
@@ -179,8 +179,8 @@ void opponentControls::avoid() {
 void opponentControls::lookFarAhead() {
     kr::RaycastHit hit;
     if (!cast(transform().position() + kr::Vec3{0, 1, 2.5f}, kAhead, 10, hit)) return;
-    const auto* rider = player ? player->getComponent<PlayerControl>() : nullptr;
-    if ((tagged(hit, kr::tags::kOpponent) || tagged(hit, kr::tags::kPlayer)) && rider && rider->lapCompletebool)
+    if ((tagged(hit, kr::tags::kOpponent) || tagged(hit, kr::tags::kPlayer)) &&
+        kr::race::seat(kr::race::Family::Light, player.get()).finishing())
         if (kr::Rigidbody* rb = ownBody()) rb->setVelocity({});
     if (tagged(hit, kr::tags::kOpponent)) {
         const auto* other = hit.gameObject->getComponent<opponentControls>();
@@ -244,7 +244,7 @@ void opponentControls::onContactBegin(const kr::Collision& c) {
         shiftX(0.5f);
     }
     if ((c.gameObject->tag() == kr::tags::kPlayer || name == kr::names::kBackPoint) &&
-        (PlayerControl::isdead || riderCrashed())) {
+        (kr::race::seat(kr::race::Family::Light).isdead || riderCrashed())) {
         kr::Vec3 p = transform().position();
         transform().setPosition({laneStep(p.x), p.y, p.z});
     }
@@ -305,11 +305,10 @@ void opponentControls::leanRight() {
 }
 
 bool opponentControls::riderCrashed() const {
-    const auto* rider = player ? player->getComponent<PlayerControl>() : nullptr;
-    return rider && rider->crash;
+    return kr::race::seat(kr::race::Family::Light, player.get()).down();
 }
 
 bool opponentControls::playerDown() const {
     const auto* companion = player ? player->getComponent<controlsofPlayer>() : nullptr;
-    return PlayerControl::isdead || (companion && companion->crashedBike) || riderCrashed();
+    return kr::race::seat(kr::race::Family::Light).isdead || (companion && companion->crashedBike) || riderCrashed();
 }

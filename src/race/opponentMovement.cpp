@@ -1,9 +1,7 @@
 #include "race/opponentMovement.h"
 
 #include "endless/endlessAttack.h"
-#include "endless/endlessTallguyControl.h"
-#include "endless/endless_rider_view.h"
-#include "endless/endlessmodeControl.h"
+#include "endless/endless_seat.h"
 #include "endless/rider_rig.h"
 #include <cmath>
 #include <utility>
@@ -65,9 +63,9 @@ void opponentMovement::awake() { skip = playerCrashed = rightoppocrashed = oppoc
 float opponentMovement::riderZ() const { return player ? player->transform().position().z : 0.0f; }
 
 void opponentMovement::fixedStep() {
-    kr::endless::RiderView v = kr::endless::readRider(player.get());
-    start = v.startGame;
-    lapclear = v.lapcompleted;
+    const kr::endless::Seat s = kr::endless::seat(player.get());
+    start = s.started();
+    lapclear = s.finished();
     if (start && playerCrashed) regroup();
     replaceFallen(leftBike, leftTarget, oppocrashed);
     replaceFallen(rightBike, rightTarget, rightoppocrashed);
@@ -109,13 +107,8 @@ void opponentMovement::replaceFallen(Column& column, kr::Ref<kr::GameObject>& ta
 
 void opponentMovement::afterBoost() {
     if (!player) return;
-    bool* isBoost = nullptr;
-    if (kr::endless::heavyScene()) {
-        if (auto* c = player->getComponent<endlessTallguyControl>()) isBoost = &c->isBoost;
-    } else if (auto* c = player->getComponent<endlessmodeControl>()) {
-        isBoost = &c->isBoost;
-    }
-    if (!isBoost || !*isBoost) return;
+    const kr::endless::Seat s = kr::endless::seat(player.get());
+    if (!s.rider || !s.rider->isBoost) return;
     const float z = riderZ();
     setZ(leftBike[2], z + kFar);
     setZ(rightBike[2], z + kFar);
@@ -124,7 +117,7 @@ void opponentMovement::afterBoost() {
     setZ(rightTarget, z);
     rotate(leftBike, 2, 0, 1);
     rotate(rightBike, 2, 0, 1);
-    *isBoost = false;
+    s.rider->isBoost = false;
     kr::RiderRig::show(leftNitro, false);
     kr::RiderRig::show(rightNitro, false);
 }

@@ -3,7 +3,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/store/progress_store.h"
 #include "race/opponentControl.h"
-#include "race/tallguyControls.h"
+#include "race/race_seat.h"
 #include "state/store_keys.h"
 
 KR_REGISTER_CLASS(opponentTranslate) {
@@ -23,7 +23,7 @@ void opponentTranslate::start() {
 }
 
 void opponentTranslate::frameStep() {
-    if (!tallguyControls::startGame || !childplayer) return;
+    if (!kr::race::seat(kr::race::Family::Heavy).startGame || !childplayer) return;
     const auto* rival = childplayer->getComponent<opponentControl>();
     if (rival && (rival->crashed || rival->lapComplete)) return;
     auto* body = childplayer->getComponent<kr::Rigidbody>();

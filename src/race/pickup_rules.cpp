@@ -1,7 +1,7 @@
 #include "race/pickup_rules.h"
 
 #include "platform/audio/audio.h"
-#include "race/endless_rider.h"
+#include "endless/endless_seat.h"
 #include "state/scene_names.h"
 
 namespace kr::pickups {
@@ -10,7 +10,7 @@ bool spent(const GameObject& self, GameObject* player) {
     if (!player) return false;
     if (self.transform().position().z - player->transform().position().z <= kBehind) return true;
     using namespace scenes;
-    return (activeIs(kHeavybikeGameNew) || activeIs(kKnockout)) && EndlessRider::on(player).lapcompleted();
+    return (activeIs(kHeavybikeGameNew) || activeIs(kKnockout)) && endless::seat(player).finished();
 }
 
 void collectSound(const std::string& sound, GameObject& player) {

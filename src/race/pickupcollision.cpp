@@ -1,7 +1,7 @@
 #include "race/pickupcollision.h"
 
+#include "endless/endless_seat.h"
 #include "platform/physics/collider.h"
-#include "race/endless_rider.h"
 #include "race/pickup_rules.h"
 #include "state/object_names.h"
 
@@ -22,5 +22,6 @@ void pickupcollision::onTriggerEnter(kr::Collider& other) {
     kr::GameObject& go = other.gameObject();
     if (go.tag() != kr::tags::kPlayer) return;
     kr::pickups::collectSound(collectsound, go);
-    kr::EndlessRider::on(player ? player.get() : &go).setPickup();
+    kr::endless::Seat s = kr::endless::seat(player ? player.get() : &go);
+    if (s.rider) s.rider->isPickup = true;
 }

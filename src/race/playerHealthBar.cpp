@@ -1,8 +1,8 @@
 #include "race/playerHealthBar.h"
 
+#include "endless/endless_seat.h"
 #include "endless/endlessmodeGraphics.h"
 #include "platform/ui/ui_image.h"
-#include "race/endless_rider.h"
 #include "state/run_states.h"
 #include "state/scene_names.h"
 
@@ -23,10 +23,10 @@ void playerHealthBar::start() {
 }
 
 void playerHealthBar::frameStep() {
-    kr::EndlessRider rider = kr::EndlessRider::on(target.get());
-    counter = rider.newCount();
-    playerDeath = rider.isdead();
-    if (levelID == 0) skip = rider.skipClicked();
+    const kr::endless::Seat s = kr::endless::seat(target.get());
+    counter = s.rider ? s.rider->newCount : 0;
+    playerDeath = s.rider && s.isdead;
+    if (levelID == 0) skip = s.rider && s.rider->skipClicked;
     gameOver = endlessmodeGraphics::gameMode;
     auto* image = gameObject().getComponent<kr::UiImage>();
     if (!image) return;

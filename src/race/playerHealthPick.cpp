@@ -1,6 +1,6 @@
 #include "race/playerHealthPick.h"
 
-#include "race/endless_rider.h"
+#include "endless/endless_seat.h"
 #include "race/pickup_spawn.h"
 #include "state/scene_names.h"
 
@@ -18,7 +18,7 @@ void playerHealthPick::frameStep() {
     if (!gameStatus) return;
     LevelStartTime = static_cast<float>(kr::time::timeSinceLevelLoad());
     if (kr::scenes::activeIsEndless()) range = 5;
-    lapclear = kr::EndlessRider::on(Player.get()).lapcompleted();
+    lapclear = kr::endless::seat(Player.get()).finished();
     if (lapclear || LevelStartTime - LastNotedTime < range || !Player) return;
     kr::pickups::spawn(Pickup, xAxisLanes, yAxis, Player->transform().position().z + kAhead, "playerHealthPick");
     LastNotedTime = static_cast<float>(kr::time::timeSinceLevelLoad());

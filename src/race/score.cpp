@@ -4,10 +4,11 @@
 #include "endless/Opponentendless.h"
 #include "endless/controls.h"
 #include "endless/endlessTallguyControl.h"
+#include "endless/endless_seat.h"
 #include "endless/rider_rig.h"
 #include "platform/physics/collider.h"
 #include "race/opponentControl.h"
-#include "race/tallguyControls.h"
+#include "race/race_seat.h"
 #include "state/money.h"
 #include "state/object_names.h"
 #include "state/scene_names.h"
@@ -26,8 +27,10 @@ constexpr const char* kEventPoint = "eventPoint";  // the probes' origin on a ri
 
 bool has(const std::string& s, const char* part) { return s.find(part) != std::string::npos; }
 
-bool raceLevel() { return sc::activeContains(sc::kHeavyBike); }
-bool endlessLevel() { return sc::activeIs(sc::kHeavybikeGame) || sc::activeIs(sc::kHeavybikeGameNew); }
+// The heavy race scenes: the seat is the tall rider's.
+bool raceLevel() { return kr::race::sceneFamily() == kr::race::Family::Heavy; }
+// The heavy endless scenes: the seat is the heavy family's.
+bool endlessLevel() { return kr::endless::sceneFamily() == kr::endless::Family::Heavy; }
 }  // namespace
 
 bool score::touchesRival(const kr::GameObject& other) {
@@ -48,22 +51,23 @@ void score::blowSound() const {
 void score::onContactBegin(const kr::Collision& c) {
     if (!c.gameObject || !player || !touchesRival(*c.gameObject)) return;
     if (raceLevel()) {
-        const auto* rider = player->getComponent<tallguyControls>();
-        if (!rider || !rider->isAttacking) return;
-        if (tallguyControls::playAnimationOnce) {
+        const kr::race::Seat s = kr::race::seat(player.get());
+        if (!s.attacking()) return;
+        if (s.hitBonus) {
             blowSound();
-            tallguyControls::score = kr::money::add(tallguyControls::score, kRaceHit);
-            tallguyControls::playAnimationOnce = false;
+            s.score = kr::money::add(s.score, kRaceHit);
+            s.hitBonus = false;
         }
         // Armed or not: the rival touched last is the one looked at.
         oppo = kr::Ref<kr::GameObject>(c.gameObject);
         invoke("crashed", kLookAgain);
     } else if (endlessLevel()) {
-        const auto* rider = player->getComponent<endlessTallguyControl>();
-        if (!rider || !rider->isAttacking) return;
+        const kr::endless::Seat s = kr::endless::seat(player.get());
+        if (!s.attacking()) return;
+        // The hit bonus's latch is the heavy rider's own; the light rider has none.
         if (endlessTallguyControl::playAnimationOnce) {
             blowSound();
-            endlessTallguyControl::score += kEndlessHit;
+            s.score += kEndlessHit;
             kr::display::popUp(scorePop, "+50", player->transform().position() + kr::Vec3(-1, 3, 8));
             endlessTallguyControl::playAnimationOnce = false;
         }
@@ -89,12 +93,16 @@ void score::crashed1() {
 void score::frameStep() {
     if (!oppoCrashed) return;
     if (opponentCrashedonce) {
-        if (sc::activeIs(sc::kHeavyBikeEnvoirment) && tallguyControls::scoreOnce) {
-            tallguyControls::score = kr::money::add(tallguyControls::score, kRaceKnockDown);
-            tallguyControls::scoreOnce = false;
-        } else if (endlessLevel() && endlessTallguyControl::scoreOnce) {
-            endlessTallguyControl::score += kEndlessKnockDown;
-            endlessTallguyControl::scoreOnce = false;
+        const kr::race::Seat race = kr::race::seat(kr::race::Family::Heavy);
+        if (sc::activeIs(sc::kHeavyBikeEnvoirment) && race.scoreOnce) {
+            race.score = kr::money::add(race.score, kRaceKnockDown);
+            race.scoreOnce = false;
+        } else if (endlessLevel()) {
+            const kr::endless::Seat s = kr::endless::seat();
+            if (s.scoreOnce) {
+                s.score += kEndlessKnockDown;
+                s.scoreOnce = false;
+            }
         }
         opponentCrashedonce = false;
     }

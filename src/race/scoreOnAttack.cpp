@@ -3,13 +3,12 @@
 #include "displays/pop_up.h"
 #include "endless/Opponentendless.h"
 #include "endless/controls.h"
-#include "endless/endless_rider_view.h"
-#include "endless/endlessmodeControl.h"
+#include "endless/endless_seat.h"
 #include "endless/rider_rig.h"
 #include "platform/physics/physics_types.h"
 #include "platform/core/log.h"
 #include "platform/store/progress_store.h"
-#include "race/PlayerControl.h"
+#include "race/race_seat.h"
 #include "race/opponentControls.h"
 #include "state/money.h"
 #include "state/object_names.h"
@@ -53,22 +52,22 @@ void scoreOnAttack::blowSound() {
 void scoreOnAttack::onContactBegin(const kr::Collision& c) {
     if (!c.gameObject || !player || !touchesRival(*c.gameObject)) return;
     if (raceLevel()) {
-        const auto* pc = player->getComponent<PlayerControl>();
-        if (!pc || !pc->isAttacking) return;
-        if (PlayerControl::soundOnce) {
+        const kr::race::Seat light = kr::race::seat(kr::race::Family::Light, player.get());
+        if (!light.attacking()) return;
+        if (light.hitBonus) {
             blowSound();
-            PlayerControl::score = kr::money::add(PlayerControl::score, kRaceHit);
-            PlayerControl::soundOnce = false;
+            light.score = kr::money::add(light.score, kRaceHit);
+            light.hitBonus = false;
         }
         oppo = c.gameObject;
         invoke("crashed", kLookDelay);
     } else if (endlessLevel()) {
-        const auto* ec = player->getComponent<endlessmodeControl>();
-        if (!ec || !ec->isAttacking || !endlessmodeControl::soundOnce) return;
+        const kr::endless::Seat s = kr::endless::seat(kr::endless::Family::Light, player.get());
+        if (!s.attacking() || !s.blowLatch) return;
         blowSound();
-        endlessmodeControl::score += kEndlessHit;
+        s.score += kEndlessHit;
         kr::display::popUp(scorePop, "+50", player->transform().position() + kPopOffset);
-        endlessmodeControl::soundOnce = false;
+        s.blowLatch = false;
         oppo = c.gameObject;
         invoke("crashed1", kLookDelay);
     }
@@ -83,9 +82,9 @@ void scoreOnAttack::crashed() {
 void scoreOnAttack::crashed1() {
     if (!oppo) return;
     if (oppo->name() == kr::names::kOpponent) {
-        if (const auto* rider = kr::endless::inSelfOrParents<controls>(oppo.get())) oppoCrashed = rider->crashed;
+        if (const auto* rider = oppo->getComponentInParent<controls>()) oppoCrashed = rider->crashed;
     } else if (oppo->name() == kr::names::kOpponentTallguys) {
-        if (const auto* rider = kr::endless::inSelfOrParents<Opponentendless>(oppo.get())) oppoCrashed = rider->crashed;
+        if (const auto* rider = oppo->getComponentInParent<Opponentendless>()) oppoCrashed = rider->crashed;
     }
 }
 
@@ -93,14 +92,16 @@ void scoreOnAttack::frameStep() {
     if (!oppoCrashed) return;
     if (opponentCrashedonce) {
         if (raceLevel()) {
-            if (PlayerControl::scoreOnce) {
-                PlayerControl::score = kr::money::add(PlayerControl::score, kKnockDownBonus);
-                PlayerControl::scoreOnce = false;
+            const kr::race::Seat light = kr::race::seat(kr::race::Family::Light);
+            if (light.scoreOnce) {
+                light.score = kr::money::add(light.score, kKnockDownBonus);
+                light.scoreOnce = false;
             }
         } else if (endlessLevel()) {
-            if (endlessmodeControl::scoreOnce) {
-                endlessmodeControl::score += kKnockDownBonus;
-                endlessmodeControl::scoreOnce = false;
+            const kr::endless::Seat s = kr::endless::seat(kr::endless::Family::Light);
+            if (s.scoreOnce) {
+                s.score += kKnockDownBonus;
+                s.scoreOnce = false;
             }
         }
         opponentCrashedonce = false;

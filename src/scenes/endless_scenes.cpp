@@ -31,6 +31,7 @@
 #include "scenes/assets/skin_textures.h"
 #include "scenes/assets/hud_textures.h"
 #include "scenes/prefabs/endless_panels.h"
+#include "scenes/prefabs/gun_wrecks.h"
 #include "scenes/prefabs/endless_result_panels.h"
 #include "scenes/prefabs/health_bar.h"
 #include "scenes/prefabs/pickups.h"
@@ -54,6 +55,7 @@
 #include "scenes/wiring/endlessmodeControl_wiring.h"
 #include "scenes/wiring/handleArrow_wiring.h"
 #include "scenes/wiring/trackEndless_wiring.h"
+#include "scenes/wiring/WeaponBehavior_wiring.h"
 #include "world/GamePanel.h"
 #include "world/turn.h"
 #include "state/object_names.h"
@@ -134,15 +136,6 @@ GameObject* scorePopTemplate(World& w) {
     return t;
 }
 
-GameObject* meshTemplate(World& w, const std::string& name, MeshPtr mesh, Color color, BlendMode blend = BlendMode::Opaque) {
-    GameObject* t = w.createTemplate(name);
-    auto* r = t->addComponent<MeshRenderer>(std::move(mesh));
-    r->material.color = color;
-    r->material.blend = blend;
-    r->material.unlit = blend != BlendMode::Opaque;
-    return t;
-}
-
 // Sky, sun and fog. The fog closes in well before a piece's far end, so the road seems
 // endless and pieces laid 1240 ahead appear out of the haze.
 void sceneLook(World& w) {
@@ -176,6 +169,28 @@ void mainCamera(GameObject& camera, const PlayerBikeRig& bike) {
     camera.transform().setPositionAndRotation(pivot + view * Vec3{0, 0, -1} * chase->distance, view);
 }
 
+// The light rider's parts of the scene; the heavy scenes bring their own.
+void wireLightRider(World& w, const PlayerBikeRig& bike, EndlessRiderScene& scene) {
+    bike.bike->getComponent<turn>()->player = bike.bike;  // the whole bike leans into the turn
+    buildGunTemplates(w, scene, false);
+    scene.skipPanel = buildSkipPanel(w, bike.bike->name());
+    wire(*bike.bike->getComponent<endlessmodeControl>(), bike, scene);
+    addWeapon(w, *bike.pistol, {scene.camera, bike.bike});
+    addWeapon(w, *bike.pistol2, {scene.camera, bike.bike}, true);
+    for (const auto& probe : {bike.punchProbe, bike.kickProbe}) wire(*probe->getComponent<scoreOnAttack>(), bike, scene.scorePop);
+}
+
+GamePanel* lightControls(World& w, const PlayerBikeRig& bike) {
+    return buildGamePanel(w, bike.bike->getComponent<turn>(), bike.bike->name());
+}
+
+const EndlessRiderKit& lightKit() {
+    static const EndlessRiderKit kit{buildPlayerBike, sceneLook, mainCamera, wireLightRider, lightControls};
+    return kit;
+}
+
+}  // namespace
+
 // How the numbers fit. Steering: the bike sits in "PlayerRoot" turned 177.5 degrees, so
 // `turn`'s own-axis steps move along world x with own -x = world +x, and its road edges
 // 0.3 / 5.5 (world x) keep the bike on the asphalt (-0.6..6.4, three lanes), while the root
@@ -185,33 +200,26 @@ void mainCamera(GameObject& camera, const PlayerBikeRig& bike) {
 // distance 0, lane centre x 2.9) on the piece at -1503.88: the time-mode gate (976.12 -
 // 1000 = -23.88, on the piece at -263.88) is 994 m ahead, about 18 s at 0.9 m a frame of
 // the 50 s clock; the endless gate (976.12 - 55 = 921.12) stands on the first copy.
-void build(Engine& e, bool objective) {
+void buildEndlessScene(Engine& e, bool objective, const EndlessRiderKit& kit) {
     World& w = e.world();
     if (PhysicsWorld* ph = findPhysics()) ph->setLayerCollision(kPlayerLayer, kPlayerAttackLayer, false);
     if (Audio* a = findAudio()) sounds::registerEndlessSounds(*a);
     textures::registerEndlessTextures(resources());
     textures::registerSkinTextures(resources());  // the garage's paint, also when a run starts directly
-    sceneLook(w);
+    kit.look(w);
 
     GameObject* camera = w.create(kr::names::kMainCamera);
     camera->setTag(kr::tags::kMainCamera);
 
-    PlayerBikeRig bike = buildPlayerBike(w);
-    mainCamera(*camera, bike);
-    bike.bike->getComponent<turn>()->player = bike.bike;  // the whole bike leans into the turn
+    PlayerBikeRig bike = kit.prefab(w);
+    kit.camera(*camera, bike);
 
     EndlessRiderScene scene;
     scene.camera = camera;
     anchors(w, scene, bike);
     scene.scorePop = scorePopTemplate(w);
-    scene.explosionEffect = meshTemplate(w, "explosionEffect", meshes::fireball(), Color::white(), BlendMode::Additive);
-    scene.bluedamageCar = meshTemplate(w, "bluedamageCar", meshes::car(), {0.12f, 0.16f, 0.3f, 1});
-    scene.greydamageCar = meshTemplate(w, "greydamageCar", meshes::car(), {0.25f, 0.25f, 0.26f, 1});
-    scene.blackdamageCar = meshTemplate(w, "blackdamageCar", meshes::car(), {0.06f, 0.06f, 0.06f, 1});
-    scene.skipPanel = buildSkipPanel(w, bike.bike->name());
-    wire(*bike.bike->getComponent<endlessmodeControl>(), bike, scene);
+    kit.wireRider(w, bike, scene);
     wire(*bike.root->getComponent<playerTranslate>(), bike);
-    for (const auto& probe : {bike.punchProbe, bike.kickProbe}) wire(*probe->getComponent<scoreOnAttack>(), bike, scene.scorePop);
     rivals(w, bike, scene, boostEndMarker(w, bike));
 
     EndlessRoad road = buildEndlessRoad(w);
@@ -228,7 +236,7 @@ void build(Engine& e, bool objective) {
     wire(buildPickups(w), bike.bike);
 
     // The hold-button and attack panel shows when the countdown ends.
-    GamePanel* gp = buildGamePanel(w, bike.bike->getComponent<turn>(), bike.bike->name());
+    GamePanel* gp = kit.controls(w, bike);
 
     GameObject* countdown = w.create("arrow");
     wire(*countdown->addComponent<handleArrow>(), gp);
@@ -249,9 +257,7 @@ void build(Engine& e, bool objective) {
     stats->player = bike.bike;
 }
 
-}  // namespace
-
-void buildEndlessMode(Engine& e) { build(e, false); }
-void buildKnockout(Engine& e) { build(e, true); }
+void buildEndlessMode(Engine& e) { buildEndlessScene(e, false, lightKit()); }
+void buildKnockout(Engine& e) { buildEndlessScene(e, true, lightKit()); }
 
 }  // namespace kr::scenes

@@ -1,11 +1,30 @@
 #pragma once
-// Builders of the light-bike endless scenes: "endlessMode" (endless and time runs) and
-// "knockout" (objective runs, the same road with the mission checker).
-namespace kr {
-class Engine;
-}
+// Builders of the endless scenes: "endlessMode" (endless and time runs) and "knockout"
+// (objective runs, the same road with the mission checker) on the light bike; the heavy
+// bike's "heavybikeGame" and "heavybikeGameNew" are the same scenes with another rider kit.
+#include <functional>
+
+#include "platform/core/engine.h"
+#include "scenes/prefabs/player_bike.h"
+#include "scenes/wiring/endlessmodeControl_wiring.h"
+
+class GamePanel;
 
 namespace kr::scenes {
+
+// What differs between the rider families of an endless scene: the rider's prefab, the
+// look of the world around it, its chase camera, the wiring of its controller (with the
+// scene parts only it uses: wreck templates, skip panel, hit scorers) and its on-screen
+// controls, which the countdown shows when it ends.
+struct EndlessRiderKit {
+    std::function<PlayerBikeRig(World&)> prefab;
+    std::function<void(World&)> look;
+    std::function<void(GameObject& camera, const PlayerBikeRig&)> camera;
+    std::function<void(World&, const PlayerBikeRig&, EndlessRiderScene&)> wireRider;
+    std::function<GamePanel*(World&, const PlayerBikeRig&)> controls;
+};
+
+void buildEndlessScene(Engine& engine, bool objective, const EndlessRiderKit& kit);
 
 void buildEndlessMode(Engine& engine);
 void buildKnockout(Engine& engine);

@@ -35,5 +35,7 @@ inline constexpr const char* kPlayerAttack = "PlayerAttack";  // the player's pu
 inline constexpr const char* kOpponentBody = "OpponentBody";  // rival body parts that score
 inline constexpr const char* kHurdle = "hurdle";              // obstacles and cars the gun may hit
 inline constexpr const char* kMainCamera = "MainCamera";      // what the audio listener follows
+inline constexpr const char* kNoHitMark = "NoHitMark";        // shots leave no bullet mark on it
+inline constexpr const char* kPickUp = "PickUp";              // likewise: pick-ups stay clean
 
 }  // namespace kr::tags

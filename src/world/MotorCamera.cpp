@@ -1,6 +1,6 @@
 #include "world/MotorCamera.h"
 
-#include "endless/endlessmodeControl.h"
+#include "endless/endless_seat.h"
 #include "endless/endlessmodeGraphics.h"
 #include "state/scene_names.h"
 #include "world/chase_view.h"
@@ -30,13 +30,14 @@ void MotorCamera::fixedStep() {
 
 void MotorCamera::lateFrameStep() {
     // Not won is the reading when the followed object carries no endless rider.
-    const auto* rider = player ? player->getComponent<endlessmodeControl>() : nullptr;
-    lapclear = rider && rider->lapcompleted;
+    // The light bikes' camera: it follows the light family's gun view.
+    const kr::endless::Seat s = kr::endless::seat(kr::endless::Family::Light, player.get());
+    lapclear = s.finished();
     if (!followPlayer || endlessmodeGraphics::isClear || !target) return;
     backAngle = backAngleFor(reverse);
     kr::chase::place(transform(), target->transform(), yVelocity,
                      kr::chase::viewOf(*this, target->transform().eulerAngles().y + backAngle, kGunYaw,
-                                       endlessmodeControl::camOn, endlessmodeControl::moveBackwords));
+                                       s.camOn, s.moveBackwords));
 }
 
 float MotorCamera::AdjustLineOfSight(kr::Vec3 pivot, kr::Vec3 direction) const {

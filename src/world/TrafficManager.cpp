@@ -1,7 +1,6 @@
 #include "world/TrafficManager.h"
 
-#include "endless/endlessTallguyControl.h"
-#include "endless/endlessmodeControl.h"
+#include "endless/endless_seat.h"
 #include "platform/core/log.h"
 #include "platform/render/camera.h"
 #include "platform/store/progress_store.h"
@@ -39,16 +38,11 @@ void TrafficManager::start() {
 }
 
 bool TrafficManager::riderWonLap() const {
-    using namespace kr::scenes;
     if (!Player) return false;
-    const std::string& scene = kr::activeSceneName();
-    if (nameIs(scene, kEndlessMode) || nameIs(scene, kKnockout)) {
-        if (auto* c = Player->getComponent<endlessmodeControl>()) return c->lapcompleted;
-        kr::log::warnOnce("TrafficManager.noRider", "TrafficManager: '" + Player->name() + "' has no endless rider");
-    } else if (nameIs(scene, kHeavybikeGame) || nameIs(scene, kHeavybikeGameNew)) {
-        if (auto* c = Player->getComponent<endlessTallguyControl>()) return c->lapcompleted;
-        kr::log::warnOnce("TrafficManager.noRider", "TrafficManager: '" + Player->name() + "' has no endless rider");
-    }
+    if (!kr::scenes::activeIsEndless()) return lapclear;
+    const kr::endless::Seat s = kr::endless::seat(Player.get());
+    if (s.rider) return s.rider->lapcompleted;
+    kr::log::warnOnce("TrafficManager.noRider", "TrafficManager: '" + Player->name() + "' has no endless rider");
     return lapclear;
 }
 

@@ -1,6 +1,6 @@
 #include "world/camFollow.h"
 
-#include "endless/endlessTallguyControl.h"
+#include "endless/endless_seat.h"
 #include "endless/endlessmodeGraphics.h"
 #include "world/chase_view.h"
 
@@ -18,13 +18,14 @@ void camFollow::start() {
 }
 
 void camFollow::frameStep() {
-    const auto* rider = player ? player->getComponent<endlessTallguyControl>() : nullptr;
-    lapclear = rider && rider->lapcompleted;
+    // The heavy bikes' camera: it follows the heavy family's gun view.
+    const kr::endless::Seat s = kr::endless::seat(kr::endless::Family::Heavy, player.get());
+    lapclear = s.finished();
     if (!follow || endlessmodeGraphics::isClear || !target) return;
     backAngle = backAngleFor(reverse);
     kr::chase::place(transform(), target->transform(), yVelocity,
                      kr::chase::viewOf(*this, target->transform().localEulerAngles().z + backAngle, kGunYaw,
-                                       endlessTallguyControl::camOn, endlessTallguyControl::moveBackwords));
+                                       s.camOn, s.moveBackwords));
 }
 
 float camFollow::AdjustLineOfSight(kr::Vec3 pivot, kr::Vec3 direction) const {

@@ -1,7 +1,7 @@
 #include "world/limitation.h"
 
-#include "endless/endlessTallguyControl.h"
-#include "race/tallguyControls.h"
+#include "endless/endless_seat.h"
+#include "race/race_seat.h"
 #include "state/scene_names.h"
 #include "world/turn.h"
 
@@ -16,14 +16,14 @@ float limitation::leanX(float currentX, float s, float dt) {
 
 bool limitation::leaning() const {
     using namespace kr::scenes;
-    if (activeIs(kHeavybikeGame) || activeIs(kHeavybikeGameNew)) {
-        const auto* r = gameObject().getComponent<endlessTallguyControl>();
-        return endlessTallguyControl::startGame && !endlessTallguyControl::isdead && !(r && r->crash) &&
-               !(r && r->lapcompleted);
+    // Only the heavy endless rider leans by this; the light bike leans by its own rig.
+    if (kr::endless::sceneFamily() == kr::endless::Family::Heavy) {
+        const kr::endless::Seat s = kr::endless::seat(&gameObject());
+        return s.startGame && !s.isdead && !s.down() && !s.finished();
     }
     if (activeIs(kHeavyBikeEnvoirment)) {
-        const auto* r = gameObject().getComponent<tallguyControls>();
-        return tallguyControls::startGame && !tallguyControls::isdead && !(r && r->crash);
+        const kr::race::Seat s = kr::race::seat(kr::race::Family::Heavy, &gameObject());
+        return s.startGame && !s.isdead && !s.down();
     }
     return false;
 }

@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include "endless/endlessTallguyControl.h"
-#include "endless/endlessmodeControl.h"
+#include "endless/endless_seat.h"
 #include "endless/endlessmodeGraphics.h"
 #include "endless/trackEndless.h"
 #include "platform/core/log.h"
@@ -53,17 +52,11 @@ bool move::riderLetsMove() const {
     if (!player) return false;
     const std::string& hud = endlessmodeGraphics::gameMode;
     const std::string& scene = kr::activeSceneName();
-    // Light and heavy endless scenes have their own rider classes; a scene may match both.
-    bool allowed = false;
-    if (nameContains(scene, kEndlessMode) || nameIs(scene, kKnockout)) {
-        if (auto* c = player->getComponent<endlessmodeControl>())
-            allowed = allowed || mayMove(endlessmodeControl::isdead, c->crash, TrafficManager::gameStatus, hud);
-    }
-    if (nameContains(scene, kHeavybikeGame)) {
-        if (auto* c = player->getComponent<endlessTallguyControl>())
-            allowed = allowed || mayMove(endlessTallguyControl::isdead, c->crash, TrafficManager::gameStatus, hud);
-    }
-    return allowed;
+    // Traffic drives only in the endless scenes, under whichever rider the scene seats.
+    if (!nameContains(scene, kEndlessMode) && !nameIs(scene, kKnockout) && !nameContains(scene, kHeavybikeGame))
+        return false;
+    const kr::endless::Seat s = kr::endless::seat(player.get());
+    return s.rider && mayMove(s.isdead, s.rider->crash, TrafficManager::gameStatus, hud);
 }
 
 void move::frameStep() {

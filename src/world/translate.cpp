@@ -1,8 +1,9 @@
 #include "world/translate.h"
 
+#include "endless/endless_seat.h"
 #include "endless/endlessmodeGraphics.h"
-#include "endless/endlessTallguyControl.h"
 #include "platform/physics/rigidbody.h"
+#include "race/race_seat.h"
 #include "race/tallguyControls.h"
 #include "state/scene_names.h"
 #include "world/camFollow.h"
@@ -30,22 +31,8 @@ translate::Spin translate::wheelSpin(float speed) {
 
 namespace {
 bool raceScene() { return kr::scenes::activeIs(kr::scenes::kHeavyBikeEnvoirment); }
-bool endlessScene() {
-    return kr::scenes::activeIs(kr::scenes::kHeavybikeGame) || kr::scenes::activeIs(kr::scenes::kHeavybikeGameNew);
-}
-}  // namespace
-
-namespace {
-// The rider component on the child player; none when the child or its rider is missing.
-template <class R>
-const R* riderOf(const kr::Ref<kr::GameObject>& child) {
-    return child ? child->getComponent<R>() : nullptr;
-}
-template <class R>
-bool crashed(const kr::Ref<kr::GameObject>& child) {
-    const R* r = riderOf<R>(child);
-    return r && r->crash;
-}
+// The heavy endless rider steers by this mover; the light one has its own.
+bool endlessScene() { return kr::endless::sceneFamily() == kr::endless::Family::Heavy; }
 }  // namespace
 
 float translate::speedFigure() const {
@@ -64,17 +51,18 @@ void translate::frameStep() {
 }
 
 void translate::steerRace() {
-    if (!tallguyControls::startGame || tallguyControls::isdead) return;
-    if (crashed<tallguyControls>(childplayer) || tallguyControls::lapCompletebool) return;
+    const kr::race::Seat s = kr::race::seat(kr::race::Family::Heavy, childplayer.get());
+    if (!s.startGame || s.isdead) return;
+    if (s.down() || s.finishing()) return;
     dir = turn::scaledStep({0, -tiltX(), 0}, kr::time::deltaTime());
     transform().translate(dir * 10.0f);  // the race level has no road-edge test
 }
 
 void translate::steerEndless() {
-    if (!endlessTallguyControl::startGame || endlessTallguyControl::isdead) return;
-    if (crashed<endlessTallguyControl>(childplayer)) return;
-    if (endlessTallguyControl::isFire || endlessTallguyControl::camOn || lapclear) return;
-    if (endlessmodeGraphics::gameMode != kr::runstate::kIdle) return;
+    const kr::endless::Seat s = kr::endless::seat(childplayer.get());
+    if (!s.startGame || s.isdead || s.down()) return;
+    if (s.isFire || s.camOn || lapclear) return;
+    if (!endlessmodeGraphics::idle()) return;
     dir = turn::scaledStep({0, -tiltX(), 0}, kr::time::deltaTime());
     if (!childplayer) return;
     // Each test reads x afresh: a move inside the road may carry the body onto an edge.
@@ -85,14 +73,15 @@ void translate::steerEndless() {
 }
 
 void translate::driveRace() {
-    if (!tallguyControls::startGame || tallguyControls::isdead) return;
-    if (crashed<tallguyControls>(childplayer)) return;
+    const kr::race::Seat race = kr::race::seat(kr::race::Family::Heavy, childplayer.get());
+    if (!race.startGame || race.isdead) return;
+    if (race.down()) return;
     float dt = kr::time::deltaTime();
     float speed = speedFigure();
     kr::Rigidbody* body = childplayer ? childplayer->getComponent<kr::Rigidbody>() : nullptr;
-    if (body && !tallguyControls::lapCompletebool) {
-        if (!tallguyControls::isReversing) {
-            int d = driveDirection(speed, tallguyControls::boostbool);
+    if (body && !race.finishing()) {
+        if (!race.isReversing) {
+            int d = driveDirection(speed, race.boosting());
             if (d != 0)
                 body->addForce(kr::Vec3(0, 0, static_cast<float>(d)) * dt * tallguyControls::speed,
                                kr::ForceMode::Impulse);
@@ -105,13 +94,12 @@ void translate::driveRace() {
 }
 
 void translate::driveEndless() {
-    const auto* r = riderOf<endlessTallguyControl>(childplayer);
-    lapclear = r && r->lapcompleted;
-    bool boosting = r && r->boostbool;
-    bool started = endlessTallguyControl::startGame;
+    const kr::endless::Seat s = kr::endless::seat(childplayer.get());
+    lapclear = s.finished();
+    bool boosting = s.rider && s.rider->boostbool;
+    bool started = s.startGame;
     // A fixed step a frame, not scaled by time: the ground covered follows the frame rate.
-    if (started && !endlessTallguyControl::isdead && !lapclear && !boosting && !(r && r->crash) &&
-        endlessmodeGraphics::gameMode == kr::runstate::kIdle) {
+    if (started && !s.isdead && !lapclear && !boosting && !s.down() && endlessmodeGraphics::idle()) {
         transform().translate(kr::Vec3(-0.9f, 0, 0));
     } else if (boosting) {
         transform().translate(kr::Vec3(-1.8f, 0, 0));

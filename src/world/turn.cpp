@@ -1,12 +1,12 @@
 #include "world/turn.h"
 
 #include "displays/handleArrow.h"
-#include "endless/endlessmodeControl.h"
+#include "endless/endless_seat.h"
 #include "platform/core/log.h"
 #include "platform/input/input.h"
 #include "platform/math/mathf.h"
 #include "platform/physics/rigidbody.h"
-#include "race/PlayerControl.h"
+#include "race/race_seat.h"
 #include "state/scene_names.h"
 
 KR_REGISTER_CLASS(turn) {
@@ -53,9 +53,9 @@ void turn::fixedStep() {
 }
 
 void turn::steerRace() {
-    if (!handleArrow::start || PlayerControl::isdead) return;
-    const auto* rider = gameObject().getComponent<PlayerControl>();
-    if (rider && (rider->crash || rider->lapCompletebool)) return;
+    const kr::race::Seat light = kr::race::seat(kr::race::Family::Light, &gameObject());
+    if (!handleArrow::start || light.isdead) return;
+    if (light.down() || light.finishing()) return;
     float dt = kr::time::deltaTime();
     float tilt = tiltX();
     steer = tilt;
@@ -67,14 +67,14 @@ void turn::steerRace() {
 }
 
 void turn::steerEndless() {
-    if (!handleArrow::start || endlessmodeControl::isdead) return;
-    const auto* rider = gameObject().getComponent<endlessmodeControl>();
-    if (!rider) {
+    const kr::endless::Seat s = kr::endless::seat(&gameObject());
+    if (!handleArrow::start || s.isdead) return;
+    if (!s.rider) {
         kr::log::warnOnce("turn.noRider." + gameObject().name(),
                           "turn on '" + gameObject().name() + "': no endlessmodeControl on this object");
         return;
     }
-    if (rider->crash || rider->lapcompleted) return;
+    if (s.down() || s.finished()) return;
     float dt = kr::time::deltaTime();
     // The buttons set `dir` afresh every frame; kept without input it shrinks away.
     dir = scaledStep(dir, dt);

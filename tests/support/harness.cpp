@@ -9,7 +9,7 @@ void EngineTest::SetUp() {
     log::setQuiet(true);
     log::setLevel(LogLevel::Debug);
     log::setSink([this](LogLevel, const std::string& line) { log_.push_back(line); });
-    engine_ = std::make_unique<Engine>(12345);
+    engine_ = std::make_unique<Engine>(kTestSeed);
 }
 
 void EngineTest::TearDown() {

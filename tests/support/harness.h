@@ -12,6 +12,9 @@
 
 namespace kr::test {
 
+// The seed of every test engine's random numbers.
+inline constexpr uint64_t kTestSeed = 12345;
+
 class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override;

@@ -13,6 +13,7 @@
 #include "endless/trackEndless.h"
 #include "platform/store/progress_store.h"
 #include "state/object_names.h"
+#include "state/run_kinds.h"
 #include "state/run_states.h"
 #include "state/scene_names.h"
 #include "state/store_keys.h"
@@ -64,7 +65,7 @@ RunRecord RunTally::finish(int run, const std::string& end, long frames, double 
     r.run = run;
     r.scene = scene_;
     if (scene_ == scenes::kKnockout) r.mode = "knockout";
-    else r.mode = store().getInt(keys::kLevels) == 1 ? "time" : "endless";
+    else r.mode = store().getInt(keys::kLevels) == runkind::kTime ? "time" : "endless";
     r.end = end;
     r.seconds = secondsPlayed();
     r.score = endlessmodeControl::score;

@@ -33,6 +33,7 @@ struct PlayerBikeRig {
     Ref<GameObject> leftNitro, rightNitro, shadow;
     Ref<GameObject> engineSound;                     // "raceSound": its loop is the engine
     Ref<GameObject> ragdoll;                         // hidden; its root carries the doll's body
+    Ref<GameObject> foot;                            // the heavy rider's foot shown while riding; none on the light bike
 };
 
 // Adds endlessmodeControl, turn and trackEndless to the bike, scoreOnAttack to the

@@ -2,7 +2,8 @@
 // then the run starts, the hold-button panel shows and the native advert is asked for.
 #include <gtest/gtest.h>
 
-#include "game/fixtures/endless_scene_run.h"
+#include "displays/handleArrow.h"
+#include "game/scenes/endless_scene_fixture.h"
 #include "platform/ads/fake_ad_service.h"
 #include "platform/audio/audio.h"
 #include "platform/gui/gui.h"
@@ -19,8 +20,8 @@ std::vector<DrawEntry> drawn(Engine& e, const std::string& name) {
     return out;
 }
 
-TEST_F(EndlessRunTest, CountdownGrowsItsPicturesThenStartsTheRun) {
-    load(0);
+TEST_F(EndlessSceneTest, CountdownGrowsItsPicturesThenStartsTheRun) {
+    load(runkind::kEndless);
     frames(1);
     auto three = drawn(eng(), "countdown3");
     ASSERT_EQ(three.size(), 1u);
@@ -48,7 +49,7 @@ TEST_F(EndlessRunTest, CountdownGrowsItsPicturesThenStartsTheRun) {
     GameObject* panel = world().findAny("GamePanel");
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->activeSelf());
-    EXPECT_EQ(ads->count("ADShowNative", "101"), 1);
+    EXPECT_EQ(adverts().count("ADShowNative", "101"), 1);
     EXPECT_EQ(audio(eng()).playCount("startSound"), 1);
     frames(2);  // nothing more is drawn once the run is on
     EXPECT_TRUE(drawn(eng(), "countdownGo").empty());

@@ -4,15 +4,16 @@
 
 #include "displays/hideit.h"
 #include "endless/endlessmodeControl.h"
-#include "game/fixtures/endless_scene_run.h"
+#include "game/scenes/endless_scene_fixture.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
+#include "platform/audio/synth.h"
 #include "platform/render/text_mesh.h"
 
 namespace kr::test {
 namespace {
 
-class PassingTest : public EndlessRunTest {
+class PassingTest : public EndlessSceneTest {
 protected:
     // A car `ahead` in front of the bike (world z), carrying hideit and a sound source.
     hideit* car(float ahead) {
@@ -27,8 +28,10 @@ protected:
         return h;
     }
     void SetUp() override {
-        EndlessRunTest::SetUp();
-        load(0);
+        EndlessSceneTest::SetUp();
+        // The scene brings its own sounds; the passing sound is for the test's cars.
+        audio(eng()).registerClip(synth::tone("carSound", 440, 0.2f));
+        load(runkind::kEndless);
         holdStill();  // the test places the cars around a rider that stays put
         pop = world().createTemplate("carPop");
         pop->addComponent<TextMesh>();

@@ -11,7 +11,7 @@
 #include "endless/endlessmodeControl.h"
 #include "endless/endlessmodeGraphics.h"
 #include "frontend/LanguageManager.h"
-#include "game/fixtures/endless_scene_run.h"
+#include "game/scenes/endless_scene_fixture.h"
 #include "platform/gui/gui.h"
 #include "platform/store/progress_store.h"
 #include "platform/ui/ui_rect.h"
@@ -28,11 +28,11 @@ const char* const kClearKeys[6] = {keys::kLevelaClear, keys::kLevelbClear, keys:
                                    keys::kLeveldClear, keys::kLeveleClear, keys::kEndlessunlock};
 constexpr float kParkedZ = -1018.0f - 2000;
 
-class MissionSceneTest : public EndlessRunTest {
+class MissionSceneTest : public EndlessSceneTest {
 protected:
     void startMission(int mission) {
         store().setInt(keys::kMission, mission);
-        load(0, "knockout");  // objective runs ride the endless road's kind 0
+        load(runkind::kEndless, scenes::kKnockout);  // objective runs ride the endless road
         holdStill();
         ASSERT_TRUE(runCountdown());
         GameObject* g = world().find(names::kGraphics);

@@ -6,13 +6,13 @@
 #include "displays/statsDisplay.h"
 #include "endless/endlessmodeGraphics.h"
 #include "endless/trackEndless.h"
-#include "game/fixtures/endless_scene_run.h"
+#include "game/scenes/endless_scene_fixture.h"
 #include "platform/gui/gui.h"
 
 namespace kr::test {
 namespace {
 
-class StatsSceneTest : public EndlessRunTest {
+class StatsSceneTest : public EndlessSceneTest {
 protected:
     void start(int levels) {
         load(levels);

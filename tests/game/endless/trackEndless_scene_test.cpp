@@ -4,14 +4,14 @@
 
 #include "endless/endlessmodeGraphics.h"
 #include "endless/trackEndless.h"
-#include "game/fixtures/endless_scene_run.h"
+#include "game/scenes/endless_scene_fixture.h"
 #include "platform/store/progress_store.h"
 #include "platform/audio/audio.h"
 
 namespace kr::test {
 namespace {
 
-class TrackSceneTest : public EndlessRunTest {
+class TrackSceneTest : public EndlessSceneTest {
 protected:
     // The streamer's rules with the rider placed by the test: its own mover stays off.
     void start(int levels) {

@@ -38,15 +38,12 @@ constexpr int kPunchRow = 2, kKickRow = 3, kStuntRow = 4, kGunRow = 5, kFullscre
 
 class ControlsPageTest : public EngineTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        installGameModules(eng());
-        LanguageManager::create(eng());
-    }
     // The game's set-up reads the bindings file of the data folder before any scene.
     void start(const std::string& language = "en") {
+        app::GameSetup setup;
+        setup.bindingsDir = dir.path();
+        useGameEngine(engine_, setup);
         LanguageManager::mLanguage = language == "zh" ? Language::Chinese : Language::English;
-        eng().addModule(std::make_unique<KeyBindings>(eng(), dir.path()));
         eng().scenes().loadNow(eng().scenes().indexOf(scenes::kMainMenu));
         frames(2);
     }

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "displays/styleGui.h"
-#include "frontend/LanguageManager.h"
 #include "game/fixtures/game_modules.h"
 #include "platform/ads/ads.h"
 #include "platform/ads/desktop_ad_service.h"
@@ -32,8 +31,7 @@ class HostNoticeSceneTest : public test::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        test::installGameModules(eng());
-        LanguageManager::create(eng());
+        test::useGameEngine(engine_);
         Ads::install(eng(), std::make_unique<DesktopAdService>(eng(), 1.0f));
     }
     void load(const std::string& scene) {

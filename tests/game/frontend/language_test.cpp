@@ -10,6 +10,7 @@
 #include "frontend/LanguageManager.h"
 #include "frontend/LanguageTextComponent.h"
 #include "frontend/LanguageTextMeshComponent.h"
+#include "game/fixtures/game_modules.h"
 #include "game/scenes/endless_scene_fixture.h"
 #include "platform/render/text_mesh.h"
 #include "platform/ui/ui_image.h"
@@ -128,9 +129,11 @@ TEST_F(LanguageComponentTest, PicturesAnd3DTextsSwapWithTheLanguage) {
 
 class LanguageSceneTest : public test::EndlessSceneTest {
 protected:
+    // The game set up again on a device of that language, as a player's start-up is.
     void start(const std::string& deviceLanguage) {
-        eng().device().language = deviceLanguage;
-        LanguageManager::create(eng());  // as the game's set-up does
+        app::GameSetup setup;
+        setup.language = deviceLanguage;
+        ads_ = &test::useGameEngine(engine_, setup);
     }
     std::string text(const std::string& object) { return named(object)->getComponent<UiText>()->text; }
 };

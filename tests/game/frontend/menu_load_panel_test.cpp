@@ -22,7 +22,7 @@ class LoadPanelTest : public test::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        ads_ = &test::installGameModules(eng());
+        ads_ = &test::useGameEngine(engine_);
         eng().scenes().loadNow(eng().scenes().indexOf(scenes::kEndlessMode));
     }
     FakeAdService* ads_ = nullptr;

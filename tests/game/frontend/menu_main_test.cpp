@@ -37,8 +37,7 @@ class MenuSceneTest : public test::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        ads_ = &test::installGameModules(eng());
-        LanguageManager::create(eng());
+        ads_ = &test::useGameEngine(engine_);
     }
     void loadMenu() {
         eng().scenes().loadNow(eng().scenes().indexOf(scenes::kMainMenu));

@@ -31,8 +31,7 @@ class StoredOptionsTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        installGameModules(eng());
-        LanguageManager::create(eng());
+        useGameEngine(engine_);
     }
     ProgressStore& st() { return *eng().findModule<ProgressStore>(); }
     Audio& audio() { return eng().module<Audio>(); }

@@ -14,7 +14,7 @@ namespace kr::test {
 
 void RaceSceneTest::SetUp() {
     EngineTest::SetUp();
-    ads = &installGameModules(eng());
+    ads = &useGameEngine(engine_);
 }
 
 void RaceSceneTest::load(const std::string& scene, int round) {

@@ -1,25 +1,20 @@
 #include "game/scenes/endless_scene_fixture.h"
 
 #include "displays/handleArrow.h"
-#include "game/fixtures/endless_scene_run.h"
+#include "endless/endless_seat.h"
+#include "endless/playerTranslate.h"
 #include "game/fixtures/game_modules.h"
-#include "state/object_names.h"
-#include "platform/ads/ads.h"
-#include "platform/input/input.h"
 #include "platform/anim/animation.h"
+#include "platform/input/input.h"
 #include "platform/physics/box_collider.h"
-#include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
-#include "platform/render/media_modules.h"
 #include "platform/ui/ui.h"
-#include "scenes/catalogue.h"
 
 namespace kr::test {
 
 void EndlessSceneTest::SetUp() {
     EngineTest::SetUp();
-    // As the game sets itself up: input first, the media models, then the rest.
-    ads_ = &installGameModules(eng());
+    ads_ = &useGameEngine(engine_);
 }
 
 void EndlessSceneTest::load(const std::string& scene) {
@@ -29,18 +24,33 @@ void EndlessSceneTest::load(const std::string& scene) {
     ASSERT_NE(bike(), nullptr) << "no rider bike in " << scene;
 }
 
-void EndlessSceneTest::waitOutCountdown() {
-    for (int i = 0; i < 600 && !endlessmodeControl::startGame; ++i) frames(1);
-    ASSERT_TRUE(handleArrow::start) << "the countdown did not end within 10 s";
-    ASSERT_TRUE(endlessmodeControl::startGame);
+void EndlessSceneTest::load(int levels, const std::string& scene) {
+    st().setInt("levels", levels);
+    load(scene);
 }
 
-void EndlessSceneTest::beginRun() { waitOutCountdown(); }
+bool EndlessSceneTest::runCountdown() {
+    for (int n = 0; n < 600 && !handleArrow::start; ++n) frames(1);
+    return handleArrow::start;
+}
+
+void EndlessSceneTest::waitOutCountdown() {
+    ASSERT_TRUE(runCountdown()) << "the countdown did not end within 10 s";
+    ASSERT_TRUE(endless::seat().startGame);
+}
 
 void EndlessSceneTest::press(int finger, const std::string& control) {
     std::optional<Vec2> c = ui(eng()).elementCentre(control);
     ASSERT_TRUE(c.has_value()) << control << " is not on screen";
     input(eng()).pressFinger(finger, {c->x, static_cast<float>(eng().screen().height()) - c->y});
+}
+
+void EndlessSceneTest::press(int finger, Vec2 gui) {
+    input(eng()).pressFinger(finger, {gui.x, static_cast<float>(eng().screen().height()) - gui.y});
+}
+
+void EndlessSceneTest::moveTo(int finger, Vec2 gui) {
+    input(eng()).moveFinger(finger, {gui.x, static_cast<float>(eng().screen().height()) - gui.y});
 }
 
 void EndlessSceneTest::release(int finger) { input(eng()).releaseFinger(finger); }
@@ -52,8 +62,18 @@ void EndlessSceneTest::tap(const std::string& control) {
     frames(2);  // the click lands in the release frame's UI step; the next frame acts on it
 }
 
-void EndlessSceneTest::holdStill() { holdRiderStill(world()); }
-void EndlessSceneTest::withoutRivals() { clearRivals(world()); }
+void EndlessSceneTest::holdStill() {
+    GameObject* root = world().findAny("PlayerRoot");
+    KR_CHECK(root && root->getComponent<playerTranslate>(), "no rider root with its mover");
+    root->getComponent<playerTranslate>()->setEnabled(false);
+    withoutRivals();
+}
+
+void EndlessSceneTest::withoutRivals() {
+    for (const char* name : {"fatguyRoot", "tallguyRoot"})
+        while (GameObject* r = world().find(name)) r->setActive(false);
+    if (GameObject* keeper = world().find("opponentMovement")) keeper->setActive(false);
+}
 
 GameObject* EndlessSceneTest::bike() { return world().findAny("Fatguy-on-harley_animated-FBX 1"); }
 

@@ -1,12 +1,15 @@
 #pragma once
-// A fresh engine set up as the game sets itself up (advert fake, in-memory store,
-// physics, the scene catalogue), with helpers to load an endless scene, start the run
-// and reach the rider, its rig and the things a run touches.
+// The game's own engine (makeGame, with a fake advert service and an in-memory store),
+// with helpers to load an endless scene from the catalogue, run the countdown out, press
+// fingers by control name or by point, and reach the rider, its rig and the things a run
+// touches.
 #include <string>
 
 #include "endless/endlessmodeControl.h"
 #include "platform/ads/fake_ad_service.h"
 #include "platform/store/progress_store.h"
+#include "state/run_kinds.h"
+#include "state/scene_names.h"
 #include "support/harness.h"
 
 namespace kr {
@@ -20,12 +23,18 @@ protected:
     void SetUp() override;
     // Loads the scene through the catalogue; store keys the scene reads go in before.
     void load(const std::string& scene);
-    // Runs frames until the start countdown has started the run (at most 10 s).
+    // The same, with the kind of run the garage hands over in "levels".
+    void load(int levels, const std::string& scene = scenes::kEndlessMode);
+    // Frames until the countdown has started the run; false after 10 s.
+    bool runCountdown();
+    // The countdown runs out and the scene's rider has seen it (asserted).
     void waitOutCountdown();
-    // The countdown runs out and the controller has seen it.
-    void beginRun();
+    void beginRun() { waitOutCountdown(); }
     // A finger on the centre of an on-screen control (by object name), held until release.
     void press(int finger, const std::string& control);
+    // A finger on a GUI point (top-left origin), as a phone reports it (bottom-left).
+    void press(int finger, Vec2 gui);
+    void moveTo(int finger, Vec2 gui);
     void release(int finger);
     void tap(const std::string& control);
     // For tests of one component's rules in the real scene: the rider's root stops

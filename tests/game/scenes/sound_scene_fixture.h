@@ -24,8 +24,7 @@ class SoundSceneTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        installGameModules(eng());
-        LanguageManager::create(eng());
+        useGameEngine(engine_);
         auto m = std::make_unique<OfflineMix>();
         mix = m.get();
         audio().setOutput(std::move(m));

@@ -28,11 +28,8 @@ protected:
 TEST_F(ControlHintTest, EachAttackControlNamesItsActionAndTheHintFollowsTheDevice) {
     load("endlessMode");
     Input& in = input(eng());
-    // As the desktop's default bindings do.
-    in.bindKey("j", scenes::kPunchButton);
-    in.bindKey("gamepad x", scenes::kPunchButton);
-    in.bindKey("space", scenes::kStuntButton);
-    in.bindKey("gamepad a", scenes::kStuntButton);
+    // The game's default bindings, but the gun's keyboard key taken away.
+    in.unbindKey("f");
     beginRun();
     EXPECT_EQ(labelOf(scenes::kPunchButton), "Punch");
     EXPECT_EQ(labelOf(scenes::kKickButton), "Kick");

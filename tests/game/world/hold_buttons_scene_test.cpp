@@ -2,7 +2,7 @@
 // steers every frame while held; lifting it or sliding off the button stops at once.
 #include <gtest/gtest.h>
 
-#include "game/fixtures/endless_scene_run.h"
+#include "game/scenes/endless_scene_fixture.h"
 #include "platform/ui/ui.h"
 #include "world/GamePanel.h"
 #include "world/MoveButton.h"
@@ -10,11 +10,11 @@
 namespace kr::test {
 namespace {
 
-class HoldButtonsTest : public EndlessRunTest {
+class HoldButtonsTest : public EndlessSceneTest {
 protected:
     void SetUp() override {
-        EndlessRunTest::SetUp();
-        load(0);
+        EndlessSceneTest::SetUp();
+        load(runkind::kEndless);
         withoutRivals();  // a rival in the outer lane would strike the bike at the road's edge
         ASSERT_TRUE(runCountdown());
         GameObject* panel = world().findAny("GamePanel");
@@ -108,7 +108,7 @@ TEST_F(HoldButtonsTest, TheRoadEdgeHoldsAgainstAHeldButton) {
 
 TEST_F(HoldButtonsTest, NoFingerNoSteeringAndAMissDoesNothing) {
     float x0 = x();
-    press(1, {640, 100});  // on no control
+    press(1, Vec2{640, 100});  // on no control
     frames(6);
     EXPECT_FALSE(left->isDown);
     EXPECT_FALSE(right->isDown);

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "game/fixtures/endless_scene_run.h"
+#include "game/scenes/endless_scene_fixture.h"
 #include "platform/anim/animation.h"
 #include "platform/input/input.h"
 #include "platform/input/key_bindings.h"
@@ -21,12 +21,12 @@ namespace {
 
 using E = endlessmodeControl;
 
-class TwoThumbTest : public EndlessRunTest {
+class TwoThumbTest : public EndlessSceneTest {
 protected:
     void SetUp() override {
-        EndlessRunTest::SetUp();
+        EndlessSceneTest::SetUp();
         eng().addModule(std::make_unique<KeyBindings>(eng(), ""));  // the game's default keys, in memory
-        load(0);
+        load(runkind::kEndless);
         withoutRivals();  // nobody strikes the bike or stands in its way
         ASSERT_TRUE(runCountdown());
         frames(1);  // the panel's first UI pass
@@ -177,7 +177,7 @@ TEST_F(TwoThumbTest, ASecondFingerOnTheArrowsDoesNotLetGoOfTheHeldOne) {
         {"slides across the held arrow",
          [this] {
              Vec2 a = at[scenes::kMoveRightButton];
-             press(1, {a.x, a.y - 200});
+             press(1, Vec2{a.x, a.y - 200});
              frames(1);
              moveTo(1, a);
              frames(1);
