@@ -94,6 +94,28 @@ private:
     std::string display_;
 };
 
+std::filesystem::path windowTestDir() {
+    auto dir = std::filesystem::temp_directory_path() / ("kr_window_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+// A silent ride asked for in an 800x600 window (or fullscreen from it) for `frames`
+// frames, with a picture of frame `shotAt` in `dir`.
+backend::DesktopOptions ride800x600(const std::filesystem::path& dir, bool fullscreen, int frames, const char* shot,
+                                    int shotAt) {
+    backend::DesktopOptions o;
+    o.width = 800;
+    o.height = 600;
+    o.fullscreen = fullscreen;
+    o.mute = true;
+    o.dataDir = dir.string();
+    o.frames = frames;
+    o.screenshot = (dir / shot).string();
+    o.screenshotAt = shotAt;
+    return o;
+}
+
 // The fullscreen picture fills the screen: sky at the top right as at the top left, not a
 // frame cut to the bottom-left 800x600.
 void expectWholePicture(const std::string& png, int wantW, int wantH) {
@@ -116,20 +138,10 @@ void expectWholePicture(const std::string& png, int wantW, int wantH) {
 void checkFullscreenRoundTrip(bool startFullscreen = false) {
     auto engine = makeRenderGame(3, 800, 600);
     engine->scenes().loadNow(engine->scenes().indexOf("endlessMode"));
-    auto dir = std::filesystem::temp_directory_path() / ("kr_window_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-
-    backend::DesktopOptions o;
-    o.width = 800;
-    o.height = 600;
-    o.fullscreen = startFullscreen;
-    o.mute = true;
-    o.dataDir = dir.string();
-    o.frames = 470;
-    o.screenshot = (dir / "full.png").string();
+    const auto dir = windowTestDir();
     // Four seconds after each switch: an X server or window manager starved by a busy
     // machine applies its geometry late.
-    o.screenshotAt = 250;
+    backend::DesktopOptions o = ride800x600(dir, startFullscreen, 470, "full.png", 250);
     struct Seen {
         int frame, w, h;
     };
@@ -168,17 +180,8 @@ void checkFullscreenRoundTrip(bool startFullscreen = false) {
 void checkStartedFullscreenFillsTheScreen() {
     auto engine = makeRenderGame(3, 800, 600);
     engine->scenes().loadNow(engine->scenes().indexOf("endlessMode"));
-    auto dir = std::filesystem::temp_directory_path() / ("kr_window_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    backend::DesktopOptions o;
-    o.width = 800;
-    o.height = 600;
-    o.fullscreen = true;
-    o.mute = true;
-    o.dataDir = dir.string();
-    o.frames = 245;
-    o.screenshot = (dir / "started.png").string();
-    o.screenshotAt = 240;
+    const auto dir = windowTestDir();
+    backend::DesktopOptions o = ride800x600(dir, true, 245, "started.png", 240);
     int desktopW = 0, desktopH = 0, seenW = 0, seenH = 0;
     o.afterInput = [&](Engine& e) {
         SDL_DisplayMode mode;

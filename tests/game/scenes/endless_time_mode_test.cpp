@@ -31,6 +31,18 @@ protected:
         track = bike()->getComponent<trackEndless>();
         ASSERT_NE(track, nullptr);
     }
+    // Through the first gate's volume in one jump: the gate exit counts the checkpoint.
+    void passFirstGate() {
+        GameObject* root = named("PlayerRoot");
+        ASSERT_NE(root, nullptr);
+        ASSERT_TRUE(track->previousTime);
+        const Vec3 p = root->transform().position();
+        const float gz = track->previousTime->transform().position().z;
+        root->transform().setPosition({p.x, p.y, gz});
+        frames(3);
+        root->transform().setPosition({p.x, p.y, gz + 4});
+        frames(3);
+    }
     // Textures drawn at the warning place, top left (0.08 W, 0, 0.07 W square, in front).
     std::vector<std::string> warningsDrawn() {
         const float W = 1280;
@@ -58,16 +70,7 @@ TEST_F(EndlessTimeRunTest, FirstClockWarningShowsOnceUnderFortyOneSeconds) {
 }
 
 TEST_F(EndlessTimeRunTest, CheckpointTextPopsUpAndGoesAfterItsLife) {
-    // Through the gate's volume in one jump: the gate exit counts the checkpoint.
-    GameObject* root = named("PlayerRoot");
-    ASSERT_NE(root, nullptr);
-    ASSERT_TRUE(track->previousTime);
-    Vec3 p = root->transform().position();
-    float gz = track->previousTime->transform().position().z;
-    root->transform().setPosition({p.x, p.y, gz});
-    frames(3);
-    root->transform().setPosition({p.x, p.y, gz + 4});
-    frames(3);
+    passFirstGate();
     ASSERT_EQ(trackEndless::checkPoints, 1);
 
     GameObject* pop = world().find("scorePop(Clone)");
@@ -84,15 +87,7 @@ TEST_F(EndlessTimeRunTest, CheckpointTextPopsUpAndGoesAfterItsLife) {
 // The checkpoint text floats clear of everything in the scene: not cut by the road, not
 // through a rival riding ahead, for the whole of its life.
 TEST_F(EndlessTimeRunTest, TheCheckpointTextFloatsClearOfTheRoadAndTheRiders) {
-    GameObject* root = named("PlayerRoot");
-    ASSERT_NE(root, nullptr);
-    ASSERT_TRUE(track->previousTime);
-    const Vec3 p = root->transform().position();
-    const float gz = track->previousTime->transform().position().z;
-    root->transform().setPosition({p.x, p.y, gz});
-    frames(3);
-    root->transform().setPosition({p.x, p.y, gz + 4});
-    frames(2);
+    passFirstGate();
     GameObject* pop = world().find("scorePop(Clone)");
     ASSERT_NE(pop, nullptr);
     const TextMesh* text = pop->getComponentInChildren<TextMesh>();
@@ -138,13 +133,9 @@ TEST_F(EndlessTimeRunTest, TheCheckpointTextFloatsClearOfTheRoadAndTheRiders) {
 
 // The time run's own distance counts down to the next gate; the cards show the ride.
 TEST_F(EndlessTimeRunTest, TheCardsShowTheDistanceRiddenNotTheWayToTheNextGate) {
+    passFirstGate();
     GameObject* root = named("PlayerRoot");
-    ASSERT_NE(root, nullptr);
-    ASSERT_TRUE(track->previousTime);
     const Vec3 p = root->transform().position();
-    const float gz = track->previousTime->transform().position().z;
-    root->transform().setPosition({p.x, p.y, gz + 4});  // past the first gate
-    frames(3);
     GameObject* next = world().find(names::kTimeGate);
     ASSERT_NE(next, nullptr);
     root->transform().setPosition({p.x, p.y, next->transform().position().z - 60});  // just short of the next

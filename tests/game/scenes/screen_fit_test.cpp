@@ -21,8 +21,6 @@
 namespace kr::test {
 namespace {
 
-class ScreenFitTest : public SoundSceneTest {};
-
 struct Size {
     int w, h;
 };
@@ -40,27 +38,36 @@ Rect inked(const DrawEntry& e) {
 
 std::string sizeName(const Size& s) { return std::to_string(s.w) + "x" + std::to_string(s.h); }
 
-TEST_F(ScreenFitTest, EveryButtonOfEverySceneIsOnScreenAtEverySize) {
-    std::vector<std::string> faults;
-    int checked = 0;
-    for (const Size& size : kSizes) {
-        eng().screen().setSize(size.w, size.h);
-        for (const auto& entry : scenes::catalogue()) {
-            load(entry.name);
-            for (UiButton* button : world().findObjectsOfType<UiButton>(true)) {
-                const UiRect* r = button->gameObject().getComponent<UiRect>();
-                if (!r) continue;
-                ++checked;
-                const Rect b = r->rect();
-                const float slack = 0.5f;
-                if (b.x < -slack || b.y < -slack || b.xMax() > size.w + slack || b.yMax() > size.h + slack)
-                    faults.push_back(sizeName(size) + " " + entry.name + " / " +
-                                     button->gameObject().name() + ": (" + std::to_string(b.x) + ", " +
-                                     std::to_string(b.y) + ", " + std::to_string(b.width) + ", " +
-                                     std::to_string(b.height) + ")");
+class ScreenFitTest : public SoundSceneTest {
+protected:
+    // Every scene of the build list at every size: `check` sees each button of the scene
+    // (also of its closed panels) with the size and the scene's name.
+    template <class Check>
+    void forEveryButton(Check check) {
+        for (const Size& size : kSizes) {
+            eng().screen().setSize(size.w, size.h);
+            for (const auto& entry : scenes::catalogue()) {
+                load(entry.name);
+                for (UiButton* button : world().findObjectsOfType<UiButton>(true)) check(size, entry.name, *button);
             }
         }
     }
+};
+
+TEST_F(ScreenFitTest, EveryButtonOfEverySceneIsOnScreenAtEverySize) {
+    std::vector<std::string> faults;
+    int checked = 0;
+    forEveryButton([&](const Size& size, const std::string& scene, UiButton& button) {
+        const UiRect* r = button.gameObject().getComponent<UiRect>();
+        if (!r) return;
+        ++checked;
+        const Rect b = r->rect();
+        const float slack = 0.5f;
+        if (b.x < -slack || b.y < -slack || b.xMax() > size.w + slack || b.yMax() > size.h + slack)
+            faults.push_back(sizeName(size) + " " + scene + " / " + button.gameObject().name() + ": (" +
+                             std::to_string(b.x) + ", " + std::to_string(b.y) + ", " + std::to_string(b.width) + ", " +
+                             std::to_string(b.height) + ")");
+    });
     std::string all;
     for (const std::string& f : faults) all += "\n  " + f;
     EXPECT_TRUE(faults.empty()) << faults.size() << " button(s) off screen:" << all;
@@ -72,28 +79,22 @@ TEST_F(ScreenFitTest, EveryButtonOfEverySceneIsOnScreenAtEverySize) {
 TEST_F(ScreenFitTest, EveryButtonLabelFitsItsButtonInBothLanguagesAtEverySize) {
     std::vector<std::string> faults;
     int checked = 0;
-    for (const Size& size : kSizes) {
-        eng().screen().setSize(size.w, size.h);
-        for (const auto& entry : scenes::catalogue()) {
-            load(entry.name);
-            for (UiButton* button : world().findObjectsOfType<UiButton>(true)) {
-                GameObject& go = button->gameObject();
-                const UiRect* r = go.getComponent<UiRect>();
-                const UiText* t = go.getComponent<UiText>();
-                const auto* l = go.getComponent<LanguageTextComponent>();
-                if (!r || !t || !l) continue;
-                ++checked;
-                const float room = 0.9f * r->rect().width;
-                for (const std::string& text : {l->EnglishText, l->ChineseText}) {
-                    const float wide = scenes::menu::estimatedTextWidth(LanguageTextComponent::lineBreaks(text), t->fontSize);
-                    if (wide > room)
-                        faults.push_back(sizeName(size) + " " + entry.name + " / " + go.name() + " \"" + text + "\" at " +
-                                         std::to_string(t->fontSize) + " px: " + std::to_string(int(wide)) + " of " +
-                                         std::to_string(int(r->rect().width)) + " px");
-                }
-            }
+    forEveryButton([&](const Size& size, const std::string& scene, UiButton& button) {
+        GameObject& go = button.gameObject();
+        const UiRect* r = go.getComponent<UiRect>();
+        const UiText* t = go.getComponent<UiText>();
+        const auto* l = go.getComponent<LanguageTextComponent>();
+        if (!r || !t || !l) return;
+        ++checked;
+        const float room = 0.9f * r->rect().width;
+        for (const std::string& text : {l->EnglishText, l->ChineseText}) {
+            const float wide = scenes::menu::estimatedTextWidth(LanguageTextComponent::lineBreaks(text), t->fontSize);
+            if (wide > room)
+                faults.push_back(sizeName(size) + " " + scene + " / " + go.name() + " \"" + text + "\" at " +
+                                 std::to_string(t->fontSize) + " px: " + std::to_string(int(wide)) + " of " +
+                                 std::to_string(int(r->rect().width)) + " px");
         }
-    }
+    });
     std::string all;
     for (const std::string& f : faults) all += "\n  " + f;
     EXPECT_TRUE(faults.empty()) << faults.size() << " label(s) too wide:" << all;
