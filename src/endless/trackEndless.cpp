@@ -240,7 +240,7 @@ void trackEndless::respawnGate(float offset, bool visible) {
 void trackEndless::popCheckpointText() {
     if (!scorePop || !player) return;
     kr::display::popUp(scorePop, checkpointText(checkPoints, LanguageManager::mLanguage == Language::Chinese),
-                       player->transform().position() + kr::Vec3(-5, 0, 17));
+                       player->transform().position() + kCheckpointTextOffset);
 }
 
 void trackEndless::setVisible(kr::GameObject& gate, bool visible) {

@@ -101,7 +101,8 @@ MainMenuRig buildMainMenu(World& w, const OptionsPageRig& options) {
     label(element(w, "QuitTitle", d, {0.3f, 0.2f, 0.4f, 0.12f})->gameObject(), "Quit", "退出", 52, kGold);
     label(element(w, "QuitQuestion", d, {0.1f, 0.42f, 0.8f, 0.1f})->gameObject(), "Do you really want to leave the game?",
           "你确定要退出游戏吗?", 34);
-    element(w, "BottomBar", d, {0, 0.88f, 1, 99.0f / 720.0f}, kBottomBar);
+    // On the bottom edge (a bar from 0.88 down would run past it).
+    element(w, "BottomBar", d, {0, 1 - 99.0f / 720.0f, 1, 99.0f / 720.0f}, kBottomBar);
     UiButton* yes = button(w, kYesButton, d, {0.15f, 0.9f, 0.2f, 0.1f}, kYesPicture, "Yes", "是", 32, {action("QuitYes")});
     // No is the safe answer: the dialog opens on it.
     UiButton* no = button(w, kNoButton, d, {0.64f, 0.9f, 0.2f, 0.1f}, kNoPicture, "No", "否", 32, {action("QuitNo")});

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 
 #include "endless/endlessmodeControl.h"
 #include "endless/endlessmodeGraphics.h"
@@ -14,6 +15,7 @@
 #include "platform/audio/audio.h"
 #include "platform/gui/gui.h"
 #include "platform/input/input.h"
+#include "platform/ui/ui_text.h"
 #include "scenes/assets/hud_textures.h"
 #include "state/run_states.h"
 #include "state/store_keys.h"
@@ -187,6 +189,19 @@ TEST_F(HudTest, ARestartedRunBanksItsOwnScoreNotTheDifferenceToTheLastOne) {
     frames(3);
     EXPECT_EQ(st().getInt(keys::kCash), 5300) << "the second run's 300, not 300 - 4000";
     EXPECT_EQ(hud().temp, 300);
+}
+
+// Cash near the end of the int range: the card shows the full amount, never a wrapped one.
+TEST_F(HudTest, BankingAtTheEndOfTheIntRangeHoldsThereOnTheCard) {
+    st().setInt(keys::kCash, 2147483600);
+    load("endlessMode");
+    beginRun();
+    E::score = 250;
+    endlessmodeGraphics::gameMode = rs::kGameOver;
+    frames(3);
+    EXPECT_EQ(st().getInt(keys::kCash), INT_MAX);
+    const std::string figures = named("OverPanelFigures")->getComponent<UiText>()->text;
+    EXPECT_NE(figures.find("\nCash  2147483647"), std::string::npos) << figures;
 }
 
 TEST_F(HudTest, LevelCompleteShowsItsPanelWithoutStoppingTime) {

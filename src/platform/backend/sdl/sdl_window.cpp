@@ -65,7 +65,6 @@ bool tryDriver(const char* driver, const WindowConfig& c, SDL_Window** window, S
     Uint32 flags = SDL_WINDOW_OPENGL;
     if (c.hidden) flags |= SDL_WINDOW_HIDDEN;
     else flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (c.fullscreen && !c.hidden) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_Window* w = SDL_CreateWindow(c.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                      c.width, c.height, flags);
     if (!w) {
@@ -125,11 +124,12 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowConfig& config, std::stri
     std::unique_ptr<SdlWindow> win(new SdlWindow());
     win->window_ = w;
     win->context_ = ctx;
-    win->fullscreen_ = config.fullscreen && !config.hidden;
-    if (win->fullscreen_) {
-        // Started fullscreen: leaving it gives the window size that was asked for.
-        win->windowedW_ = config.width;
-        win->windowedH_ = config.height;
+    // Fullscreen is entered from the window of the asked size, the way F11 enters it: made
+    // fullscreen at creation, a window without a window manager keeps its asked size while
+    // SDL reports the screen's, and the screen's layout lands cropped in it. Leaving it
+    // gives the window size that was asked for.
+    if (config.fullscreen && !config.hidden) {
+        win->toggleFullscreen();
         win->windowedX_ = win->windowedY_ = SDL_WINDOWPOS_CENTERED;
     }
     win->driver_ = SDL_GetCurrentVideoDriver();
