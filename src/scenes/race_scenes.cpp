@@ -29,6 +29,7 @@
 #include "scenes/prefabs/race_rival.h"
 #include "scenes/prefabs/race_track.h"
 #include "scenes/prefabs/race_wrecks.h"
+#include "scenes/wiring/MotorAnimation_wiring.h"
 #include "scenes/wiring/ObjectController_wiring.h"
 #include "scenes/wiring/PlayerControl_wiring.h"
 #include "scenes/wiring/boostControl_wiring.h"
@@ -38,6 +39,7 @@
 #include "scenes/wiring/trackInstantiation_wiring.h"
 #include "state/object_names.h"
 #include "state/store_keys.h"
+#include "world/MotorAnimation.h"
 #include "world/MotorCamera.h"
 #include "world/ObjectController.h"
 #include "world/trackInstantiation.h"
@@ -133,6 +135,7 @@ void build(Engine& e, const RaceLook& look, bool newEnv) {
     RaceBikeRig bike = buildRaceBike(w, {kStartLane, kRideHeight, 0});
     wire(*bike.bike->getComponent<PlayerControl>(), bike);
     wire(*bike.bike->getComponent<controlsofPlayer>(), bike);
+    wire(*bike.bike->getComponent<MotorAnimation>(), bike);
     if (newEnv) {
         // The rider leans, not the body: a rolled body would tip the sideways steps off level.
         bike.bike->addComponent<turn>()->player = bike.rider;

@@ -18,6 +18,8 @@ inline constexpr const char* kBoostAnim = "boost1";
 inline constexpr const char* kAttack = "attack";
 inline constexpr const char* kUnstable = "unstable";
 inline constexpr const char* kStunt1 = "stunt1";
+inline constexpr const char* kDriveLeft = "driveLeft";    // the showcase loops' leans
+inline constexpr const char* kDriveRight = "driveRight";
 
 struct ClipDef {
     std::string name;

@@ -103,6 +103,15 @@ void stunt(AnimationClip& c, const Joints& j) {
     }
 }
 
+// A weave to one side (-1 the rider's left, +1 the right) and back: the bike lays over
+// and drifts a little, the rider leans into it.
+void drive(AnimationClip& c, const Joints& j, float side) {
+    const float L = c.length();
+    c.key(j.bike, 0, {0, 0, 0}).key(j.bike, L * 0.4f, {0, 0, -side * 14}, {side * 0.25f, 0, 0}).key(j.bike, L, {0, 0, 0});
+    c.key(j.rider, 0, {0, 0, 0}).key(j.rider, L * 0.4f, {0, side * 8, -side * 20}, {side * 0.3f, -0.03f, 0});
+    c.key(j.rider, L, {0, 0, 0});
+}
+
 void fill(AnimationClip& c, const Joints& j) {
     const std::string& n = c.name();
     if (n == kStartBike) startBike(c, j);
@@ -116,6 +125,8 @@ void fill(AnimationClip& c, const Joints& j) {
     else if (n == kAttack) kick(c, j);
     else if (n == kUnstable) unstable(c, j);
     else if (n == kStunt1) stunt(c, j);
+    else if (n == kDriveLeft) drive(c, j, -1);
+    else if (n == kDriveRight) drive(c, j, 1);
 }
 
 }  // namespace
@@ -139,6 +150,11 @@ void addFatRivalClips(Animation& player) {
 
 void addTallRivalClips(Animation& player) {
     static const std::vector<ClipPtr> clips = makeRiderClips(kTallRival);
+    for (const ClipPtr& c : clips) player.addClip(c);
+}
+
+void addHeavyRiderClips(Animation& player) {
+    static const std::vector<ClipPtr> clips = makeRiderClips(kHeavyRider);
     for (const ClipPtr& c : clips) player.addClip(c);
 }
 

@@ -40,6 +40,9 @@ inline constexpr Joints kLightRider{kJointRider, kJointBike, kJointRightArm, kJo
 inline constexpr Joints kFatRival{kJointRider, kJointBike, kJointRightArm, kJointLeftArm, kJointRightLeg, kJointFatStrike};
 inline constexpr Joints kTallRival{kr::names::kBikerV3, kr::names::kBikeCrb, kJointRightArm, kJointLeftArm, kJointRightLeg,
                                    kJointTallStrike};
+// The heavy showcase model: the tall rider's joints, nothing to strike with.
+inline constexpr Joints kHeavyRider{kr::names::kBikerV3, kr::names::kBikeCrb, kJointRightArm, kJointLeftArm, kJointRightLeg,
+                                    nullptr};
 
 // One clip per entry of lightRiderClips(), in its order, moving `joints`.
 std::vector<ClipPtr> makeRiderClips(const Joints& joints);
@@ -49,5 +52,7 @@ void addLightRiderClips(Animation& player);
 // The same clips for the rival models (their striking collider swings with the blows).
 void addFatRivalClips(Animation& player);
 void addTallRivalClips(Animation& player);
+// The light clips on the heavy model's joints ("biker-v3", "bike_crb").
+void addHeavyRiderClips(Animation& player);
 
 }  // namespace kr::scenes::clips

@@ -8,7 +8,9 @@
 #include "scenes/assets/endless_meshes.h"
 #include "scenes/assets/rider_clips.h"
 #include "state/object_names.h"
+#include "scenes/wiring/showcase_loop_wiring.h"
 #include "world/animate.h"
+#include "world/animateHeavy.h"
 
 namespace kr::scenes {
 namespace {
@@ -54,6 +56,7 @@ GarageStandRig buildGarageStand(World& w) {
     GameObject* stand = w.create("showcaseStand");
     draw(stand, turntable());
     out.stand = stand;
+    out.room = room;
 
     // Light model: the endless bike's meshes, front wheel toward the camera's left.
     GameObject* harley = child(w, stand, "harleyBike", {0, 0.08f, 0});  // tyres on the turntable
@@ -65,7 +68,7 @@ GarageStandRig buildGarageStand(World& w) {
     clips::addLightRiderClips(*anim);
     anim->playAutomatically = true;
     anim->defaultClip = clips::kIdle;  // the rider sits ready; animate takes over once started
-    harley->addComponent<animate>();
+    wire(*harley->addComponent<animate>(), Ref<GameObject>(harley));
 
     // Heavy model: bigger and lower, for a heavy-class selection.
     GameObject* heavy = child(w, stand, "heavyBike", {0, 0.1f, 0});
@@ -74,6 +77,10 @@ GarageStandRig buildGarageStand(World& w) {
     GameObject* heavyBody = child(w, heavy, kr::names::kBikeCrb, {0, 0.45f, 0});
     draw(heavyBody, meshes::bike());
     GameObject* heavyRider = riderModel(w, heavy, kr::names::kBikerV3, {0, 0.6f, -0.05f});
+    auto* heavyAnim = heavy->addComponent<Animation>();
+    clips::addHeavyRiderClips(*heavyAnim);
+    heavyAnim->defaultClip = clips::kIdle;
+    wire(*heavy->addComponent<animateHeavy>(), Ref<GameObject>(heavy));
     heavy->setActive(false);
 
     out.harleyBike = harley;

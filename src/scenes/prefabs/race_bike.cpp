@@ -18,6 +18,7 @@
 #include "scenes/prefabs/race_layout.h"
 #include "scenes/prefabs/race_parts.h"
 #include "state/object_names.h"
+#include "world/MotorAnimation.h"
 
 namespace kr::scenes {
 namespace {
@@ -94,6 +95,14 @@ RaceBikeRig buildRaceBike(World& w, Vec3 at) {
 
     out.punchProbe = probe(w, bike, "raycastpunch", {0, 1.3f, -1.2f}, {3.6f, 0.5f, 2.6f});
     out.kickProbe = probe(w, bike, "raycastkick", {0, 0.5f, -1.0f}, {3.6f, 0.6f, 3.0f});
+
+    // The look-ahead probes of MotorAnimation: from just past the front, high enough that
+    // the ray (tipped down a quarter) still meets a rival's body 5 m on; its forward is
+    // the road ahead.
+    out.eventPoint = child(w, bike, kr::names::kEventPoint, {0, 1.45f, -1.15f});
+    out.eventPoint->transform().setLocalEulerAngles({0, 180, 0});
+    out.backHit = child(w, bike, "backHit", {0, 1.45f, 1.15f});
+    bike->addComponent<MotorAnimation>();
 
     out.smokePosition = child(w, bike, "smokePosition", {0, 0.35f, 1.35f});
     GameObject* puff = w.createTemplate("smoke");

@@ -1,0 +1,19 @@
+#pragma once
+// The menu showcase's own picture and sounds: the shade that keeps the main menu's title
+// readable over the moving road, and the riders' move sounds.
+namespace kr {
+class Audio;
+class Resources;
+}
+
+namespace kr::scenes::showcase {
+
+inline constexpr const char* kMenuShade = "menuShade";
+inline constexpr const char* kPunchSound = "punchSound";
+inline constexpr const char* kKickSound = "kickSound";
+inline constexpr const char* kYahooSound = "yahooSound";
+
+void registerShowcaseTextures(Resources& r);
+void registerShowcaseSounds(Audio& a);
+
+}  // namespace kr::scenes::showcase

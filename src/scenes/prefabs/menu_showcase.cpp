@@ -1,0 +1,146 @@
+#include "scenes/prefabs/menu_showcase.h"
+
+#include "frontend/bike2.h"
+#include "frontend/bikemovement.h"
+#include "frontend/menuAnimate.h"
+#include "frontend/menuBike2.h"
+#include "frontend/menutrack.h"
+#include "platform/anim/animation.h"
+#include "platform/render/camera.h"
+#include "platform/render/light.h"
+#include "platform/render/render_settings.h"
+#include "scenes/assets/clip_lengths.h"
+#include "scenes/assets/endless_meshes.h"
+#include "scenes/assets/rider_clips.h"
+#include "scenes/assets/showcase_assets.h"
+#include "scenes/prefabs/prefab_parts.h"
+#include "scenes/prefabs/showcase_bike.h"
+#include "scenes/prefabs/showcase_road.h"
+#include "state/object_names.h"
+#include "world/animationtry.h"
+#include "world/heavyBikeNew.h"
+
+namespace kr::scenes {
+namespace {
+
+using parts::child;
+using parts::draw;
+
+// Dusk: an orange sky low over the road, fog closing in well before the far end of the
+// piece ahead, so new pieces appear out of the haze.
+void dusk(World& w) {
+    SceneLook l;
+    l.fog = true;
+    l.fogColor = {0.55f, 0.32f, 0.22f, 1};
+    l.sky = {0.55f, 0.32f, 0.22f, 1};
+    l.fogStart = 40;
+    l.fogEnd = 330;
+    l.ambient = {0.42f, 0.36f, 0.4f, 1};
+    renderSettings().set(l);
+    GameObject* sun = w.create("Directional Light");
+    sun->transform().setRotation(Quat::euler(25, -40, 0));
+    auto* light = sun->addComponent<Light>();
+    light->color = {1, 0.8f, 0.6f, 1};
+    light->intensity = 1.0f;
+}
+
+// The clip names and sounds every showcase move component takes.
+template <class C>
+void moves(C& c, const ShowcaseBikeRig& bike) {
+    c.punch = clips::kPunch;
+    c.kick = clips::kAttack;
+    c.stunt1 = clips::kStunt1;
+    c.onewheeling = clips::kOneWheeling;
+    c.player = bike.carrier;
+    c.wheelFL = bike.wheelFront;
+    c.wheelRL = bike.wheelRear;
+    c.kickSound = showcase::kKickSound;
+    c.punchSound = showcase::kPunchSound;
+    c.yahooSound = showcase::kYahooSound;
+}
+
+void fighter(const ShowcaseBikeRig& bike) {
+    auto* m = bike.carrier->addComponent<menuAnimate>();
+    moves(*m, bike);
+    m->mainshadow = bike.mainShadow;
+    m->tyreShadow = bike.tyreShadow;
+}
+
+// A pistol in the heavy rider's right hand, its "Fire" clip kept going (animationtry):
+// the slide kicked back and the muzzle tipped up.
+void gun(World& w, const ShowcaseBikeRig& bike) {
+    Transform* arm = bike.rider->transform().find(clips::kJointRightArm);
+    if (!arm) return;
+    GameObject* holder = child(w, &arm->gameObject(), "gunModel", {0, -0.05f, -0.55f});
+    GameObject* slide = child(w, holder, "gunSlide", {0, 0, 0});
+    draw(slide, meshes::pistol());
+    auto* anim = holder->addComponent<Animation>();
+    auto fire = makeClip(animationtry::kFireClip, 0.3f);
+    fire->key("gunSlide", 0, {-18, 0, 0}, {0, 0.02f, 0.06f}).key("gunSlide", 0.3f, {0, 0, 0});
+    anim->addClip(fire);
+    anim->playAutomatically = false;
+    auto* a = holder->addComponent<animationtry>();
+    a->weaponMesh = holder;
+}
+
+}  // namespace
+
+MenuShowcaseRig buildMenuShowcase(World& w, GameObject& camera) {
+    MenuShowcaseRig out;
+    dusk(w);
+    const menutrack defaults;
+    GameObject* rider = w.create("menuShowcase");
+    rider->transform().setPosition({defaults.position.x, defaults.position.y, defaults.endPoint + 5});
+    out.rider = rider;
+
+    // The camera low beside the pack, looking up the road past the riders.
+    camera.transform().setParent(&rider->transform(), false);
+    camera.transform().setLocalPosition({0, 2.4f, -3});
+    camera.transform().lookAt(rider->transform().transformPoint({0, 1.4f, 14}));
+    auto* cam = camera.getComponent<Camera>();
+    cam->clear = ClearMode::Sky;
+    cam->fieldOfView = 55;
+    cam->farClip = 400;
+
+    ShowcaseBikeRig b1 = buildShowcaseBike(w, rider, kr::names::kShowcaseBike1, {-4.2f, 0, 9}, 1.6f, {0.8f, 0.1f, 0.08f, 1});
+    ShowcaseBikeRig b2 = buildShowcaseBike(w, rider, kr::names::kShowcaseBike2, {4.2f, 0, 9}, 1.6f, {0.1f, 0.3f, 0.75f, 1});
+    fighter(b1);
+    fighter(b2);
+    ShowcaseBikeRig b3 = buildShowcaseBike(w, rider, kr::names::kShowcaseBike3, {-2.5f, 0, 24}, 1.8f, {0.15f, 0.15f, 0.17f, 1});
+    auto* heavy = b3.carrier->addComponent<heavyBikeNew>();
+    moves(*heavy, b3);
+    gun(w, b3);
+    ShowcaseBikeRig b4 = buildShowcaseBike(w, rider, "bike4", {3.5f, 0, 38}, 1.6f, {0.9f, 0.6f, 0.1f, 1});
+    auto* racer = b4.carrier->addComponent<bike2>();
+    racer->race = clips::kRace;
+    racer->stunt = clips::kOneWheeling;
+    racer->racing = clips::kRace;
+    racer->stunt2 = clips::kStunt1;
+    racer->stunt3 = clips::kOneWheeling;
+    b4.carrier->addComponent<bikemovement>();
+    out.bike1 = b1.carrier;
+    out.bike2 = b2.carrier;
+    out.bike3 = b3.carrier;
+    out.bike4 = b4.carrier;
+
+    // The rig rides as the racer's bike would, its wheels turning.
+    auto* ride = rider->addComponent<menuBike2>();
+    ride->childplayer = b4.carrier;
+    ride->race = clips::kRace;
+    ride->wheelFL = b4.wheelFront;
+    ride->wheelRL = b4.wheelRear;
+
+    // The road: four pieces, the first three picked at random, one placed under the start.
+    GameObject* volume = showcase::triggerVolume(w, rider);
+    auto* road = volume->addComponent<menutrack>();
+    for (int k = 0; k < 4; ++k)
+        road->Track[static_cast<size_t>(k)] =
+            showcase::roadTemplate(w, "menuRoad" + std::to_string(k), defaults.other, k, 0, true);
+    road->TimeFinishLine = showcase::markerTemplate(w);
+    road->FirstTrack = kr::instantiate(*road->Track[0], {defaults.position.x, defaults.position.y, defaults.endPoint},
+                                       Quat::identity());
+    out.road = volume;
+    return out;
+}
+
+}  // namespace kr::scenes

@@ -1,0 +1,26 @@
+#include "scenes/wiring/showcase_loop_wiring.h"
+
+#include "scenes/assets/clip_lengths.h"
+#include "world/animate.h"
+#include "world/animateHeavy.h"
+
+namespace kr::scenes {
+namespace {
+
+template <class Loop>
+void clipsOf(Loop& loop, const Ref<GameObject>& model) {
+    loop.punch = clips::kPunch;
+    loop.kick = clips::kAttack;
+    loop.stunt1 = clips::kStunt1;
+    loop.onewheeling = clips::kOneWheeling;
+    loop.DriveLeft = clips::kDriveLeft;
+    loop.DriveRight = clips::kDriveRight;
+    loop.player = model;
+}
+
+}  // namespace
+
+void wire(animate& loop, const Ref<GameObject>& model) { clipsOf(loop, model); }
+void wire(animateHeavy& loop, const Ref<GameObject>& model) { clipsOf(loop, model); }
+
+}  // namespace kr::scenes
