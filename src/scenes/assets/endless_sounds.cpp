@@ -11,7 +11,7 @@
 
 namespace kr::scenes::sounds {
 
-void registerEndlessSounds(Audio& audio, std::initializer_list<const char*> only) {
+void registerEndlessSounds(Audio& audio) {
     using namespace synth;
     const std::vector<std::pair<std::string, std::function<AudioClipPtr(const std::string&)>>> table = {
         {kStartUp, [](const std::string& n) { return concat(n, {chirp("crank", 40, 90, 0.4f, 0.4f, Wave::Saw), engineHum("idle", 50, 0.6f)}); }},
@@ -34,14 +34,8 @@ void registerEndlessSounds(Audio& audio, std::initializer_list<const char*> only
         {"rivalCrash", [](const std::string& n) { return mix(n, {noiseBurst("skid", 0.9f, 0.75f, 0.2f, 0.4f, 23), chirp("ow", 200, 120, 0.4f, 0.3f)}); }},
     };
     // Made at any amplitude: the level table sets how loud each is.
-    auto wanted = [&](const std::string& name) {
-        if (only.size() == 0) return true;
-        for (const char* n : only)
-            if (name == n) return true;
-        return false;
-    };
     for (const auto& [name, make] : table)
-        if (wanted(name) && !audio.hasClip(name)) registerLevelled(audio, make(name));
+        if (!audio.hasClip(name)) registerLevelled(audio, make(name));
 }
 
 }  // namespace kr::scenes::sounds

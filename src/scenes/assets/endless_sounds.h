@@ -2,8 +2,6 @@
 // The synthesised sounds of the light-bike endless scenes, registered with the audio
 // model under the names the scenes give their components. A name already registered
 // (a test's own clip, say) is left as it is.
-#include <initializer_list>
-
 namespace kr {
 class Audio;
 }
@@ -13,7 +11,6 @@ namespace kr::scenes::sounds {
 inline constexpr const char* kStartUp = "bikeStartUp";    // the rider's own source: kick-start and rev
 inline constexpr const char* kEngineLoop = "engineLoop";  // "raceSound"
 
-// `only`: just these of the scenes' sounds (the menu showcase needs two of them).
-void registerEndlessSounds(Audio& audio, std::initializer_list<const char*> only = {});
+void registerEndlessSounds(Audio& audio);
 
 }  // namespace kr::scenes::sounds

@@ -4,7 +4,6 @@
 #include "platform/audio/synth.h"
 #include "platform/resources/resources.h"
 #include "platform/resources/texture_painter.h"
-#include "scenes/assets/endless_sounds.h"
 #include "scenes/assets/sound_levels.h"
 
 namespace kr::scenes::showcase {
@@ -20,8 +19,11 @@ void registerShowcaseTextures(Resources& r) {
 }
 
 void registerShowcaseSounds(Audio& a) {
-    sounds::registerEndlessSounds(a, {kPunchSound, kKickSound});
-    if (!a.hasClip(kYahooSound)) sounds::registerLevelled(a, synth::chirp(kYahooSound, 380, 760, 0.35f, 0.4f, synth::Wave::Triangle));
+    using namespace synth;
+    // A swish of air for each swing, and a rising whoop for the stunt.
+    if (!a.hasClip(kPunchSound)) sounds::registerLevelled(a, noiseBurst(kPunchSound, 0.16f, 0.5f, 0.02f, 0.25f, 29));
+    if (!a.hasClip(kKickSound)) sounds::registerLevelled(a, noiseBurst(kKickSound, 0.22f, 0.5f, 0.03f, 0.2f, 31));
+    if (!a.hasClip(kYahooSound)) sounds::registerLevelled(a, chirp(kYahooSound, 380, 760, 0.35f, 0.4f, Wave::Triangle));
 }
 
 }  // namespace kr::scenes::showcase

@@ -9,8 +9,10 @@ class Resources;
 namespace kr::scenes::showcase {
 
 inline constexpr const char* kMenuShade = "menuShade";
-inline constexpr const char* kPunchSound = "punchSound";
-inline constexpr const char* kKickSound = "kickSound";
+// The showcase riders' swings and cheer: softer than a run's landed blows, since they
+// play under the menus' music, over and over.
+inline constexpr const char* kPunchSound = "showcasePunch";
+inline constexpr const char* kKickSound = "showcaseKick";
 inline constexpr const char* kYahooSound = "yahooSound";
 
 void registerShowcaseTextures(Resources& r);

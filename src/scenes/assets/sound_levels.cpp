@@ -24,7 +24,9 @@ constexpr std::array kLevels = {
     SoundLevel{"attackairSound", 0.15f},  // a rival's swing: several flank the rider at once, so low
     SoundLevel{"hitgrunt", 0.25f},        // the rider wobbling: blows come in pairs, the grunts overlap
     SoundLevel{"stuntSound", 0.35f},      // the wheelie's rev, above the engine bed
-    SoundLevel{"yahooSound", 0.3f},       // the menu showcase rider's cheer, under the menu's clicks
+    SoundLevel{"yahooSound", 0.22f},      // the menu showcase's cheer: decor, at the music's level
+    SoundLevel{"showcasePunch", 0.2f},    // the showcase riders' swings, likewise under the clicks
+    SoundLevel{"showcaseKick", 0.2f},
     SoundLevel{"brakeSound", 0.3f},       // race levels: a squeal that must not startle
     // ---- cues and pick-ups: clear, never harsh ----
     SoundLevel{"startSound", 0.4f},       // the countdown beeps: the cue to ride

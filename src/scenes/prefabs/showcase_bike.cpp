@@ -38,7 +38,6 @@ ShowcaseBikeRig buildShowcaseBike(World& w, GameObject* parent, const std::strin
     anim->defaultClip = clips::kRace;
     auto* src = carrier->addComponent<AudioSource>();
     src->playOnAwake = false;
-    src->volume = 0.5f;  // decor: the moves' blows stay under the menu's music and clicks
     return out;
 }
 
