@@ -49,7 +49,7 @@ GarageShowcaseRig buildGarageShowcase(World& w, const GarageStandRig& stand, Gam
     ride->wheelFL = escort.wheelFront;
     ride->wheelRL = escort.wheelRear;
 
-    GameObject* volume = showcase::triggerVolume(w, rider);
+    GameObject* volume = showcase::triggerVolume(w, rider, 0);
     auto* road = volume->addComponent<bikeselectionTrack>();
     for (int k = 0; k < 4; ++k)
         road->Track[static_cast<size_t>(k)] =

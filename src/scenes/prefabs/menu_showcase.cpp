@@ -83,6 +83,15 @@ void gun(World& w, const ShowcaseBikeRig& bike) {
     a->weaponMesh = holder;
 }
 
+// The road takes its piece away 100 m behind a marker's passage; the volume rides this far
+// behind the camera, so the piece taken lies beyond the haze the camera looks into
+// (fog end 330 m), and the road ahead of the camera still runs 170 m on.
+constexpr float kTriggerBehind = -250.0f;
+constexpr Vec3 kCameraAt{0.0f, 2.3f, 20.0f};
+// The pack starts this far into the first piece: the camera sees 330 m of road behind it,
+// and the volume has the first marker (100 m into the next piece) still ahead.
+constexpr float kRideStart = 385.0f;
+
 }  // namespace
 
 MenuShowcaseRig buildMenuShowcase(World& w, GameObject& camera) {
@@ -90,27 +99,29 @@ MenuShowcaseRig buildMenuShowcase(World& w, GameObject& camera) {
     dusk(w);
     const menutrack defaults;
     GameObject* rider = w.create("menuShowcase");
-    rider->transform().setPosition({defaults.position.x, defaults.position.y, defaults.endPoint + 5});
+    // Far enough on that the road behind the riders runs into the haze from the start.
+    rider->transform().setPosition({defaults.position.x, defaults.position.y, defaults.endPoint + kRideStart});
     out.rider = rider;
 
-    // The camera low beside the pack, looking up the road past the riders.
+    // The camera rides ahead of the pack, looking back at the riders' faces, the road
+    // running away behind them into the haze.
     camera.transform().setParent(&rider->transform(), false);
-    camera.transform().setLocalPosition({0, 2.4f, -3});
-    camera.transform().lookAt(rider->transform().transformPoint({0, 1.4f, 14}));
+    camera.transform().setLocalPosition(kCameraAt);
+    camera.transform().lookAt(rider->transform().transformPoint({0, 1.1f, 6}));
     auto* cam = camera.getComponent<Camera>();
     cam->clear = ClearMode::Sky;
     cam->fieldOfView = 55;
     cam->farClip = 400;
 
-    ShowcaseBikeRig b1 = buildShowcaseBike(w, rider, kr::names::kShowcaseBike1, {-4.2f, 0, 9}, 1.6f, {0.8f, 0.1f, 0.08f, 1});
-    ShowcaseBikeRig b2 = buildShowcaseBike(w, rider, kr::names::kShowcaseBike2, {4.2f, 0, 9}, 1.6f, {0.1f, 0.3f, 0.75f, 1});
+    ShowcaseBikeRig b1 = buildShowcaseBike(w, rider, kr::names::kShowcaseBike1, {-5.5f, 0, 7}, 1.6f, {0.8f, 0.1f, 0.08f, 1});
+    ShowcaseBikeRig b2 = buildShowcaseBike(w, rider, kr::names::kShowcaseBike2, {5.5f, 0, 8}, 1.6f, {0.1f, 0.3f, 0.75f, 1});
     fighter(b1);
     fighter(b2);
-    ShowcaseBikeRig b3 = buildShowcaseBike(w, rider, kr::names::kShowcaseBike3, {-2.5f, 0, 24}, 1.8f, {0.15f, 0.15f, 0.17f, 1});
+    ShowcaseBikeRig b3 = buildShowcaseBike(w, rider, kr::names::kShowcaseBike3, {-3.0f, 0, -8}, 1.8f, {0.15f, 0.15f, 0.17f, 1});
     auto* heavy = b3.carrier->addComponent<heavyBikeNew>();
     moves(*heavy, b3);
     gun(w, b3);
-    ShowcaseBikeRig b4 = buildShowcaseBike(w, rider, "bike4", {3.5f, 0, 38}, 1.6f, {0.9f, 0.6f, 0.1f, 1});
+    ShowcaseBikeRig b4 = buildShowcaseBike(w, rider, "bike4", {3.0f, 0, -20}, 1.6f, {0.9f, 0.6f, 0.1f, 1});
     auto* racer = b4.carrier->addComponent<bike2>();
     racer->race = clips::kRace;
     racer->stunt = clips::kOneWheeling;
@@ -131,7 +142,7 @@ MenuShowcaseRig buildMenuShowcase(World& w, GameObject& camera) {
     ride->wheelRL = b4.wheelRear;
 
     // The road: four pieces, the first three picked at random, one placed under the start.
-    GameObject* volume = showcase::triggerVolume(w, rider);
+    GameObject* volume = showcase::triggerVolume(w, rider, kTriggerBehind);
     auto* road = volume->addComponent<menutrack>();
     for (int k = 0; k < 4; ++k)
         road->Track[static_cast<size_t>(k)] =

@@ -59,8 +59,8 @@ GameObject* backgroundTemplate(World& w, float length, float groundY) {
     return t;
 }
 
-GameObject* triggerVolume(World& w, GameObject* rider) {
-    GameObject* v = child(w, rider, "showcaseRoadTrigger", {0, 0, 0});
+GameObject* triggerVolume(World& w, GameObject* rider, float localZ) {
+    GameObject* v = child(w, rider, "showcaseRoadTrigger", {0, 0, localZ});
     auto* body = v->addComponent<Rigidbody>();
     body->setKinematic(true);
     body->setUseGravity(false);

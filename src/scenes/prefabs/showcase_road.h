@@ -16,7 +16,8 @@ GameObject* roadTemplate(World& w, const std::string& name, float length, int va
                          bool oncoming);
 GameObject* markerTemplate(World& w);
 GameObject* backgroundTemplate(World& w, float length, float groundY);
-// The volume, a child of `rider` (the object that carries the camera along the road).
-GameObject* triggerVolume(World& w, GameObject* rider);
+// The volume, a child of `rider` (the object that carries the camera along the road),
+// `localZ` along its road from it.
+GameObject* triggerVolume(World& w, GameObject* rider, float localZ);
 
 }  // namespace kr::scenes::showcase
