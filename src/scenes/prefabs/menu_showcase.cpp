@@ -3,7 +3,6 @@
 #include "frontend/bike2.h"
 #include "frontend/bikemovement.h"
 #include "frontend/menuAnimate.h"
-#include "frontend/menuBike2.h"
 #include "frontend/menutrack.h"
 #include "platform/anim/animation.h"
 #include "platform/render/camera.h"
@@ -135,11 +134,7 @@ MenuShowcaseRig buildMenuShowcase(World& w, GameObject& camera) {
     out.bike4 = b4.carrier;
 
     // The rig rides as the racer's bike would, its wheels turning.
-    auto* ride = rider->addComponent<menuBike2>();
-    ride->childplayer = b4.carrier;
-    ride->race = clips::kRace;
-    ride->wheelFL = b4.wheelFront;
-    ride->wheelRL = b4.wheelRear;
+    showcase::rideAlong(*rider, b4);
 
     // The road: four pieces, the first three picked at random, one placed under the start.
     GameObject* volume = showcase::triggerVolume(w, rider, kTriggerBehind);
