@@ -61,8 +61,10 @@ MeshPtr makeBackground(float length, float groundY) {
     int n = 0;
     for (float z = 10; z < length; z += 30, ++n) {
         for (float side : {-1.0f, 1.0f}) {
-            const float h = 6.0f + static_cast<float>((n * 7 + (side > 0 ? 3 : 0)) % 5) * 3.0f;
-            const float x = side * (22.0f + static_cast<float>(n % 3) * 4.0f);
+            // Low and set back: the garage sees them past its stand, and every pixel they
+            // cover is drawn over the verge (llvmpipe pays for fill).
+            const float h = 4.0f + static_cast<float>((n * 7 + (side > 0 ? 3 : 0)) % 5) * 2.5f;
+            const float x = side * (30.0f + static_cast<float>(n % 3) * 5.0f);
             const Color wall = n % 2 ? Color{0.55f, 0.5f, 0.45f, 1} : Color{0.42f, 0.45f, 0.52f, 1};
             b.add(cube, {x, groundY + h / 2, z}, {}, {10, h, 14}, wall);
             b.add(cube, {x, groundY + h + 0.3f, z}, {}, {10.6f, 0.6f, 14.6f}, Color{0.35f, 0.18f, 0.14f, 1});
