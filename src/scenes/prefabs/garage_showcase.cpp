@@ -1,10 +1,12 @@
 #include "scenes/prefabs/garage_showcase.h"
 
 #include "frontend/bikeselectionTrack.h"
+#include "frontend/menuBike2.h"
 #include "platform/render/render_settings.h"
 #include "scenes/assets/clip_lengths.h"
 #include "scenes/prefabs/showcase_bike.h"
 #include "scenes/prefabs/showcase_road.h"
+#include "scenes/wiring/showcase_moves_wiring.h"
 
 namespace kr::scenes {
 namespace {
@@ -42,7 +44,7 @@ GarageShowcaseRig buildGarageShowcase(World& w, const GarageStandRig& stand, Gam
     ShowcaseBikeRig escort = buildShowcaseBike(w, rider, "garageEscort", {-4.5f, -kDeckHeight, 7}, 1.0f,
                                                Color{0.85f, 0.55f, 0.1f, 1});
     out.escort = escort.carrier;
-    showcase::rideAlong(*rider, escort);
+    wire(*rider->addComponent<menuBike2>(), escort);
 
     GameObject* volume = showcase::triggerVolume(w, rider, 0);
     auto* road = volume->addComponent<bikeselectionTrack>();

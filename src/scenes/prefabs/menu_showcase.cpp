@@ -3,6 +3,7 @@
 #include "frontend/bike2.h"
 #include "frontend/bikemovement.h"
 #include "frontend/menuAnimate.h"
+#include "frontend/menuBike2.h"
 #include "frontend/menutrack.h"
 #include "platform/anim/animation.h"
 #include "platform/render/camera.h"
@@ -11,10 +12,10 @@
 #include "scenes/assets/clip_lengths.h"
 #include "scenes/assets/endless_meshes.h"
 #include "scenes/assets/rider_clips.h"
-#include "scenes/assets/showcase_assets.h"
 #include "scenes/prefabs/prefab_parts.h"
 #include "scenes/prefabs/showcase_bike.h"
 #include "scenes/prefabs/showcase_road.h"
+#include "scenes/wiring/showcase_moves_wiring.h"
 #include "state/object_names.h"
 #include "world/animationtry.h"
 #include "world/heavyBikeNew.h"
@@ -41,28 +42,6 @@ void dusk(World& w) {
     auto* light = sun->addComponent<Light>();
     light->color = {1, 0.8f, 0.6f, 1};
     light->intensity = 1.0f;
-}
-
-// The clip names and sounds every showcase move component takes.
-template <class C>
-void moves(C& c, const ShowcaseBikeRig& bike) {
-    c.punch = clips::kPunch;
-    c.kick = clips::kAttack;
-    c.stunt1 = clips::kStunt1;
-    c.onewheeling = clips::kOneWheeling;
-    c.player = bike.carrier;
-    c.wheelFL = bike.wheelFront;
-    c.wheelRL = bike.wheelRear;
-    c.kickSound = showcase::kKickSound;
-    c.punchSound = showcase::kPunchSound;
-    c.yahooSound = showcase::kYahooSound;
-}
-
-void fighter(const ShowcaseBikeRig& bike) {
-    auto* m = bike.carrier->addComponent<menuAnimate>();
-    moves(*m, bike);
-    m->mainshadow = bike.mainShadow;
-    m->tyreShadow = bike.tyreShadow;
 }
 
 // A pistol in the heavy rider's right hand, its "Fire" clip kept going (animationtry):
@@ -114,19 +93,13 @@ MenuShowcaseRig buildMenuShowcase(World& w, GameObject& camera) {
 
     ShowcaseBikeRig b1 = buildShowcaseBike(w, rider, kr::names::kShowcaseBike1, {-5.5f, 0, 7}, 1.6f, {0.8f, 0.1f, 0.08f, 1});
     ShowcaseBikeRig b2 = buildShowcaseBike(w, rider, kr::names::kShowcaseBike2, {5.5f, 0, 8}, 1.6f, {0.1f, 0.3f, 0.75f, 1});
-    fighter(b1);
-    fighter(b2);
+    wire(*b1.carrier->addComponent<menuAnimate>(), b1);
+    wire(*b2.carrier->addComponent<menuAnimate>(), b2);
     ShowcaseBikeRig b3 = buildShowcaseBike(w, rider, kr::names::kShowcaseBike3, {-3.0f, 0, -8}, 1.8f, {0.15f, 0.15f, 0.17f, 1});
-    auto* heavy = b3.carrier->addComponent<heavyBikeNew>();
-    moves(*heavy, b3);
+    wire(*b3.carrier->addComponent<heavyBikeNew>(), b3);
     gun(w, b3);
     ShowcaseBikeRig b4 = buildShowcaseBike(w, rider, "bike4", {3.0f, 0, -20}, 1.6f, {0.9f, 0.6f, 0.1f, 1});
-    auto* racer = b4.carrier->addComponent<bike2>();
-    racer->race = clips::kRace;
-    racer->stunt = clips::kOneWheeling;
-    racer->racing = clips::kRace;
-    racer->stunt2 = clips::kStunt1;
-    racer->stunt3 = clips::kOneWheeling;
+    wire(*b4.carrier->addComponent<bike2>());
     b4.carrier->addComponent<bikemovement>();
     out.bike1 = b1.carrier;
     out.bike2 = b2.carrier;
@@ -134,7 +107,7 @@ MenuShowcaseRig buildMenuShowcase(World& w, GameObject& camera) {
     out.bike4 = b4.carrier;
 
     // The rig rides as the racer's bike would, its wheels turning.
-    showcase::rideAlong(*rider, b4);
+    wire(*rider->addComponent<menuBike2>(), b4);
 
     // The road: four pieces, the first three picked at random, one placed under the start.
     GameObject* volume = showcase::triggerVolume(w, rider, kTriggerBehind);

@@ -1,6 +1,5 @@
 #include "scenes/prefabs/showcase_road.h"
 
-#include "frontend/menuBike2.h"
 #include "frontend/menuMove.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/rigidbody.h"
@@ -58,14 +57,6 @@ GameObject* backgroundTemplate(World& w, float length, float groundY) {
     GameObject* t = w.createTemplate("roadBackground");
     draw(t, meshes::showcaseBackground(length, groundY));
     return t;
-}
-
-void rideAlong(GameObject& rider, const ShowcaseBikeRig& bike) {
-    auto* ride = rider.addComponent<menuBike2>();
-    ride->childplayer = bike.carrier;
-    ride->race = clips::kRace;
-    ride->wheelFL = bike.wheelFront;
-    ride->wheelRL = bike.wheelRear;
 }
 
 GameObject* triggerVolume(World& w, GameObject* rider, float localZ) {

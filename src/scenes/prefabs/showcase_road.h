@@ -6,7 +6,6 @@
 #include <string>
 
 #include "platform/core/engine.h"
-#include "scenes/prefabs/showcase_bike.h"
 
 namespace kr::scenes::showcase {
 
@@ -17,8 +16,6 @@ GameObject* roadTemplate(World& w, const std::string& name, float length, int va
                          bool oncoming);
 GameObject* markerTemplate(World& w);
 GameObject* backgroundTemplate(World& w, float length, float groundY);
-// Makes `rider` ride the road (menuBike2), with `bike`'s rider racing and its wheels turning.
-void rideAlong(GameObject& rider, const ShowcaseBikeRig& bike);
 // The volume, a child of `rider` (the object that carries the camera along the road),
 // `localZ` along its road from it.
 GameObject* triggerVolume(World& w, GameObject* rider, float localZ);
