@@ -9,7 +9,7 @@
 
 #include "frontend/bikeSelection.h"
 #include "frontend/bikeselectionTrack.h"
-#include "game/scenes/endless_scene_fixture.h"
+#include "game/frontend/showcase_scene_fixture.h"
 #include "platform/anim/animation.h"
 #include "scenes/assets/clip_lengths.h"
 #include "state/scene_names.h"
@@ -21,7 +21,7 @@ namespace {
 
 namespace clips = scenes::clips;
 
-class GarageShowcaseTest : public test::EndlessSceneTest {
+class GarageShowcaseTest : public test::ShowcaseSceneTest {
 protected:
     void enterGarage() {
         eng().scenes().loadNow(eng().scenes().indexOf(scenes::kGarage));
@@ -29,29 +29,6 @@ protected:
         ASSERT_NE(road(), nullptr);
     }
     bikeselectionTrack* road() { return world().findObjectOfType<bikeselectionTrack>(); }
-    // The clips that start on `model` over `secondsLong`, in order, with the time of each.
-    std::vector<std::pair<std::string, float>> clipStarts(GameObject& model, float secondsLong) {
-        std::vector<std::pair<std::string, float>> out;
-        auto* anim = model.getComponent<Animation>();
-        std::vector<std::string> before;
-        const double t0 = time::now();
-        for (int i = 0; i < static_cast<int>(secondsLong * 60); ++i) {
-            frames(1);
-            std::vector<std::string> now;
-            for (const AnimationState& s : anim->states())
-                if (s.enabled) now.push_back(s.name);
-            for (const std::string& c : now)
-                if (std::find(before.begin(), before.end(), c) == before.end()) out.push_back({c, static_cast<float>(time::now() - t0)});
-            before = now;
-        }
-        return out;
-    }
-    int clonesNamed(const std::string& prefix) {
-        int n = 0;
-        for (GameObject* go : world().objects())
-            if (go->name().rfind(prefix, 0) == 0 && go->name().find("(Clone)") != std::string::npos) ++n;
-        return n;
-    }
 };
 
 // punch, drive left, drive right, one-wheel, kick, stunt, and punch again.
@@ -84,14 +61,12 @@ TEST_F(GarageShowcaseTest, EachModelLoopsPunchDriveLeftDriveRightOneWheelKickStu
             animateHeavy::startAnimation = true;
         }
         model->getComponent<Animation>()->stop();
-        auto starts = clipStarts(*model, loopLength() + 0.5f);
-        std::vector<std::string> names;
-        for (auto& s : starts) names.push_back(s.first);
-        EXPECT_EQ(names, kLoop);
+        Seen seen = watch(*model, loopLength() + 0.5f);
+        ASSERT_EQ(seen.clips, kLoop);
         // Each move starts when the one before has run its length (to the frame, and the
         // restart one frame step after the last).
-        for (size_t i = 1; i < starts.size(); ++i)
-            EXPECT_NEAR(starts[i].second - starts[i - 1].second, clips::lengthOf(kLoop[i - 1]), 2.5f / 60) << kLoop[i];
+        for (size_t i = 1; i < seen.at.size(); ++i)
+            EXPECT_NEAR(seen.at[i] - seen.at[i - 1], clips::lengthOf(kLoop[i - 1]), 2.5f / 60) << kLoop[i];
     }
 }
 

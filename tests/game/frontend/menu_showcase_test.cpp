@@ -12,7 +12,7 @@
 #include "frontend/bike2.h"
 #include "frontend/menuAnimate.h"
 #include "frontend/menutrack.h"
-#include "game/scenes/endless_scene_fixture.h"
+#include "game/frontend/showcase_scene_fixture.h"
 #include "platform/anim/animation.h"
 #include "platform/audio/audio.h"
 #include "scenes/assets/clip_lengths.h"
@@ -26,7 +26,7 @@ namespace {
 namespace clips = scenes::clips;
 namespace showcase = scenes::showcase;
 
-class MenuShowcaseTest : public test::EndlessSceneTest {
+class MenuShowcaseTest : public test::ShowcaseSceneTest {
 protected:
     void enterMenu() {
         eng().scenes().loadNow(eng().scenes().indexOf(scenes::kMainMenu));
@@ -34,49 +34,11 @@ protected:
         ASSERT_NE(road(), nullptr);
     }
     menutrack* road() { return world().findObjectOfType<menutrack>(); }
-    // What one carrier does over `secondsLong` of game time: the clips in the order they
-    // start, the sign of its x scale at each start, and the sounds played on it.
-    struct Seen {
-        std::vector<std::string> clips;
-        std::vector<bool> mirrored;  // at each clip start
-        std::vector<std::string> sounds;
-    };
-    Seen watch(GameObject& carrier, float secondsLong) {
-        Seen out;
-        auto* anim = carrier.getComponent<Animation>();
-        std::vector<std::string> playing = playingOn(*anim);
-        findAudio()->clearEvents();
-        for (int i = 0; i < static_cast<int>(secondsLong * 60); ++i) {
-            frames(1);
-            std::vector<std::string> now = playingOn(*anim);
-            for (const std::string& c : now)
-                if (std::find(playing.begin(), playing.end(), c) == playing.end()) {
-                    out.clips.push_back(c);
-                    out.mirrored.push_back(carrier.transform().localScale().x < 0);
-                }
-            playing = now;
-        }
-        for (const PlayEvent& e : findAudio()->events())
-            if (e.object == carrier.name()) out.sounds.push_back(e.clip);
-        return out;
-    }
-    static std::vector<std::string> playingOn(const Animation& a) {
-        std::vector<std::string> out;
-        for (const AnimationState& s : a.states())
-            if (s.enabled) out.push_back(s.name);
-        return out;
-    }
     // Back to the plain model with no clip playing, so a loop restarted now starts afresh.
     static void rest(GameObject& carrier) {
         Vec3 s = carrier.transform().localScale();
         carrier.transform().setLocalScale({std::abs(s.x), s.y, s.z});
         carrier.getComponent<Animation>()->stop();
-    }
-    int clonesNamed(const std::string& prefix) {
-        int n = 0;
-        for (GameObject* go : world().objects())
-            if (go->name().rfind(prefix, 0) == 0 && go->name().find("(Clone)") != std::string::npos) ++n;
-        return n;
     }
 };
 
