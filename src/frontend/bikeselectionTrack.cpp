@@ -5,7 +5,8 @@
 #include "state/object_names.h"
 
 KR_REGISTER_CLASS(bikeselectionTrack) {
-    KR_FIELDS(TimeFinishLine, FirstTrack, SecondTrack, BackG, position, trackBool, instantiate, isBgMove, endPoint, other);
+    KR_FIELDS(TimeFinishLine, FirstTrack, SecondTrack, BackG, position, trackBool, instantiate, isBgMove, endPoint,
+              other);
     KR_CALLS(setting);
 }
 
@@ -13,7 +14,8 @@ using namespace kr;
 
 GameObject* bikeselectionTrack::copyOf(int index, Vec3 at) {
     if (!Track[index]) {
-        log::warnOnce("bikeselectionTrack.piece", "bikeselectionTrack: element " + std::to_string(index) + " is missing");
+        log::warnOnce("bikeselectionTrack.piece",
+                      "bikeselectionTrack: element " + std::to_string(index) + " is missing");
         return nullptr;
     }
     GameObject* copy = kr::instantiate(*Track[index], at, Quat::identity());
@@ -23,7 +25,8 @@ GameObject* bikeselectionTrack::copyOf(int index, Vec3 at) {
 
 void bikeselectionTrack::placeMarker() {
     if (!TimeFinishLine) return;
-    litter_.add(kr::instantiate(*TimeFinishLine, {kMarkerXY.x, kMarkerXY.y, endPoint + kMarkerAhead}, Quat::identity()));
+    const Vec3 at{kMarkerXY.x, kMarkerXY.y, endPoint + kMarkerAhead};
+    litter_.add(kr::instantiate(*TimeFinishLine, at, Quat::identity()));
 }
 
 void bikeselectionTrack::start() {

@@ -107,7 +107,8 @@ void stunt(AnimationClip& c, const Joints& j) {
 // and drifts a little, the rider leans into it.
 void drive(AnimationClip& c, const Joints& j, float side) {
     const float L = c.length();
-    c.key(j.bike, 0, {0, 0, 0}).key(j.bike, L * 0.4f, {0, 0, -side * 14}, {side * 0.25f, 0, 0}).key(j.bike, L, {0, 0, 0});
+    c.key(j.bike, 0, {0, 0, 0}).key(j.bike, L * 0.4f, {0, 0, -side * 14}, {side * 0.25f, 0, 0});
+    c.key(j.bike, L, {0, 0, 0});
     c.key(j.rider, 0, {0, 0, 0}).key(j.rider, L * 0.4f, {0, side * 8, -side * 20}, {side * 0.3f, -0.03f, 0});
     c.key(j.rider, L, {0, 0, 0});
 }
