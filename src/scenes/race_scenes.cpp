@@ -31,6 +31,7 @@
 #include "scenes/prefabs/race_rival.h"
 #include "scenes/prefabs/race_track.h"
 #include "scenes/prefabs/race_wrecks.h"
+#include "scenes/wiring/MotorAnimation_wiring.h"
 #include "scenes/wiring/ObjectController_wiring.h"
 #include "scenes/wiring/PlayerControl_wiring.h"
 #include "scenes/wiring/boostControl_wiring.h"
@@ -42,6 +43,7 @@
 #include "scenes/wiring/trackInstantiation_wiring.h"
 #include "state/object_names.h"
 #include "state/store_keys.h"
+#include "world/MotorAnimation.h"
 #include "world/MotorCamera.h"
 #include "world/ObjectController.h"
 #include "world/trackInstantiation.h"
@@ -140,6 +142,7 @@ void build(Engine& e, const RaceLook& look, bool newEnv) {
     wire(*bike.bike->getComponent<PlayerControl>(), bike);
     wire(*bike.bike->getComponent<controlsofPlayer>(), bike);
     for (const auto& probe : {bike.punchProbe, bike.kickProbe}) wire(*probe->getComponent<scoreOnAttack>(), bike);
+    wire(*bike.bike->getComponent<MotorAnimation>(), bike);
     if (newEnv) {
         // The rider leans, not the body: a rolled body would tip the sideways steps off level.
         bike.bike->addComponent<turn>()->player = bike.rider;

@@ -15,6 +15,8 @@ const std::vector<ClipDef>& lightRiderClips() {
         {kAttack, 1.6f, false},      // the kick, also at speed 2, within attackOn's 0.9165 s
         {kUnstable, 0.9f, false},    // a short wobble, so the next blow can wobble again
         {kStunt1, 4.5f, false},      // the lap-clear stunt: "LevelComplete" comes 2.5 s in
+        {kDriveLeft, 1.4f, false},   // a showcase lean and back: slow enough to read as a weave
+        {kDriveRight, 1.4f, false},
     };
     return table;
 }
@@ -32,6 +34,8 @@ const std::vector<ClipDef>& tallRiderClips() {
         {kStunt1, 4.5f, false},
         {kStunt2, 3.0f, false},        // also the lap-clear stunt: "LevelComplete" comes 2 s in
         {kStunt3, 2.6f, false},
+        {kDriveLeft, 1.4f, false},     // the garage showcase's leans
+        {kDriveRight, 1.4f, false},
     };
     return table;
 }

@@ -118,6 +118,16 @@ void stoppie(AnimationClip& c, const Joints& j) {
     c.key(j.rider, L - 0.5f, {-30, 0, 0}, {0, 0.55f, -0.5f}).key(j.rider, L, {0, 0, 0});
 }
 
+// A weave to one side (-1 the rider's left, +1 the right) and back: the bike lays over
+// and drifts a little, the rider leans into it.
+void drive(AnimationClip& c, const Joints& j, float side) {
+    const float L = c.length();
+    c.key(j.bike, 0, {0, 0, 0}).key(j.bike, L * 0.4f, {0, 0, -side * 14}, {side * 0.25f, 0, 0});
+    c.key(j.bike, L, {0, 0, 0});
+    c.key(j.rider, 0, {0, 0, 0}).key(j.rider, L * 0.4f, {0, side * 8, -side * 20}, {side * 0.3f, -0.03f, 0});
+    c.key(j.rider, L, {0, 0, 0});
+}
+
 void fill(AnimationClip& c, const Joints& j) {
     const std::string& n = c.name();
     if (n == kStartBike) startBike(c, j);
@@ -134,6 +144,8 @@ void fill(AnimationClip& c, const Joints& j) {
     else if (n == kStunt3) stoppie(c, j);
     else if (n == kUnstable) unstable(c, j);
     else if (n == kStunt1) stunt(c, j);
+    else if (n == kDriveLeft) drive(c, j, -1);
+    else if (n == kDriveRight) drive(c, j, 1);
 }
 
 }  // namespace

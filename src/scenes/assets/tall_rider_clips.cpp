@@ -38,4 +38,9 @@ void addTallRiderClips(Animation& player, Quat toBody) {
     for (const ClipPtr& c : clips) player.addClip(c);
 }
 
+void addUprightTallRiderClips(Animation& player) {
+    static const std::vector<ClipPtr> clips = makeTallRiderClips(Quat::identity());
+    for (const ClipPtr& c : clips) player.addClip(c);
+}
+
 }  // namespace kr::scenes::clips

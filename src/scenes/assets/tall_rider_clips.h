@@ -23,5 +23,7 @@ inline constexpr Joints kTallRider{kr::names::kBikerV3, kr::names::kBikeCrb, kJo
 std::vector<ClipPtr> makeTallRiderClips(Quat toBody);
 // Adds them to `player` (built once for the heavy rig's one body frame and shared).
 void addTallRiderClips(Animation& player, Quat toBody);
+// The same clips for a model standing upright in its parent (the garage's turntable).
+void addUprightTallRiderClips(Animation& player);
 
 }  // namespace kr::scenes::clips

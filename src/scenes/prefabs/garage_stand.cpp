@@ -8,8 +8,11 @@
 #include "scenes/assets/clip_lengths.h"
 #include "scenes/assets/endless_meshes.h"
 #include "scenes/assets/rider_clips.h"
+#include "scenes/assets/tall_rider_clips.h"
 #include "state/object_names.h"
+#include "scenes/wiring/showcase_loop_wiring.h"
 #include "world/animate.h"
+#include "world/animateHeavy.h"
 
 namespace kr::scenes {
 namespace {
@@ -55,6 +58,7 @@ GarageStandRig buildGarageStand(World& w) {
     GameObject* stand = w.create("showcaseStand");
     draw(stand, turntable());
     out.stand = stand;
+    out.room = room;
 
     // Light model: the endless bike's meshes, front wheel toward the camera's left.
     GameObject* harley = child(w, stand, "harleyBike", {0, 0.08f, 0});  // tyres on the turntable
@@ -66,15 +70,19 @@ GarageStandRig buildGarageStand(World& w) {
     clips::addLightRiderClips(*anim);
     anim->playAutomatically = true;
     anim->defaultClip = clips::kIdle;  // the rider sits ready; animate takes over once started
-    harley->addComponent<animate>();
+    wire(*harley->addComponent<animate>(), Ref<GameObject>(harley));
 
     // Heavy model: the endless heavy bike and its tall rider, facing the same way (its
-    // models face their own +z, the cruiser's its -z).
+    // models face their own +z, the cruiser's its -z), looping its rider's show.
     GameObject* heavy = child(w, stand, "heavyBike", {0, 0.08f, 0});
     heavy->transform().setLocalEulerAngles({0, 300, 0});
     HeavyModel heavyModel = buildHeavyModel(w, heavy, Quat::identity());
     GameObject* heavyBody = heavyModel.bike.get();
     GameObject* heavyRider = heavyModel.rider.get();
+    auto* heavyAnim = heavy->addComponent<Animation>();
+    clips::addUprightTallRiderClips(*heavyAnim);
+    heavyAnim->defaultClip = clips::kIdle;
+    wire(*heavy->addComponent<animateHeavy>(), Ref<GameObject>(heavy));
     heavy->setActive(false);
 
     out.harleyBike = harley;

@@ -20,6 +20,7 @@
 #include "scenes/prefabs/race_parts.h"
 #include "scenes/prefabs/race_probe.h"
 #include "state/object_names.h"
+#include "world/MotorAnimation.h"
 
 namespace kr::scenes {
 namespace {
@@ -101,6 +102,14 @@ RaceBikeRig buildRaceBike(World& w, Vec3 at) {
     // The probes pay for the blows they land, as the endless bike's do.
     out.punchProbe->addComponent<scoreOnAttack>();
     out.kickProbe->addComponent<scoreOnAttack>();
+
+    // The look-ahead probes of MotorAnimation: from just past the front, high enough that
+    // the ray (tipped down a quarter) still meets a rival's body 5 m on; its forward is
+    // the road ahead.
+    out.eventPoint = child(w, bike, kr::names::kEventPoint, {0, 1.45f, -1.15f});
+    out.eventPoint->transform().setLocalEulerAngles({0, 180, 0});
+    out.backHit = child(w, bike, "backHit", {0, 1.45f, 1.15f});
+    bike->addComponent<MotorAnimation>();
 
     out.smokePosition = child(w, bike, "smokePosition", {0, 0.35f, 1.35f});
     GameObject* puff = w.createTemplate("smoke");

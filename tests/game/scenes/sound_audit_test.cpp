@@ -21,6 +21,7 @@
 #include "endless/trackEndless.h"
 #include "frontend/MainMenuScript.h"
 #include "frontend/bikeSelection.h"
+#include "frontend/menuAnimate.h"
 #include "game/scenes/sound_scene_fixture.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
@@ -28,6 +29,7 @@
 #include "platform/core/class_registry.h"
 #include "platform/core/game_object.h"
 #include "race/PlayerControl.h"
+#include "world/heavyBikeNew.h"
 #include "race/attacked.h"
 #include "race/attackedByOthers.h"
 #include "race/attackedScript.h"
@@ -156,6 +158,10 @@ protected:
         walk(scene, FieldList<pickupcollision>{{KR_SOUND(pickupcollision, collectsound)}});
         walk(scene, FieldList<MainMenuScript>{{KR_SOUND(MainMenuScript, btnclickSound)}});
         walk(scene, FieldList<bikeSelection>{{KR_SOUND(bikeSelection, btnclickSound)}});
+        walk(scene, FieldList<menuAnimate>{{KR_SOUND(menuAnimate, kickSound), KR_SOUND(menuAnimate, punchSound),
+                                            KR_SOUND(menuAnimate, yahooSound)}});
+        walk(scene, FieldList<heavyBikeNew>{{KR_SOUND(heavyBikeNew, kickSound), KR_SOUND(heavyBikeNew, punchSound),
+                                             KR_SOUND(heavyBikeNew, yahooSound)}});
         walkSources(scene);
         guard(scene);
     }
