@@ -21,6 +21,7 @@ const std::vector<ClipDef>& lightRiderClips() {
 
 const std::vector<ClipDef>& tallRiderClips() {
     static const std::vector<ClipDef> table = {
+        {kStartBike, 2.5f, false},     // the start-up the shared riding test waits out, as on the light bike
         {kIdle, 2.0f, true},
         {kRace, 1.0f, true},
         {kKick, 1.6f, false},          // played at speed 2: the boot lands in 0.3 s, within attackOn's 1 s
@@ -32,6 +33,7 @@ const std::vector<ClipDef>& tallRiderClips() {
         {kStunt1, 4.5f, false},
         {kStunt2, 3.0f, false},        // also the lap-clear stunt: "LevelComplete" comes 2 s in
         {kStunt3, 2.6f, false},
+        {kUnstable, 0.9f, false},      // the wobble of the shared hit counting
     };
     return table;
 }

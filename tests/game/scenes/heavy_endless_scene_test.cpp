@@ -103,6 +103,12 @@ TEST_P(HeavySceneTest, TheHeavyRigIsUprightOnTheRoadWithEveryPartWhereItsCompone
         ASSERT_TRUE(anim->hasClip(c.name)) << c.name;
         EXPECT_FLOAT_EQ(anim->clip(c.name)->length(), c.length) << c.name;
     }
+    // Every clip the rider plays: its named ones and the start-up its riding test waits out.
+    const endlessTallguyControl& ctl = *p.getComponent<endlessTallguyControl>();
+    for (const std::string* clip : {&ctl.idle, &ctl.race, &ctl.oneWheeling, &ctl.death, &ctl.survive, &ctl.punch,
+                                    &ctl.boostanim, &ctl.kick, &ctl.unstable, &ctl.stunt1, &ctl.stunt2, &ctl.stunt3})
+        EXPECT_TRUE(anim->hasClip(*clip)) << "no clip \"" << *clip << "\"";
+    EXPECT_TRUE(anim->hasClip(scenes::clips::kStartBike));
 }
 
 TEST_P(HeavySceneTest, TheSceneCarriesTheHeavyFollowCameraTheEndlessHudAndItsOwnDusk) {
