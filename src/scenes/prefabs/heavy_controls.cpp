@@ -11,17 +11,17 @@ namespace kr::scenes {
 namespace {
 
 // The light bike's corners belong to the heavy rider's punch and kick areas here (a thumb
-// on a steering button there would punch as well), so the two hold buttons sit side by
-// side at the middle of the bottom edge, clear of every touch area of the rider.
-void centreHoldButtons(GamePanel& panel) {
+// on a steering button there would punch as well), so the two hold buttons stand along the
+// bottom edge between those areas, either side of the gun's ammo count at its middle.
+void placeHoldButtons(GamePanel& panel) {
     const char* names[] = {kMoveLeftButton, kMoveRightButton};
     for (int i = 0; i < 2; ++i) {
         Transform* t = panel.transform().find(names[i]);
         UiRect* r = t ? t->gameObject().getComponent<UiRect>() : nullptr;
         if (!r) continue;
-        r->anchorMin = r->anchorMax = {0.5f, 1};
+        r->anchorMin = r->anchorMax = {kHeavyHoldInner[i], 1};
         r->pivot = {i == 0 ? 1.0f : 0.0f, 1};
-        r->anchoredPosition = {i == 0 ? -kHeavyHoldGap / 2 : kHeavyHoldGap / 2, -kHeavyHoldMargin};
+        r->anchoredPosition = {i == 0 ? -kHeavyHoldGap : kHeavyHoldGap, -kHeavyHoldMargin};
     }
 }
 
@@ -33,7 +33,7 @@ GamePanel* buildHeavyControls(World& w, const PlayerBikeRig& bike) {
     ::translate* sideways = bike.bike ? bike.bike->getComponent<::translate>() : nullptr;
     if (!sideways && bike.root) sideways = bike.root->getComponent<::translate>();
     GamePanel* panel = buildSteeringPanel(w, steering, sideways);
-    centreHoldButtons(*panel);
+    placeHoldButtons(*panel);
     return panel;
 }
 
