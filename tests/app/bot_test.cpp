@@ -200,6 +200,21 @@ TEST(Bot, RidesTheHeavyBikesEndlessScenesSteeringByTilt) {
     }
 }
 
+// A minute on each endless road: besides fighting, the bot rides stunts to their end and
+// shoots cars ahead, on both bikes.
+TEST(Bot, StuntsScoreAndTheGunWrecksCarsOnEveryEndlessRoad) {
+    for (const char* scene : {"endlessMode", "heavybikeGame", "heavybikeGameNew"}) {
+        SCOPED_TRACE(scene);
+        Session a = play(5, 60, 1, scene);
+        ASSERT_TRUE(a.outcome.error.empty()) << a.outcome.error;
+        ASSERT_EQ(a.outcome.runs.size(), 1u);
+        const RunRecord& r = a.outcome.runs[0];
+        EXPECT_GT(r.stuntsScored, 0) << joined(a.lines);
+        EXPECT_GT(r.carsShot, 0) << joined(a.lines);
+        EXPECT_GT(r.blowsLanded, 0) << joined(a.lines);
+    }
+}
+
 #ifdef KR_GAME_EXE
 // The command: one JSON line per run and the summary, on stdout and in --report alike.
 TEST(Bot, AutoplayCommandWritesALinePerRunAndTheSummary) {

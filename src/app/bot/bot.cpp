@@ -190,8 +190,13 @@ void Bot::rideFrame(const Seen& s) {
 
     // ---- cars: steer around the nearest one in the way, now and then shoot one ahead ----
     float threatX = 0, threatDz = std::numeric_limits<float>::max();
-    bool threat = false, clearAhead = true, lineClear = true;
-    GameObject* shootAt = nullptr;
+    bool threat = false, clearAhead = true;
+    // The gun fires at the nearest car ahead, so that is the only one worth a shot; the
+    // shot is taken when no other car is in the rider's line, as the gun's view takes the
+    // steering away for a moment.
+    GameObject* nearest = nullptr;
+    float nearestD = std::numeric_limits<float>::max();
+    int inLine = 0;
     for (GameObject* car : findAllWithTag(tags::kHurdle)) {
         Vec3 p = car->transform().position();
         float dz = p.z - z, dx = p.x - x;
@@ -203,17 +208,26 @@ void Bot::rideFrame(const Seen& s) {
             it->second.shoot = random_.value() < style_.gunChance;
         }
         if (dz < kLookAhead) clearAhead = false;
-        // The gun's view takes the steering away for a moment and a half: only with the
-        // rider's line clear of cars.
-        if (std::fabs(dx) < kCarWidth + 0.5f) lineClear = false;
+        if (std::fabs(dx) < kCarWidth + 0.5f) ++inLine;
+        if (dz > 0 && dx * dx + dz * dz < nearestD) {
+            nearestD = dx * dx + dz * dz;
+            nearest = car;
+        }
         if (dz < kLookAhead && std::fabs(dx) < kCarWidth && it->second.dodge && dz < threatDz) {
             threat = true;
             threatDz = dz;
             threatX = p.x;
         }
-        if (it->second.shoot && dz > kGunNear && dz < kGunFar && std::fabs(dx) < 4.0f && !shootAt) shootAt = car;
     }
-    if (shootAt && frame_ >= nextGun_ && lineClear) {
+    GameObject* shootAt = nullptr;
+    if (nearest) {
+        const Vec3 p = nearest->transform().position();
+        const float dz = p.z - z, dx = p.x - x;
+        const bool inRange = dz > kGunNear && dz < kGunFar && std::fabs(dx) < 4.0f;
+        const bool othersInLine = inLine > (std::fabs(dx) < kCarWidth + 0.5f ? 1 : 0);
+        if (inRange && !othersInLine && plans_[nearest->handleId().key()].shoot) shootAt = nearest;
+    }
+    if (shootAt && frame_ >= nextGun_) {
         if (tap(scenes::kGunButton)) ++counts_.shots;
         nextGun_ = frame_ + 240 + random_.range(0, 120);
         plans_[shootAt->handleId().key()].shoot = false;
