@@ -22,22 +22,6 @@ namespace kr::app {
 
 namespace {
 
-// The game as the scenario runner makes it for a file: the store in memory, so a replay
-// never reads or writes the player's progress.
-ScenarioOptions replayOptions() {
-    ScenarioOptions so;
-    so.makeEngine = [](const ScenarioSetup& s) {
-        GameSetup g;
-        g.seed = s.seed;
-        g.screenWidth = s.width;
-        g.screenHeight = s.height;
-        g.language = s.language;
-        g.store = StoreKind::Memory;
-        return makeGame(g);
-    };
-    return so;
-}
-
 int refuse(const std::string& file, const std::string& message, int code = 2) {
     std::fprintf(stderr, "knuckleroad: --replay %s: %s\n", file.c_str(), message.c_str());
     return code;
@@ -141,7 +125,7 @@ int runReplay(const Options& o, bool window, std::ostream& out) {
     TapeResult tape = tapeFromScenario(*parsed.scenario);
     if (!tape.tape) return refuse(file, tape.error.message());
 
-    ReplaySession session(*parsed.scenario, *tape.tape, replayOptions());
+    ReplaySession session(*parsed.scenario, *tape.tape, filmGameOptions());
     int code = 0;
     std::string error;
     if (!session.start(code, error)) return refuse(file, error, code);
