@@ -1,6 +1,5 @@
 #include "frontend/ReplayButtons.h"
 
-#include "frontend/LanguageManager.h"
 #include "platform/core/log.h"
 #include "platform/ui/ui_text.h"
 #include "state/replay_desk.h"
@@ -12,21 +11,21 @@ KR_REGISTER_CLASS(ReplayButtons) {
 
 namespace {
 
-void askDesk(ReplayButtons& b, kr::ReplayDesk::Ask what) {
+void askDesk(kr::ReplayDesk::Ask what) {
     if (kr::ReplayDesk* desk = kr::replayDesk()) {
         desk->ask(what);
         return;
     }
-    // A film's own cards, or an engine made without the game's desk.
-    b.noteText = LanguageManager::mLanguage == Language::Chinese ? "这里没有回放" : "No replay here";
-    if (b.note) b.note->text = b.noteText;
+    // A film's own cards (the film ends on the press that started it), or an engine made
+    // without the game's desk: nothing to film here.
+    kr::log::warnOnce("replay-no-desk", "replay: this game keeps no replays");
 }
 
 }  // namespace
 
-void ReplayButtons::WatchReplay() { askDesk(*this, kr::ReplayDesk::Ask::Watch); }
+void ReplayButtons::WatchReplay() { askDesk(kr::ReplayDesk::Ask::Watch); }
 
-void ReplayButtons::SaveReplay() { askDesk(*this, kr::ReplayDesk::Ask::Save); }
+void ReplayButtons::SaveReplay() { askDesk(kr::ReplayDesk::Ask::Save); }
 
 void ReplayButtons::frameStep() {
     kr::ReplayDesk* desk = kr::replayDesk();

@@ -85,6 +85,14 @@ std::string writeNewFile(const std::string& dir, const std::string& base, const 
     return {};
 }
 
+// The card's short form of a verdict (the log line has the hashes).
+std::string verdictShort(const ReplayVerdict& v) {
+    return v.kind == ReplayVerdict::Kind::Matches ? "hash matches" : "hash differs";
+}
+std::string verdictShortZh(const ReplayVerdict& v) {
+    return v.kind == ReplayVerdict::Kind::Matches ? "哈希一致" : "哈希不一致";
+}
+
 }  // namespace
 
 LastRunFilm::~LastRunFilm() {
@@ -145,10 +153,10 @@ void LastRunDesk::frameEnd() {
     save_ = watch_ = false;
 }
 
-void LastRunDesk::answer(const std::string& english, const std::string& chinese_) {
+void LastRunDesk::answer(const std::string& english, const std::string& chinese_, const std::string& detail) {
     note_ = chinese() ? chinese_ : english;
     ++answers_;
-    log::info("replay: " + english);
+    log::info("replay: " + english + detail);
 }
 
 std::string LastRunDesk::replayText() {
@@ -210,8 +218,9 @@ void LastRunDesk::watchNow() {
         answer("Replay failed: " + failure, "回放失败：" + failure);
         return;
     }
-    answer("Replay watched: " + std::to_string(frames) + " of " + std::to_string(total) + " frames; " + verdictText(v),
-           "回放已看完：" + std::to_string(frames) + " / " + std::to_string(total) + " 帧；" + verdictText(v));
+    answer("Replay watched (" + std::to_string(frames) + " / " + std::to_string(total) + " frames): " + verdictShort(v),
+           "回放已看完（" + std::to_string(frames) + " / " + std::to_string(total) + " 帧）：" + verdictShortZh(v),
+           "; " + verdictText(v));
 }
 
 std::unique_ptr<LastRunFilm> LastRunDesk::takeFilm() {
@@ -222,11 +231,13 @@ std::unique_ptr<LastRunFilm> LastRunDesk::takeFilm() {
 
 void LastRunDesk::filmLeft(ReplaySession& s) {
     std::string at = std::to_string(s.frame()) + " / " + std::to_string(s.total());
-    if (s.finished())
-        answer("Replay watched to the end (" + at + "); " + verdictText(s.verdict()),
-               "回放已看完（" + at + "）；" + verdictText(s.verdict()));
-    else
+    if (s.finished()) {
+        ReplayVerdict v = s.verdict();
+        answer("Replay watched (" + at + " frames): " + verdictShort(v), "回放已看完（" + at + " 帧）：" + verdictShortZh(v),
+               "; " + verdictText(v));
+    } else {
         answer("Replay left at frame " + at, "回放停在第 " + at + " 帧");
+    }
 }
 
 void LastRunDesk::saveNow() {

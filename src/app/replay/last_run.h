@@ -78,7 +78,7 @@ public:
 
 private:
     void record(const Input& in);
-    void answer(const std::string& english, const std::string& chinese);
+    void answer(const std::string& english, const std::string& chinese, const std::string& detail = "");
     void watchNow();
     void saveNow();
     std::unique_ptr<LastRunFilm> startFilm();
