@@ -173,13 +173,24 @@ const char* kToGameOver = R"({"seed": 14, "steps": [
     {"until": {"shown": {"OverPanelWatchReplay": true}}, "max_frames": 120},
     {"frames": 5},
 )";
+// The knockout race on the new road, ridden until the player is knocked out.
+const char* kToKnockedOut = R"({"seed": 3, "store": {"cash": 500, "KnockOutLevel": 2}, "scene": "sceneNewEnv", "steps": [
+    {"until": {"value": {"styleGui.gameMode": "GameOver"}}, "max_frames": 3000},
+    {"until": {"shown": {"RaceOverPanelWatchReplay": true}}, "max_frames": 5},
+    {"frames": 5},
+)";
+
+struct CardCase {
+    const char* name;
+    const char* ride;
+    const char* card;
+    const char* figures;  // what the card shows, dumped
+};
 
 // The same run, then PRESS (a tap), 30 frames, and the card's state.
-std::string afterGameOver(const std::string& press) {
-    return std::string(kToGameOver) + press + R"(, {"frames": 30},
-    {"dump": ["endlessmodeControl.cash", "endlessmodeGraphics.gameMode", "object:OverPanelFigures/UiText.text",
-              "object:OverPanel/ReplayButtons.noteText"]}
-    ]})";
+std::string afterTheCard(const CardCase& c, const std::string& press) {
+    return std::string(c.ride) + press + R"(, {"frames": 30}, {"dump": [)" + c.figures + R"(, "object:)" + c.card +
+           R"(Figures/UiText.text", "object:)" + c.card + R"(/ReplayButtons.noteText"]}]})";
 }
 
 std::string doneHash(const std::string& out) {
@@ -187,13 +198,10 @@ std::string doneHash(const std::string& out) {
     return std::regex_search(out, m, std::regex("\"done\": true.*\"hash\": \"([0-9a-f]{16})\"")) ? m[1].str() : "";
 }
 
-std::string lineWith(const std::string& out, const std::string& needle) {
-    for (const std::string& l : outputLines(out))
-        if (l.find(needle) != std::string::npos) return l;
-    return "";
-}
+class WatchedCard : public ::testing::TestWithParam<CardCase> {};
 
-TEST(LastRun, AWatchedFilmEndsWithTheLiveHashAndTheGameGoesOnAsIfNotWatched) {
+TEST_P(WatchedCard, AWatchedFilmEndsWithTheLiveHashAndTheGameGoesOnAsIfNotWatched) {
+    const CardCase& c = GetParam();
     app::ScenarioOptions opts;
     opts.makeEngine = [](const app::ScenarioSetup& s) {
         app::GameSetup g;
@@ -201,18 +209,27 @@ TEST(LastRun, AWatchedFilmEndsWithTheLiveHashAndTheGameGoesOnAsIfNotWatched) {
         return app::makeGame(g);
     };
     // A tap on the grass beside the card does nothing: the twin run that did not watch.
-    ScenarioRun watched = runScenario(afterGameOver(R"({"tap": {"ui": "OverPanelWatchReplay"}})"), opts);
-    ScenarioRun twin = runScenario(afterGameOver(R"({"tap": {"x": 100, "y": 300}})"), opts);
+    ScenarioRun watched = runScenario(afterTheCard(c, std::string(R"({"tap": {"ui": ")") + c.card + R"(WatchReplay"}})"), opts);
+    ScenarioRun twin = runScenario(afterTheCard(c, R"({"tap": {"x": 100, "y": 300}})"), opts);
     ASSERT_EQ(watched.code, 0) << watched.out;
     ASSERT_EQ(twin.code, 0) << twin.out;
-    EXPECT_NE(watched.out.find("Replay watched ("), std::string::npos) << watched.out;
-    EXPECT_NE(watched.out.find("frames): hash matches\""), std::string::npos) << watched.out;
+    std::vector<std::string> w = outputLines(watched.out), t = outputLines(twin.out);
+    ASSERT_GE(w.size(), 2u);
+    ASSERT_EQ(w.size(), t.size());
+    EXPECT_TRUE(std::regex_search(w[w.size() - 2], std::regex(R"(Replay watched \(\d+ / \d+ frames\): hash matches")")))
+        << w[w.size() - 2];
     // Cash, the card's figures and the whole state hash as if no film had played.
-    std::string w = lineWith(watched.out, "GameOver"), t = lineWith(twin.out, "GameOver");
-    ASSERT_FALSE(w.empty());
-    EXPECT_EQ(w.substr(0, w.find("object:OverPanel/ReplayButtons")), t.substr(0, t.find("object:OverPanel/ReplayButtons")));
+    const std::string note = std::string("\"object:") + c.card + "/ReplayButtons";
+    EXPECT_EQ(w[w.size() - 2].substr(0, w[w.size() - 2].find(note)), t[t.size() - 2].substr(0, t[t.size() - 2].find(note)));
+    EXPECT_NE(w[w.size() - 2].find("Score  "), std::string::npos) << "the card's figures are still up";
     EXPECT_EQ(doneHash(watched.out), doneHash(twin.out));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cards, WatchedCard,
+    ::testing::Values(CardCase{"EndlessGameOver", kToGameOver, "OverPanel", R"("endlessmodeControl.cash")"},
+                      CardCase{"RaceKnockedOut", kToKnockedOut, "RaceOverPanel", R"("PlayerControl.score")"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The window's way: the film is taken after the frame, played part of the way and left.
 TEST(LastRun, AFilmLeftPartWayRestoresTheGameToTheVeryStateItWasAskedIn) {
