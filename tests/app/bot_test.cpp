@@ -17,6 +17,7 @@
 
 #include "app/bot/autoplay.h"
 #include "app/game_setup.h"
+#include "state/replay_desk.h"
 #include "platform/core/log.h"
 
 namespace kr::test {
@@ -27,9 +28,10 @@ using app::bot::RunRecord;
 struct Session {
     app::bot::AutoplayOutcome outcome;
     std::vector<std::string> lines;  // without the machine's speed
+    std::string replayNote;          // the result card's replay note at the end
 };
 
-Session play(uint64_t seed, double seconds, int runs) {
+Session play(uint64_t seed, double seconds, int runs, bool watchReplays = false) {
     log::setQuiet(true);
     app::GameSetup setup;
     setup.seed = seed;
@@ -38,8 +40,10 @@ Session play(uint64_t seed, double seconds, int runs) {
     s.seed = seed;
     s.seconds = seconds;
     s.runs = runs;
+    s.style.watchReplays = watchReplays;
     Session out;
     out.outcome = app::bot::autoplay(*engine, s);
+    if (ReplayDesk* desk = engine->findModule<ReplayDesk>()) out.replayNote = desk->note();
     for (const RunRecord& r : out.outcome.runs) out.lines.push_back(app::bot::jsonLine(r, false));
     out.lines.push_back(app::bot::summaryLine(out.outcome.totals, false));
     log::setQuiet(false);
@@ -92,6 +96,15 @@ TEST(Bot, EndlessRunLandsBlowsIsKnockedDownAndRestartsFromTheGameOverPanel) {
     EXPECT_EQ(second.run, 2);
     EXPECT_GT(second.seconds, 0.0) << why;
     EXPECT_LE(second.seconds, 90.0 + 1.0 / 60) << why;
+}
+
+TEST(Bot, WatchesTheReplayOnTheGameOverCardThroughItsButtonThenRestarts) {
+    Session s = play(1, 90, 2, true);
+    ASSERT_TRUE(s.outcome.error.empty()) << s.outcome.error;
+    ASSERT_EQ(s.outcome.runs.size(), 2u) << joined(s.lines);
+    EXPECT_EQ(s.outcome.counts.replaysWatched, 1);
+    EXPECT_EQ(s.outcome.counts.restarts, 1) << "the card is answered after the film";
+    EXPECT_TRUE(s.replayNote.find("hash matches") != std::string::npos) << s.replayNote;
 }
 
 TEST(Bot, LongSessionKeepsOnlyTheLatestRecordsYetTotalsEveryRun) {

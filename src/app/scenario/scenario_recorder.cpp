@@ -152,9 +152,11 @@ RecordedFrame ScenarioRecorder::frameOf(const Input& input) {
     RecordedFrame f;
     for (const Touch& t : input.touches()) {
         // A finger held still reports Stationary by itself on replay: leaving it out
-        // keeps a long hold one line instead of one a frame. A control's own finger comes
-        // from a bound key, which is recorded instead.
-        if (t.phase == TouchPhase::Stationary || t.fingerId >= Input::kControlFingerBase) continue;
+        // keeps a long hold one line instead of one a frame. A control's own finger that
+        // a bound key put down is left out (the key is recorded); one pressed from code (the
+        // bot) is recorded as the touch it is.
+        if (t.phase == TouchPhase::Stationary) continue;
+        if (t.fingerId >= Input::kControlFingerBase && input.controlFingerFromKeys(t.fingerId)) continue;
         f.touches.push_back({t.fingerId, t.phase, t.position.x, t.position.y});
     }
     f.tilt = input.acceleration();

@@ -7,7 +7,8 @@
 // Only what the player did goes in, never what the input model made of it: the touches
 // of on-screen controls that key bindings press (finger ids from
 // Input::kControlFingerBase) are left out, since the replayed key presses the control
-// again. Gamepad buttons, triggers and stick directions reach the input model as
+// again (a control pressed from code, as the bot presses them, is recorded as its touch).
+// Gamepad buttons, triggers and stick directions reach the input model as
 // "gamepad ..." keys and are recorded as keys; the stick's steering is in the tilt. The state hash the session ended with, when
 // given (setFinalHash), goes into the head as "hash": --replay checks its end against it,
 // and files without one still read.
