@@ -1,9 +1,6 @@
 #include "endless/endlessmodeControl.h"
 
 #include "displays/handleArrow.h"
-#include "displays/pop_up.h"
-#include "endless/Opponentendless.h"
-#include "endless/controls.h"
 #include "endless/endlessmodeGraphics.h"
 #include "endless/rider_rig.h"
 #include "frontend/SkipPanel.h"
@@ -11,25 +8,22 @@
 #include "frontend/AdShow.h"
 #include "platform/ads/ads.h"
 #include "platform/anim/animation.h"
-#include "platform/audio/audio.h"
-#include "platform/audio/audio_source.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/text_mesh.h"
 #include "platform/resources/resources.h"
 #include "platform/core/log.h"
-#include "platform/math/mathf.h"
 #include "platform/physics/collider.h"
-#include "platform/physics/physics_world.h"
-#include "platform/physics/rigidbody.h"
 #include "platform/store/progress_store.h"
 #include "race/opponentMovement.h"
 #include "race/scoreOnAttack.h"
 #include "world/MotorCamera.h"
 #include "world/TrafficManager.h"
 #include "world/turn.h"
+#include "state/run_kinds.h"
 #include "state/run_states.h"
 #include "state/object_names.h"
 #include "state/store_keys.h"
+#include "state/rumble.h"
 
 namespace {
 using Rig = kr::RiderRig;
@@ -56,45 +50,10 @@ KR_REGISTER_CLASS(endlessmodeControl) {
 
 // ---- rules ----
 
-endlessmodeControl::HitReaction endlessmodeControl::reactionToHit(int k) {
-    if (k == 2 || k == 5 || k == 8) return HitReaction::KnockDown;
-    if (k == 11) return HitReaction::None;
-    return HitReaction::Wobble;
-}
-
-int endlessmodeControl::countAfterPickup(int n) {
-    if (n >= 12 || n <= 0) return n;
-    return n - n % 3;
-}
-
 float endlessmodeControl::nudgeAfterKnockDown(float x) {
     if (x >= 5.3f) x -= 0.5f;
     if (x <= 0.6f) x += 0.5f;
     return x;
-}
-
-endlessmodeControl::GunHit endlessmodeControl::classifyGunHit(const std::string& name) {
-    auto has = [&](const char* s) { return name.find(s) != std::string::npos; };
-    if (has("whictecar(Clone)")) return GunHit::WhiteCar;
-    if (has("CarParent(Clone)")) return GunHit::BlueCar;
-    if (has("greyCar(Clone)")) return GunHit::GreyCar;
-    if (has("blackParent(Clone)")) return GunHit::BlackCar;
-    if (has("car5parent(Clone)")) return GunHit::PlainCar;
-    return GunHit::None;
-}
-
-int endlessmodeControl::nearestAhead(kr::Vec3 self, const std::vector<kr::Vec3>& candidates) {
-    int best = -1;
-    float bestD = 0;
-    for (size_t i = 0; i < candidates.size(); ++i) {
-        if (!(candidates[i].z > self.z)) continue;
-        float d = (candidates[i] - self).sqrMagnitude();
-        if (best < 0 || d < bestD) {
-            best = static_cast<int>(i);
-            bestD = d;
-        }
-    }
-    return best;
 }
 
 // ---- start ----
@@ -132,9 +91,9 @@ void endlessmodeControl::fixedStep() {
         if (kr::GameObject* gate = kr::find(kr::names::kTimeGate)) {
             float gz = gate->transform().position().z;
             float z = transform().position().z;
-            if (levels == 1) {
+            if (levels == kr::runkind::kTime) {
                 distance = gz - z;
-            } else if (levels == 0) {
+            } else if (levels == kr::runkind::kEndless) {
                 distance = z + kDistanceOrigin;
                 triggerDistance = gz - z;
             }
@@ -165,7 +124,7 @@ void endlessmodeControl::fixedStep() {
 // ---- frame step ----
 
 void endlessmodeControl::frameStep() {
-    if (levels == 1 && trackEndless::checkPoints > 4 && oneTime) {
+    if (levels == kr::runkind::kTime && trackEndless::checkPoints > 4 && oneTime) {
         mylapClear();
         oneTime = false;
         kr::store().setString(kr::keys::kKnockoutunlock, kr::keys::kTrue);
@@ -177,11 +136,7 @@ void endlessmodeControl::frameStep() {
             kr::Vec3 p = player->transform().position();
             player->transform().setPosition({p.x, kGroundHeight, p.z});
         }
-        if (isPickup) {
-            newCount = 0;
-            attackCount = countAfterPickup(attackCount);
-            isPickup = false;
-        }
+        kr::endless::takePickup(isPickup, newCount, attackCount);
         if (stuntbool) {
             isStunting = true;
             if (audioplayOnce) {
@@ -192,86 +147,33 @@ void endlessmodeControl::frameStep() {
             invoke("stuntOn", rig().clipLength(oneWheeling));
             stuntbool = false;
         }
-        if (camOn) {
-            if (boostbool) {
-                moveCamToward(camTarget2, 1.2f);
-                Rig::show(pistol, false);
-                invoke("gun2On", 0.2f);
-            } else {
-                moveCamToward(camTarget, 0.47f);
-                invoke("gunOn", 0.2f);
-            }
-            Rig::show(bikeBody, false);
-        }
-        if (isFire) {
-            gunBurst();
-        } else {
-            Rig::show(pistol, false);
-            Rig::show(pistol2, false);
-        }
+        kr::endless::Seat seat = kr::endless::seat(kr::endless::Family::Light);
+        kr::endless::Wrecks w = wrecks();
+        kr::endless::Gun g = gun(seat, w);
+        if (camOn) kr::endless::gunViewStep(g, boostbool);
+        if (isFire) kr::endless::gunBurstStep(g);
+        else kr::endless::holsterStep(g);
     }
     if (moveBackwords) {
-        moveCamToward(backTraget, 0.47f);
-        invoke("back", 0.2f);
+        kr::endless::Seat seat = kr::endless::seat(kr::endless::Family::Light);
+        kr::endless::Wrecks w = wrecks();
+        kr::endless::Gun g = gun(seat, w);
+        kr::endless::cameraReturnStep(g);
     }
-}
-
-void endlessmodeControl::moveCamToward(const kr::Ref<kr::GameObject>& target, float factor) {
-    if (!cam || !target) return;
-    kr::Transform& t = cam->transform();
-    t.setPosition(kr::mathf::lerp(t.position(), target->transform().position(), factor));
 }
 
 // ---- gun ----
 
-kr::GameObject* endlessmodeControl::GetTarget() const {
-    std::vector<kr::GameObject*> hurdles = kr::findAllWithTag(kr::tags::kHurdle);
-    std::vector<kr::Vec3> at;
-    at.reserve(hurdles.size());
-    for (kr::GameObject* h : hurdles) at.push_back(h->transform().position());
-    int i = nearestAhead(transform().position(), at);
-    return i < 0 ? nullptr : hurdles[static_cast<size_t>(i)];
+kr::GameObject* endlessmodeControl::GetTarget() const { return kr::endless::gunTarget(gameObject()); }
+
+kr::endless::Wrecks endlessmodeControl::wrecks() const {
+    return {{}, bluedamageCar, greydamageCar, blackdamageCar, {}};
 }
 
-void endlessmodeControl::gunBurst() {
-    kr::GameObject* t = GetTarget();
-    target_obj = t;
-    if (t) {
-        kr::Vec3 tp = t->transform().position();
-        if (target_rotation) target_rotation->transform().lookAt(tp + kr::Vec3{0, 1.2f, 0});
-        kr::PhysicsWorld* ph = kr::findPhysics();
-        if (bullet_point && ph) {
-            kr::Vec3 from = bullet_point->transform().position();
-            if (kr::distance(from, tp) < maxRange) {
-                kr::RaycastHit hit;
-                if (ph->raycast(from, tp - from, hit, maxRange) && hit.gameObject) {
-                    // The hit may be a part of a car; what counts is the named car it belongs to.
-                    kr::Ref<kr::GameObject> hitGo = hit.gameObject;
-                    GunHit kind = classifyGunHit(hit.gameObject->name());
-                    if (kind != GunHit::None) {
-                        kr::Vec3 p = hit.point;
-                        kr::destroy(hit.gameObject);
-                        carHitCount += 1;
-                        score += 50;
-                        kr::display::popUp(scorePop, "+50", p);
-                        kr::Ref<kr::GameObject> wreck = kind == GunHit::BlueCar    ? bluedamageCar
-                                                        : kind == GunHit::GreyCar  ? greydamageCar
-                                                        : kind == GunHit::BlackCar ? blackdamageCar
-                                                                                   : kr::Ref<kr::GameObject>{};
-                        if (wreck) kr::destroy(kr::instantiate(*wreck, p, kr::Quat::identity()), kWreckLife);
-                        kr::Vec3 fx = kind == GunHit::WhiteCar ? p + kr::Vec3{0, 0.5f, 0} : p;
-                        if (explosionEffect)
-                            kr::destroy(kr::instantiate(*explosionEffect, fx, transform().rotation()), kEffectLife);
-                        rig().playOneShot(expoSound);
-                        kr::time::setTimeScale(0.5f);
-                    }
-                    if (!hitGo || hitGo->isDestroyed()) isFire = false;
-                }
-            }
-        }
-    }
-    if (cam && camTarget && kr::distance(cam->transform().position(), camTarget->transform().position()) < kCamArrived)
-        isFire = false;
+kr::endless::Gun endlessmodeControl::gun(kr::endless::Seat& seat, const kr::endless::Wrecks& w) {
+    return {*this,      rig(),  seat,        cam,          camTarget,       camTarget2,      backTraget,
+            pistol,     pistol2, bikeBody,   bullet_point, target_rotation, scorePop,        explosionEffect,
+            w,          expoSound, maxRange, target_obj};
 }
 
 // ---- attack requests ----
@@ -331,13 +233,9 @@ void endlessmodeControl::punchOn() { endBlow(raycastpunch); }
 void endlessmodeControl::attackOn() { endBlow(raycastkick); }
 
 void endlessmodeControl::stuntOn() {
-    if (scoreOnce) {
-        score += 50;
-        stuntCount += 1;
-        kr::display::popUp(scorePop, "+50", transform().position() + kr::Vec3{0, 1, 7});
-    }
+    kr::endless::Seat seat = kr::endless::seat(kr::endless::Family::Light);
+    kr::endless::payStunt(seat, scorePop, transform().position() + kr::Vec3{0, 1, 7});
     isStunting = false;
-    scoreOnce = true;
     audioplayOnce = true;
 }
 
@@ -348,22 +246,8 @@ void endlessmodeControl::unstablebike() { unstability = false; }
 void endlessmodeControl::onContactBegin(const kr::Collision& c) {
     kr::GameObject* other = c.gameObject;
     if (!other) return;
-    const std::string& name = other->name();
-    bool rivalKnown = true;
-    const bool fat = name.find("Fatguy") != std::string::npos;
-    if (fat || name.find("Tallguys") != std::string::npos) {
-        if (auto flag = rivalAttacking(*other, fat)) {
-            oppoattack = *flag;
-        } else {
-            // Without the rival's rider we cannot tell whether it struck: no hit is counted.
-            rivalKnown = false;
-            kr::log::warnOnce("endlessmodeControl.noRival",
-                              "endlessmodeControl: '" + name + "' belongs to no rival rider with an attack flag");
-        }
-    }
-    if (rivalKnown && (other->tag() == kr::tags::kAttack || other->tag() == kr::tags::kOpponent) && !isAttacking && oppoattack && !crash &&
-        !isdead)
-        takeHit();
+    const bool rivalKnown = kr::endless::readRivalStrike(*other, oppoattack, "endlessmodeControl");
+    if (rivalKnown && kr::endless::countsAsBlow(*other, oppoattack, isAttacking, crash || isdead)) takeHit();
     if (other->tag() == kr::tags::kHurdle) hurdleCrash();
 }
 
@@ -386,6 +270,7 @@ void endlessmodeControl::takeHit() {
 
 void endlessmodeControl::knockDown() {
     kr::log::info("================挨打================");
+    kr::rumble::knockDown();
     setTrafficRunning(false);
     crash = true;
     isFire = false;
@@ -395,12 +280,7 @@ void endlessmodeControl::knockDown() {
     kr::Vec3 p = transform().position();
     float x = nudgeAfterKnockDown(p.x);
     if (x != p.x) transform().setPosition({x, p.y, p.z});
-    float z = transform().position().z;
-    for (const auto& anchor : {leftTarget, rightTarget}) {
-        if (!anchor) continue;
-        kr::Vec3 a = anchor->transform().position();
-        anchor->transform().setPosition({a.x, a.y, z});
-    }
+    kr::endless::pullAnchorsTo(leftTarget, rightTarget, transform().position().z);
     rig().zeroBodyVelocity();
 
     counter += 1;
@@ -452,6 +332,7 @@ void endlessmodeControl::die() {
 
 void endlessmodeControl::hurdleCrash() {
     kr::log::info("================被撞飞================");
+    kr::rumble::crash();
     boostbool = false;
     Rig::show(Biker, false);
     rig().pauseOwnAudio();
@@ -460,27 +341,10 @@ void endlessmodeControl::hurdleCrash() {
     isragdollOn = true;
     playSoundAtCamera(hurdleSound);
 
-    if (ragdoll) {
-        if (kr::Transform* skin = ragdoll->transform().find(kr::names::kBikerFat)) Rig::applyTexture(skin->gameObject(), biker);
-        if (attackCount != 12) ragdoll->setActive(true);
-        ragdoll->transform().setParent(nullptr, true);
-    }
+    kr::endless::throwRagdoll(ragdoll, rg_doll_rigid, kr::names::kBikerFat, biker, attackCount != 12);
     followRagdoll();
-    if (rg_doll_rigid) {
-        if (auto* rb = rg_doll_rigid->getComponent<kr::Rigidbody>()) {
-            rb->setVelocity({0, 0, 85});
-            rb->addForce({0, 0, 85});
-        }
-    }
-    rig().zeroBodyVelocity();
-
-    kr::time::setTimeScale(0.8f);
-    rig().playClip(death);
-    isFire = false;
-    setTrafficRunning(false);
-    invoke("gameover", 3.0f);
-    isdead = true;
-    crash = true;
+    kr::endless::Seat seat = kr::endless::seat(kr::endless::Family::Light);
+    kr::endless::endInFlight(*this, rig(), seat, crash, death);
 }
 
 void endlessmodeControl::gameover() {
@@ -518,16 +382,8 @@ void endlessmodeControl::mylapClear() {
 void endlessmodeControl::levelclear() {
     adWin();
     setHudState(kr::runstate::kLevelComplete);
-    kr::ProgressStore& st = kr::store();
-    if (scoreOnce) {
-        st.setInt(kr::keys::kScore, score);
-        st.flush();
-        scoreOnce = false;
-    }
-    if (high < score) {
-        st.setInt(kr::keys::kHigh, score);
-        st.flush();
-    }
+    kr::endless::Seat seat = kr::endless::seat(kr::endless::Family::Light);
+    kr::endless::storeLevelClear(seat);
 }
 
 // ---- skipping the fall time ----
@@ -551,11 +407,7 @@ void endlessmodeControl::skipVideoFinished(bool watched) {
 }
 
 kr::Routine endlessmodeControl::flashPlayer() {
-    for (int i = 0; i < 5; ++i) {
-        rig().setRenderersVisible({kr::names::kBikerFat, kr::names::kBikeBody}, i % 2 == 1);
-        co_await kr::wait(0.05f);
-    }
-    rig().setRenderersVisible({kr::names::kBikerFat, kr::names::kBikeBody}, true);
+    return kr::endless::blink(gameObject(), player, kr::names::kBikerFat, kr::names::kBikeBody);
 }
 
 void endlessmodeControl::skipp() { skipClicked = false; }
@@ -569,19 +421,6 @@ void endlessmodeControl::setTurnEnabled(bool on) {
 }
 
 // ---- the other components of the scene ----
-
-std::optional<bool> endlessmodeControl::rivalAttacking(kr::GameObject& other, bool fatRival) {
-    kr::Transform* root = other.transform().root();
-    kr::Transform* first = root ? root->child(0) : nullptr;
-    if (!first) return std::nullopt;
-    kr::GameObject& rider = first->gameObject();
-    if (fatRival) {
-        if (const auto* c = rider.getComponent<controls>()) return c->isAttacking;
-    } else if (const auto* o = rider.getComponent<Opponentendless>()) {
-        return o->isAttacking;
-    }
-    return std::nullopt;
-}
 
 void endlessmodeControl::setCameraReverse(bool on) { MotorCamera::reverse = on; }
 
@@ -643,33 +482,13 @@ void endlessmodeControl::prepareAnimation() {
 
 // ---- sound ----
 
-void endlessmodeControl::soundOn() {
-    kr::AudioSource* src = rig().ownAudio();
-    if (kr::store().getInt(kr::keys::kSoundOff) != 0) {
-        if (src) src->pause();
-        return;
-    }
-    if (kr::Audio* a = kr::findAudio()) a->setVolume(1.0f);
-    if (!src) return;
-    src->playOnAwake = true;
-    src->play();
-}
+void endlessmodeControl::soundOn() { kr::endless::playStartUpSound(rig()); }
 
 void endlessmodeControl::driveSound() {
     rig().pauseOwnAudio();
     Rig::show(raceSound, true);
 }
 
-void endlessmodeControl::setRaceSoundPitch(float pitch) {
-    if (!raceSound) return;
-    if (auto* src = raceSound->getComponent<kr::AudioSource>()) src->pitch = pitch;
-}
+void endlessmodeControl::setRaceSoundPitch(float pitch) { kr::endless::setEnginePitch(raceSound, pitch); }
 
-void endlessmodeControl::playSoundAtCamera(const std::string& sound) {
-    kr::AudioClipPtr clip = Rig::soundClip(sound);
-    if (!clip) return;
-    kr::Vec3 at = cam ? cam->transform().position() : transform().position();
-    kr::audio().playClipAtPoint(clip, at);
-}
-
-
+void endlessmodeControl::playSoundAtCamera(const std::string& sound) { kr::endless::playAtCamera(sound, cam, gameObject()); }

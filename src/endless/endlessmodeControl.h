@@ -9,13 +9,13 @@
 // Sits on the bike object "Fatguy-on-harley_animated-FBX 1"; `player` is that same
 // object: it carries the rider's animation player, the rigid body and the colliders, so
 // contacts and triggers of the bike arrive here.
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/core/engine.h"
 #include "platform/time/routine.h"
 
+#include "endless/endless_rider_core.h"
 #include "endless/rider_rig.h"
 
 class endlessmodeControl : public kr::Component {
@@ -129,34 +129,29 @@ public:
     // The rewarded video's answer (public so that the advert fake and tests can deliver it).
     void skipVideoFinished(bool watched);
 
-    // ---- rules, pure ----
-    enum class HitReaction { Wobble, KnockDown, None };
+    // ---- rules, pure (shared with the heavy rider: endless/endless_rider_core.h) ----
+    using HitReaction = kr::endless::HitReaction;
     // k: hits taken before this one.
-    static HitReaction reactionToHit(int k);
+    static HitReaction reactionToHit(int k) { return kr::endless::reactionToHit(k); }
     // A health pickup takes the count back to the last knock-down step (0, 3, 6, 9).
-    static int countAfterPickup(int attackCount);
+    static int countAfterPickup(int n) { return kr::endless::countAfterPickup(n); }
     // The sideways nudge of a knock-down, world x in and out.
     static float nudgeAfterKnockDown(float x);
-    enum class GunHit { None, WhiteCar, BlueCar, GreyCar, BlackCar, PlainCar };
-    static GunHit classifyGunHit(const std::string& name);
+    using GunHit = kr::endless::GunHit;
+    static GunHit classifyGunHit(const std::string& name) { return kr::endless::classifyGunHit(name); }
     // Index of the nearest position ahead (greater z) of `self`; -1 when none. The first
     // of equal distances wins.
-    static int nearestAhead(kr::Vec3 self, const std::vector<kr::Vec3>& candidates);
+    static int nearestAhead(kr::Vec3 self, const std::vector<kr::Vec3>& candidates) {
+        return kr::endless::nearestAhead(self, candidates);
+    }
 
     static constexpr float kStartBikeHold = 0.8f;  // soundOn delay
     static constexpr float kKnockDownTime = 17.5f;
     static constexpr float kKickTime = 0.9165f;
     static constexpr float kPunchTime = 1.0f;
     static constexpr float kGunViewTime = 1.5f;
-    // The eased gun camera has arrived: the burst stops. Vector equality (1e-5) is finer
-    // than a float resolves at the road's z of thousands, where the easing stalls an ulp
-    // or so short of the target, so the burst would never stop there.
-    static constexpr float kCamArrived = 1e-3f;
     static constexpr float kDistanceOrigin = 1018.0f;  // endless distance reads 0 at z = -1018
     static constexpr float kGroundHeight = 0.0294692f;
-    // Lifetimes of what the controller spawns (pop-ups: kr::display::kPopUpLife).
-    static constexpr float kEffectLife = 3.0f;
-    static constexpr float kWreckLife = 12.0f;
 
 private:
     // Clips, one-shots, probes, skins and the body, for this statement only.
@@ -164,7 +159,9 @@ private:
     void setRaceSoundPitch(float pitch);
     void setTurnEnabled(bool on);
 
-    void gunBurst();
+    // The gun's parts and the family's values, for this statement only.
+    kr::endless::Gun gun(kr::endless::Seat& seat, const kr::endless::Wrecks& wrecks);
+    kr::endless::Wrecks wrecks() const;
     void takeHit();
     void knockDown();
     void die();
@@ -172,16 +169,12 @@ private:
     void startBlow(const kr::Ref<kr::GameObject>& probe, const std::string& clip, const std::string& end,
                    float delay);
     void endBlow(const kr::Ref<kr::GameObject>& probe);
-    void moveCamToward(const kr::Ref<kr::GameObject>& target, float factor);
 
     // ---- animation and sound ----
     void prepareAnimation();
     void playSoundAtCamera(const std::string& sound);
 
     // ---- the other components of the scene ----
-    // The rival's `isAttacking` when the touched object belongs to a rival rider; none
-    // when the rider component is missing.
-    static std::optional<bool> rivalAttacking(kr::GameObject& other, bool fatRival);
     void setCameraReverse(bool on);
     void followRagdoll();
     void rearmKnockDownBonus();

@@ -31,6 +31,7 @@
 #include "scenes/assets/skin_textures.h"
 #include "scenes/assets/hud_textures.h"
 #include "scenes/prefabs/endless_panels.h"
+#include "scenes/prefabs/gun_wrecks.h"
 #include "scenes/prefabs/endless_result_panels.h"
 #include "scenes/prefabs/health_bar.h"
 #include "scenes/prefabs/pickups.h"
@@ -54,6 +55,7 @@
 #include "scenes/wiring/endlessmodeControl_wiring.h"
 #include "scenes/wiring/handleArrow_wiring.h"
 #include "scenes/wiring/trackEndless_wiring.h"
+#include "scenes/wiring/WeaponBehavior_wiring.h"
 #include "world/GamePanel.h"
 #include "world/turn.h"
 #include "state/object_names.h"
@@ -80,8 +82,9 @@ void anchors(World& w, EndlessRiderScene& scene, const PlayerBikeRig& bike) {
     GameObject* right = w.create("rightTarget");
     right->transform().setPosition({kRiderStartX + 1.5f, 0, kRiderStartZ});
     for (GameObject* a : {left, right}) wire(*a->addComponent<targetMove>(), bike);
+    // One lane to the road's left of the rider, whichever way the rider's root is turned.
     GameObject* home = w.create("leftTargetHome", bike.root.get());
-    home->transform().setLocalPosition({-1.5f, 0, 0});
+    home->transform().setLocalPosition(bike.root->transform().rotation().inverse() * Vec3{-1.5f, 0, 0});
     scene.leftTarget = left;
     scene.rightTarget = right;
 }
@@ -134,15 +137,6 @@ GameObject* scorePopTemplate(World& w) {
     return t;
 }
 
-GameObject* meshTemplate(World& w, const std::string& name, MeshPtr mesh, Color color, BlendMode blend = BlendMode::Opaque) {
-    GameObject* t = w.createTemplate(name);
-    auto* r = t->addComponent<MeshRenderer>(std::move(mesh));
-    r->material.color = color;
-    r->material.blend = blend;
-    r->material.unlit = blend != BlendMode::Opaque;
-    return t;
-}
-
 // Sky, sun and fog. The fog closes in well before a piece's far end, so the road seems
 // endless and pieces laid 1240 ahead appear out of the haze.
 void sceneLook(World& w) {
@@ -179,12 +173,12 @@ void mainCamera(GameObject& camera, const PlayerBikeRig& bike) {
 // The light rider's parts of the scene; the heavy scenes bring their own.
 void wireLightRider(World& w, const PlayerBikeRig& bike, EndlessRiderScene& scene) {
     bike.bike->getComponent<turn>()->player = bike.bike;  // the whole bike leans into the turn
-    scene.explosionEffect = meshTemplate(w, "explosionEffect", meshes::fireball(), Color::white(), BlendMode::Additive);
-    scene.bluedamageCar = meshTemplate(w, "bluedamageCar", meshes::car(), {0.12f, 0.16f, 0.3f, 1});
-    scene.greydamageCar = meshTemplate(w, "greydamageCar", meshes::car(), {0.25f, 0.25f, 0.26f, 1});
-    scene.blackdamageCar = meshTemplate(w, "blackdamageCar", meshes::car(), {0.06f, 0.06f, 0.06f, 1});
+    buildGunTemplates(w, scene, false);
     scene.skipPanel = buildSkipPanel(w, bike.bike->name());
     wire(*bike.bike->getComponent<endlessmodeControl>(), bike, scene);
+    wire(*bike.root->getComponent<playerTranslate>(), bike);
+    addWeapon(w, *bike.pistol, {scene.camera, bike.bike});
+    addWeapon(w, *bike.pistol2, {scene.camera, bike.bike}, true);
     for (const auto& probe : {bike.punchProbe, bike.kickProbe}) wire(*probe->getComponent<scoreOnAttack>(), bike, scene.scorePop);
 }
 
@@ -193,7 +187,7 @@ GamePanel* lightControls(World& w, const PlayerBikeRig& bike) {
 }
 
 const EndlessRiderKit& lightKit() {
-    static const EndlessRiderKit kit{buildPlayerBike, sceneLook, mainCamera, wireLightRider, lightControls};
+    static const EndlessRiderKit kit{buildPlayerBike, sceneLook, mainCamera, wireLightRider, lightControls, nullptr};
     return kit;
 }
 
@@ -227,10 +221,10 @@ void buildEndlessScene(Engine& e, bool objective, const EndlessRiderKit& kit) {
     anchors(w, scene, bike);
     scene.scorePop = scorePopTemplate(w);
     kit.wireRider(w, bike, scene);
-    wire(*bike.root->getComponent<playerTranslate>(), bike);
     rivals(w, bike, scene, boostEndMarker(w, bike));
 
     EndlessRoad road = buildEndlessRoad(w);
+    if (kit.road) kit.road(road);
     wire(*bike.bike->getComponent<trackEndless>(), bike, road, scene.scorePop);
 
     // ---- traffic ----

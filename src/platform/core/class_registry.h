@@ -64,6 +64,7 @@ struct ClassInfo {
     std::vector<std::function<void()>> resets;
     // Each takes the class-wide value as it is now and returns what puts it back.
     std::vector<std::function<std::function<void()>()>> keeps;
+    std::vector<std::string> classWide;  // names of the class-wide values the reset restores
 
     const FieldInfo* findField(const std::string& n) const;
     const ActionInfo* findAction(const std::string& n) const;
@@ -177,6 +178,7 @@ public:
         info_.keeps.push_back([staticPtr] {
             return std::function<void()>([staticPtr, now = *staticPtr] { *staticPtr = now; });
         });
+        info_.classWide.push_back(name);
         if constexpr (HasFieldTraits<U>::value) {
             info_.fields.push_back({name, true, [staticPtr](Component*) { return FieldTraits<U>::get(*staticPtr); },
                                     [staticPtr](Component*, const Value& v) { return FieldTraits<U>::set(*staticPtr, v); }});

@@ -94,6 +94,21 @@ void Component::stopRoutine(const std::string& name) { engine().routines().stop(
 void Component::stopAllRoutines() { engine().routines().stopAll(*this); }
 bool Component::isRoutineRunning(const std::string& name) const { return engine().routines().running(*this, name); }
 
+void GameObject::sendMessageUpwards(const std::string& name, const Value& arg) {
+    for (Transform* t = &transform_; t; t = t->parent()) {
+        for (auto& c : t->gameObject().components_) {
+            const ClassInfo& info = c->classInfo();
+            const ActionInfo* a = info.findAction(name);
+            if (a && a->arity == 1) {
+                a->call(c.get(), {arg});
+                continue;
+            }
+            auto it = info.calls.find(name);
+            if (it != info.calls.end()) it->second(c.get());
+        }
+    }
+}
+
 void Component::sendMessageUpwards(const std::string& name) {
     for (Transform* t = &transform(); t; t = t->parent()) {
         for (auto& c : t->gameObject().components_) {

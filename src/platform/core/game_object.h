@@ -43,6 +43,11 @@ public:
     bool isDestroyed() const { return destroyed_; }
     bool compareTag(const std::string& t) const { return tag_ == t; }
 
+    // A named message with one argument to this object's components and its parents':
+    // a public action of that name taking one argument gets it, a timed call of that
+    // name is called without it. Needs no receiver.
+    void sendMessageUpwards(const std::string& name, const Value& arg);
+
     template <class T, class... A>
     T* addComponent(A&&... args) {
         auto c = std::make_unique<T>(std::forward<A>(args)...);

@@ -24,6 +24,18 @@ constexpr std::array kLevels = {
     SoundLevel{"attackairSound", 0.15f},  // a rival's swing: several flank the rider at once, so low
     SoundLevel{"hitgrunt", 0.25f},        // the rider wobbling: blows come in pairs, the grunts overlap
     SoundLevel{"stuntSound", 0.35f},      // the wheelie's rev, above the engine bed
+    // ---- the gun: a burst of shots under the bang of the car it blows up ----
+    SoundLevel{"gunShot", 0.45f},         // up to ten a second: loud enough to feel, under the explosion
+    SoundLevel{"bulletHitMetal", 0.3f},   // each hit at its point, softer than the shot that made it
+    SoundLevel{"bulletHitDull", 0.3f},
+    SoundLevel{"bulletRicochet", 0.25f},  // a whine: high, so lower
+    SoundLevel{"gunReload", 0.3f},        // clicks between bursts
+    SoundLevel{"gunReloadLast", 0.3f},
+    SoundLevel{"gunEmpty", 0.25f},        // the dry click of an empty gun: a square wave, kept low
+    SoundLevel{"gunReady", 0.25f},
+    SoundLevel{"yahooSound", 0.22f},      // the menu showcase's cheer: decor, at the music's level
+    SoundLevel{"showcasePunch", 0.2f},    // the showcase riders' swings, likewise under the clicks
+    SoundLevel{"showcaseKick", 0.2f},
     SoundLevel{"brakeSound", 0.3f},       // race levels: a squeal that must not startle
     // ---- cues and pick-ups: clear, never harsh ----
     SoundLevel{"startSound", 0.4f},       // the countdown beeps: the cue to ride

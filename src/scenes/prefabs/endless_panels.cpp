@@ -11,6 +11,7 @@
 #include "world/ControlHint.h"
 #include "world/MoveButton.h"
 #include "world/PressFeedback.h"
+#include "world/translate.h"
 #include "world/turn.h"
 
 namespace kr::scenes {
@@ -95,16 +96,30 @@ void attackButton(World& w, GameObject* panel, const std::string& name, const ch
     b->onClick = {rider + " / endlessmodeControl . MotouAtk(" + std::to_string(atk) + ")"};
 }
 
-}  // namespace
-
-GamePanel* buildGamePanel(World& w, ::turn* steering, const std::string& rider) {
+// The panel with its two steering hold buttons, still shown.
+GamePanel* steeringPanel(World& w, ::turn* steering, ::translate* sideways) {
     UiRect* root = element(w, "GamePanel", nullptr);
     root->stretch();
     root->sortOrder = 10;
     auto* panel = root->gameObject().addComponent<GamePanel>();
     panel->turn = steering;
+    panel->translate = sideways;
     holdButton(w, &root->gameObject(), kMoveLeftButton, textures::kButtonLeft, 0, "MoveLeft");
     holdButton(w, &root->gameObject(), kMoveRightButton, textures::kButtonRight, 1, "MoveRight");
+    return panel;
+}
+
+}  // namespace
+
+GamePanel* buildSteeringPanel(World& w, ::turn* steering, ::translate* sideways) {
+    GamePanel* panel = steeringPanel(w, steering, sideways);
+    panel->gameObject().setActive(false);  // the countdown shows it
+    return panel;
+}
+
+GamePanel* buildGamePanel(World& w, ::turn* steering, const std::string& rider) {
+    GamePanel* panel = steeringPanel(w, steering, nullptr);
+    UiRect* root = panel->gameObject().getComponent<UiRect>();
     // Punch, the most used, sits nearest the right thumb; the gun farthest.
     attackButton(w, &root->gameObject(), kPunchButton, textures::kButtonPunch, 0, 0, 3, rider, "Punch", "出拳");
     attackButton(w, &root->gameObject(), kKickButton, textures::kButtonKick, 1, 0, 2, rider, "Kick", "踢腿");

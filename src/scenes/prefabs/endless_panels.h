@@ -12,11 +12,14 @@
 
 class GamePanel;
 class turn;
+class translate;
 
 namespace kr::scenes {
 
 // `rider` is the name of the object carrying endlessmodeControl.
 GamePanel* buildGamePanel(World& world, ::turn* steering, const std::string& rider);
+// The two steering hold buttons alone (either steering component may be null).
+GamePanel* buildSteeringPanel(World& world, ::turn* steering, ::translate* sideways);
 GameObject* buildSkipPanel(World& world, const std::string& rider);
 
 }  // namespace kr::scenes

@@ -6,18 +6,9 @@
 #include "scenes/assets/endless_textures.h"
 #include "scenes/assets/race_sounds.h"
 #include "scenes/assets/race_textures.h"
+#include "scenes/wiring/button_style.h"
 
 namespace kr::scenes {
-namespace {
-
-GuiStyle buttonStyle(const char* name, const char* texture) {
-    GuiStyle s(name);
-    s.normal.background = texture;
-    s.pressed.background = texture;
-    return s;
-}
-
-}  // namespace
 
 void wire(PlayerControl& ctl, const RaceBikeRig& bike) {
     // The bike object is the rider's body as well: animation player, rigid body, colliders.

@@ -35,7 +35,8 @@ protected:
             pop->addComponent<TextMesh>();
             sc->scorePop = pop;
             if (endless) {
-                rider->addComponent<endlessTallguyControl>();
+                // Its values only: the rider's own run (which resets the score) has its tests.
+                rider->addComponent<endlessTallguyControl>()->setEnabled(false);
                 a = block(w, "opponentTallguys", "Opponent", {3, 0, 0}, {1, 2, 2});
                 a->addComponent<Opponentendless>();
                 b = block(w, "opponentTallguys", "Opponent", {-3, 0, 0}, {1, 2, 2});

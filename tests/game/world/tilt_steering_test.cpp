@@ -190,6 +190,7 @@ protected:
             root->transform().setRotation(Quat::lookRotation({0, 1, 0}, {-1, 0, 0}));
             body = w.create("Player", root);
             rider = body->addComponent<endlessTallguyControl>();
+            rider->setEnabled(false);  // its values only: the rider's own run has its tests
             root->addComponent<translate>()->childplayer = body;
         });
         endlessTallguyControl::startGame = true;
