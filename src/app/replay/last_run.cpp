@@ -70,7 +70,15 @@ std::string writeNewFile(const std::string& dir, const std::string& base, const 
         return {};
     }
     for (int n = 1; n < 1000; ++n) {
-        std::string path = dir + "/" + base + (n == 1 ? "" : "-" + std::to_string(n)) + ".json";
+        // Built by appending: GCC 12 misreads `"-" + std::string&&` at -O3 (-Wrestrict).
+        std::string path = dir;
+        path += '/';
+        path += base;
+        if (n > 1) {
+            path += '-';
+            path += std::to_string(n);
+        }
+        path += ".json";
         if (::link(tmp.c_str(), path.c_str()) == 0) {
             ::unlink(tmp.c_str());
             return path;

@@ -282,7 +282,7 @@ int runDesktop(Engine& engine, const DesktopOptions& o) {
                     bool closed = false;
                     playFilmIn(*window, *film, FilmWindowOptions{}, closed);
                     film.reset();
-                    focus.gained();
+                    focus.gained(false);
                     sizes();
                     engine.screen().setWantsFullscreen(window->fullscreen());
                     paced.reset();
