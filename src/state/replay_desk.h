@@ -3,7 +3,7 @@
 // current scene's input from its load, and after the frame in which a card asks it plays
 // that run back as a film or writes it as a replay file. The game installs it (the app
 // layer owns recording and films); a game without one (a film itself, a bare test engine)
-// has no replays, and the cards say so.
+// has no replays: the cards' buttons do nothing there (the log says so once).
 #include <string>
 
 #include "platform/core/engine.h"

@@ -168,8 +168,12 @@ void LastRunDesk::answer(const std::string& english, const std::string& chinese_
 }
 
 std::string LastRunDesk::replayText() {
-    if (full_ || !recorder_.recording()) {
+    if (full_) {
         answer("No replay: this run was longer than a replay keeps (an hour)", "没有回放：这次骑行超过回放可保存的长度（一小时）");
+        return {};
+    }
+    if (!recorder_.recording()) {
+        answer("No replay: no scene has loaded yet", "没有回放：还没有载入场景");
         return {};
     }
     recorder_.setFinalHash(stateHash(engine_));
