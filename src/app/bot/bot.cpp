@@ -10,6 +10,7 @@
 #include "platform/ads/rewarded_video_overlay.h"
 #include "platform/input/input.h"
 #include "scenes/prefabs/endless_panels.h"
+#include "scenes/prefabs/replay_row.h"
 #include "state/object_names.h"
 #include "state/run_states.h"
 #include "world/turn.h"
@@ -24,6 +25,8 @@ constexpr const char* kPauseRestart = "RestartButton";
 constexpr const char* kPauseResume = "ResumeButton";
 constexpr const char* kCompleteRestart = "CompleteRestartButton";
 constexpr const char* kSkipPanel = "skipPanel";
+constexpr const char* kOverPanel = "OverPanel";
+constexpr const char* kCompletePanel = "CompletePanel";
 
 constexpr int kTapFrames = 2;          // a finger stays on a button this long
 constexpr int kPauseFinger = 7;        // the finger that touches the HUD's pause button
@@ -173,11 +176,23 @@ void Bot::panelFrame() {
         return;
     }
     if (!visible(which)) return;
-    const bool restarts = which == kOverRestart || which == kCompleteRestart || which == kPauseRestart;
+    const bool result = which == kOverRestart || which == kCompleteRestart;
+    const bool restarts = result || which == kPauseRestart;
+    if (result && style_.watchReplays && !watchedThisPanel_) {
+        // The film plays (headless: through at once) and the panel is read again after it.
+        const std::string watch = std::string(which == kOverRestart ? kOverPanel : kCompletePanel) + scenes::kWatchReplaySuffix;
+        if (visible(watch)) {
+            tap(watch);
+            watchedThisPanel_ = true;
+            ++counts_.replaysWatched;
+            return;
+        }
+    }
     if (restarts && !restart_) return;  // the session is over: the panel stays up
     tap(which);
     if (restarts) {
         restart_ = false;
+        watchedThisPanel_ = false;
         ++counts_.restarts;
     }
     if (which == scenes::kSkipButton) ++counts_.skipsTaken;

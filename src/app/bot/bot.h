@@ -24,6 +24,7 @@ struct BotStyle {
     float strikeReach = 2.2f;      // sideways metres at which a rival is alongside
     float strikeAlong = 1.5f;      // and along the road
     int reactionMin = 20, reactionMax = 70;  // frames before a panel's button is tapped
+    bool watchReplays = false;     // at a result panel, watch the run's replay before answering it
 };
 
 // The object carrying the scene's endless rider: "Fatguy-on-harley_animated-FBX 1" on the
@@ -51,7 +52,7 @@ public:
 
     // What the bot did, for the tests and the report.
     struct Counts {
-        int strikes = 0, stunts = 0, shots = 0, dodges = 0, skipsTaken = 0, restarts = 0;
+        int strikes = 0, stunts = 0, shots = 0, dodges = 0, skipsTaken = 0, restarts = 0, replaysWatched = 0;
     };
     const Counts& counts() const { return counts_; }
 
@@ -87,6 +88,7 @@ private:
     long panelSeenAt_ = -1;   // first frame the current panel was seen
     long panelDelay_ = 0;
     std::string panelSeen_;
+    bool watchedThisPanel_ = false;  // the result panel's replay was watched
     struct CarPlan {
         Ref<GameObject> car;
         bool dodge = false;
