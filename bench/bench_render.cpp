@@ -422,7 +422,7 @@ BENCHMARK(BM_EnterEndlessMode)->Unit(benchmark::kMillisecond)->Iterations(5)->Us
 void menuFrames(benchmark::State& state, const char* scene) {
     log::setQuiet(true);
     auto engine = makeEngine();
-    engine->scenes().loadNow(engine->scenes().indexOf(extra.scene));
+    engine->scenes().loadNow(engine->scenes().indexOf(scene));
     std::string error;
     auto session = backend::OffscreenSession::open(*engine, 1280, 720, &error);
     if (!session) {
