@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <ctime>
 #include <fstream>
 #include <iterator>
@@ -24,6 +25,7 @@
 #include <vector>
 
 #include "app/bot/bot.h"
+#include "endless/Opponentendless.h"
 #include "endless/WeaponBehavior.h"
 #include "endless/endlessmodeControl.h"
 #include "app/game_setup.h"
@@ -41,6 +43,8 @@
 #include "platform/ui/ui.h"
 #include "scenes/assets/traffic_meshes.h"
 #include "scenes/catalogue.h"
+#include "world/TrafficManager.h"
+#include "world/move.h"
 #include "state/object_names.h"
 #include "state/scene_names.h"
 
@@ -78,25 +82,81 @@ MeshPtr carMesh() {
     return car;
 }
 
-// `copies` cars in five lanes ahead of the rider, a car every 5 m of each lane (a full
-// road of traffic), kept there each frame so they stay in view whatever the ride does.
+// The car copies a figure adds: one shared mesh drawn many times (`Boxes`, `Shells`: what
+// a car costs the renderer alone) or the scene's own traffic car as the spawner copies it
+// (`Game`: body, axles, collider, mover, animation, passing sound), which is what the game
+// really carries per car.
+enum class Cars { Boxes, Shells, Game };
+
+// The scene's traffic car templates, in the spawner's order.
+std::vector<GameObject*> trafficTemplates(Engine& engine) {
+    std::vector<GameObject*> out;
+    for (auto* m : engine.world().findObjectsOfType<TrafficManager>())
+        for (const Ref<GameObject>& t : m->bike)
+            if (t && t->getComponent<move>()) out.push_back(t.get());  // cars, not obstacles
+    return out;
+}
+
+// `copies` cars ahead of the rider, kept there each frame so they stay in view whatever
+// the ride does: rows 17 m apart, at most 25 rows (to 423 m, inside the far clip), in as
+// many columns 2.5 m apart as that takes (at least three). The spacing is the game's own
+// limit: a traffic car's look-ahead takes away any car within 12 m of its nose in its
+// lane, so a real car can follow no closer, and the copies must not eat each other.
 struct CarsInView {
     std::vector<Ref<GameObject>> cars;
-    void add(Engine& engine, int copies, const MeshPtr& mesh) {
+    void add(Engine& engine, int copies, Cars kind) {
+        std::vector<GameObject*> looks = kind == Cars::Game ? trafficTemplates(engine) : std::vector<GameObject*>{};
+        if (kind == Cars::Game && looks.empty()) return;
         for (int i = 0; i < copies; ++i) {
-            GameObject* car = engine.world().create("benchCar");
-            car->addComponent<MeshRenderer>(mesh);
+            GameObject* car = nullptr;
+            if (kind == Cars::Game) {
+                car = engine.world().instantiate(*looks[static_cast<size_t>(i) % looks.size()]);
+            } else {
+                car = engine.world().create("benchCar");
+                car->addComponent<MeshRenderer>(kind == Cars::Shells ? scenes::meshes::carShell() : carMesh());
+            }
             cars.push_back(Ref<GameObject>(car));
         }
+    }
+    // The copies still on the road (the game's own rules may take one away).
+    int alive() const {
+        return static_cast<int>(std::count_if(cars.begin(), cars.end(), [](const Ref<GameObject>& c) { return bool(c); }));
     }
     void follow(Engine& engine) {
         GameObject* bike = app::bot::riderObject(engine);
         if (!bike) return;
-        Vec3 at = bike->transform().position();
-        for (size_t i = 0; i < cars.size(); ++i)
-            if (GameObject* car = cars[i].get())
-                car->transform().setPosition({at.x + (float(i % 5) - 2.0f) * 3.0f, at.y,
-                                              at.z + 15.0f + float(i / 5) * 5.0f});
+        const Vec3 at = bike->transform().position();
+        const int n = static_cast<int>(cars.size());
+        const int columns = std::max((n + kRows - 1) / kRows, std::min(n, 3));
+        for (int i = 0; i < n; ++i)
+            if (GameObject* car = cars[static_cast<size_t>(i)].get())
+                car->transform().setPosition({at.x + (float(i % columns) - 0.5f * float(columns - 1)) * kColumnGap, at.y,
+                                              at.z + kFirstAhead + float(i / columns) * kRowGap});
+    }
+    static constexpr int kRows = 25;
+    static constexpr float kFirstAhead = 15.0f, kRowGap = 17.0f, kColumnGap = 2.5f;
+};
+
+// What the timed frames held: the share with a rival rider alongside the player (within
+// 10 m along the road) and the fewest traffic cars seen ahead (within 80 m).
+struct BusyCount {
+    int framesWithRival = 0, frames = 0, fewestCarsAhead = 1 << 30;
+    void look(Engine& engine) {
+        GameObject* bike = app::bot::riderObject(engine);
+        if (!bike) return;
+        const float z = bike->transform().position().z;
+        bool rival = false;
+        for (auto* o : engine.world().findObjectsOfType<Opponentendless>())
+            rival |= std::abs(o->gameObject().transform().position().z - z) < 10.0f;
+        int ahead = 0;
+        for (GameObject* c : engine.world().findAllWithTag(tags::kHurdle)) {
+            if (!c->getComponent<move>()) continue;  // cars only, not barriers or cones
+            const float dz = c->transform().position().z - z;
+            ahead += dz > 0 && dz < 80.0f;
+        }
+        ++frames;
+        framesWithRival += rival;
+        fewestCarsAhead = std::min(fewestCarsAhead, ahead);
     }
 };
 
@@ -115,11 +175,20 @@ void holdGunBurst(Engine& engine) {
             if (auto* gun = m->getComponent<WeaponBehavior>()) gun->bulletsLeft = gun->bulletsPerClip;
 }
 
-void endlessFrames(benchmark::State& state, bool draw, int extraCars = 0, MeshPtr car = nullptr,
-                   void (*beforeFrame)(Engine&) = nullptr, const char* scene = "endlessMode") {
+// What a figure adds to the ride: `count` copies of a kind of car, and what to do before
+// each frame; and the scene ridden.
+struct Extra {
+    int count = 0;
+    Cars kind = Cars::Boxes;
+    void (*beforeFrame)(Engine&) = nullptr;
+    const char* shot = "endless";  // the picture's name under KR_BENCH_SHOTS
+    const char* scene = "endlessMode";
+};
+
+void endlessFrames(benchmark::State& state, bool draw, Extra extra = {}) {
     log::setQuiet(true);
     auto engine = makeEngine();
-    engine->scenes().loadNow(engine->scenes().indexOf(scene));
+    engine->scenes().loadNow(engine->scenes().indexOf(extra.scene));
     std::string error;
     auto session = backend::OffscreenSession::open(*engine, 1280, 720, &error);
     if (!session) {
@@ -133,35 +202,38 @@ void endlessFrames(benchmark::State& state, bool draw, int extraCars = 0, MeshPt
     auto step = [&](bool drawIt) {
         bot.restartAfterResult();
         bot.act();
-        if (beforeFrame) beforeFrame(*engine);
+        if (extra.beforeFrame) extra.beforeFrame(*engine);
         session->frame(drawIt);
     };
     // Past the countdown, so the ride, the traffic and the whole HUD are on screen.
     for (int i = 0; i < 300; ++i) step(i % 30 == 0);
-    CarsInView extra;
-    extra.add(*engine, extraCars, car ? car : carMesh());
-    for (int i = 0; i < 5; ++i) extra.follow(*engine), step(true);
+    CarsInView cars;
+    cars.add(*engine, extra.count, extra.kind);
+    if (extra.count > 0 && cars.alive() == 0) {
+        state.SkipWithError("the scene has no traffic car to copy");
+        return;
+    }
+    for (int i = 0; i < 5; ++i) cars.follow(*engine), step(true);
     std::vector<double> ms, cpu;
+    BusyCount busy;
     for (auto _ : state) {
         bot.restartAfterResult();
         bot.act();
-        extra.follow(*engine);
-        if (beforeFrame) beforeFrame(*engine);
+        cars.follow(*engine);
+        if (extra.beforeFrame) extra.beforeFrame(*engine);
         auto t0 = std::chrono::steady_clock::now();
         double c0 = processCpuMs();
         session->frame(draw);
         cpu.push_back(processCpuMs() - c0);
         ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        busy.look(*engine);  // outside the timed span
     }
     // KR_BENCH_SHOTS=dir keeps the last drawn frame of each figure as a picture, to
     // compare the look of two renderer builds at the very same frame.
     const char* shots = std::getenv("KR_BENCH_SHOTS");
     backend::RenderReport r = session->report(false);
     if (draw && shots && *shots) {
-        std::string file = extraCars     ? "endless_" + std::to_string(extraCars) + (car ? "_game_cars" : "_box_cars")
-                           : beforeFrame ? std::string("endless_gun_burst")
-                                         : std::string(scene);
-        std::string path = std::string(shots) + "/" + file + ".png", why;
+        std::string path = std::string(shots) + "/" + extra.shot + ".png", why;
         session->report(true);
         if (!session->writePng(path, &why))
             std::fprintf(stderr, "bench_render: %s not written: %s\n", path.c_str(), why.c_str());
@@ -169,6 +241,9 @@ void endlessFrames(benchmark::State& state, bool draw, int extraCars = 0, MeshPt
     state.counters["median_ms"] = bench::median(ms);
     state.counters["p90_ms"] = bench::percentile(ms, 90);
     state.counters["cpu_ms"] = bench::median(cpu);  // all threads, median frame
+    state.counters["rival_alongside_share"] = busy.frames ? double(busy.framesWithRival) / busy.frames : 0;
+    state.counters["fewest_cars_ahead"] = busy.frames ? busy.fewestCarsAhead : 0;
+    state.counters["cars_kept"] = cars.alive();
     if (draw) {
         state.counters["draw_calls"] = r.drawCalls;
         state.counters["gui_entries"] = r.guiEntries + r.uiEntries;
@@ -183,25 +258,49 @@ void endlessFrames(benchmark::State& state, bool draw, int extraCars = 0, MeshPt
     log::setQuiet(false);
 }
 
-void BM_EndlessModeFrame(benchmark::State& state) { endlessFrames(state, true); }
+// A busy stretch of the ride: the rivals alongside and, besides what the spawner sends,
+// three of the scene's traffic cars kept ahead (goal: median at most 4 ms, p90 at most 6).
+constexpr Extra kBusyStretch{3, Cars::Game, nullptr, "endless"};
+void BM_EndlessModeFrame(benchmark::State& state) { endlessFrames(state, true, kBusyStretch); }
 // The same frames simulated but not drawn: what the renderer adds is the difference.
-void BM_EndlessModeSimulationOnly(benchmark::State& state) { endlessFrames(state, false); }
-// A full road: 400 more copies of one car model in view (goal: median at most 8 ms).
-void BM_EndlessModeFrame400Cars(benchmark::State& state) { endlessFrames(state, true, 400); }
-// The same with the body of the game's own traffic car.
-void BM_EndlessModeFrame400GameCars(benchmark::State& state) { endlessFrames(state, true, 400, scenes::meshes::carShell()); }
+void BM_EndlessModeSimulationOnly(benchmark::State& state) { endlessFrames(state, false, kBusyStretch); }
+// A full road: 400 more copies of one car model in view.
+void BM_EndlessModeFrame400Cars(benchmark::State& state) { endlessFrames(state, true, {400, Cars::Boxes, nullptr, "endless_400_box_cars"}); }
+// The same with the body shell of the game's traffic car alone.
+void BM_EndlessModeFrame400CarShells(benchmark::State& state) {
+    endlessFrames(state, true, {400, Cars::Shells, nullptr, "endless_400_car_shells"});
+}
+// 400 of the scene's real traffic cars, as they ride (goal: median at most 8 ms).
+void BM_EndlessModeFrame400GameCars(benchmark::State& state) {
+    endlessFrames(state, true, {400, Cars::Game, nullptr, "endless_400_game_cars"});
+}
+// How the cost grows with real cars on the road: 0, 100, 400 and 1600, drawn (1) and
+// simulated only (0).
+void BM_EndlessModeGameCars(benchmark::State& state) {
+    endlessFrames(state, state.range(1) != 0, {static_cast<int>(state.range(0)), Cars::Game, nullptr, "endless_growth"});
+}
 // The gun burst's frame: tracers, flash, marks, shells and blown-up cars (goal: median
 // at most 4 ms).
-void BM_EndlessModeFrameGunBurst(benchmark::State& state) { endlessFrames(state, true, 0, nullptr, holdGunBurst); }
+void BM_EndlessModeFrameGunBurst(benchmark::State& state) {
+    endlessFrames(state, true, {0, Cars::Boxes, holdGunBurst, "endless_gun_burst"});
+}
 
 // The heavy bike's endless ride (goal: median at most 4 ms).
-void BM_HeavybikeGameFrame(benchmark::State& state) { endlessFrames(state, true, 0, nullptr, nullptr, "heavybikeGame"); }
+void BM_HeavybikeGameFrame(benchmark::State& state) {
+    endlessFrames(state, true, {0, Cars::Boxes, nullptr, "heavybikeGame", "heavybikeGame"});
+}
 
 BENCHMARK(BM_EndlessModeFrame)->Unit(benchmark::kMillisecond)->Iterations(600)->UseRealTime();
 BENCHMARK(BM_HeavybikeGameFrame)->Unit(benchmark::kMillisecond)->Iterations(600)->UseRealTime();
 BENCHMARK(BM_EndlessModeSimulationOnly)->Unit(benchmark::kMillisecond)->Iterations(600)->UseRealTime();
 BENCHMARK(BM_EndlessModeFrame400Cars)->Unit(benchmark::kMillisecond)->Iterations(600)->UseRealTime();
+BENCHMARK(BM_EndlessModeFrame400CarShells)->Unit(benchmark::kMillisecond)->Iterations(600)->UseRealTime();
 BENCHMARK(BM_EndlessModeFrame400GameCars)->Unit(benchmark::kMillisecond)->Iterations(600)->UseRealTime();
+BENCHMARK(BM_EndlessModeGameCars)
+    ->ArgsProduct({{0, 100, 400, 1600}, {1, 0}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(300)
+    ->UseRealTime();
 BENCHMARK(BM_EndlessModeFrameGunBurst)->Unit(benchmark::kMillisecond)->Iterations(600)->UseRealTime();
 
 // The rasteriser's floor at the same size in the same kind of context: a clear and one

@@ -5,13 +5,14 @@
 //
 // BM_GarageToEndlessRun: the garage's Endless button to the first drawn frame of
 // "endlessMode". The button starts an asynchronous load whose loading bar the game holds
-// for a fixed SceneManager::kAsyncFrames frames (so that runs replay exactly); those
-// frames are ordinary menu frames of a paced loop and are reported apart
-// (`loading_frame_ms`). The figure is the rest: the frame that takes the press plus the
-// frame that activates the new scene and draws it (`switch_ms`). `first` is the first
+// for a fixed SceneManager::kAsyncFrames frames (so that runs replay exactly). The figure
+// is the whole wait, from the frame that takes the press to the end of the frame that
+// activates the new scene and draws it, the held frames included (`press_to_frame_ms`;
+// goal: at most 100 ms both); the held frames (`held_frames`, `loading_frame_ms` each)
+// and the rest (`first_ms`, `again_ms`) are reported apart. `first` is the first
 // entry of a fresh renderer (textures sent, programs built; with
 // MESA_SHADER_CACHE_DISABLE=true the driver compiles them as on a player's first run),
-// `again` the next entry in the same game. Goal: at most 50 ms both. `open_ms` is what
+// `again` the next entry in the same game. `open_ms` is what
 // opening the window costs, the renderer's start-up and its shader warm-up included: the
 // warm-up buys the figures above with it, so it is watched beside them.
 //
@@ -109,7 +110,7 @@ struct Game {
 
 struct SwitchTimes {
     double switchMs = 0, totalMs = 0, loadingFrameMs = 0;
-    int frames = 0;
+    int frames = 0, heldFrames = 0;
     bool ok = false;
 };
 
@@ -122,7 +123,7 @@ SwitchTimes garageToEndless(Game& g) {
     const auto start = Clock::now();
     bool asked = false;
     std::vector<double> loading;
-    for (int i = 0; i < 10 * SceneManager::kAsyncFrames; ++i) {
+    for (int i = 0; i < 300; ++i) {
         const auto f0 = Clock::now();
         g.session->frame(true);
         const double ms = msBetween(f0, Clock::now());
@@ -142,12 +143,14 @@ SwitchTimes garageToEndless(Game& g) {
     }
     t.totalMs = msBetween(start, Clock::now());
     t.loadingFrameMs = bench::median(loading);
+    t.heldFrames = static_cast<int>(loading.size());
     return t;
 }
 
 void BM_GarageToEndlessRun(benchmark::State& state) {
     log::setQuiet(true);
-    std::vector<double> first, again, total, loadingFrame, open;
+    std::vector<double> first, again, firstTotal, total, loadingFrame, open;
+    int held = 0;
     double processFirst = -1;
     for (auto _ : state) {
         Game g;
@@ -165,13 +168,17 @@ void BM_GarageToEndlessRun(benchmark::State& state) {
         open.push_back(g.openMs);
         first.push_back(a.switchMs);
         again.push_back(b.switchMs);
+        firstTotal.push_back(a.totalMs);
         total.push_back(b.totalMs);
+        held = b.heldFrames;
         loadingFrame.push_back(b.loadingFrameMs);
     }
     state.counters["process_first_ms"] = processFirst;
     state.counters["first_ms"] = bench::median(first);
     state.counters["again_ms"] = bench::median(again);
+    state.counters["first_press_to_frame_ms"] = bench::median(firstTotal);
     state.counters["press_to_frame_ms"] = bench::median(total);
+    state.counters["held_frames"] = held;
     state.counters["loading_frame_ms"] = bench::median(loadingFrame);
     state.counters["open_ms"] = bench::median(open);
     log::setQuiet(false);

@@ -52,7 +52,7 @@ run_as() {  # run_as RESULT NAME [args...]: the same, its JSON into $out/RESULT.
 run bench_endless_run --benchmark_filter=BotPlayed --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
 run bench_physics --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \
     --benchmark_report_aggregates_only=true --benchmark_min_time=0.2
-run bench_render --benchmark_filter='EndlessModeFrame|HeavybikeGameFrame|FillFloor|MainMenuFrame|GarageFrame' --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
+run bench_render --benchmark_filter='EndlessModeFrame|EndlessModeGameCars|HeavybikeGameFrame|FillFloor|MainMenuFrame|GarageFrame' --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
 # First in its own process, so the start-up counts from the process's start.
 run_as bench_render_startup bench_render --benchmark_filter=StartupToFirstMenuFrame
 # Shaders compiled for real on the first entry, as on a player's first run.
@@ -100,35 +100,41 @@ def bot_row(figure, bench, goal_x):
     else:
         missing(figure, f">= {goal_x}x", r)
 
-bot_row("1. headless bot-played endless run (rivals, traffic)", "BM_BotPlayedEndlessRuns", 1000)
+bot_row("1. headless bot-played endless run (rivals, traffic)", "BM_BotPlayedEndlessRuns", 2500)
 bot_row("1b. headless bot-played heavy endless run", "BM_BotPlayedHeavyRuns", 2500)
 
-def frame_row(figure, bench, goal_ms, detail=""):
+def frame_row(figure, bench, goal_ms, detail="", p90_goal_ms=None):
     r = find("bench_render", bench)
+    goal = f"median <= {goal_ms} ms" + (f", p90 <= {p90_goal_ms} ms" if p90_goal_ms else "")
     if r and "median_ms" in r:
         m, p90 = r["median_ms"], r["p90_ms"]
-        row(figure, f"median {m:.2f} ms, p90 {p90:.2f} ms{detail}", f"median <= {goal_ms} ms", m <= goal_ms)
+        ok = m <= goal_ms and (p90_goal_ms is None or p90 <= p90_goal_ms)
+        row(figure, f"median {m:.2f} ms, p90 {p90:.2f} ms{detail}", goal, ok)
         return r
-    missing(figure, f"median <= {goal_ms} ms", r)
+    missing(figure, goal, r)
     return None
 
-frame_row("2. endlessMode frame 1280x720, llvmpipe 2 threads", "BM_EndlessModeFrame", 6)
+busy = find("bench_render", "BM_EndlessModeFrame")
+detail = (f"; rival alongside in {100 * busy['rival_alongside_share']:.0f} % of frames, "
+          f">= {busy['fewest_cars_ahead']:.0f} cars ahead" if busy and "fewest_cars_ahead" in busy else "")
+frame_row("2. endlessMode busy stretch 1280x720, llvmpipe 2 threads", "BM_EndlessModeFrame", 4, detail, 6)
 frame_row("2b. heavybikeGame frame 1280x720, llvmpipe 2 threads", "BM_HeavybikeGameFrame", 4)
-box = find("bench_render", "BM_EndlessModeFrame400Cars")
-detail = f"; box cars {box['median_ms']:.2f} ms" if box and "median_ms" in box else ""
-frame_row("3. the same + 400 copies of the traffic car", "BM_EndlessModeFrame400GameCars", 8, detail)
+shapes = [(n, find("bench_render", b)) for n, b in (("shells", "BM_EndlessModeFrame400CarShells"),
+                                                     ("box cars", "BM_EndlessModeFrame400Cars"))]
+detail = "".join(f"; {n} {x['median_ms']:.2f} ms" for n, x in shapes if x and "median_ms" in x)
+frame_row("3. the same + 400 of the scene's traffic cars", "BM_EndlessModeFrame400GameCars", 8, detail)
 frame_row("3b. endlessMode frame with the gun burst held (tracers, flash, marks, shells)",
           "BM_EndlessModeFrameGunBurst", 4)
 
 r = find("bench_scene_switch", "BM_GarageToEndlessRun")
 if r and "first_ms" in r:
-    a, b = r["first_ms"], r["again_ms"]
-    row("4. garage Endless button -> first frame of the run",
-        f"first {a:.1f} ms, again {b:.1f} ms (+{r['loading_frame_ms']:.1f} ms per held loading-bar frame; "
-        f"window and renderer start-up {r.get('open_ms', float('nan')):.0f} ms)",
-        "<= 50 ms both", a <= 50 and b <= 50)
+    a, b = r["first_press_to_frame_ms"], r["press_to_frame_ms"]
+    row("4. garage Endless button -> first frame of the run, held frames included",
+        f"first {a:.1f} ms, again {b:.1f} ms ({r['held_frames']:.0f} held loading-bar frames of "
+        f"{r['loading_frame_ms']:.1f} ms; window and renderer start-up {r.get('open_ms', float('nan')):.0f} ms)",
+        "<= 100 ms both", a <= 100 and b <= 100)
 else:
-    missing("4. garage Endless button -> first frame of the run", "<= 50 ms both", r)
+    missing("4. garage Endless button -> first frame of the run, held frames included", "<= 100 ms both", r)
 
 r = find("bench_scene_switch", "BM_RestartRun")
 if r and "restart_ms" in r:
@@ -178,6 +184,12 @@ print(line(*head))
 print("-" * (sum(width) + 9 + 9))
 for f, v, g, ok in rows:
     print(line(f, v, g, "pass" if ok else "FAIL"))
+growth = []
+for n in (0, 100, 400, 1600):
+    d, h = (find("bench_render", f"BM_EndlessModeGameCars/{n}/{k}") for k in (1, 0))
+    cell = lambda x: f"{x['median_ms']:.2f}" if x and "median_ms" in x else "n/a"
+    growth.append(f"{n}: {cell(d)} / {cell(h)}")
+print("\ngrowth with the scene's traffic cars, median ms drawn / headless: " + ", ".join(growth))
 floor = find("bench_render", "BM_FillFloor/1")
 if floor and "median_ms" in floor:
     # What llvmpipe needs on these cores for a clear and one flat full-screen layer: the

@@ -179,8 +179,8 @@ void bikeSelection::frameStep() {
 }
 
 // Texture names, not skin numbers: the run scene shows exactly what the stand showed.
-// The async load takes SceneManager::kAsyncFrames frames, so these land well before the
-// run scene's components start.
+// The async load takes SceneManager::kAsyncFrames frames, so these land in the frame step
+// after the press, before the run scene's components start.
 void bikeSelection::handOver() {
     kr::ProgressStore& st = kr::store();
     if (bikeCount == 1) {

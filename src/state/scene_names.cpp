@@ -14,6 +14,9 @@ void checkLiteral(std::string_view literal) {
 }  // namespace
 
 bool isNamedScene(std::string_view name) {
+    // Asked many times a frame with the constants themselves: their address settles it.
+    for (const char* n : kNamed)
+        if (name.data() == n) return true;
     for (const char* n : kNamed)
         if (name == n) return true;
     return false;

@@ -19,6 +19,11 @@ int sampleCount(float seconds, int rate) {
 }
 
 // One cycle of a wave at phase 0..1.
+// The fraction of a phase, bit for bit what std::fmod(x, 1.0) gives, at a fraction of its
+// cost (the menu's music alone takes a few hundred thousand of these at start-up): for
+// x >= 0 the difference to its floor is exact.
+double fraction(double x) { return x >= 0 ? x - std::floor(x) : std::fmod(x, 1.0); }
+
 float wave(Wave w, float phase) {
     phase -= std::floor(phase);
     switch (w) {
@@ -53,7 +58,7 @@ AudioClipPtr tone(const std::string& name, float hz, float seconds, float amplit
     if (sampleRate <= 0) sampleRate = kSampleRate;
     std::vector<float> s(sampleCount(seconds, sampleRate));
     double step = static_cast<double>(hz) / sampleRate;
-    for (size_t i = 0; i < s.size(); ++i) s[i] = amplitude * wave(w, static_cast<float>(std::fmod(i * step, 1.0)));
+    for (size_t i = 0; i < s.size(); ++i) s[i] = amplitude * wave(w, static_cast<float>(fraction(i * step)));
     fadeEdges(s, sampleRate);
     return makeAudioClip(name, sampleRate, std::move(s));
 }
@@ -92,10 +97,10 @@ AudioClipPtr engineHum(const std::string& name, float baseHz, float seconds, flo
     double hz = cycles * sampleRate / n;  // exact fit to whole samples
     std::vector<float> s(n);
     for (int i = 0; i < n; ++i) {
-        double ph = std::fmod(i * hz / sampleRate, 1.0);
+        double ph = fraction(i * hz / sampleRate);
         double wob = static_cast<double>(i) / n;  // one wobble over the loop
-        float v = 0.55f * wave(Wave::Saw, static_cast<float>(ph)) + 0.30f * wave(Wave::Sine, static_cast<float>(std::fmod(2 * ph, 1.0))) +
-                  0.15f * wave(Wave::Square, static_cast<float>(std::fmod(3 * ph, 1.0)));
+        float v = 0.55f * wave(Wave::Saw, static_cast<float>(ph)) + 0.30f * wave(Wave::Sine, static_cast<float>(fraction(2 * ph))) +
+                  0.15f * wave(Wave::Square, static_cast<float>(fraction(3 * ph)));
         float g = 0.85f + 0.15f * std::sin(kTwoPi * static_cast<float>(wob));
         s[i] = amplitude * g * v;
     }
@@ -111,7 +116,7 @@ AudioClipPtr chirp(const std::string& name, float fromHz, float toHz, float seco
         double t = s.size() > 1 ? static_cast<double>(i) / (s.size() - 1) : 0.0;
         double hz = fromHz + (toHz - fromHz) * t;
         s[i] = amplitude * wave(w, static_cast<float>(phase));
-        phase = std::fmod(phase + hz / sampleRate, 1.0);
+        phase = fraction(phase + hz / sampleRate);
     }
     fadeEdges(s, sampleRate);
     return makeAudioClip(name, sampleRate, std::move(s));

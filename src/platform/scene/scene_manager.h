@@ -42,9 +42,11 @@ private:
 
 class SceneManager {
 public:
-    // Frames an asynchronous load takes before it may activate: long enough for a
-    // loading bar to be seen, fixed so that runs replay exactly.
-    static constexpr int kAsyncFrames = 30;
+    // Frames an asynchronous load takes before it may activate, fixed so that runs replay
+    // exactly. Two, so that the asking scene's next frame step still runs in it (the
+    // garage hands the player's choices to the run there) and no one waits longer than
+    // the scene's build needs; a rule that must hold the load holds its activation.
+    static constexpr int kAsyncFrames = 2;
 
     explicit SceneManager(Engine& engine) : engine_(engine) {}
     void setBuildList(std::vector<SceneEntry> list);

@@ -85,9 +85,8 @@ void UiFocus::step(Engine& engine, const std::vector<UiRect*>& order) {
     UiButton* preferred = nullptr;
     UiButton* back = nullptr;
     for (UiRect* r : order) {
-        if (rootOf(r) != front) continue;
-        UiButton* b = usableButton(r);
-        if (!b) continue;
+        UiButton* b = usableButton(r);  // first: most elements are no button, and the walk up costs
+        if (!b || rootOf(r) != front) continue;
         buttons.push_back(b);
         if (b->preferFocus && !preferred) preferred = b;
         if (b->backButton && !back) back = b;

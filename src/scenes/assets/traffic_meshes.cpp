@@ -1,5 +1,7 @@
 #include "scenes/assets/traffic_meshes.h"
 
+#include <string>
+
 #include "platform/render/primitives.h"
 #include "scenes/assets/shared_mesh.h"
 
@@ -82,16 +84,25 @@ MeshPtr makeCarShell() {
     return near.lod(shell("carShellFar", true).build(), 0.1f).lod(makeCarShellCoarse(), 0.24f).build();
 }
 
-// Two wheels on an axle; `along` turns the cylinder's own y onto the axle.
+// Two wheels on an axle; `along` turns the cylinder's own y onto the axle. A car further
+// off has plainer wheels: from about 37 m (6 cm a pixel on a 720-line screen, a wheel some
+// 11 pixels tall and its 10 cm hub bar under two) eight sides and no hub bars; from about
+// 150 m, where a wheel is under three pixels, a box.
 MeshPtr makeAxle(const char* name, Quat along, Vec3 axis) {
-    MeshBuilder b(name);
-    Mesh wheel = primitives::cylinder(14);
-    for (float s : {-0.85f, 0.85f}) {
-        b.add(wheel, axis * s, along, {0.66f, 0.12f, 0.66f}, kTyre);
-        // A hub bar across the wheel face, so the spin shows.
-        b.add(primitives::cube(), axis * (s + (s > 0 ? 0.13f : -0.13f)), along, {0.5f, 0.02f, 0.1f}, kHub);
-    }
-    return b.build();
+    auto axle = [&](const std::string& n, const Mesh& wheel, Vec3 wheelScale, bool hubs) {
+        MeshBuilder b(n);
+        for (float s : {-0.85f, 0.85f}) {
+            b.add(wheel, axis * s, along, wheelScale, kTyre);
+            // A hub bar across the wheel face, so the spin shows.
+            if (hubs) b.add(primitives::cube(), axis * (s + (s > 0 ? 0.13f : -0.13f)), along, {0.5f, 0.02f, 0.1f}, kHub);
+        }
+        return b;
+    };
+    const Vec3 round{0.66f, 0.12f, 0.66f};
+    MeshBuilder near = axle(name, primitives::cylinder(14), round, true);
+    return near.lod(axle(std::string(name) + "Far", primitives::cylinder(8), round, false).build(), 0.06f)
+        .lod(axle(std::string(name) + "Coarse", primitives::cube(), {0.6f, 0.24f, 0.6f}, false).build(), 0.24f)
+        .build();
 }
 
 MeshPtr makeBarrier() {

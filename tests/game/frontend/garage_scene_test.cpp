@@ -156,7 +156,8 @@ TEST_F(GarageSceneTest, TimeRunHandsTheShowcaseTexturesToTheRunScene) {
     EXPECT_EQ(st().getString(keys::kBikerMesh), "biker_t05");
     EXPECT_EQ(st().getInt(keys::kScore), 0);
     EXPECT_EQ(eng().scenes().activeName(), scenes::kGarage) << "the load runs behind the loading bar";
-    waitForScene(scenes::kEndlessMode);
+    // The hand-over has landed, so nothing holds the run back: it starts in the next frame.
+    waitForScene(scenes::kEndlessMode, 1);
     frames(2);
     EXPECT_EQ(textureOf(names::kPlayerBike, names::kBikeBody), "bike_t2") << "the run paints the chosen bike";
     EXPECT_EQ(textureOf(names::kPlayerBike, names::kBikerFat), "biker_t05");

@@ -199,6 +199,8 @@ TEST_F(MenuSceneTest, PlayLoadsTheGarageBehindTheLoadingBar) {
     EXPECT_EQ(bikeSelection::bikeCount, 1);
     EXPECT_FALSE(shown(m::kSoundButton)) << "no sound switch while loading";
     for (const char* placement : {"102", "144", "105"}) EXPECT_EQ(ads_->count("ADShowNative", placement), 1) << placement;
+    // The load is over within a frame or two; held here to look at the menu under its bar.
+    menu()->async->allowSceneActivation = false;
     // While loading the frame step leaves the volume alone.
     eng().module<Audio>().setVolume(0.25f);
     frames(1);
@@ -208,6 +210,7 @@ TEST_F(MenuSceneTest, PlayLoadsTheGarageBehindTheLoadingBar) {
     EXPECT_TRUE(bar);
     key("return");  // a second press starts no second load
     EXPECT_EQ(ads_->count("ADShowNative", "102"), 1);
+    menu()->async->allowSceneActivation = true;
     for (int i = 0; i < 300 && eng().scenes().activeName() != scenes::kGarage; ++i) frames(1);
     EXPECT_EQ(eng().scenes().activeName(), scenes::kGarage);
 }

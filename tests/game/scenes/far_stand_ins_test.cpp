@@ -1,4 +1,4 @@
-// The riders', bikes' and traffic cars' stand-ins for distant copies: each much lighter
+// The riders', bikes' and traffic cars' (shells', wheels') stand-ins for distant copies: each much lighter
 // than the cut before it, and no part of the outline off the near mesh by more than half
 // a pixel where it starts to be drawn.
 #include <gtest/gtest.h>
@@ -30,7 +30,8 @@ TEST(FarStandIns, AreLighterValidAndHugTheOutlineOfTheNearMesh) {
     };
     for (const Case& k : {Case{meshes::riderBody(), 2, 0.7f}, Case{meshes::riderArm(), 1, 0.6f},
                           Case{meshes::riderLeg(), 1, 0.7f}, Case{meshes::bike(), 2, 0.8f},
-                          Case{meshes::carShell(), 2, 0.6f}}) {
+                          Case{meshes::carShell(), 2, 0.6f}, Case{meshes::carAxleZ(), 2, 0.6f},
+                          Case{meshes::carAxleY(), 2, 0.6f}}) {
         SCOPED_TRACE(k.mesh->name);
         ASSERT_EQ(k.mesh->lods.size(), k.standIns);
         const Mesh* before = k.mesh.get();
