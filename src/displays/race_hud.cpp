@@ -8,6 +8,8 @@
 #include "platform/math/mathf.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/store/progress_store.h"
+#include "platform/ui/ui_button.h"
+#include "platform/ui/ui_rect.h"
 #include "state/scene_names.h"
 #include "state/store_keys.h"
 
@@ -123,6 +125,30 @@ Rect Pulse::next(const Layout& layout) {
     Rect r = resize ? layout.biggerRect : layout.smallerRect;
     resize = !resize;
     return r;
+}
+
+void CardPress::releaseAll() {
+    for (Grown& g : grown_) {
+        if (!g.rect) continue;
+        g.rect->anchoredPosition = g.anchoredPosition;
+        g.rect->sizeDelta = g.sizeDelta;
+    }
+    grown_.clear();
+}
+
+void CardPress::step(GameObject* card) {
+    releaseAll();
+    if (!card || !card->activeInHierarchy()) return;
+    for (UiButton* b : card->getComponentsInChildren<UiButton>()) {
+        auto* r = b->gameObject().getComponent<UiRect>();
+        if (!r || !b->pressedLook()) continue;
+        grown_.push_back({Ref<UiRect>(r), r->anchoredPosition, r->sizeDelta});
+        const Rect now = r->rect();
+        const Vec2 d{kGrowth * now.width, kGrowth * now.height};
+        r->sizeDelta = r->sizeDelta + d;
+        // Keep the centre where it was, whatever the pivot.
+        r->anchoredPosition = r->anchoredPosition - Vec2{(0.5f - r->pivot.x) * d.x, (0.5f - r->pivot.y) * d.y};
+    }
 }
 
 }  // namespace kr::racehud

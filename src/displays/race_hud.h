@@ -4,12 +4,15 @@
 // so the layout, the riding display, banking, the ways of leaving a race and the advert
 // button's pulse live here, and each HUD keeps only its own class-wide state and quirks.
 #include <string>
+#include <vector>
 
+#include "platform/core/engine.h"
 #include "platform/gui/gui_style.h"
 #include "platform/gui/rect.h"
 
 namespace kr {
 class GameObject;
+class UiRect;
 }
 
 namespace kr::racehud {
@@ -79,6 +82,23 @@ struct Pulse {
     bool step(float& lastFrameTime, float& deltaTime, float realNow);
     // The next of the two rectangles, alternating.
     Rect next(const Layout& layout);
+};
+
+// Press feedback on a result card's buttons: the button a finger rests on grows by a tenth
+// about its centre (the dialog buttons' pressed form, 0.22 instead of 0.2 of the card and
+// 0.01 up and left); it takes its released size back when the finger lifts or slides off.
+class CardPress {
+public:
+    void step(GameObject* card);  // the card showing, or null
+    static constexpr float kGrowth = 0.1f;
+
+private:
+    struct Grown {
+        Ref<UiRect> rect;
+        Vec2 anchoredPosition, sizeDelta;  // as released
+    };
+    void releaseAll();
+    std::vector<Grown> grown_;
 };
 
 }  // namespace kr::racehud
