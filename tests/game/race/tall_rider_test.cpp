@@ -11,6 +11,7 @@
 #include "platform/store/progress_store.h"
 #include "race/opponentControl.h"
 #include "race/tallguyControls.h"
+#include "race/tallguyboost.h"
 
 namespace kr::test {
 namespace {
@@ -182,6 +183,47 @@ TEST_F(TallRiderTest, FinishingLastIsGameOverAndLeavesTheControlsLive) {
     for (int i = 0; i < 60 && !tall().lapcompleted; ++i) frames(1);
     EXPECT_EQ(graphicsStyle::gameMode, "GameOver");
     EXPECT_FALSE(T::lapCompletebool);
+}
+
+// The meter charges one per 150 m from 150 m on; held, it spends one a second and the rider
+// rides at the boost speed; lifting the finger stops the boost at once.
+TEST_F(TallRiderTest, BoostMeterChargesWithDistanceAndHoldingItBoostsTheRider) {
+    ride();
+    auto* meter = rider->addComponent<tallguyboost>();
+    meter->boostempty = "empty";
+    meter->boost1 = "one";
+    meter->boost2 = "two";
+    meter->setLevel(0);
+    frames(1);
+    EXPECT_EQ(meter->boostDistance, rider->transform().position().z + 150);
+    rider->transform().setPosition({0, 0, 149});
+    frames(1);
+    EXPECT_EQ(meter->level(), 0);
+    rider->transform().setPosition({0, 0, 151});
+    frames(1);
+    EXPECT_EQ(meter->level(), 1);
+    rider->transform().setPosition({0, 0, 301});
+    frames(1);
+    EXPECT_EQ(meter->level(), 2);
+
+    Input& in = input(eng());
+    const float H = static_cast<float>(eng().screen().height());
+    const Rect b = meter->boostRect;
+    in.pressFinger(2, {b.x + b.width / 2, H - (b.y + b.height / 2)});
+    seconds(0.5f);
+    EXPECT_FALSE(T::boostbool) << "the first charge goes after a full second";
+    seconds(0.6f);
+    EXPECT_TRUE(T::boostbool);
+    EXPECT_EQ(meter->level(), 1);
+    EXPECT_EQ(T::speed, T::kBoostSpeed);
+    EXPECT_TRUE(tall().oneWheel);
+    in.releaseFinger(2);
+    frames(2);  // the lift lands in a frame with or without a physics step
+    step();
+    EXPECT_FALSE(T::boostbool);
+    frames(1);
+    EXPECT_EQ(T::speed, T::kWalkSpeed);
+    EXPECT_EQ(meter->boostDistance, rider->transform().position().z + 150);
 }
 
 }  // namespace
