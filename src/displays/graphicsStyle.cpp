@@ -187,17 +187,11 @@ std::string graphicsStyle::positionText() const {
 }
 
 void graphicsStyle::drawAdvertStrip(const std::string& texture, const kr::GuiStyle& button) {
-    kr::Gui& g = kr::gui();
-    g.drawTexture(layout.addtextureRect, texture);
-    g.button(pauseaddbuttonRect, "", button);  // pressing it does nothing in this HUD
+    rh::drawAdvertStrip(layout, pauseaddbuttonRect, texture, button);
 }
 
-// Shows `shown` (may be null) and hides the other result cards; the pause card is left
-// to Resume, so the options page over it keeps its card.
 void graphicsStyle::showOnly(kr::GameObject* shown) {
-    for (kr::GameObject* c : {card(overPanel.get()), card(lapClearPanel.get()), card(finalWinPanel.get())})
-        if (c && c != shown && c->activeSelf()) c->setActive(false);
-    if (shown && !shown->activeSelf()) shown->setActive(true);
+    rh::showOnlyCard({card(overPanel.get()), card(lapClearPanel.get()), card(finalWinPanel.get())}, shown);
 }
 
 // ---- card buttons ----

@@ -73,6 +73,18 @@ bool drawRiding(Run& run, const Layout& layout, GuiStyle& labels, const RidingLo
     return paused;
 }
 
+void drawAdvertStrip(const Layout& layout, const Rect& buttonRect, const std::string& texture, const GuiStyle& button) {
+    Gui& g = gui();
+    g.drawTexture(layout.addtextureRect, texture);
+    g.button(buttonRect, "", button);  // its press does nothing: the strip's touch is what counts
+}
+
+void showOnlyCard(std::initializer_list<GameObject*> resultCards, GameObject* shown) {
+    for (GameObject* c : resultCards)
+        if (c && c != shown && c->activeSelf()) c->setActive(false);
+    if (shown && !shown->activeSelf()) shown->setActive(true);
+}
+
 void leave(Leave how, Run& run, int klevel, bool flushNextRound) {
     ProgressStore& st = store();
     SceneManager& scenes = engine().scenes();

@@ -3,6 +3,7 @@
 // "sceneNewEnv") and graphicsStyle (heavy bikes) are one display with small differences,
 // so the layout, the riding display, banking, the ways of leaving a race and the advert
 // button's pulse live here, and each HUD keeps only its own class-wide state and quirks.
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,12 @@ struct RidingLook {
     const GuiStyle* pauseStyle = nullptr;
 };
 bool drawRiding(Run& run, const Layout& layout, GuiStyle& labels, const RidingLook& look, int speed);
+
+// The screen's advert strip along the top edge and its (pulsing) button at `buttonRect`.
+void drawAdvertStrip(const Layout& layout, const Rect& buttonRect, const std::string& texture, const GuiStyle& button);
+// Shows `shown` (may be null) and hides the other result cards (null ones skipped). The
+// pause card is not among them: it is left to Resume, so the options page over it keeps it.
+void showOnlyCard(std::initializer_list<GameObject*> resultCards, GameObject* shown);
 
 // The buttons that leave a race screen by loading a scene. Each banks the score; all but
 // "next round" send the knockout back to round 1.

@@ -1,6 +1,7 @@
 #include "race/finger_holds.h"
 
 #include "platform/input/input.h"
+#include "state/control_names.h"
 
 namespace kr::race {
 
@@ -28,6 +29,22 @@ FingerHolds readFingers(const Input& in, float H, const FingerAreas& a, const st
         h.kick = h.kick || inside(a.kick, p);
     }
     return h;
+}
+
+void syncRideControls(bool shown, const FingerAreas& a, const Component* owner) {
+    Input* in = engine().findModule<Input>();
+    if (!in) return;
+    using namespace scenes;
+    if (!shown) {
+        for (const char* c : {kPunchButton, kKickButton, kStuntButton, kBrakeButton})
+            if (in->controlRect(c)) in->unregisterControl(c);
+        return;
+    }
+    auto rect = [](const state::ScreenRect& r) { return Rect{r.x, r.y, r.width, r.height}; };
+    in->registerControl(kPunchButton, rect(a.punch), owner);
+    in->registerControl(kKickButton, rect(a.kick), owner);
+    in->registerControl(kStuntButton, rect(a.stunt), owner);
+    in->registerControl(kBrakeButton, rect(a.brake), owner);
 }
 
 void stashTaps(const Input& in, float H, std::vector<Vec2>& pendingTaps) {

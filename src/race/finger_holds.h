@@ -27,6 +27,10 @@ struct FingerHolds {
 FingerHolds readFingers(const Input& in, float screenH, const FingerAreas& areas,
                         const std::vector<Vec2>& pendingTaps);
 
+// While `shown`, the punch, kick, stunt and brake areas are registered as on-screen controls
+// (so a key presses them as a thumb would), owned by `owner`; otherwise they are dropped.
+void syncRideControls(bool shown, const FingerAreas& areas, const Component* owner);
+
 // Adds this frame's new touches to `pendingTaps` when no physics step ran in the frame.
 void stashTaps(const Input& in, float screenH, std::vector<Vec2>& pendingTaps);
 

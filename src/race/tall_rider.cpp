@@ -423,18 +423,7 @@ void TallRider<Self>::startStunt() {
 // key presses them as a thumb would.
 template <class Self>
 void TallRider<Self>::syncControls(bool shown) {
-    kr::Input* in = kr::engine().findModule<kr::Input>();
-    if (!in) return;
-    using namespace kr::scenes;
-    if (!shown) {
-        for (const char* c : {kPunchButton, kKickButton, kStuntButton, kBrakeButton})
-            if (in->controlRect(c)) in->unregisterControl(c);
-        return;
-    }
-    in->registerControl(kPunchButton, toRect(rightPunchRect), this);
-    in->registerControl(kKickButton, toRect(rightKickRect), this);
-    in->registerControl(kStuntButton, toRect(stuntBtnRect), this);
-    in->registerControl(kBrakeButton, toRect(BrakeRect), this);
+    kr::race::syncRideControls(shown, {BrakeRect, rightPunchRect, stuntBtnRect, rightKickRect, boostRect}, this);
 }
 
 template <class Self>

@@ -8,6 +8,7 @@
 #include "platform/gui/gui.h"
 #include "platform/input/input.h"
 #include "race/boostControl.h"
+#include "race/boost_meter.h"
 #include "race/race_control_label.h"
 #include "race/tallguyControls.h"
 #include "state/control_names.h"
@@ -32,18 +33,9 @@ bool heavyEndlessButtonShown(const kr::GameObject& self) {
 }
 }  // namespace
 
-const std::string* tallguyboost::picture(int charges) const {
-    const std::string* table[] = {&boostempty, &boost1, &boost2, &boost3, &boost4, &boost5,
-                                  &boost6,     &boost7, &boost8, &boost9, &boost10};
-    return table[std::clamp(charges, 0, 10)];
-}
+const std::string* tallguyboost::picture(int charges) const { return &kr::race::meterPicture(*this, charges); }
 
-int tallguyboost::level() const {
-    const std::string& bg = booststyle.normal.background;
-    for (int l = 10; l >= 1; --l)
-        if (!picture(l)->empty() && bg == *picture(l)) return l;
-    return 0;
-}
+int tallguyboost::level() const { return kr::race::meterLevel(*this); }
 
 void tallguyboost::setLevel(int charges) { booststyle.normal.background = *picture(charges); }
 
