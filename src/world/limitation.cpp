@@ -2,7 +2,6 @@
 
 #include "endless/endless_seat.h"
 #include "race/race_seat.h"
-#include "state/scene_names.h"
 #include "world/turn.h"
 
 KR_REGISTER_CLASS(limitation) {
