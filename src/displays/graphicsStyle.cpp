@@ -92,11 +92,7 @@ void graphicsStyle::frameStep() {
         if (in && in->commandDown(kr::commands::kPause)) pauseRide();
     }
     if (ispaused && pulse_.step(_lastframetime, deltaTime, realNow())) invoke("reset1", 0);
-    kr::GameObject* showing = nullptr;
-    for (kr::GameObject* c : {card(pausePanel.get()), card(overPanel.get()), card(lapClearPanel.get()),
-                              card(finalWinPanel.get())})
-        if (c && c->activeInHierarchy()) showing = c;
-    press_.step(showing);
+    press_.step({card(pausePanel.get()), card(overPanel.get()), card(lapClearPanel.get()), card(finalWinPanel.get())});
     if (rh::soundOn()) return;
     if (auto* src = gameObject().getComponent<kr::AudioSource>()) src->pause();
 }

@@ -148,9 +148,12 @@ void CardPress::releaseAll() {
     grown_.clear();
 }
 
-void CardPress::step(GameObject* card) {
+void CardPress::step(std::initializer_list<GameObject*> cards) {
     releaseAll();
-    if (!card || !card->activeInHierarchy()) return;
+    GameObject* card = nullptr;
+    for (GameObject* c : cards)
+        if (c && c->activeInHierarchy()) card = c;
+    if (!card) return;
     for (UiButton* b : card->getComponentsInChildren<UiButton>()) {
         auto* r = b->gameObject().getComponent<UiRect>();
         if (!r || !b->pressedLook()) continue;

@@ -96,7 +96,8 @@ struct Pulse {
 // 0.01 up and left); it takes its released size back when the finger lifts or slides off.
 class CardPress {
 public:
-    void step(GameObject* card);  // the card showing, or null
+    // `cards`: every card of the HUD (null ones skipped); the one showing gets the feedback.
+    void step(std::initializer_list<GameObject*> cards);
     static constexpr float kGrowth = 0.1f;
 
 private:

@@ -81,6 +81,7 @@ void styleGui::frameStep() {
         if (in && in->commandDown(kr::commands::kPause)) pauseRide();
     }
     if (ispaused && pulse_.step(_lastframetime, deltaTime, realNow())) invoke("reset1", 0);
+    press_.step({card(pausePanel.get()), card(overPanel.get()), card(lapClearPanel.get()), card(finalWinPanel.get())});
     advertTouches();
     if (rh::soundOn()) return;
     if (auto* src = gameObject().getComponent<kr::AudioSource>()) src->pause();
