@@ -1,6 +1,6 @@
 #pragma once
-// A hand-built heavy-bike race level: the heavy scenes are not built yet, so these tests
-// ride on a fixture. A tall rider "Player" (tallguyControls with the fields a scene sets,
+// A hand-built heavy-bike race level: the heavy race scenes are still placeholders, so these
+// tests ride on a fixture (move them into "heavyBike" and "heavyBikeEnvoirment" once built). A tall rider "Player" (tallguyControls with the fields a scene sets,
 // its companion collision, the side probes, a punch probe tagged "PlayerAttack") and
 // rivals (opponentControl, attacked, a parent with opponentTranslate), all with real
 // colliders and bodies; contacts come from the physics world as frames step. Gravity is

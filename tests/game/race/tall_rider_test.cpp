@@ -6,6 +6,7 @@
 #include "displays/handleArrow.h"
 #include "game/race/heavy_race_fixture.h"
 #include "platform/anim/animation.h"
+#include "platform/core/class_registry.h"
 #include "platform/input/input.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/store/progress_store.h"
@@ -183,6 +184,25 @@ TEST_F(TallRiderTest, FinishingLastIsGameOverAndLeavesTheControlsLive) {
     for (int i = 0; i < 60 && !tall().lapcompleted; ++i) frames(1);
     EXPECT_EQ(graphicsStyle::gameMode, "GameOver");
     EXPECT_FALSE(T::lapCompletebool);
+}
+
+// Scenario files and card bindings reach the rider by name: the fields the two tall riders
+// share as well as each one's own.
+TEST_F(TallRiderTest, FieldsByNameReachTheSharedAndTheOwnValues) {
+    ride();
+    const ClassInfo* tallInfo = ClassRegistry::instance().find("tallguyControls");
+    ASSERT_NE(tallInfo, nullptr);
+    ASSERT_NE(tallInfo->findField("crash"), nullptr);
+    EXPECT_TRUE(tallInfo->findField("crash")->set(&tall(), Value(true)));
+    EXPECT_TRUE(tall().crash);
+    EXPECT_TRUE(tallInfo->findField("punchOnce")->set(&tall(), Value(false)));
+    EXPECT_FALSE(tall().punchOnce);
+    EXPECT_EQ(std::get<bool>(tallInfo->findField("startGame")->get(nullptr)), true);
+    const ClassInfo* copyInfo = ClassRegistry::instance().find("newEnvPlayercontrol");
+    ASSERT_NE(copyInfo, nullptr);
+    EXPECT_NE(copyInfo->findField("wheelFL"), nullptr);
+    EXPECT_EQ(copyInfo->findField("punchOnce"), nullptr) << "one latch serves both blows there";
+    EXPECT_EQ(std::get<bool>(copyInfo->findField("startGame")->get(nullptr)), false) << "its own class-wide values";
 }
 
 // The meter charges one per 150 m from 150 m on; held, it spends one a second and the rider
