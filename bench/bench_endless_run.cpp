@@ -76,7 +76,7 @@ void BM_EndlessRunFightingNoTraffic(benchmark::State& state) { endlessRun(state,
 
 // Bot-played runs of at most a minute each, on three seeds; only the riding frames (and the
 // few frames of the result panel) are counted, as the bot's own report counts them.
-void BM_BotPlayedEndlessRuns(benchmark::State& state) {
+void botPlayedRuns(benchmark::State& state, const char* scene) {
     log::setQuiet(true);
     double simulated = 0, wall = 0;
     long frames = 0;
@@ -88,6 +88,7 @@ void BM_BotPlayedEndlessRuns(benchmark::State& state) {
         setup.seed = seed;
         auto engine = app::makeGame(setup);
         app::bot::AutoplaySettings settings;
+        settings.scene = scene;
         settings.seconds = 60;
         settings.runs = 2;
         settings.seed = seed++;
@@ -114,7 +115,12 @@ void BM_BotPlayedEndlessRuns(benchmark::State& state) {
     log::setQuiet(false);
 }
 
+void BM_BotPlayedEndlessRuns(benchmark::State& state) { botPlayedRuns(state, "endlessMode"); }
+// The same on the heavy bike's endless road ("heavybikeGame"); goal: at least 2500x.
+void BM_BotPlayedHeavyRuns(benchmark::State& state) { botPlayedRuns(state, "heavybikeGame"); }
+
 BENCHMARK(BM_BotPlayedEndlessRuns)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_BotPlayedHeavyRuns)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_EndlessRunMiddleOfTheRoad)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_EndlessRunFightingAtTheEdge)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_EndlessRunFightingNoTraffic)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();

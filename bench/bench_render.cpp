@@ -16,6 +16,11 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "app/bot/bot.h"
@@ -85,7 +90,7 @@ struct CarsInView {
         }
     }
     void follow(Engine& engine) {
-        GameObject* bike = engine.world().find(names::kPlayerBike);
+        GameObject* bike = app::bot::riderObject(engine);
         if (!bike) return;
         Vec3 at = bike->transform().position();
         for (size_t i = 0; i < cars.size(); ++i)
@@ -111,10 +116,10 @@ void holdGunBurst(Engine& engine) {
 }
 
 void endlessFrames(benchmark::State& state, bool draw, int extraCars = 0, MeshPtr car = nullptr,
-                   void (*beforeFrame)(Engine&) = nullptr) {
+                   void (*beforeFrame)(Engine&) = nullptr, const char* scene = "endlessMode") {
     log::setQuiet(true);
     auto engine = makeEngine();
-    engine->scenes().loadNow(engine->scenes().indexOf("endlessMode"));
+    engine->scenes().loadNow(engine->scenes().indexOf(scene));
     std::string error;
     auto session = backend::OffscreenSession::open(*engine, 1280, 720, &error);
     if (!session) {
@@ -155,7 +160,7 @@ void endlessFrames(benchmark::State& state, bool draw, int extraCars = 0, MeshPt
     if (draw && shots && *shots) {
         std::string file = extraCars     ? "endless_" + std::to_string(extraCars) + (car ? "_game_cars" : "_box_cars")
                            : beforeFrame ? std::string("endless_gun_burst")
-                                         : std::string("endless");
+                                         : std::string(scene);
         std::string path = std::string(shots) + "/" + file + ".png", why;
         session->report(true);
         if (!session->writePng(path, &why))
@@ -189,7 +194,11 @@ void BM_EndlessModeFrame400GameCars(benchmark::State& state) { endlessFrames(sta
 // at most 4 ms).
 void BM_EndlessModeFrameGunBurst(benchmark::State& state) { endlessFrames(state, true, 0, nullptr, holdGunBurst); }
 
+// The heavy bike's endless ride (goal: median at most 4 ms).
+void BM_HeavybikeGameFrame(benchmark::State& state) { endlessFrames(state, true, 0, nullptr, nullptr, "heavybikeGame"); }
+
 BENCHMARK(BM_EndlessModeFrame)->Unit(benchmark::kMillisecond)->Iterations(600)->UseRealTime();
+BENCHMARK(BM_HeavybikeGameFrame)->Unit(benchmark::kMillisecond)->Iterations(600)->UseRealTime();
 BENCHMARK(BM_EndlessModeSimulationOnly)->Unit(benchmark::kMillisecond)->Iterations(600)->UseRealTime();
 BENCHMARK(BM_EndlessModeFrame400Cars)->Unit(benchmark::kMillisecond)->Iterations(600)->UseRealTime();
 BENCHMARK(BM_EndlessModeFrame400GameCars)->Unit(benchmark::kMillisecond)->Iterations(600)->UseRealTime();
@@ -307,6 +316,93 @@ void BM_EnterEndlessMode(benchmark::State& state) {
     log::setQuiet(false);
 }
 BENCHMARK(BM_EnterEndlessMode)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+
+// The menus with their showcase running behind the buttons: the main menu's riders on the
+// scrolling road, and the garage's stand riding its road. Timed after 10 s, once the road
+// has laid new pieces. Goal: median at most 4 ms each.
+void menuFrames(benchmark::State& state, const char* scene) {
+    log::setQuiet(true);
+    auto engine = makeEngine();
+    engine->scenes().loadNow(engine->scenes().indexOf(scene));
+    std::string error;
+    auto session = backend::OffscreenSession::open(*engine, 1280, 720, &error);
+    if (!session) {
+        state.SkipWithError(("no GL context: " + error).c_str());
+        return;
+    }
+    for (int i = 0; i < 600; ++i) session->frame(i % 30 == 0);
+    std::vector<double> ms;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        session->frame(true);
+        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    }
+    backend::RenderReport r = session->report(false);
+    state.counters["median_ms"] = bench::median(ms);
+    state.counters["p90_ms"] = bench::percentile(ms, 90);
+    state.counters["draw_calls"] = r.drawCalls;
+    state.counters["meshes"] = r.meshesDrawn;
+    state.counters["triangles"] = r.trianglesSent;
+    state.counters["objects"] = static_cast<double>(engine->world().objectCount());
+    state.SetLabel(r.glRenderer);
+    session.reset();
+    engine.reset();
+    log::setQuiet(false);
+}
+void BM_MainMenuFrame(benchmark::State& state) { menuFrames(state, scenes::kMainMenu); }
+void BM_GarageFrame(benchmark::State& state) { menuFrames(state, scenes::kGarage); }
+BENCHMARK(BM_MainMenuFrame)->Unit(benchmark::kMillisecond)->Iterations(600)->UseRealTime();
+BENCHMARK(BM_GarageFrame)->Unit(benchmark::kMillisecond)->Iterations(600)->UseRealTime();
+
+// Milliseconds since this process started (its start time in /proc/self/stat).
+double msSinceProcessStart() {
+    std::ifstream stat("/proc/self/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const size_t close = text.rfind(')');
+    if (close == std::string::npos) return -1;
+    std::istringstream rest(text.substr(close + 2));
+    std::string field;
+    unsigned long long startTicks = 0;
+    for (int i = 3; i <= 22 && rest >> field; ++i)
+        if (i == 22) startTicks = std::stoull(field);
+    std::ifstream up("/proc/uptime");
+    double uptime = 0;
+    up >> uptime;
+    return (uptime - static_cast<double>(startTicks) / static_cast<double>(sysconf(_SC_CLK_TCK))) * 1e3;
+}
+
+// Start-up to the first drawn frame of the main menu, as the game starts: the game's
+// engine, the window and renderer, the start-up scene, then frames until "mainMenu3"
+// has drawn one. Each iteration starts afresh; the first also counts from the process's
+// own start (/proc's start time has a 10 ms grain). Goal: at most 150 ms with the
+// driver's shader cache warm.
+void BM_StartupToFirstMenuFrame(benchmark::State& state) {
+    log::setQuiet(true);
+    std::vector<double> each;
+    double fromProcess = -1;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        auto engine = makeEngine();
+        std::string error;
+        auto session = backend::OffscreenSession::open(*engine, 1280, 720, &error);
+        if (!session) {
+            state.SkipWithError(("no GL context: " + error).c_str());
+            return;
+        }
+        engine->scenes().loadNow(engine->scenes().indexOf(scenes::kStartup));
+        for (int i = 0; i < 10 && engine->scenes().activeName() != scenes::kMainMenu; ++i) session->frame(true);
+        session->frame(true);  // the menu's first frame
+        each.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        if (fromProcess < 0) fromProcess = msSinceProcessStart();
+        if (engine->scenes().activeName() != scenes::kMainMenu) state.SkipWithError("the menu never came");
+        session.reset();
+        engine.reset();
+    }
+    state.counters["first_ms"] = bench::median(each);
+    state.counters["process_first_ms"] = fromProcess;
+    log::setQuiet(false);
+}
+BENCHMARK(BM_StartupToFirstMenuFrame)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
 }  // namespace
 

@@ -39,17 +39,22 @@ fi
 
 load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 run() {  # run NAME [args...]: one benchmark binary, its JSON into $out/NAME.json
-    local name=$1
-    shift
-    echo "bench: $name"
-    "${display[@]}" "${pin[@]}" "$bin/$name" --benchmark_out="$out/$name.json" --benchmark_out_format=json \
-        "$@" >"$out/$name.log" 2>&1 || echo "bench: $name exited with $? (see $out/$name.log)"
+    run_as "$1" "$@"
+}
+run_as() {  # run_as RESULT NAME [args...]: the same, its JSON into $out/RESULT.json
+    local result=$1 name=$2
+    shift 2
+    echo "bench: $result"
+    "${display[@]}" "${pin[@]}" "$bin/$name" --benchmark_out="$out/$result.json" --benchmark_out_format=json \
+        "$@" >"$out/$result.log" 2>&1 || echo "bench: $result exited with $? (see $out/$result.log)"
 }
 # Three sittings, their median: one sitting of six runs moves by a third with the machine's load.
 run bench_endless_run --benchmark_filter=BotPlayed --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
 run bench_physics --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \
     --benchmark_report_aggregates_only=true --benchmark_min_time=0.2
-run bench_render --benchmark_filter='EndlessModeFrame|FillFloor' --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
+run bench_render --benchmark_filter='EndlessModeFrame|HeavybikeGameFrame|FillFloor|MainMenuFrame|GarageFrame' --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
+# First in its own process, so the start-up counts from the process's start.
+run_as bench_render_startup bench_render --benchmark_filter=StartupToFirstMenuFrame
 # Shaders compiled for real on the first entry, as on a player's first run.
 MESA_SHADER_CACHE_DISABLE=true run bench_scene_switch
 run bench_windowed_memory
@@ -87,12 +92,16 @@ def missing(figure, goal, r):
     why = r.get("error") if r else "not run"
     row(figure, "n/a (" + why + ")", goal, False)
 
-r = find("bench_endless_run", "BM_BotPlayedEndlessRuns")
-if r and "x_realtime" in r:
-    x = r["x_realtime"]
-    row("1. headless bot-played endless run (rivals, traffic)", f"{x:.0f}x real time", ">= 1000x", x >= 1000)
-else:
-    missing("1. headless bot-played endless run (rivals, traffic)", ">= 1000x", r)
+def bot_row(figure, bench, goal_x):
+    r = find("bench_endless_run", bench)
+    if r and "x_realtime" in r:
+        x = r["x_realtime"]
+        row(figure, f"{x:.0f}x real time", f">= {goal_x}x", x >= goal_x)
+    else:
+        missing(figure, f">= {goal_x}x", r)
+
+bot_row("1. headless bot-played endless run (rivals, traffic)", "BM_BotPlayedEndlessRuns", 1000)
+bot_row("1b. headless bot-played heavy endless run", "BM_BotPlayedHeavyRuns", 2500)
 
 def frame_row(figure, bench, goal_ms, detail=""):
     r = find("bench_render", bench)
@@ -104,6 +113,7 @@ def frame_row(figure, bench, goal_ms, detail=""):
     return None
 
 frame_row("2. endlessMode frame 1280x720, llvmpipe 2 threads", "BM_EndlessModeFrame", 6)
+frame_row("2b. heavybikeGame frame 1280x720, llvmpipe 2 threads", "BM_HeavybikeGameFrame", 4)
 box = find("bench_render", "BM_EndlessModeFrame400Cars")
 detail = f"; box cars {box['median_ms']:.2f} ms" if box and "median_ms" in box else ""
 frame_row("3. the same + 400 copies of the traffic car", "BM_EndlessModeFrame400GameCars", 8, detail)
@@ -149,6 +159,16 @@ if len(ratios) == 4:
         ", ".join(f"{v:.2f}" for v, _ in ratios) + ")", "<= 1.2x", worst[0] <= 1.2)
 else:
     missing("7. physics wrapper / raw Bullet (worst case)", "<= 1.2x", None)
+
+frame_row("8. main menu frame with its showcase", "BM_MainMenuFrame", 4)
+frame_row("9. garage frame with its showcase", "BM_GarageFrame", 4)
+r = find("bench_render_startup", "BM_StartupToFirstMenuFrame")
+if r and "process_first_ms" in r:
+    v = r["process_first_ms"]
+    row("10. process start -> first drawn main-menu frame", f"{v:.0f} ms (a fresh engine and renderer again: "
+        f"{r['first_ms']:.0f} ms)", "<= 150 ms", v <= 150)
+else:
+    missing("10. process start -> first drawn main-menu frame", "<= 150 ms", r)
 
 head = ("figure", "value", "goal", "pass/fail")
 width = [max(len(str(x[i])) for x in [head] + [(f, v, g, "") for f, v, g, _ in rows]) for i in range(3)]

@@ -11,10 +11,15 @@ cmake --preset release >/dev/null
 cmake --build --preset release -j "$jobs" --target knuckleroad
 game=build/release/knuckleroad
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
-  # No arguments: the game's own start, the splash and then the main menu.
-  exec "$game" "$@"
+  # No arguments: the game's own start, the splash and then the main menu. Exit 7 is
+  # the game finding no display that answers (a stale DISPLAY): the bot plays instead.
+  code=0
+  "$game" "$@" || code=$?
+  if [ "$code" -ne 7 ]; then exit "$code"; fi
+  echo "play: the display does not answer; the bot plays three runs of the endless road"
+else
+  echo "play: no display found; the bot plays three runs of the endless road"
 fi
-echo "play: no display found; the bot plays three runs of the endless road"
 if [ $# -eq 0 ]; then
   set -- --runs 3 --screenshot knuckleroad-play.png
 fi

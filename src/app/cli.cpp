@@ -1,6 +1,7 @@
 #include "app/cli.h"
 
 #include <CLI/CLI.hpp>
+#include <cctype>
 #include <charconv>
 #include <limits>
 #include <regex>
@@ -28,6 +29,30 @@ std::optional<std::string> wholeNumber(const std::string& text, const char* opti
     return std::nullopt;
 }
 
+// An option that names a file or folder and was given "": said, never taken as "not given"
+// (a script's unset variable would otherwise write nothing, or use the player's folder).
+std::optional<std::string> emptyFileName(const CLI::App& cli) {
+    for (const char* name : {"--screenshot", "--data-dir", "--record", "--report", "--replay", "--scenario", "--scene"}) {
+        const CLI::Option* opt = cli.get_option_no_throw(name);
+        if (!opt || opt->count() == 0) continue;
+        const auto& given = opt->results();
+        if (!given.empty() && given.back().empty())
+            return std::string("knuckleroad: ") + name + " needs a " +
+                   (std::string(name) == "--data-dir" ? "folder" : std::string(name) == "--scene" ? "scene name" : "file name") +
+                   " (got \"\")";
+    }
+    return std::nullopt;
+}
+
+bool hasPngName(const std::string& path) {
+    size_t slash = path.find_last_of('/');
+    std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+    if (base.size() <= 4) return false;
+    std::string ext = base.substr(base.size() - 4);
+    for (char& c : ext) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return ext == ".png";
+}
+
 }  // namespace
 
 ParseResult parseCommandLine(int argc, const char* const* argv, const std::vector<std::string>& sceneNames) {
@@ -35,13 +60,19 @@ ParseResult parseCommandLine(int argc, const char* const* argv, const std::vecto
     std::string window, language, seed, frames, at;
     CLI::App cli{"Knuckle Road: a motorbike race-and-brawl game", "knuckleroad"};
     cli.add_flag("--headless", o.headless, "Run without a window, audio device or real time");
-    std::string seconds, runs, sampleEvery;
+    std::string seconds, runs, sampleEvery, level;
     cli.add_flag("--autoplay", o.autoplay,
-                 "Headless: a bot plays runs of the endless road (--scene, default endlessMode), prints a JSON "
-                 "line per run and a summary; --screenshot pictures the last frame");
+                 "Headless: a bot plays runs of the endless road or knockout races (--scene, default endlessMode), "
+                 "prints a JSON line per run and a summary; --screenshot pictures the last frame");
     cli.add_flag("--demo", o.demo, "Same as --autoplay (its old name)");
     cli.add_option("--seconds", seconds, "--autoplay: seconds of play per run at most (default 120)");
     cli.add_option("--runs", runs, "--autoplay: runs, each restarted from the result panel (default 1)");
+    cli.add_option("--level", level,
+                   "--autoplay: start at this knockout round (race scenes, 1-5) or level (endless scenes: 1 time "
+                   "mode, 2 endless; \"knockout\": mission 1-6)");
+    cli.add_option("--bot-script", o.botScript,
+                   "--autoplay in a race scene, one run: write the bot's input as a scenario file (FILE, replaced) "
+                   "that rides the same race with --scenario");
     cli.add_option("--report", o.report, "--autoplay: also write the JSON lines to FILE (replaced)");
     cli.add_option("--sample-every", sampleEvery,
                    "--autoplay: a line of the memory and object counts every N seconds of wall clock (soak runs)");
@@ -73,7 +104,8 @@ ParseResult parseCommandLine(int argc, const char* const* argv, const std::vecto
         cli.footer("Scenes (--scene):" + names +
                    "\n\nExit codes: 0 done; 2 bad options or values; 4 something asked for could not be done "
                    "(a screenshot or recording not written, the game failed); 5 a replay's final state hash differs from the "
-                   "recorded one; 6 the replayed file has no recorded hash to compare with.");
+                   "recorded one; 6 the replayed file has no recorded hash to compare with; 7 no window could be "
+                   "opened (no display that answers).");
     }
     ParseResult r;
     auto bad = [&](std::string message) {
@@ -98,22 +130,33 @@ ParseResult parseCommandLine(int argc, const char* const* argv, const std::vecto
         if (auto m = wholeNumber<int>(seconds, "--seconds", 1, kMaxBotSeconds, " of seconds", o.seconds)) return bad(*m);
     if (!runs.empty())
         if (auto m = wholeNumber<int>(runs, "--runs", 1, kMaxBotRuns, " of runs", o.runs)) return bad(*m);
+    if (!level.empty())
+        if (auto m = wholeNumber<int>(level, "--level", 1, 6, " (a round or level)", o.level)) return bad(*m);
     if (!at.empty())
         if (auto m = wholeNumber<int>(at, "--at", 1, kMaxFrames, " (a frame)", o.screenshotAt)) return bad(*m);
     if (!window.empty()) {
+        // The shape first, then the range, so "1x1" hears the sizes it may take.
         std::smatch m;
-        static const std::regex re("^([0-9]{2,5})x([0-9]{2,5})$");
+        static const std::regex re("^([0-9]{1,9})x([0-9]{1,9})$");
         if (!std::regex_match(window, m, re))
             return bad("knuckleroad: --window takes WIDTHxHEIGHT, for example 1280x720 (got \"" + window + "\")");
         o.windowWidth = std::stoi(m[1]);
         o.windowHeight = std::stoi(m[2]);
-        if (o.windowWidth < 160 || o.windowHeight < 120 || o.windowWidth > 16384 || o.windowHeight > 16384)
-            return bad("knuckleroad: --window must be between 160x120 and 16384x16384");
+        if (o.windowWidth < kMinWindowWidth || o.windowHeight < kMinWindowHeight || o.windowWidth > kMaxWindowSide ||
+            o.windowHeight > kMaxWindowSide)
+            return bad("knuckleroad: --window must be between " + std::to_string(kMinWindowWidth) + "x" +
+                       std::to_string(kMinWindowHeight) + " and " + std::to_string(kMaxWindowSide) + "x" +
+                       std::to_string(kMaxWindowSide) + " (got \"" + window + "\")");
     }
+    if (auto m = emptyFileName(cli)) return bad(*m);
+    if (!o.screenshot.empty() && !hasPngName(o.screenshot))
+        return bad("knuckleroad: --screenshot writes a PNG image: give the file a .png name (got \"" + o.screenshot +
+                   "\")");
     o.language = language;
     if (o.demo) o.autoplay = true;
-    if (!o.autoplay && (!seconds.empty() || !runs.empty() || !o.report.empty() || !sampleEvery.empty()))
-        return bad("knuckleroad: --seconds, --runs, --report and --sample-every go with --autoplay");
+    if (!o.autoplay && (!seconds.empty() || !runs.empty() || !o.report.empty() || !sampleEvery.empty() || !level.empty() ||
+                        !o.botScript.empty()))
+        return bad("knuckleroad: --seconds, --runs, --level, --bot-script, --report and --sample-every go with --autoplay");
     if (!sampleEvery.empty())
         if (auto m = wholeNumber<int>(sampleEvery, "--sample-every", 1, 86400, " of seconds", o.sampleEvery)) return bad(*m);
     if (o.autoplay && !o.scenario.empty()) return bad("knuckleroad: --autoplay and --scenario are two different runs: pick one");

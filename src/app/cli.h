@@ -11,6 +11,7 @@ inline constexpr int kMaxFrames = 100000000;
 inline constexpr int kHeadlessFrames = 600;  // a headless run without --frames (or --frames 0)
 inline constexpr int kMaxBotSeconds = 7 * 24 * 3600;
 inline constexpr int kMaxBotRuns = 1000000;
+inline constexpr int kMinWindowWidth = 160, kMinWindowHeight = 120, kMaxWindowSide = 16384;
 
 struct Options {
     bool headless = false;
@@ -18,7 +19,9 @@ struct Options {
     bool autoplay = false;      // headless bot runs (the play command on a machine without a display)
     int seconds = 120;          // --autoplay: seconds of play per run at most
     int runs = 1;               // --autoplay: runs, each restarted from the panel
+    int level = 0;              // --autoplay: the race round or endless level to start at (0: as stored)
     std::string report;         // --autoplay: also write the JSON lines to this file
+    std::string botScript;      // --autoplay, a race: write the bot's input as a scenario file
     int sampleEvery = 0;        // --autoplay: print the game's size every this many wall-clock seconds (0: never)
     std::string dataDir;        // empty: the default data folder
     std::string scene;          // empty: the start-up scene

@@ -61,12 +61,16 @@ std::unique_ptr<Engine> makeGame(const GameSetup& setup, std::unique_ptr<AdServi
     // (a scenario, a test) starts from the defaults and writes nothing, unless it names a folder.
     std::string bindingsDir = setup.bindingsDir;
     if (setup.store == StoreKind::File) bindingsDir = resolveDataDir(setup.dataDir).path;
-    engine->addModule(std::make_unique<KeyBindings>(*engine, bindingsDir));
+    std::unique_ptr<ProgressStore> progress = setup.store == StoreKind::File
+                                                  ? openProgressStore(setup.dataDir, gameKeyKinds())
+                                                  : std::make_unique<ProgressStore>();
+    KeyBindings& bindings = engine->addModule(std::make_unique<KeyBindings>(*engine, bindingsDir));
+    // A game that does not own the data folder writes nothing into it, bindings included.
+    if (!progress->acquired()) bindings.refuseSaving(notSavingReason(*progress));
     // The desktop service: rewarded videos play as an overlay, headless too.
     if (!adService) adService = std::make_unique<DesktopAdService>(*engine);
     engine->addModule(std::make_unique<Ads>(std::move(adService)));
-    if (setup.store == StoreKind::File) engine->addModule(openProgressStore(setup.dataDir, gameKeyKinds()));
-    else engine->addModule(std::make_unique<ProgressStore>());
+    engine->addModule(std::move(progress));
     engine->addModule(std::make_unique<PhysicsWorld>());
     installMediaModules(*engine);  // resources, audio, meshes, scene look
     scenes::installSceneCatalogue(*engine);
@@ -75,16 +79,23 @@ std::unique_ptr<Engine> makeGame(const GameSetup& setup, std::unique_ptr<AdServi
     return engine;
 }
 
+std::string notSavingReason(const ProgressStore& s) {
+    if (s.heldByAnotherGame())
+        return "another game is using this data folder; this one will not save progress or key bindings (use "
+               "--data-dir for a separate folder)";
+    return "this game will not save progress: " + s.ownershipError() + " (use --data-dir for a folder you can write)";
+}
+
 void warnIfStoreNotOwned() {
     ProgressStore* s = engine().findModule<ProgressStore>();
     if (!s || s->acquired()) return;
-    if (s->heldByAnotherGame())
-        std::fprintf(stderr,
-                     "knuckleroad: another game is using this data folder; this one will not save "
-                     "progress (use --data-dir for a separate folder)\n");
-    else
-        std::fprintf(stderr, "knuckleroad: this game will not save progress: %s (use --data-dir for a folder you can write)\n",
-                     s->ownershipError().c_str());
+    std::fprintf(stderr, "knuckleroad: %s\n", notSavingReason(*s).c_str());
+}
+
+void holdCommandLineDisplay(Engine& engine, const Options& o) {
+    if (!o.fullscreen) return;
+    engine.screen().setWantsFullscreen(true);
+    engine.screen().setDisplayFromCommandLine(true);
 }
 
 bool startGame(Engine& engine, const std::string& scene) {

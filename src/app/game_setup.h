@@ -10,6 +10,10 @@
 #include "platform/core/engine.h"
 #include "platform/store/store_value.h"
 
+namespace kr {
+class ProgressStore;
+}
+
 namespace kr::app {
 
 enum class StoreKind { File, Memory };
@@ -35,6 +39,12 @@ std::unique_ptr<Engine> makeGame(const GameSetup& setup, std::unique_ptr<AdServi
 
 // A second game on the same data folder still runs, but must not believe it saves.
 void warnIfStoreNotOwned();
+// Why a store that is not acquired saves nothing, for the player.
+std::string notSavingReason(const ProgressStore& s);
+
+// --fullscreen: the window opens fullscreen and stays so through scene loads, over a
+// stored window, until the player switches (F11, the options screen). Call before startGame.
+void holdCommandLineDisplay(Engine& engine, const Options& o);
 
 // Loads the start-up scene, or `scene` when given; false (logged) for an unknown name.
 bool startGame(Engine& engine, const std::string& scene = "");

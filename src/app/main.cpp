@@ -28,6 +28,9 @@ namespace {
 
 using namespace kr::app;
 
+// Ten seconds of play between the writes of a recording in progress.
+constexpr int kRecordCheckpointFrames = 600;
+
 GameSetup setupForScenario(const ScenarioSetup& s) {
     GameSetup g;
     g.seed = s.seed;
@@ -75,16 +78,23 @@ bool wantWindow(const Options& o) {
 }
 
 #ifdef KR_WITH_WINDOW
+int saidIfNoWindow(int code) {
+    if (code == kr::backend::kNoWindowExit)
+        std::fprintf(stderr, "knuckleroad: no window could be opened here; --headless and --autoplay run without one\n");
+    return code;
+}
+
 int runWindowed(const Options& o) {
     auto engine = makeGame(setupFrom(o));
     warnIfStoreNotOwned();
+    holdCommandLineDisplay(*engine, o);
     if (!startGame(*engine, o.scene)) return 2;
 
     kr::app::DesktopOptions d;
     d.width = o.windowWidth;
     d.height = o.windowHeight;
-    // The first scene has applied the stored display mode: the window opens in it.
-    d.fullscreen = o.fullscreen || engine->screen().wantsFullscreen();
+    // The first scene has applied the stored display mode (or --fullscreen): the window opens in it.
+    d.fullscreen = engine->screen().wantsFullscreen();
     d.mute = o.mute;
     d.dataDir = o.dataDir;
     d.screenshot = o.screenshot;
@@ -97,18 +107,30 @@ int runWindowed(const Options& o) {
                        o.windowWidth, o.windowHeight, engine->device().language);
         // The recorder sees each frame's input as that frame sees it.
         recorder.attach(kr::input(*engine));
+        // Written as it goes: a full disk at the end (or a killed game) loses only the last seconds.
+        d.afterInput = [&recorder, &o](kr::Engine&) {
+            if (recorder.frames() > 0 && recorder.frames() % kRecordCheckpointFrames == 0) recorder.checkpoint(o.record);
+        };
     }
-    int code = runDesktop(*engine, d);
+    int code = saidIfNoWindow(runDesktop(*engine, d));
     if (!o.record.empty()) {
         // The hash a replay of this file ends with (its "done" line), kept in the file for
         // --replay to check against.
         std::string hash = stateHash(*engine);
         recorder.setFinalHash(hash);
-        if (recorder.write(o.record))
+        if (recorder.write(o.record)) {
             std::printf("recorded %d frames to %s; final state hash %s\n", recorder.frames(), o.record.c_str(),
                         hash.c_str());
-        else if (code == 0)
-            code = 4;
+        } else {
+            if (recorder.framesKept() > 0)
+                std::fprintf(stderr,
+                             "knuckleroad: --record: the end of the session could not be written; %s keeps its first "
+                             "%d of %d frames (without the final hash)\n",
+                             o.record.c_str(), recorder.framesKept(), recorder.frames());
+            else
+                std::fprintf(stderr, "knuckleroad: --record: the session could not be written to %s\n", o.record.c_str());
+            if (code == 0) code = 4;
+        }
     }
     return code;
 }
@@ -152,6 +174,16 @@ int main(int argc, char** argv) {
         }
     }
 
+    // A folder that cannot hold the progress is refused as any bad value is: a game that
+    // runs on would lose everything the player does in it.
+    if (!o.dataDir.empty()) {
+        std::string problem = dataFolderProblem(o.dataDir);
+        if (!problem.empty()) {
+            std::cerr << "knuckleroad: --data-dir: " << problem << "\n";
+            return 2;
+        }
+    }
+
     kr::installSignalSave();
     if (!o.replay.empty()) {
         bool window = wantWindow(o);
@@ -163,6 +195,9 @@ int main(int argc, char** argv) {
             }
             std::cerr << "knuckleroad: no window here: replaying headless\n";
         }
+#ifdef KR_WITH_WINDOW
+        if (window) return saidIfNoWindow(runReplay(o, window, std::cout));
+#endif
         return runReplay(o, window, std::cout);
     }
     if (!o.record.empty() && !wantWindow(o)) {

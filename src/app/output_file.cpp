@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/store/data_dir.h"
+
 namespace kr::app {
 
 std::string outputFileProblem(const std::string& path, bool mayReplace) {
@@ -30,6 +32,17 @@ std::string outputFileProblem(const std::string& path, bool mayReplace) {
     if (fd < 0) return "cannot write \"" + path + "\": " + std::strerror(errno);
     ::close(fd);
     ::unlink(path.c_str());
+    return {};
+}
+
+std::string dataFolderProblem(const std::string& dir) {
+    DataDirResult d = resolveDataDir(dir);
+    if (!d.ok()) return d.error;
+    std::string probe = d.path + "/.knuckleroad-probe-" + std::to_string(::getpid());
+    int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) return "cannot write in the data folder " + d.path + ": " + std::strerror(errno);
+    ::close(fd);
+    ::unlink(probe.c_str());
     return {};
 }
 

@@ -10,4 +10,9 @@ namespace kr::app {
 // file is refused unless `mayReplace`.
 std::string outputFileProblem(const std::string& path, bool mayReplace);
 
+// Why the data folder `dir` cannot hold the progress, or "" when it can: it is made when
+// missing (as the game would), must be a folder, and must take a new file (a probe file
+// made and removed again; root writes where the mode bits say no, /proc still refuses).
+std::string dataFolderProblem(const std::string& dir);
+
 }  // namespace kr::app

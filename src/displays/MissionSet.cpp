@@ -139,6 +139,29 @@ kr::Vec3 MissionSet::gateAt(float z, bool heavy) {
 
 kr::Vec3 MissionSet::snowAt(float z) { return {24.14043f, 15.27667f, z + 70}; }
 
+std::string MissionSet::progressLines(int mission, const Reading& r, bool chinese) {
+    static const char* const kNames[kObjectives][2] = {
+        {"Score", "得分"},           {"Cars hit", "击中车辆"}, {"Knock-downs", "击倒对手"},
+        {"Cars passed", "超越车辆"}, {"Stunts", "特技"},     {"Boosts", "加速"},
+        {"Distance", "距离"},
+    };
+    const auto targets = targetsFor(mission);
+    std::string out;
+    for (int o = 0; o < kObjectives; ++o) {
+        if (targets[o] <= 0) continue;
+        if (!out.empty()) out += "\n";
+        out += std::string(kNames[o][chinese ? 1 : 0]) + "  ";
+        if (o == kDistance) {
+            char km[48];
+            std::snprintf(km, sizeof km, "%.2f / %g km", static_cast<double>(r[o]), static_cast<double>(targets[o]));
+            out += km;
+        } else {
+            out += std::to_string(static_cast<long long>(r[o])) + " / " + std::to_string(static_cast<long long>(targets[o]));
+        }
+    }
+    return out;
+}
+
 MissionSet::Reading MissionSet::reading() const {
     return {static_cast<float>(cash), static_cast<float>(carhited), static_cast<float>(crashcount),
             static_cast<float>(carCount), static_cast<float>(stunt), static_cast<float>(boostCount), distance};

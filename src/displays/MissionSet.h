@@ -70,6 +70,11 @@ public:
     static kr::Vec3 gateAt(float riderZ, bool heavy);
     static kr::Vec3 snowAt(float riderZ);
 
+    // A line per objective of the mission, how far the run got and the target ("Cars hit
+    // 3 / 10"; distance in kilometres), in the run's language. Empty for a mission without
+    // objectives.
+    static std::string progressLines(int mission, const Reading& r, bool chinese);
+
     Reading reading() const;
 
 private:

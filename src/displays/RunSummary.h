@@ -12,6 +12,15 @@ public:
 
     void frameStep() override;
 
-    // The panel's lines for these figures ("\n" between lines).
-    static std::string summary(Kind kind, int score, int distance, int cashEarned, int cash, bool chinese);
+    // The panel's lines for these figures ("\n" between lines). `missionProgress`, when
+    // not empty, stands in for the score line at game over: a mission's card tells how far
+    // each of its objectives got (MissionSet::progressLines).
+    static std::string summary(Kind kind, int score, int distance, int cashEarned, int cash, bool chinese,
+                               const std::string& missionProgress = "");
+    // The largest font size up to `size` at which `lines` lines fit a box `height` high.
+    static int fontForLines(int size, int lines, float height);
+
+private:
+    std::string missionProgress(bool chinese) const;
+    int baseFontSize_ = 0;  // the size the card was built with
 };

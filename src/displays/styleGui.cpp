@@ -14,6 +14,7 @@
 #include "platform/store/progress_store.h"
 #include "race/PlayerControl.h"
 #include "race/race_seat.h"
+#include "state/money.h"
 #include "state/object_names.h"
 #include "state/scene_names.h"
 #include "state/store_keys.h"
@@ -156,7 +157,7 @@ void styleGui::onGui() {
             return;
         }
         if (scoreOnce) {
-            PlayerControl::score += 1000;  // the final win's bonus, once per scene load
+            PlayerControl::score = kr::money::add(PlayerControl::score, 1000);  // the final win's bonus, once per scene load
             scoreOnce = false;
         }
         if (PlayerControl::score > PlayerControl::high) {

@@ -19,6 +19,7 @@
 #include "race/race_control_label.h"
 #include "race/score.h"
 #include "race/scoreOnAttack.h"
+#include "state/rumble.h"
 #include "state/run_kinds.h"
 #include "state/control_names.h"
 #include "state/object_names.h"
@@ -456,6 +457,7 @@ void endlessTallguyControl::die() {
 
 void endlessTallguyControl::knockDown() {
     kr::log::info("================挨打================");
+    kr::rumble::knockDown();
     setTrafficRunning(false);
     crash = true;
     setRivalsPlayerCrashed();
@@ -518,6 +520,7 @@ void endlessTallguyControl::shadow() { Rig::show(bikerShadow, true); }
 // ---- hurdle crash ----
 
 void endlessTallguyControl::hurdleCrash() {
+    kr::rumble::crash();
     boostbool = false;
     Rig::show(Biker, false);
     Rig::show(raceSound, false);

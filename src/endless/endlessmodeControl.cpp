@@ -23,6 +23,7 @@
 #include "state/run_states.h"
 #include "state/object_names.h"
 #include "state/store_keys.h"
+#include "state/rumble.h"
 
 namespace {
 using Rig = kr::RiderRig;
@@ -269,6 +270,7 @@ void endlessmodeControl::takeHit() {
 
 void endlessmodeControl::knockDown() {
     kr::log::info("================挨打================");
+    kr::rumble::knockDown();
     setTrafficRunning(false);
     crash = true;
     isFire = false;
@@ -330,6 +332,7 @@ void endlessmodeControl::die() {
 
 void endlessmodeControl::hurdleCrash() {
     kr::log::info("================被撞飞================");
+    kr::rumble::crash();
     boostbool = false;
     Rig::show(Biker, false);
     rig().pauseOwnAudio();

@@ -1,10 +1,13 @@
 #include "endless/endlessmodeGraphics.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 #include "displays/hideit.h"
+#include "endless/endlessTallguyControl.h"
 #include "endless/endless_seat.h"
+#include "endless/endlessmodeControl.h"
 #include "endless/trackEndless.h"
 #include "frontend/AdShow.h"
 #include "frontend/CompletePanel.h"
@@ -19,6 +22,7 @@
 #include "platform/math/mathf.h"
 #include "platform/store/progress_store.h"
 #include "race/boostercollision.h"
+#include "state/money.h"
 #include "state/object_names.h"
 #include "state/run_kinds.h"
 #include "state/scene_names.h"
@@ -27,13 +31,25 @@
 KR_REGISTER_CLASS(endlessmodeGraphics) {
     KR_FIELDS(ispaused, pausePos, gameMode, adCount, isClear, deltaTime, _lastframetime);
     KR_FIELDS(circle1, circle2, circle3, blank, timeBar, distBar, cashBar, checkpointBar, bip, pausePanel, overPanel,
-              completePanel, levels, started, death, counternew, distance, textTime, addOneTime, temp);
+              completePanel, levels, started, death, counternew, distance, textTime, addOneTime, temp, ridden);
     KR_ACTIONS(Resume, Restart, GoHome, gameoverstatus);
 }
 
 namespace {
 
 bool soundOff() { return kr::store().getInt(kr::keys::kSoundOff) != 0; }
+
+// How far the run's rider is from its start line, read off the object its controller is on.
+float riderFromStart() {
+    using kr::endless::Family;
+    const Family f = kr::endless::sceneFamily();
+    const float origin =
+        f == Family::Heavy ? endlessTallguyControl::kDistanceOrigin : endlessmodeControl::kDistanceOrigin;
+    for (kr::GameObject* go : kr::findAllWithTag(kr::tags::kPlayer))
+        if (const kr::Component* c = kr::endless::controllerOn(f, go))
+            return c->gameObject().transform().position().z + origin;
+    return 0.0f;
+}
 
 int fontFor(float w, float share) { return kr::mathf::roundToInt(w * share); }
 
@@ -82,6 +98,8 @@ void endlessmodeGraphics::start() {
 }
 
 void endlessmodeGraphics::frameStep() {
+    if (const kr::endless::Seat c = kr::endless::seat(); c.startGame && !c.isdead)
+        ridden = std::max(ridden, riderFromStart());
     // Esc or the pad's Start pauses a ride, as the pause button does; not while something
     // else holds the game (the skip offer and its video stop time themselves).
     if (gameMode == kr::runstate::kIdle && started && !death && kr::time::timeScale() > 0) {
@@ -123,6 +141,8 @@ void endlessmodeGraphics::onGui() {
         if (!soundOff()) soundLevel(0);
         if (bip) bip->setActive(false);
         if (completePanel) completePanel->ShowPanel();
+        // A cleared run is banked like a lost one (once): clearing never earns less.
+        creditCash();
     } else {
         gameMode = kIdle;
     }
@@ -132,9 +152,9 @@ void endlessmodeGraphics::creditCash() {
     const kr::endless::Seat c = kr::endless::seat();
     if (addOneTime) {
         // The whole score of the run becomes cash; after a resume only what was gained since.
-        temp = c.score - c.newScore;
+        temp = kr::money::subtract(c.score, c.newScore);
         c.newScore = c.score;
-        c.cash += temp;
+        c.cash = kr::money::add(c.cash, temp);
         addOneTime = false;
     }
     kr::ProgressStore& st = kr::store();

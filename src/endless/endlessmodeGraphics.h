@@ -48,6 +48,9 @@ public:
     std::string textTime;
     bool addOneTime = false;  // the run's score may still be credited
     int temp = 0;             // cash credited at the last game over
+    // Metres ridden this run, for the result cards: a time run's `distance` counts down
+    // to the next gate instead.
+    float ridden = 0;
     kr::Rect dpGrp;
     kr::Rect pausePosBtn;
 

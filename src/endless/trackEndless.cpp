@@ -97,7 +97,9 @@ void trackEndless::frameStep() {
     if (level == kr::runkind::kTime) {
         startTimer = riderStarted();
         distance = riderDistance();
-        if (startTimer) timer -= kr::time::deltaTime();
+        // A cleared run keeps the time it was cleared with: a clock still running would
+        // turn the level-complete card into a game over under the player's eyes.
+        if (startTimer && !cleared()) timer -= kr::time::deltaTime();
         if (timer >= 0 && timer <= 1 && playOnce) {
             playSound(timeupSound, false);
             playOnce = false;
@@ -238,7 +240,7 @@ void trackEndless::respawnGate(float offset, bool visible) {
 void trackEndless::popCheckpointText() {
     if (!scorePop || !player) return;
     kr::display::popUp(scorePop, checkpointText(checkPoints, LanguageManager::mLanguage == Language::Chinese),
-                       player->transform().position() + kr::Vec3(-5, 0, 17));
+                       player->transform().position() + kCheckpointTextOffset);
 }
 
 void trackEndless::setVisible(kr::GameObject& gate, bool visible) {
@@ -260,7 +262,11 @@ void trackEndless::playSound(const std::string& clipName, bool asClip) {
     source->playOneShot(clip);
     if (asClip) source->loop = false;
 }
-void trackEndless::setGameOver() { endlessmodeGraphics::gameMode = kr::runstate::kGameOver; }
+bool trackEndless::cleared() { return endlessmodeGraphics::gameMode == kr::runstate::kLevelComplete; }
+// A run that is cleared stays cleared: its one result card is the level-complete card.
+void trackEndless::setGameOver() {
+    if (!cleared()) endlessmodeGraphics::gameMode = kr::runstate::kGameOver;
+}
 void trackEndless::reportLost() { AdShow::AdLost(); }
 
 // ---- the scene's rider ----

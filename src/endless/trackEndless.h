@@ -56,6 +56,9 @@ public:
 
     // ---- rules, pure ----
     static constexpr kr::Vec3 kGateXY{2.46643f, -0.5104012f, 0.0f};
+    // Where "Checkpoint N cleared" floats, from the rider: ahead and to the left, and high
+    // enough that neither the road cuts its lower half nor a rival rides through it.
+    static constexpr kr::Vec3 kCheckpointTextOffset{-5.0f, 3.4f, 17.0f};
     static kr::Vec3 gatePosition(float endPoint, float offset);
     // Time added by a checkpoint; each returns the seconds added (0 when none).
     static float firstKindCheckpoint(float& timer, float& timerValue);
@@ -70,6 +73,7 @@ private:
     void setVisible(kr::GameObject& gate, bool visible);
     void playSound(const std::string& clip, bool asClip);
     void setGameOver();
+    static bool cleared();  // the run is on its level-complete card
     void reportLost();
     // The scene's rider controller: startGame, distance, triggerDistance.
     bool riderStarted() const;

@@ -1,5 +1,7 @@
 #include "frontend/MainMenuScript.h"
 
+#include <algorithm>
+
 #include "frontend/AdShow.h"
 #include "frontend/bikeSelection.h"
 #include "platform/audio/audio.h"
@@ -42,14 +44,32 @@ void setActive(const kr::Ref<kr::GameObject>& go, bool on) {
 
 }  // namespace
 
+kr::Rect MainMenuScript::soundButtonRect(float W, float H, bool pressed) {
+    const kr::Rect r{0.9f * W, 0.15f * H, 0.09f * W, 0.09f * W};
+    if (!pressed) return r;
+    // Held: it swells a tenth about its centre, still round and still in its corner.
+    const float grow = 0.05f * r.width;
+    return {r.x - grow, r.y - grow, r.width + 2 * grow, r.height + 2 * grow};
+}
+
+float MainMenuScript::quitButtonTop(float H, float buttonHeight) {
+    // The dialog's buttons sit at nine tenths down, but never closer than a fiftieth of the
+    // screen to its bottom edge: on wide screens their height, which follows the width,
+    // would take them past it.
+    return std::min(0.9f * H, H - 0.02f * H - buttonHeight);
+}
+
 void MainMenuScript::computeRects() {
     const float W = float(kr::engine().screen().width()), H = float(kr::engine().screen().height());
     laidOutW_ = kr::engine().screen().width();
     laidOutH_ = kr::engine().screen().height();
-    SoundBtn = {0.9f * W, 0.15f * H, 0.09f * W, 0.09f * W};
-    // Heights keep the button pictures' aspect ratios (251x74 and 234x70).
-    YesRec = {0.15f * W, 0.9f * H, 0.2f * W, 0.2f * W * 74.0f / 251.0f};
-    NoRec = {0.64f * W, 0.9f * H, 0.2f * W, 0.2f * W * 70.0f / 234.0f};
+    SoundBtn = soundButtonRect(W, H, false);
+    // Heights keep the button pictures' aspect ratios (251x74 and 234x70); both share the
+    // taller one's top.
+    const float yesH = 0.2f * W * 74.0f / 251.0f, noH = 0.2f * W * 70.0f / 234.0f;
+    const float top = quitButtonTop(H, std::max(yesH, noH));
+    YesRec = {0.15f * W, top, 0.2f * W, yesH};
+    NoRec = {0.64f * W, top, 0.2f * W, noH};
 }
 
 void MainMenuScript::applySoundState() {
@@ -99,21 +119,15 @@ void MainMenuScript::frameStep() {
         helpbool = false;
         mainSceen = true;
     }
-    if (laidOutW_ != kr::engine().screen().width() || laidOutH_ != kr::engine().screen().height()) {
-        const bool moved = touched_;
-        kr::Rect sound = SoundBtn;
-        computeRects();
-        if (moved) SoundBtn = sound;
-    }
+    if (laidOutW_ != kr::engine().screen().width() || laidOutH_ != kr::engine().screen().height()) computeRects();
     const float W = float(kr::engine().screen().width()), H = float(kr::engine().screen().height());
+    bool pressed = false;
     for (const kr::Touch& t : in.touches()) {
         if (t.ending()) continue;
-        kr::Vec2 p{t.position.x, H - t.position.y};
-        // From the first touch on, the switch sits at the left edge and grows while pressed.
-        touched_ = true;
-        if (SoundBtn.contains(p)) SoundBtn = {0, 0.57f * H, 0.22f * W, 0.22f * W * 79.0f / 336.0f};
-        else SoundBtn = {0, 0.58f * H, 0.2f * W, 0.2f * W * 79.0f / 336.0f};
+        const kr::Vec2 p{t.position.x, H - t.position.y};
+        pressed = pressed || soundButtonRect(W, H, false).contains(p);
     }
+    SoundBtn = soundButtonRect(W, H, pressed);
     showControls();
 }
 

@@ -58,10 +58,16 @@ public:
     void frameStep() override;
     void onGui() override;
 
+    // The round sound switch: in the top-right corner, swelling about its centre while a
+    // finger holds it (it neither moves nor loses its shape when the screen is touched).
+    static kr::Rect soundButtonRect(float W, float H, bool pressed);
+    // The top of the quit dialog's Yes and No for a screen H high, so that buttons
+    // `buttonHeight` high stay on it.
+    static float quitButtonTop(float H, float buttonHeight);
+
 private:
     void computeRects();
     void click();
     void showControls();
     int laidOutW_ = 0, laidOutH_ = 0;
-    bool touched_ = false;
 };

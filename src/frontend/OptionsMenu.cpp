@@ -10,7 +10,7 @@
 #include "platform/ui/ui_text.h"
 
 KR_REGISTER_CLASS(OptionsMenu) {
-    KR_ACTIONS(VolumeDown, VolumeUp, ToggleFullscreen, ToggleLanguage, ToggleFrameTimes, Open, Close);
+    KR_ACTIONS(VolumeDown, VolumeUp, ToggleFullscreen, ToggleLanguage, ToggleFrameTimes, ToggleRumble, Open, Close);
 }
 
 using kr::frontend::showText;
@@ -25,7 +25,7 @@ void OptionsMenu::VolumeDown() { changeVolume(-1); }
 void OptionsMenu::VolumeUp() { changeVolume(1); }
 
 void OptionsMenu::ToggleFullscreen() {
-    kr::settings::setFullscreen(!kr::engine().screen().wantsFullscreen());
+    kr::settings::toggleFullscreen();
     refresh();
 }
 
@@ -35,7 +35,12 @@ void OptionsMenu::ToggleLanguage() {
 }
 
 void OptionsMenu::ToggleFrameTimes() {
-    kr::settings::setFrameTimes(!kr::engine().screen().wantsFrameTimes());
+    kr::settings::toggleFrameTimes();
+    refresh();
+}
+
+void OptionsMenu::ToggleRumble() {
+    kr::settings::setRumble(!kr::settings::rumble());
     refresh();
 }
 
@@ -57,4 +62,6 @@ void OptionsMenu::refresh() {
     else showText(languageValue, "English", "English");
     if (kr::engine().screen().wantsFrameTimes()) showText(frameTimesValue, "On", "开");
     else showText(frameTimesValue, "Off", "关");
+    if (kr::settings::rumble()) showText(rumbleValue, "On", "开");
+    else showText(rumbleValue, "Off", "关");
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The options screen: master volume (its lowest step is the sound switch's "off"),
-// fullscreen or a window, the language, and the frame-time overlay. The buttons of the
+// fullscreen or a window, the language, the frame-time overlay and the pad's rumble. The buttons of the
 // page call the actions; the value labels follow the settings every frame.
 #include "platform/core/engine.h"
 
@@ -13,7 +13,7 @@ class OptionsMenu : public kr::Component {
     KR_COMPONENT(OptionsMenu)
 public:
     // ---- set in the scene ----
-    kr::Ref<kr::UiText> volumeValue, displayValue, languageValue, frameTimesValue;
+    kr::Ref<kr::UiText> volumeValue, displayValue, languageValue, frameTimesValue, rumbleValue;
     kr::Ref<MainMenuScript> menu;  // the main menu's sound switch follows the volume; may be null
 
     // ---- public actions ----
@@ -22,6 +22,7 @@ public:
     void ToggleFullscreen();
     void ToggleLanguage();
     void ToggleFrameTimes();
+    void ToggleRumble();
     void Open();   // shows the page (from a panel's Options button)
     void Close();  // hides it again
 

@@ -20,7 +20,7 @@ KR_REGISTER_CLASS(bikeSelection) {
               level3, level4, level5, level6, loadingbar, levelname, cash, price);
     KR_CALLS(ActivateScene);
     KR_ACTIONS(GoGameMode, BackGameMode, BackHome, GoTimeMode, EndlessMode, ObjectiveMode, BackObjectiveMode,
-               ActivateScene, KnockoutMode, RiderNext, RiderBack, BikeNext, BikeBack, ChooseLevel);
+               ActivateScene, KnockoutMode, RiderNext, RiderBack, BikeNext, BikeBack, ChooseLevel, SwitchBike);
 }
 
 namespace {
@@ -62,6 +62,8 @@ bikeSelection::BikeClass bikeSelection::classOf(int model) {
         default: return BikeClass::None;
     }
 }
+
+int bikeSelection::switchedModel(int model) { return classOf(model) == BikeClass::Light ? 2 : 1; }
 
 bikeSelection::ArrowMove bikeSelection::riderNextMove(int p) {
     if (p == 9) return {10, 2};
@@ -242,6 +244,16 @@ void bikeSelection::RiderNext() { arrow(true, riderNextMove, skinCount); }
 void bikeSelection::RiderBack() { arrow(true, riderBackMove, skinCount); }
 void bikeSelection::BikeNext() { arrow(false, bikeNextMove, bikeskinCount); }
 void bikeSelection::BikeBack() { arrow(false, bikeBackMove, bikeskinCount); }
+
+// The other class on the turntable, painted from its own keys; its arrows start again
+// at 1, as on entering the garage. Only the skin page offers it, and not once a run loads.
+void bikeSelection::SwitchBike() {
+    if (GameMode || objectiveMode || !buttonclicked || async) return;
+    click();
+    bikeCount = switchedModel(bikeCount);
+    skinCount = bikeskinCount = 1;
+    paintShowcase();
+}
 
 void bikeSelection::GoGameMode() {
     click();

@@ -57,10 +57,14 @@ public:
     void BikeNext();
     void BikeBack();
     void ChooseLevel(int n);  // objective level 1 to 6
+    void SwitchBike();        // the turntable's other class: light model 1 <-> heavy model 2
 
     // ---- rules ----
     enum class BikeClass { None, Light, Heavy };
     static BikeClass classOf(int model);
+    // The model the class switch shows next: the heavy model 2 after any light model, the
+    // light model 1 after anything else.
+    static int switchedModel(int model);
     // An arrow press: the arrow's new position and the skin number it stores (0: none).
     struct ArrowMove {
         int position;

@@ -3,7 +3,7 @@
 #include "frontend/bikeSelection.h"
 
 KR_REGISTER_CLASS(garagePages) {
-    KR_FIELDS(garage, skinPage, modePage, objectivePage, briefing, knockoutLock);
+    KR_FIELDS(garage, skinPage, modePage, objectivePage, briefing, knockoutLock, toHeavyLabel, toLightLabel);
 }
 
 namespace {
@@ -27,4 +27,7 @@ void garagePages::follow() {
         show(briefings[static_cast<size_t>(n - 1)], chosen == n);
     }
     show(knockoutLock, !bikeSelection::knockoutOpen());
+    const bool heavyShown = bikeSelection::classOf(bikeSelection::bikeCount) == bikeSelection::BikeClass::Heavy;
+    show(toHeavyLabel, !heavyShown);
+    show(toLightLabel, heavyShown);
 }

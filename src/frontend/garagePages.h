@@ -17,6 +17,7 @@ public:
     std::array<kr::Ref<kr::GameObject>, 6> levelLocks;  // cover over level n's button (level 1 has none)
     std::array<kr::Ref<kr::GameObject>, 6> briefings;   // level n's mission text on the briefing
     kr::Ref<kr::GameObject> knockoutLock;
+    kr::Ref<kr::GameObject> toHeavyLabel, toLightLabel;  // the class switch names the other bike
 
     void start() override { follow(); }
     void lateFrameStep() override { follow(); }

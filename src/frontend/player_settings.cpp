@@ -5,6 +5,8 @@
 #include "frontend/LanguageManager.h"
 #include "platform/audio/audio.h"
 #include "platform/core/log.h"
+#include "platform/input/input.h"
+#include "platform/input/key_bindings.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/store/progress_store.h"
 #include "state/store_keys.h"
@@ -66,6 +68,7 @@ bool fullscreen() { return store().getInt(keys::kFullscreen) != 0; }
 void setFullscreen(bool on) {
     store().setInt(keys::kFullscreen, on ? 1 : 0);
     engine().screen().setWantsFullscreen(on);
+    engine().screen().setDisplayFromCommandLine(false);  // the player's own choice from now on
 }
 
 bool frameTimes() { return store().getInt(keys::kFrameTimes) != 0; }
@@ -75,6 +78,29 @@ void setFrameTimes(bool on) {
     engine().screen().setWantsFrameTimes(on);
 }
 
+bool rumble() { return store().getInt(keys::kRumbleOff) == 0; }
+
+void setRumble(bool on) {
+    store().setInt(keys::kRumbleOff, on ? 0 : 1);
+    if (Input* in = engine().findModule<Input>()) in->setRumbleEnabled(on);
+}
+
+void toggleFullscreen() {
+    bool on = !engine().screen().wantsFullscreen();
+    if (engine().findModule<ProgressStore>()) {
+        setFullscreen(on);
+    } else {
+        engine().screen().setWantsFullscreen(on);
+        engine().screen().setDisplayFromCommandLine(false);
+    }
+}
+
+void toggleFrameTimes() {
+    bool on = !engine().screen().wantsFrameTimes();
+    if (engine().findModule<ProgressStore>()) setFrameTimes(on);
+    else engine().screen().setWantsFrameTimes(on);
+}
+
 void applyStored() {
     applyVolume();
     Language l = language();
@@ -82,12 +108,15 @@ void applyStored() {
         LanguageManager::mLanguage = l;
         LanguageManager::relabelScene(l);
     }
-    // Only a stored choice: a window opened fullscreen from the command line stays so.
-    if (store().hasKey(keys::kFullscreen)) engine().screen().setWantsFullscreen(fullscreen());
+    // Only a stored choice, and not over --fullscreen: that holds for the run until F11.
+    if (store().hasKey(keys::kFullscreen) && !engine().screen().displayFromCommandLine())
+        engine().screen().setWantsFullscreen(fullscreen());
     if (store().hasKey(keys::kFrameTimes)) engine().screen().setWantsFrameTimes(frameTimes());
+    if (Input* in = engine().findModule<Input>()) in->setRumbleEnabled(rumble());
 }
 
 void applyAtEverySceneStart(Engine& e) {
+    if (KeyBindings* b = e.findModule<KeyBindings>()) b->setWindowCommands(toggleFullscreen, toggleFrameTimes);
     e.scenes().onLoaded([&e](const std::string&) {
         if (e.findModule<ProgressStore>()) applyStored();
     });

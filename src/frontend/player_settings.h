@@ -30,15 +30,25 @@ void setFullscreen(bool on);
 bool frameTimes();
 void setFrameTimes(bool on);
 
-// The master volume, the stored language (over the device's), the display mode and the
-// overlay ("SoundOff" is the audio model's own mute rule, state/sound_switch.h). Safe to
+// The pads' rumble on knock-downs and crashes (on unless switched off).
+bool rumble();
+void setRumble(bool on);
+
+// The other choice of each, stored (Options screen buttons, F11 and F3); without a progress
+// store only the screen's request flips.
+void toggleFullscreen();
+void toggleFrameTimes();
+
+// The master volume, the stored language (over the device's), the display mode, the
+// overlay, the rumble ("SoundOff" is the audio model's own mute rule, state/sound_switch.h). Safe to
 // call again.
 void applyStored();
 
 // From now on every scene the engine loads starts with applyStored(), before its first
 // frame: a scene started straight from the command line or a scenario file honours the
 // options exactly as one reached through the menus. An engine without a progress store
-// has nothing stored to apply.
+// has nothing stored to apply. The window hotkeys store what they choose too, so a load
+// never undoes them.
 void applyAtEverySceneStart(Engine& e);
 
 }  // namespace kr::settings

@@ -23,6 +23,7 @@
 #include "state/scene_names.h"
 #include "state/store_keys.h"
 #include "world/MotorCamera.h"
+#include "state/rumble.h"
 
 namespace {
 using Rig = kr::RiderRig;
@@ -246,6 +247,7 @@ void PlayerControl::fixedStep() {
         }
     }
     pendingTaps_.clear();  // this step had its chance at them
+    pendingLift_ = false;
 }
 
 // Every finger down on an area holds it, whatever the other fingers do: one thumb brakes
@@ -253,12 +255,12 @@ void PlayerControl::fixedStep() {
 // holds, and takes back no blow that another finger asked for.
 void PlayerControl::handleTouches() {
     const kr::Input* in = kr::engine().findModule<kr::Input>();
-    if (!in || (in->touchCount() == 0 && pendingTaps_.empty())) return;
+    if (!in || (in->touchCount() == 0 && pendingTaps_.empty() && !pendingLift_)) return;
     const float H = static_cast<float>(kr::engine().screen().height());
     // The areas as this step found them: one finger's press must not move the area
     // another finger is tested against.
     const kr::state::ScreenRect punchArea = leftPunchRect, kickArea = leftAttackRect;
-    bool lifted = false, brake = false, punchHeld = false, stuntHeld = false, kickHeld = false, boostHeld = false;
+    bool lifted = pendingLift_, brake = false, punchHeld = false, stuntHeld = false, kickHeld = false, boostHeld = false;
     for (const kr::Touch& t : in->touches()) {
         if (t.ending()) {
             lifted = true;
@@ -382,14 +384,19 @@ void PlayerControl::stashTaps() {
     // A tap on a pause or result screen is not meant for the ride.
     if (styleGui::gameMode != kr::runstate::kIdle) {
         pendingTaps_.clear();
+        pendingLift_ = false;
         return;
     }
     if (kr::engine().lastPhysicsSteps() > 0) return;  // a step this frame saw the touches already
     const kr::Input* in = kr::engine().findModule<kr::Input>();
     if (!in) return;
     const float H = static_cast<float>(kr::engine().screen().height());
-    for (const kr::Touch& t : in->touches())
+    for (const kr::Touch& t : in->touches()) {
         if (t.phase == kr::TouchPhase::Began) pendingTaps_.push_back({t.position.x, H - t.position.y});
+        // A lift no step saw would leave the brake held: the bike would back up until
+        // some other finger happened to lift.
+        if (t.ending()) pendingLift_ = true;
+    }
 }
 
 void PlayerControl::frameStep() {
@@ -511,6 +518,7 @@ void PlayerControl::onContactEnd(const kr::Collision& c) {
 }
 
 void PlayerControl::crashSequence() {
+    if (!crash) kr::rumble::knockDown();
     crash = true;
     resizeBackPoint(-0.2f, 0.76f);
     boostbool = false;

@@ -150,5 +150,6 @@ private:
     // GUI points of touches that began in a frame that ran no physics step: the next step
     // sees them as down, so a tap that ends before any step still asks for its blow.
     std::vector<kr::Vec2> pendingTaps_;
+    bool pendingLift_ = false;  // a finger lifted on a frame no physics step saw
 };
 

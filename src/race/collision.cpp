@@ -11,6 +11,7 @@
 #include "race/tallguyControls.h"
 #include "state/object_names.h"
 #include "state/run_states.h"
+#include "state/rumble.h"
 
 KR_REGISTER_CLASS(collision) {
     KR_FIELDS(player, playerRoot, eventPoint, backHit, raceobj, myPosition, deathSound, death, race, groundHit,
@@ -105,6 +106,7 @@ void collision::deathSequence() {
 void collision::onContactBegin(const kr::Collision& c) {
     if (!c.gameObject || c.gameObject->tag() != kr::tags::kHurdle) return;
     if (!tallguyControls::startGame || tallguyControls::lapCompletebool || tallguyControls::isdead) return;
+    if (!crashedBike) kr::rumble::crash();
     crashedBike = true;
 }
 

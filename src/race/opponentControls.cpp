@@ -28,11 +28,6 @@ const kr::Vec3 kRight{1, 0, 0};
 const kr::Vec3 kLeft{-1, 0, 0};
 const kr::Vec3 kAhead{0, 0, 1};
 
-bool cast(kr::Vec3 from, kr::Vec3 dir, float length, kr::RaycastHit& hit) {
-    kr::PhysicsWorld* ph = kr::findPhysics();
-    return ph && ph->raycast(from, dir, hit, length) && hit.gameObject;
-}
-
 bool tagged(const kr::RaycastHit& h, const char* tag) { return h.gameObject && h.gameObject->tag() == tag; }
 bool tagHas(const kr::RaycastHit& h, const char* part) {
     return h.gameObject && h.gameObject->tag().find(part) != std::string::npos;
@@ -278,6 +273,11 @@ void opponentControls::complete() {
 }
 
 // ---- helpers ----
+
+bool opponentControls::cast(kr::Vec3 from, kr::Vec3 way, float length, kr::RaycastHit& hit) const {
+    kr::PhysicsWorld* ph = kr::findPhysics();
+    return ph && ph->raycast(from, way, hit, length, sightLayers) && hit.gameObject;
+}
 
 kr::Rigidbody* opponentControls::ownBody() const { return gameObject().getComponent<kr::Rigidbody>(); }
 kr::Rigidbody* opponentControls::opponentBody() const {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/core/engine.h"
+#include "platform/physics/physics_types.h"
 
 namespace kr {
 class Rigidbody;
@@ -42,6 +43,10 @@ public:
     kr::Quat qBack = kr::Quat::euler(0, 182.1075f, 0);
     int level = 0;
     bool playerpos = false;
+    // Scene tuning: the layers the rival's rays see. The race leaves the player's probes
+    // out, or a rival would take an armed fist beside it for the rider and be striking
+    // (and so unhittable) whenever a blow came its way.
+    uint32_t sightLayers = kr::kDefaultRaycastLayers;
 
     void start() override;
     void fixedStep() override;
@@ -77,6 +82,7 @@ private:
     void avoid();
     void lookFarAhead();
     void strikeSide(float side);
+    bool cast(kr::Vec3 from, kr::Vec3 way, float length, kr::RaycastHit& hit) const;
     bool riderCrashed() const;
     bool playerDown() const;  // dead, dying or crashed
 };

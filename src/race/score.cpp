@@ -9,6 +9,7 @@
 #include "platform/physics/collider.h"
 #include "race/opponentControl.h"
 #include "race/race_seat.h"
+#include "state/money.h"
 #include "state/object_names.h"
 #include "state/scene_names.h"
 
@@ -54,7 +55,7 @@ void score::onContactBegin(const kr::Collision& c) {
         if (!s.attacking()) return;
         if (s.hitBonus) {
             blowSound();
-            s.score += kRaceHit;
+            s.score = kr::money::add(s.score, kRaceHit);
             s.hitBonus = false;
         }
         // Armed or not: the rival touched last is the one looked at.
@@ -94,7 +95,7 @@ void score::frameStep() {
     if (opponentCrashedonce) {
         const kr::race::Seat race = kr::race::seat(kr::race::Family::Heavy);
         if (sc::activeIs(sc::kHeavyBikeEnvoirment) && race.scoreOnce) {
-            race.score += kRaceKnockDown;
+            race.score = kr::money::add(race.score, kRaceKnockDown);
             race.scoreOnce = false;
         } else if (endlessLevel()) {
             const kr::endless::Seat s = kr::endless::seat();

@@ -10,6 +10,7 @@
 #include "platform/store/progress_store.h"
 #include "race/race_seat.h"
 #include "race/opponentControls.h"
+#include "state/money.h"
 #include "state/object_names.h"
 #include "state/scene_names.h"
 #include "state/store_keys.h"
@@ -55,7 +56,7 @@ void scoreOnAttack::onContactBegin(const kr::Collision& c) {
         if (!light.attacking()) return;
         if (light.hitBonus) {
             blowSound();
-            light.score += kRaceHit;
+            light.score = kr::money::add(light.score, kRaceHit);
             light.hitBonus = false;
         }
         oppo = c.gameObject;
@@ -93,7 +94,7 @@ void scoreOnAttack::frameStep() {
         if (raceLevel()) {
             const kr::race::Seat light = kr::race::seat(kr::race::Family::Light);
             if (light.scoreOnce) {
-                light.score += kKnockDownBonus;
+                light.score = kr::money::add(light.score, kKnockDownBonus);
                 light.scoreOnce = false;
             }
         } else if (endlessLevel()) {

@@ -150,14 +150,17 @@ bool tallguyboost::buttonShown() const {
 void tallguyboost::onGui() {
     kr::Gui& g = kr::gui();
     const bool shown = buttonShown();
+    // In the race the boost key holds the button as a thumb would; in "heavybikeGame" the
+    // meter never fills, so the button is only shown there.
+    const bool live = shown && inRace();
     if (g.event() == kr::GuiEvent::Layout) {
         if (kr::Input* in = kr::engine().findModule<kr::Input>()) {
-            if (shown) in->registerControl(kr::scenes::kBoostButton, boostRect, this);
-            else if (in->controlRect(kr::scenes::kBoostButton)) in->unregisterControl(kr::scenes::kBoostButton);
+            if (live) in->registerControl(kr::scenes::kBoostButton, boostRect, this);
+            else if (inRace() && in->controlRect(kr::scenes::kBoostButton)) in->unregisterControl(kr::scenes::kBoostButton);
         }
     }
     if (!shown) return;
     g.setDepth(0);
     g.button(boostRect, "", booststyle);
-    kr::race::drawControlLabel(g, boostRect, kr::scenes::kBoostButton);
+    if (live) kr::race::drawControlLabel(g, boostRect, kr::scenes::kBoostButton);
 }

@@ -1,5 +1,6 @@
 #include "scenes/catalogue.h"
 
+#include "displays/StoreNotice.h"
 #include "frontend/player_settings.h"
 #include "platform/core/engine.h"
 #include "scenes/endless_scenes.h"
@@ -40,6 +41,7 @@ void installSceneCatalogue(Engine& engine) {
     // Here, so that every way into a scene (the menus, --scene, a scenario, a test) starts it
     // with the player's stored options.
     settings::applyAtEverySceneStart(engine);
+    StoreNotice::installOn(engine);  // a game that cannot save says so in every scene
 }
 
 }  // namespace kr::scenes

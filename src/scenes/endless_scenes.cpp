@@ -82,8 +82,9 @@ void anchors(World& w, EndlessRiderScene& scene, const PlayerBikeRig& bike) {
     GameObject* right = w.create("rightTarget");
     right->transform().setPosition({kRiderStartX + 1.5f, 0, kRiderStartZ});
     for (GameObject* a : {left, right}) wire(*a->addComponent<targetMove>(), bike);
+    // One lane to the road's left of the rider, whichever way the rider's root is turned.
     GameObject* home = w.create("leftTargetHome", bike.root.get());
-    home->transform().setLocalPosition({-1.5f, 0, 0});
+    home->transform().setLocalPosition(bike.root->transform().rotation().inverse() * Vec3{-1.5f, 0, 0});
     scene.leftTarget = left;
     scene.rightTarget = right;
 }
@@ -175,6 +176,7 @@ void wireLightRider(World& w, const PlayerBikeRig& bike, EndlessRiderScene& scen
     buildGunTemplates(w, scene, false);
     scene.skipPanel = buildSkipPanel(w, bike.bike->name());
     wire(*bike.bike->getComponent<endlessmodeControl>(), bike, scene);
+    wire(*bike.root->getComponent<playerTranslate>(), bike);
     addWeapon(w, *bike.pistol, {scene.camera, bike.bike});
     addWeapon(w, *bike.pistol2, {scene.camera, bike.bike}, true);
     for (const auto& probe : {bike.punchProbe, bike.kickProbe}) wire(*probe->getComponent<scoreOnAttack>(), bike, scene.scorePop);
@@ -185,7 +187,7 @@ GamePanel* lightControls(World& w, const PlayerBikeRig& bike) {
 }
 
 const EndlessRiderKit& lightKit() {
-    static const EndlessRiderKit kit{buildPlayerBike, sceneLook, mainCamera, wireLightRider, lightControls};
+    static const EndlessRiderKit kit{buildPlayerBike, sceneLook, mainCamera, wireLightRider, lightControls, nullptr};
     return kit;
 }
 
@@ -219,10 +221,10 @@ void buildEndlessScene(Engine& e, bool objective, const EndlessRiderKit& kit) {
     anchors(w, scene, bike);
     scene.scorePop = scorePopTemplate(w);
     kit.wireRider(w, bike, scene);
-    wire(*bike.root->getComponent<playerTranslate>(), bike);
     rivals(w, bike, scene, boostEndMarker(w, bike));
 
     EndlessRoad road = buildEndlessRoad(w);
+    if (kit.road) kit.road(road);
     wire(*bike.bike->getComponent<trackEndless>(), bike, road, scene.scorePop);
 
     // ---- traffic ----

@@ -13,6 +13,7 @@
 #include "scenes/assets/garage_textures.h"
 #include "scenes/assets/skin_textures.h"
 #include "scenes/prefabs/garage_panels.h"
+#include "scenes/prefabs/garage_showcase.h"
 #include "scenes/prefabs/garage_stand.h"
 #include "scenes/wiring/bikeSelection_wiring.h"
 #include "state/object_names.h"
@@ -34,7 +35,7 @@ void look(World& w) {
     sun->addComponent<Light>()->intensity = 1.05f;
 }
 
-void camera(World& w) {
+GameObject* camera(World& w) {
     GameObject* cam = w.create(kr::names::kMainCamera);
     cam->setTag(kr::tags::kMainCamera);
     auto* c = cam->addComponent<Camera>();
@@ -44,6 +45,7 @@ void camera(World& w) {
     // between the bike arrows.
     cam->transform().setPosition({0, 2.2f, -7.6f});
     cam->transform().lookAt({0, 0.9f, 0});
+    return cam;
 }
 
 // The garage's own source: the tune, looping; bikeSelection plays or pauses it as the
@@ -66,9 +68,10 @@ void buildGarage(Engine& e) {
     textures::registerGarageTextures(resources());
     textures::registerSkinTextures(resources());
     look(w);
-    camera(w);
+    GameObject* cam = camera(w);
 
     GarageStandRig stand = buildGarageStand(w);
+    buildGarageShowcase(w, stand, *cam);
     GameObject* tune = music(w);
     GameObject* garageObject = w.create(kGarageObject);
     auto* garage = garageObject->addComponent<bikeSelection>();

@@ -16,6 +16,7 @@
 #include "race/boostControl.h"
 #include "race/controlsofPlayer.h"
 #include "race/opponentControls.h"
+#include "race/scoreOnAttack.h"
 #include "scenes/assets/endless_sounds.h"
 #include "scenes/assets/endless_textures.h"
 #include "scenes/assets/skin_textures.h"
@@ -24,20 +25,25 @@
 #include "scenes/assets/race_textures.h"
 #include "scenes/placeholder_scene.h"
 #include "scenes/prefabs/race_bike.h"
+#include "scenes/prefabs/race_position_number.h"
 #include "scenes/prefabs/race_layout.h"
 #include "scenes/prefabs/race_result_panels.h"
 #include "scenes/prefabs/race_rival.h"
 #include "scenes/prefabs/race_track.h"
 #include "scenes/prefabs/race_wrecks.h"
+#include "scenes/wiring/MotorAnimation_wiring.h"
 #include "scenes/wiring/ObjectController_wiring.h"
 #include "scenes/wiring/PlayerControl_wiring.h"
 #include "scenes/wiring/boostControl_wiring.h"
 #include "scenes/wiring/handleArrow_wiring.h"
 #include "scenes/wiring/opponentControls_wiring.h"
+#include "scenes/wiring/positionss_wiring.h"
+#include "scenes/wiring/scoreOnAttack_wiring.h"
 #include "scenes/wiring/styleGui_wiring.h"
 #include "scenes/wiring/trackInstantiation_wiring.h"
 #include "state/object_names.h"
 #include "state/store_keys.h"
+#include "world/MotorAnimation.h"
 #include "world/MotorCamera.h"
 #include "world/ObjectController.h"
 #include "world/trackInstantiation.h"
@@ -112,6 +118,8 @@ void build(Engine& e, const RaceLook& look, bool newEnv) {
         ph->setLayerCollision(kRaceRiderLayer, kRaceProbeLayer, false);
         ph->setLayerCollision(kTailLayer, kRaceProbeLayer, false);
         ph->setLayerCollision(kTailLayer, kFinishLayer, false);
+        ph->setLayerCollision(kRivalTailLayer, kRaceProbeLayer, false);
+        ph->setLayerCollision(kRivalTailLayer, kFinishLayer, false);
     }
     if (Audio* a = findAudio()) {
         sounds::registerEndlessSounds(*a);
@@ -133,6 +141,8 @@ void build(Engine& e, const RaceLook& look, bool newEnv) {
     RaceBikeRig bike = buildRaceBike(w, {kStartLane, kRideHeight, 0});
     wire(*bike.bike->getComponent<PlayerControl>(), bike);
     wire(*bike.bike->getComponent<controlsofPlayer>(), bike);
+    for (const auto& probe : {bike.punchProbe, bike.kickProbe}) wire(*probe->getComponent<scoreOnAttack>(), bike);
+    wire(*bike.bike->getComponent<MotorAnimation>(), bike);
     if (newEnv) {
         // The rider leans, not the body: a rolled body would tip the sideways steps off level.
         bike.bike->addComponent<turn>()->player = bike.rider;
@@ -143,6 +153,11 @@ void build(Engine& e, const RaceLook& look, bool newEnv) {
     // Round r races 6 - r rivals: bike1 always, bike5 only in round 1 (as the race
     // position counts them); the others stay in the scene, inactive.
     wire(*builder->addComponent<ObjectController>(), field);
+    // The round's riders each carry their race position overhead while the race runs.
+    std::vector<Ref<GameObject>> riders{bike.bike};
+    for (int k = 0; k < ObjectController::rivalsInRound(round); ++k) riders.push_back(field[static_cast<size_t>(k)].rival);
+    for (const auto& r : riders) buildPositionNumber(w, r.get());
+    wirePositionNumbers(riders, bike.bike);
     mainCamera(w, bike);
 
     GameObject* countdown = w.create("arrow");

@@ -23,6 +23,12 @@ inline constexpr const char* kTimeGate = "TimeFinishTimeMode(Clone)";  // the st
 inline constexpr const char* kFlyoverStart = "flyoverStart";
 inline constexpr const char* kFlyoverEnd = "flyoverend";
 inline constexpr const char* kEventPoint = "eventPoint";        // a rider's probe origin: never scores
+inline constexpr const char* kStoreNotice = "StoreNotice";     // the "not saving" strip of a game that cannot save
+// The menu showcase: its carriers are told apart by name (mirroring, sounds, shadows).
+inline constexpr const char* kShowcaseBike1 = "bike1";
+inline constexpr const char* kShowcaseBike2 = "bike2";
+inline constexpr const char* kShowcaseBike3 = "bike3";
+inline constexpr const char* kBackgroundTrigger = "Trigger3";  // the garage road places a background as it leaves
 
 }  // namespace kr::names
 

@@ -36,6 +36,7 @@ inline constexpr const char* kMasterVolume = "MasterVolume";  // percent, 10..10
 inline constexpr const char* kLanguage = "Language";          // "en" or "zh"; empty: the device's
 inline constexpr const char* kFullscreen = "Fullscreen";      // 1 = fullscreen, 0 = a window
 inline constexpr const char* kFrameTimes = "FrameTimes";      // 1 = the frame-time overlay shown
+inline constexpr const char* kRumbleOff = "RumbleOff";        // 1 = pads do not rumble (never set: they do)
 
 // The only values the unlock flags and "FirstTime" ever hold.
 inline constexpr const char* kTrue = "True";
@@ -46,7 +47,7 @@ struct KeyInfo {
     KeyKind kind;
 };
 
-inline constexpr std::array<KeyInfo, 27> kAll = {{
+inline constexpr std::array<KeyInfo, 28> kAll = {{
     {kSoundOff, KeyKind::Int},         {kCash, KeyKind::Int},
     {kHigh, KeyKind::Int},             {kScore, KeyKind::Int},
     {kCashDifference, KeyKind::Int},   {kKnockOutLevel, KeyKind::Int},
@@ -60,7 +61,7 @@ inline constexpr std::array<KeyInfo, 27> kAll = {{
     {kHeavybikerslim, KeyKind::Int},   {kBikeMesh, KeyKind::String},
     {kBikerMesh, KeyKind::String},     {kMasterVolume, KeyKind::Int},
     {kLanguage, KeyKind::String},      {kFullscreen, KeyKind::Int},
-    {kFrameTimes, KeyKind::Int},
+    {kFrameTimes, KeyKind::Int},       {kRumbleOff, KeyKind::Int},
 }};
 
 // Null for a name that is not one of the game's keys.

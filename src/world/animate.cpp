@@ -1,5 +1,5 @@
 #include "world/animate.h"
 
 KR_REGISTER_CLASS(animate) {
-    KR_FIELDS(startAnimation);
+    KR_SHOWCASE_LOOP_CLASS_TABLE();
 }

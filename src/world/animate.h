@@ -1,8 +1,9 @@
 #pragma once
-// The garage showcase rider loop (punch, drive, stunt, kick).
-#include "platform/core/engine.h"
+// The garage showcase rider loop (punch, drive, one-wheel, kick, stunt), restarted by the
+// garage through the shared start flag; each step cancels the one before.
+#include "world/showcase_loop.h"
 
-class animate : public kr::Component {
+class animate : public ShowcaseLoop<animate, true> {
     KR_COMPONENT(animate)
 public:
     // ---- class-wide: these are the start-of-program values the global reset restores ----

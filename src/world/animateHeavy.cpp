@@ -1,5 +1,5 @@
 #include "world/animateHeavy.h"
 
 KR_REGISTER_CLASS(animateHeavy) {
-    KR_FIELDS(startAnimation);
+    KR_SHOWCASE_LOOP_CLASS_TABLE();
 }

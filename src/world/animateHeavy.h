@@ -1,8 +1,9 @@
 #pragma once
-// The heavy-bike showcase rider loop.
-#include "platform/core/engine.h"
+// The heavy-bike showcase rider loop: animate's loop on its own start flag, without the
+// cancellations.
+#include "world/showcase_loop.h"
 
-class animateHeavy : public kr::Component {
+class animateHeavy : public ShowcaseLoop<animateHeavy, false> {
     KR_COMPONENT(animateHeavy)
 public:
     // ---- class-wide: these are the start-of-program values the global reset restores ----

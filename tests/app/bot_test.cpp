@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/bot/autoplay.h"
+#include "app/bot/bot.h"
 #include "app/game_setup.h"
 #include "platform/core/log.h"
 
@@ -29,17 +31,22 @@ struct Session {
     std::vector<std::string> lines;  // without the machine's speed
 };
 
-Session play(uint64_t seed, double seconds, int runs) {
+// `ridden`, when given, receives where the rider's bike stood when the session ended.
+Session play(uint64_t seed, double seconds, int runs, const std::string& scene = "endlessMode", int level = 0,
+             Vec3* ridden = nullptr) {
     log::setQuiet(true);
     app::GameSetup setup;
     setup.seed = seed;
     auto engine = app::makeGame(setup);
     app::bot::AutoplaySettings s;
+    s.scene = scene;
+    s.level = level;
     s.seed = seed;
     s.seconds = seconds;
     s.runs = runs;
     Session out;
     out.outcome = app::bot::autoplay(*engine, s);
+    if (GameObject* bike = ridden ? app::bot::riderObject(*engine) : nullptr) *ridden = bike->transform().position();
     for (const RunRecord& r : out.outcome.runs) out.lines.push_back(app::bot::jsonLine(r, false));
     out.lines.push_back(app::bot::summaryLine(out.outcome.totals, false));
     log::setQuiet(false);
@@ -50,6 +57,38 @@ std::string joined(const std::vector<std::string>& lines) {
     std::string all;
     for (const std::string& l : lines) all += l + "\n";
     return all;
+}
+
+// A knockout session: a round won goes on to the next round from the lap-clear card, a
+// round lost back to round 1 from the game-over card; each race a line with its round and
+// place.
+TEST(Bot, RacesRoundAfterRoundFromTheResultCards) {
+    for (const char* scene : {"scene", "sceneNewEnv"}) {
+        SCOPED_TRACE(scene);
+        Session a = play(1, 200, 2, scene, 1);
+        ASSERT_TRUE(a.outcome.error.empty()) << a.outcome.error;
+        ASSERT_EQ(a.outcome.runs.size(), 2u);
+        int expectRound = 1, won = 0;
+        for (const RunRecord& r : a.outcome.runs) {
+            EXPECT_EQ(r.mode, "race");
+            EXPECT_EQ(r.round, expectRound);
+            ASSERT_TRUE(r.end == "won" || r.end == "lost" || r.end == "death") << r.end;
+            if (r.end != "death") {
+                EXPECT_GE(r.place, 1);
+                EXPECT_LE(r.place, 7 - r.round);
+                EXPECT_EQ(r.end == "won", r.place < 7 - r.round) << "won: ahead of somebody";
+            }
+            if (r.end == "won") ++won;
+            EXPECT_GT(r.blowsLanded, 0) << "it fights";
+            expectRound = r.end == "won" ? r.round + 1 : 1;
+        }
+        EXPECT_GE(won, 1);
+        const std::string line = app::bot::jsonLine(a.outcome.runs.front(), false);
+        EXPECT_NE(line.find("\"round\":1,\"place\":"), std::string::npos) << line;
+        if (std::string(scene) == "sceneNewEnv") {
+            EXPECT_EQ(joined(a.lines), joined(play(1, 200, 2, scene, 1).lines)) << "the same seed races the same";
+        }
+    }
 }
 
 TEST(Bot, SameSeedPlaysTheSameRunsAndAnotherSeedOthers) {
@@ -134,11 +173,31 @@ TEST(Bot, LongSessionKeepsOnlyTheLatestRecordsYetTotalsEveryRun) {
 TEST(Bot, SceneTheBotCannotRideIsRefusedByName) {
     auto engine = app::makeGame(app::GameSetup{});
     app::bot::AutoplaySettings s;
-    s.scene = "heavybikeGame";
+    s.scene = "bikeSelectLevel 2";
     app::bot::AutoplayOutcome o = app::bot::autoplay(*engine, s);
     EXPECT_TRUE(o.runs.empty());
-    EXPECT_NE(o.error.find("heavybikeGame"), std::string::npos) << o.error;
+    EXPECT_NE(o.error.find("bikeSelectLevel 2"), std::string::npos) << o.error;
     EXPECT_NE(o.error.find("endlessMode"), std::string::npos) << o.error;
+    EXPECT_NE(o.error.find("heavybikeGame"), std::string::npos) << o.error;
+}
+
+TEST(Bot, RidesTheHeavyBikesEndlessScenesSteeringByTilt) {
+    for (const char* scene : {"heavybikeGame", "heavybikeGameNew"}) {
+        SCOPED_TRACE(scene);
+        Vec3 at;
+        Session a = play(4, 12, 1, scene, 0, &at), b = play(4, 12, 1, scene);
+        ASSERT_TRUE(a.outcome.error.empty()) << a.outcome.error;
+        ASSERT_EQ(a.outcome.runs.size(), 1u);
+        const RunRecord& r = a.outcome.runs[0];
+        EXPECT_EQ(r.scene, scene);
+        EXPECT_EQ(r.mode, std::string(scene) == "heavybikeGame" ? "endless" : "knockout");
+        EXPECT_EQ(joined(a.lines), joined(b.lines)) << "the same seed rides the same way";
+        // It rode up to the rivals beside its lane and fought them with the heavy rider's own
+        // controls, and rode on down the road (a knock-down holds it for the fall time).
+        EXPECT_GT(r.blowsLanded, 0) << joined(a.lines);
+        EXPECT_GT(r.strikes, 0) << joined(a.lines);
+        EXPECT_GT(at.z, -1018.0f + 250) << "it rode on down the road";
+    }
 }
 
 #ifdef KR_GAME_EXE
@@ -175,9 +234,35 @@ TEST(Bot, AutoplayCommandWritesALinePerRunAndTheSummary) {
     EXPECT_EQ(written[2].rfind("{\"summary\":{\"runs\":2,", 0), 0u) << written[2];
 
     // A scene the bot does not ride, and a count of runs that is no count, are refused.
-    EXPECT_EQ(WEXITSTATUS(std::system((std::string("'") + KR_GAME_EXE + "' --autoplay --scene heavybikeGame >/dev/null 2>&1").c_str())), 2);
+    EXPECT_EQ(WEXITSTATUS(std::system((std::string("'") + KR_GAME_EXE + "' --autoplay --scene 'bikeSelectLevel 2' >/dev/null 2>&1").c_str())), 2);
     EXPECT_EQ(WEXITSTATUS(std::system((std::string("'") + KR_GAME_EXE + "' --autoplay --runs 0 >/dev/null 2>&1").c_str())), 2);
     EXPECT_EQ(WEXITSTATUS(std::system((std::string("'") + KR_GAME_EXE + "' --runs 2 >/dev/null 2>&1").c_str())), 2);
+    fs::remove_all(dir);
+}
+
+// A bot race written down plays back with --scenario to the same end: its knock-down
+// checks hold where the bot saw them, and the round's card comes up as it did.
+TEST(Bot, ABotRaceWrittenAsAScenarioRidesTheSameRaceAgain) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("kr_botscript_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const std::string script = (dir / "race.json").string();
+    const std::string exe = std::string("'") + KR_GAME_EXE + "'";
+    std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY " + exe + " --autoplay --scene sceneNewEnv --seed 2 --seconds 200 --bot-script '" +
+                      script + "' >/dev/null 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    std::ifstream in(script);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_NE(text.str().find("\"scene\": \"sceneNewEnv\""), std::string::npos);
+    EXPECT_EQ(text.str().find("\"call\""), std::string::npos) << "input only";
+    EXPECT_EQ(text.str().find("\"set\""), std::string::npos) << "input only";
+    cmd = "env -u DISPLAY -u WAYLAND_DISPLAY " + exe + " --headless --scenario '" + script + "' >/dev/null 2>&1";
+    EXPECT_EQ(WEXITSTATUS(std::system(cmd.c_str())), 0) << "the written race replays to its end";
+    // One race of a race scene, with --autoplay only; rounds and levels 1 to 6.
+    for (const char* bad : {" --autoplay --scene endlessMode --bot-script x.json", " --autoplay --scene scene --runs 2 --bot-script x.json",
+                            " --bot-script x.json", " --autoplay --scene scene --level 7", " --level 2"})
+        EXPECT_EQ(WEXITSTATUS(std::system((exe + bad + " >/dev/null 2>&1").c_str())), 2) << bad;
     fs::remove_all(dir);
 }
 #endif

@@ -145,5 +145,65 @@ TEST(FilmBar, ShowsFrameTotalSpeedPausedAndTheEndCardsVerdict) {
     EXPECT_NE(ended.find("frame 600 / 600   2x   end"), std::string::npos) << ended;
 }
 
+// The bar stands over the game's on-screen controls: it goes a few seconds after the
+// viewer's last key or click, stays while paused, and a click on the bare picture only
+// brings it back (it never presses the button that was there).
+TEST(FilmBar, GoesAfterAFewSecondsAndComesBackOnAKeyOrAClick) {
+    FilmControl c;
+    EXPECT_TRUE(c.barShown()) << "shown as the film starts";
+    runFor(c, FilmControl::kBarShownFrames);
+    EXPECT_FALSE(c.barShown());
+    EXPECT_EQ(c.click(FilmButton::Double), FilmControl::Command::None);
+    EXPECT_EQ(c.speed(), FilmSpeed::Normal) << "the first click only shows the bar";
+    EXPECT_TRUE(c.barShown());
+    c.click(FilmButton::Double);
+    EXPECT_EQ(c.speed(), FilmSpeed::Double);
+    runFor(c, FilmControl::kBarShownFrames);
+    EXPECT_FALSE(c.barShown());
+    c.key("space");
+    runFor(c, 2 * FilmControl::kBarShownFrames);
+    EXPECT_TRUE(c.barShown()) << "paused, the bar stays";
+    c.key("space");
+    runFor(c, FilmControl::kBarShownFrames);
+    EXPECT_FALSE(c.barShown());
+    c.key("3");
+    EXPECT_TRUE(c.barShown());
+
+    // Away, only the progress line is drawn, at the screen's bottom edge.
+    app::FilmView v;
+    v.frame = 300;
+    v.total = 600;
+    v.barShown = false;
+    const kr::DrawList away = app::filmOverlay(v, 1280, 720);
+    ASSERT_EQ(away.size(), 1u);
+    EXPECT_EQ(away[0].rect.yMax(), 720);
+    EXPECT_LE(away[0].rect.height, 4);
+    EXPECT_FLOAT_EQ(away[0].rect.width, 640) << "half the film";
+    v.ended = true;
+    EXPECT_GT(app::filmOverlay(v, 1280, 720).size(), 3u) << "the end card brings the bar back";
+}
+
+// The end card is opaque over a dimmed picture: nothing of the game's panels reads through.
+TEST(FilmBar, TheEndCardIsOpaqueOverTheDimmedPicture) {
+    app::FilmView v;
+    v.ended = true;
+    v.frame = v.total = 600;
+    v.verdict = "hash matches";
+    const kr::DrawList l = app::filmOverlay(v, 1280, 720);
+    auto title = std::find_if(l.begin(), l.end(), [](const DrawEntry& e) { return e.text == "End of the replay"; });
+    ASSERT_NE(title, l.end());
+    auto card = std::find_if(l.begin(), title, [&](const DrawEntry& e) {
+        return e.kind == DrawKind::Box && e.rect.x <= title->rect.x && e.rect.xMax() >= title->rect.xMax() &&
+               e.rect.y <= title->rect.y && e.rect.width < 1280;
+    });
+    ASSERT_NE(card, title) << "a card under the title";
+    EXPECT_EQ(card->color.a, 1.0f);
+    auto dim = std::find_if(l.begin(), card, [](const DrawEntry& e) {
+        return e.kind == DrawKind::Box && e.rect.x == 0 && e.rect.y == 0 && e.rect.width == 1280 && e.rect.height > 600;
+    });
+    ASSERT_NE(dim, card) << "the picture dims behind the card";
+    EXPECT_GE(dim->color.a, 0.6f);
+}
+
 }  // namespace
 }  // namespace kr::test

@@ -84,6 +84,15 @@ TEST_F(GameCommandLine, BadValuesExitTwoWithAPlainMessage) {
         {{"--record", "/nonexistent/r.json"}, ":99", "--record: the folder /nonexistent does not exist"},
         {{"--record", "/nonexistent/r.json"}, "", "--record: the folder /nonexistent does not exist"},
         {{"--record", "xdg"}, ":99", R"(--record: "xdg" is a folder)"},
+        // Names given empty are not "not given": no default folder, no run that writes nothing.
+        {{"--headless", "--screenshot", ""}, "", R"(--screenshot needs a file name (got ""))"},
+        {{"--headless", "--data-dir", ""}, "", R"(--data-dir needs a folder (got ""))"},
+        {{"--record", ""}, ":99", R"(--record needs a file name (got ""))"},
+        {{"--headless", "--screenshot", "x.jpg"}, "", R"(--screenshot writes a PNG image: give the file a .png name (got "x.jpg"))"},
+        {{"--headless", "--frames", "2", "--data-dir", "/dev/null"}, "", "--data-dir: cannot create data folder /dev/null"},
+        {{"--headless", "--frames", "2", "--data-dir", "/proc"}, "", "--data-dir: cannot write in the data folder /proc"},
+        {{"--headless", "--window", "1x1"}, "", R"(--window must be between 160x120 and 16384x16384 (got "1x1"))"},
+        {{"--headless", "--window", "99999999x720"}, "", "--window must be between 160x120"},
     };
     for (const Case& c : cases) {
         std::string shown;
@@ -94,15 +103,31 @@ TEST_F(GameCommandLine, BadValuesExitTwoWithAPlainMessage) {
         EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
         EXPECT_LT(r.err.size(), 400u) << "a plain message, not a page of digits: " << r.err;
         EXPECT_FALSE(fs::exists(path("x.png")));
+        EXPECT_FALSE(fs::exists(path("x.jpg")));
     }
     EXPECT_EQ(slurp(path("taken.json")), "a recording of yesterday");
+}
+
+TEST_F(GameCommandLine, ADisplayThatDoesNotAnswerIsSaidAndEndsTheGame) {
+    // Nothing listens on display 59: SDL would fall back to drawing into memory, and an
+    // invisible game (or replay film) would run until killed.
+    spit(path("short.json"), R"({"scene": "endlessMode", "steps": [{"frames": 30}]})");
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--scene", "endlessMode"},
+                                                 std::vector<std::string>{"--replay", "short.json"}}) {
+        SCOPED_TRACE(args[0]);
+        GameRun r = game(args, ":59");
+        EXPECT_EQ(r.code, 7) << r.out << r.err;
+        EXPECT_NE(r.err.find("no display to show the window on: DISPLAY=:59 names no X server that answers"),
+                  std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("--headless and --autoplay run without one"), std::string::npos) << r.err;
+    }
 }
 
 TEST_F(GameCommandLine, HelpListsTheScenesTheFramesZeroRuleAndTheExitCodes) {
     GameRun r = game({"--help"});
     EXPECT_EQ(r.code, 0);
     for (const char* s : {"Scenes (--scene):", "\n  endlessMode", "0 (the default) runs until the window closes",
-                          "headless, 0 or none runs 600", "Exit codes:", "--force"})
+                          "headless, 0 or none runs 600", "Exit codes:", "--force", "7 no window could be opened"})
         EXPECT_NE(r.out.find(s), std::string::npos) << s << "\n" << r.out;
 }
 

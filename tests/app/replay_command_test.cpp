@@ -194,7 +194,8 @@ TEST_F(ReplayCommand, InAWindowTheFilmShowsItsBarReachesTheEndCardAndMatches) {
             const unsigned char* q = e.px.data() + (size_t(y) * e.w + x) * 4;
             centre += q[0] + q[1] + q[2];
         }
-    EXPECT_LT(centre / n, e.band(0, 40) - 100) << "the end card over the sky-lit picture";
+    EXPECT_LT(centre / n, 60) << "the opaque end card";
+    EXPECT_LT(e.band(0, 40), p.band(0, 40) - 100) << "the picture dims behind the card";
 
     // A tampered file, the window on its end card: the exit code says so.
     std::string bad = write("forged.json", std::regex_replace(rec_->text, std::regex(rec_->hash), "00000000deadbeef"));

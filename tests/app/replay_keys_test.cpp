@@ -9,7 +9,11 @@
 #include "app/replay_recording.h"
 #include "app/scenario/scenario_parser.h"
 #include "app/scenario_fixture.h"
+#include "endless/endlessmodeGraphics.h"
 #include "platform/core/engine.h"
+#include "platform/input/binding_table.h"
+#include "platform/input/input.h"
+#include "state/run_states.h"
 
 namespace kr::test {
 namespace {
@@ -72,6 +76,27 @@ TEST(ReplayKeys, KeysBoundToTheOnScreenControlsReplayToTheRecordedHash) {
     ASSERT_EQ(s.runnerCode, 0) << s.runnerOut;
     EXPECT_NE(s.runnerHash, rec.hash);
     EXPECT_EQ(s.verdict.kind, app::ReplayVerdict::Kind::Differs) << app::verdictText(s.verdict);
+}
+
+TEST(ReplayKeys, ThePauseOfAWindowComingBackIntoFocusIsRecordedAndReplayed) {
+    // The window's return issues the Pause command without a key: a replay that left it
+    // out would ride on where the session stood under its pause card.
+    app::Scenario start;
+    start.seed = 7;
+    start.scene = "endlessMode";
+    RecordedSession rec = recordSession(start, 300, [](Input& in, int f) {
+        if (f == 250) in.issueCommand(commands::kPause);
+    });
+    ASSERT_TRUE(has(rec.text, R"({"command":"Pause"})")) << rec.text;
+    EXPECT_EQ(endlessmodeGraphics::gameMode, runstate::kPause) << "the session ended paused";
+    Replayed r = replayBothWays(rec.text);
+    ASSERT_EQ(r.runnerCode, 0) << r.runnerOut;
+    EXPECT_EQ(r.runnerHash, rec.hash) << r.runnerOut;
+    EXPECT_EQ(r.verdict.kind, app::ReplayVerdict::Kind::Matches) << app::verdictText(r.verdict);
+    // Without it the replay rides on: another end.
+    std::string without = std::regex_replace(rec.text, std::regex(R"(\{"command":"Pause"\},\n)"), "");
+    ASSERT_NE(without, rec.text);
+    EXPECT_NE(replayBothWays(without).runnerHash, rec.hash);
 }
 
 TEST(ReplayKeys, MenuNavigationByArrowsReturnAndThePadReplaysToTheSameSceneAndHash) {

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <tuple>
 
 #include "app/replay/replay_tape.h"
@@ -89,6 +94,42 @@ TEST(ScenarioRecorderText, WriteFailsCleanlyOnABadPath) {
     log::setQuiet(true);
     EXPECT_FALSE(rec.write("/nonexistent-folder/x/rec.json"));
     log::setQuiet(false);
+}
+
+// A disk that fills up before the session ends (here: the temp file cannot be made) keeps
+// what the last checkpoint wrote, whole, and a later write that works replaces it.
+TEST(ScenarioRecorderText, AFailedLastWriteKeepsTheCheckpointedSession) {
+    namespace fs = std::filesystem;
+    const fs::path path = fs::temp_directory_path() / ("kr_rec_checkpoint_" + std::to_string(::getpid()) + ".json");
+    const fs::path tmp = path.string() + ".tmp";
+    ScenarioRecorder rec;
+    rec.begin({}, "endlessMode", 3);
+    auto press = [&](const char* key) { rec.recordFrame(RecordedFrame{{}, {}, {key}, {}, {}}); };
+    press("j");
+    for (int i = 0; i < 9; ++i) rec.recordFrame(RecordedFrame{});
+    log::setQuiet(true);
+    ASSERT_TRUE(rec.checkpoint(path.string()));
+    EXPECT_EQ(rec.framesKept(), 10);
+    press("k");
+    fs::create_directories(tmp);  // stands in for a full disk
+    std::ofstream(tmp / "keep") << "x";
+    rec.setFinalHash("0123456789abcdef");
+    EXPECT_FALSE(rec.write(path.string()));
+    EXPECT_FALSE(rec.checkpoint(path.string()));
+    log::setQuiet(false);
+    EXPECT_EQ(rec.framesKept(), 10);
+    std::ifstream in(path);
+    std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ParsedScenario p = parseScenario(kept);
+    ASSERT_TRUE(p.scenario) << p.error.message() << "\n" << kept;
+    EXPECT_NE(kept.find(R"({"key":"j"})"), std::string::npos) << kept;
+    EXPECT_EQ(kept.find(R"({"key":"k"})"), std::string::npos) << "the frame after the checkpoint is not in it";
+    EXPECT_TRUE(p.scenario->hash.empty()) << "a cut session claims no final hash";
+
+    fs::remove_all(tmp);
+    EXPECT_TRUE(rec.write(path.string()));
+    EXPECT_EQ(rec.framesKept(), 11);
+    fs::remove(path);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "platform/gui/frame_times_box.h"
 #include "platform/gui/gui.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
@@ -368,23 +369,26 @@ TEST_F(FixtureRender, ParticlesAreDrawnAsBillboards) {
     EXPECT_GT(mid.r, 150) << "the soft dot is brightest in its middle";
 }
 
-TEST_F(FixtureRender, FrameTimeOverlayDrawsInTheTopLeftCorner) {
+// Along the middle of the bottom edge, where the HUD's figures and the page titles are not.
+TEST_F(FixtureRender, FrameTimeOverlayDrawsAlongTheBottomEdge) {
     KR_REQUIRE_GL();
     camera({0, 0, -10}, {0.2f, 0.4f, 0.8f, 1});
-    auto litIn = [&](int x0, int y0, int x1, int y1) {
+    auto litIn = [&](const Rect& r) {
         int n = 0;
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x)
+        for (int y = int(r.y); y < int(r.yMax()); ++y)
+            for (int x = int(r.x); x < int(r.xMax()); ++x)
                 if (session_->pixel(x, y).g > 200) ++n;
         return n;
     };
+    const Rect box = frameTimesBox(kW, kH);
     render();
     ASSERT_TRUE(session_);
-    EXPECT_EQ(litIn(4, 4, 300, 44), 0);
+    EXPECT_EQ(litIn(box), 0);
     backend::DesktopRenderModule::of(*engine_).overlay().show = true;
     render();
     ASSERT_TRUE(session_);
-    EXPECT_GT(litIn(4, 4, 300, 44), 50);
+    EXPECT_GT(litIn(box), 30);
+    EXPECT_EQ(litIn(Rect(0, 0, float(kW), box.y)), 0) << "nothing of it above its line";
 }
 
 }  // namespace

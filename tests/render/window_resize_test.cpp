@@ -94,25 +94,54 @@ private:
     std::string display_;
 };
 
+std::filesystem::path windowTestDir() {
+    auto dir = std::filesystem::temp_directory_path() / ("kr_window_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+// A silent ride asked for in an 800x600 window (or fullscreen from it) for `frames`
+// frames, with a picture of frame `shotAt` in `dir`.
+backend::DesktopOptions ride800x600(const std::filesystem::path& dir, bool fullscreen, int frames, const char* shot,
+                                    int shotAt) {
+    backend::DesktopOptions o;
+    o.width = 800;
+    o.height = 600;
+    o.fullscreen = fullscreen;
+    o.mute = true;
+    o.dataDir = dir.string();
+    o.frames = frames;
+    o.screenshot = (dir / shot).string();
+    o.screenshotAt = shotAt;
+    return o;
+}
+
+// The fullscreen picture fills the screen: sky at the top right as at the top left, not a
+// frame cut to the bottom-left 800x600.
+void expectWholePicture(const std::string& png, int wantW, int wantH) {
+    int w = 0, h = 0, n = 0;
+    unsigned char* px = stbi_load(png.c_str(), &w, &h, &n, 4);
+    ASSERT_TRUE(px);
+    EXPECT_EQ(w, wantW);
+    EXPECT_EQ(h, wantH);
+    auto at = [&](int x, int y) { return px + (static_cast<size_t>(y) * w + x) * 4; };
+    // Sky either side of the middle, clear of the HUD's corner icons.
+    const unsigned char* topLeft = at(w / 4, 10);
+    const unsigned char* topRight = at(w * 3 / 4, 10);
+    EXPECT_GT(topRight[2], 150) << "sky blue expected at the top right";
+    EXPECT_NEAR(int(topRight[2]), int(topLeft[2]), 40);
+    stbi_image_free(px);
+}
+
 // F11 twice, on whatever X server DISPLAY names: into fullscreen and back out, or, for a
 // game started with --fullscreen, out to the asked window size and back in.
 void checkFullscreenRoundTrip(bool startFullscreen = false) {
     auto engine = makeRenderGame(3, 800, 600);
     engine->scenes().loadNow(engine->scenes().indexOf("endlessMode"));
-    auto dir = std::filesystem::temp_directory_path() / ("kr_window_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-
-    backend::DesktopOptions o;
-    o.width = 800;
-    o.height = 600;
-    o.fullscreen = startFullscreen;
-    o.mute = true;
-    o.dataDir = dir.string();
-    o.frames = 470;
-    o.screenshot = (dir / "full.png").string();
+    const auto dir = windowTestDir();
     // Four seconds after each switch: an X server or window manager starved by a busy
     // machine applies its geometry late.
-    o.screenshotAt = 250;
+    backend::DesktopOptions o = ride800x600(dir, startFullscreen, 470, "full.png", 250);
     struct Seen {
         int frame, w, h;
     };
@@ -142,20 +171,31 @@ void checkFullscreenRoundTrip(bool startFullscreen = false) {
     EXPECT_EQ(seen[2].w, first.w) << "after the second F11";
     EXPECT_EQ(seen[2].h, first.h);
 
-    // The fullscreen picture fills the screen: sky at the top right as at the top left,
-    // not a frame cut to the bottom-left 800x600.
-    int w = 0, h = 0, n = 0;
-    unsigned char* px = stbi_load(o.screenshot.c_str(), &w, &h, &n, 4);
-    ASSERT_TRUE(px);
-    EXPECT_EQ(w, second.w);
-    EXPECT_EQ(h, second.h);
-    auto at = [&](int x, int y) { return px + (static_cast<size_t>(y) * w + x) * 4; };
-    // Sky either side of the middle, clear of the HUD's corner icons.
-    const unsigned char* topLeft = at(w / 4, 10);
-    const unsigned char* topRight = at(w * 3 / 4, 10);
-    EXPECT_GT(topRight[2], 150) << "sky blue expected at the top right";
-    EXPECT_NEAR(int(topRight[2]), int(topLeft[2]), 40);
-    stbi_image_free(px);
+    expectWholePicture(o.screenshot, second.w, second.h);
+    std::filesystem::remove_all(dir);
+}
+
+// A game started fullscreen draws the screen's layout over the whole screen from the
+// first frames on, not the screen's picture cropped into a window of the asked size.
+void checkStartedFullscreenFillsTheScreen() {
+    auto engine = makeRenderGame(3, 800, 600);
+    engine->scenes().loadNow(engine->scenes().indexOf("endlessMode"));
+    const auto dir = windowTestDir();
+    backend::DesktopOptions o = ride800x600(dir, true, 245, "started.png", 240);
+    int desktopW = 0, desktopH = 0, seenW = 0, seenH = 0;
+    o.afterInput = [&](Engine& e) {
+        SDL_DisplayMode mode;
+        if (desktopW == 0 && SDL_GetDesktopDisplayMode(0, &mode) == 0) {
+            desktopW = mode.w;
+            desktopH = mode.h;
+        }
+        seenW = e.screen().width();
+        seenH = e.screen().height();
+    };
+    ASSERT_EQ(backend::runDesktop(*engine, o), 0);
+    EXPECT_EQ(seenW, desktopW);
+    EXPECT_EQ(seenH, desktopH);
+    expectWholePicture(o.screenshot, desktopW, desktopH);
     std::filesystem::remove_all(dir);
 }
 
@@ -177,6 +217,16 @@ TEST_F(RenderTest, StartedFullscreenF11GivesTheAskedWindowAndBack) {
     ::unsetenv("SDL_VIDEODRIVER");
     KR_REQUIRE_GL();
     checkFullscreenRoundTrip(true);
+}
+
+TEST_F(RenderTest, StartedFullscreenWithoutAWindowManagerFillsTheScreen) {
+    if (!onPath("Xvfb")) GTEST_SKIP() << "needs Xvfb: the offscreen driver has no fullscreen";
+    ManagedDisplay x;
+    std::string why;
+    ASSERT_TRUE(x.start(why, false)) << why;
+    ::unsetenv("SDL_VIDEODRIVER");
+    KR_REQUIRE_GL();
+    checkStartedFullscreenFillsTheScreen();
 }
 
 TEST_F(RenderTest, F11FullscreenAndBackUnderAWindowManager) {

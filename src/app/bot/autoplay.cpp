@@ -1,15 +1,22 @@
 #include "app/bot/autoplay.h"
 
 #include <chrono>
+#include <type_traits>
 
+#include "app/bot/bot_script.h"
+#include "app/bot/race_bot.h"
+#include "app/bot/race_tally.h"
 #include "app/bot/run_tally.h"
 #include "displays/handleArrow.h"
 #include "platform/core/handle.h"
-#include "endless/endlessmodeControl.h"
+#include "platform/input/input.h"
+#include "endless/endless_seat.h"
 #include "endless/endlessmodeGraphics.h"
 #include "state/object_names.h"
 #include "state/run_states.h"
 #include "state/scene_names.h"
+#include "state/store_keys.h"
+#include "platform/store/progress_store.h"
 
 namespace kr::app::bot {
 
@@ -18,17 +25,60 @@ namespace {
 constexpr long kCountdownFrames = 60 * 30;  // a countdown (or a scene change) that takes longer is a fault
 constexpr int kAfterDeathFrames = 10;       // the HUD credits the run's cash as the panel comes up
 
-bool riding() {
-    return handleArrow::start && endlessmodeControl::startGame && endlessmodeGraphics::gameMode == runstate::kIdle;
+// The endless bot and its tally.
+struct EndlessSession {
+    using Player = Bot;
+    using Tally = RunTally;
+    static bool riding() {
+        return handleArrow::start && endless::seat().startGame && endlessmodeGraphics::gameMode == runstate::kIdle;
+    }
+    static const std::string& gameMode() { return endlessmodeGraphics::gameMode; }
+    static std::string endFrom(const std::string& mode) {
+        if (mode == runstate::kGameOver) return "death";
+        if (mode == runstate::kLevelComplete) return "level";
+        return "";
+    }
+    static BotStyle style(const AutoplaySettings& s) { return s.style; }
+};
+
+// The race bot and its tally: a run is one round.
+struct RaceSession {
+    using Player = RaceBot;
+    using Tally = RaceTally;
+    static bool riding() { return RaceBot::riding(); }
+    static const std::string& gameMode() { return RaceBot::gameMode(); }
+    static std::string endFrom(const std::string& mode) { return RaceTally::endFrom(mode); }
+    static RaceBotStyle style(const AutoplaySettings&) { return {}; }
+};
+
+// Races the bot rides; the heavy race scenes join this list once they can be raced.
+const char* const kRaceScenes[] = {scenes::kScene, scenes::kSceneNewEnv};
+
+bool isRaceScene(const std::string& scene) {
+    for (const char* r : kRaceScenes)
+        if (scene == r) return true;
+    return false;
 }
+
+template <class Session>
+void session(Engine& engine, const AutoplaySettings& settings, AutoplayOutcome& out,
+             const std::function<void(const RunRecord&)>& onRun, const std::function<bool()>& stop,
+             const std::function<void(const SizeSample&)>& onSample);
 
 }  // namespace
 
-bool botRidesScene(const std::string& scene) { return scene == scenes::kEndlessMode || scene == scenes::kKnockout; }
+bool isRaceSceneName(const std::string& scene) { return isRaceScene(scene); }
+
+bool botRidesScene(const std::string& scene) {
+    return scene == scenes::kEndlessMode || scene == scenes::kKnockout || scene == scenes::kHeavybikeGame ||
+           scene == scenes::kHeavybikeGameNew || isRaceScene(scene);
+}
 
 std::string botScenesText() {
-    return std::string("the bot rides the light-bike endless scenes: \"") + scenes::kEndlessMode + "\" and \"" +
-           scenes::kKnockout + "\"";
+    std::string races;
+    for (const char* r : kRaceScenes) races += std::string(races.empty() ? "" : ", ") + "\"" + r + "\"";
+    return std::string("the bot rides the endless scenes: \"") + scenes::kEndlessMode + "\", \"" + scenes::kKnockout +
+           "\", \"" + scenes::kHeavybikeGame + "\" and \"" + scenes::kHeavybikeGameNew + "\", and the races " + races;
 }
 
 AutoplayOutcome autoplay(Engine& engine, const AutoplaySettings& settings,
@@ -44,10 +94,31 @@ AutoplayOutcome autoplay(Engine& engine, const AutoplaySettings& settings,
         out.error = "scene \"" + settings.scene + "\" is not in the build list";
         return out;
     }
+    const bool race = isRaceScene(settings.scene);
+    // The run to start with: a race's round, an endless scene's level (1: time mode,
+    // in "knockout" the mission).
+    if (settings.level > 0) {
+        const bool mission = settings.scene == scenes::kKnockout || settings.scene == scenes::kHeavybikeGameNew;
+        const char* key = race ? keys::kKnockOutLevel : mission ? keys::kMission : keys::kLevels;
+        store().setInt(key, settings.level);
+    }
     engine.scenes().loadNow(index);
+    if (race) session<RaceSession>(engine, settings, out, onRun, stop, onSample);
+    else session<EndlessSession>(engine, settings, out, onRun, stop, onSample);
+    return out;
+}
 
-    Bot bot(engine, settings.seed, settings.style);
-    RunTally tally(engine);
+namespace {
+
+template <class Session>
+void session(Engine& engine, const AutoplaySettings& settings, AutoplayOutcome& out,
+             const std::function<void(const RunRecord&)>& onRun, const std::function<bool()>& stop,
+             const std::function<void(const SizeSample&)>& onSample) {
+    typename Session::Player bot(engine, settings.seed, Session::style(settings));
+    typename Session::Tally tally(engine);
+    BotScript script;
+    if constexpr (std::is_same_v<typename Session::Player, RaceBot>)
+        if (settings.script) bot.recordTo(&script);
     const auto start = std::chrono::steady_clock::now();
     long framesRun = 0;
     int run = 1;
@@ -68,7 +139,7 @@ AutoplayOutcome autoplay(Engine& engine, const AutoplaySettings& settings,
 
     for (; run <= settings.runs; ++run) {
         long waited = 0;
-        while (!riding() || !engine.world().find(names::kPlayerBike)) {
+        while (!Session::riding() || !riderObject(engine)) {
             if (stopped()) {
                 out.interrupted = true;
                 break;
@@ -96,9 +167,9 @@ AutoplayOutcome autoplay(Engine& engine, const AutoplaySettings& settings,
             frame();
             tally.sample();
             ++frames;
-            const std::string& mode = endlessmodeGraphics::gameMode;
-            if (mode == runstate::kGameOver || mode == runstate::kLevelComplete) {
-                end = mode == runstate::kGameOver ? "death" : "level";
+            const std::string ended = Session::endFrom(Session::gameMode());
+            if (!ended.empty()) {
+                end = ended;
                 for (int i = 0; i < kAfterDeathFrames; ++i, ++frames) frame();
                 break;
             }
@@ -121,7 +192,7 @@ AutoplayOutcome autoplay(Engine& engine, const AutoplaySettings& settings,
         if (out.interrupted || run == settings.runs) break;
 
         // The next run starts from the panel's Restart, which loads the scene afresh.
-        Ref<GameObject> oldBike = engine.world().find(names::kPlayerBike);
+        Ref<GameObject> oldBike = riderObject(engine);
         bot.requestRestart();
         waited = 0;
         while (oldBike) {
@@ -139,7 +210,9 @@ AutoplayOutcome autoplay(Engine& engine, const AutoplaySettings& settings,
     }
     bot.letGo();
     out.counts = bot.counts();
-    return out;
+    if (settings.script) out.scriptSteps = script.stepsJson(input(engine));
 }
+
+}  // namespace
 
 }  // namespace kr::app::bot

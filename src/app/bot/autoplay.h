@@ -1,6 +1,7 @@
 #pragma once
 // A session of bot runs on one game: the scene is loaded, the bot rides until the rider
-// dies (or the run's seconds are up), and restarts from the panel for the next run.
+// dies (or the run's seconds are up, or a race round ends), and answers the panel for the
+// next run (a race goes on to the next round after a win, back to round 1 after a loss).
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -17,11 +18,13 @@ struct AutoplaySettings {
     double seconds = 120;  // of play per run at most
     int runs = 1;
     uint64_t seed = 1;     // the bot's own; the engine has its seed from the set-up
+    int level = 0;         // > 0: the race's round, or the endless scene's level (1 time mode; missions 1-6)
     BotStyle style;
     double sampleEvery = 0;  // wall-clock seconds between samples of the game's size; 0: none
     // Records kept in the outcome (the latest); every run is still folded into its totals
     // and shown to `onRun`. 64 is plenty for a test to look back at and nothing for a soak.
     int keptRecords = 64;
+    bool script = false;  // a race: keep the bot's input as scenario steps (AutoplayOutcome::scriptSteps)
 };
 
 // The game's size at a moment of the session, for soak runs.
@@ -39,10 +42,12 @@ struct AutoplayOutcome {
     bool interrupted = false;  // `stop` said so before the last run ended
     std::string error;         // empty when the session could be played
     Bot::Counts counts;
+    std::string scriptSteps;   // settings.script in a race: the "steps" array of the bot's input
 };
 
 // The scenes the bot knows how to ride, and a message naming them for anything else.
 bool botRidesScene(const std::string& scene);
+bool isRaceSceneName(const std::string& scene);  // one of the races the bot rides
 std::string botScenesText();
 
 // `engine` is a fresh game (makeGame) with no scene loaded. `onRun` sees each run's record

@@ -49,6 +49,22 @@ std::string sampleLine(const bot::SizeSample& s) {
     return buf;
 }
 
+// The scenario file of a bot race: its set-up, the bot's input, and the result it came to.
+bool writeBotScript(const Options& o, const bot::AutoplaySettings& s, const std::string& steps, const std::string& end) {
+    std::ofstream f(o.botScript, std::ios::trunc);
+    if (!f) return false;
+    const int round = s.level > 0 ? s.level : 1;
+    std::string body = steps.substr(0, steps.rfind(']'));
+    while (!body.empty() && (body.back() == '\n' || body.back() == ' ')) body.pop_back();
+    f << "{\"seed\": " << o.seed << ", \"store\": {\"KnockOutLevel\": " << round << "}, \"scene\": \"" << s.scene
+      << "\", \"steps\": " << body << (body.size() > 1 ? "," : "")
+      << "\n  {\"until\": {\"value\": {\"styleGui.gameMode\": \"" << (end == "won" ? "LevelComplete" : "GameOver")
+      << "\"}}, \"max_frames\": 600},\n  {\"dump\": [\"styleGui.gameMode\", \"component:Common.position\", \"PlayerControl.score\"]},"
+      << "\n  {\"until\": {\"shown\": {\"" << (end != "won" ? "RaceOverPanel" : round < 5 ? "RaceLapClearPanel" : "RaceFinalWinPanel")
+      << "\": true}}, \"max_frames\": 5}\n]}\n";
+    return static_cast<bool>(f);
+}
+
 }  // namespace
 
 int runAutoplay(const Options& o, std::ostream& out) {
@@ -61,6 +77,12 @@ int runAutoplay(const Options& o, std::ostream& out) {
     settings.seconds = o.seconds;
     settings.runs = o.runs;
     settings.seed = o.seed;
+    settings.level = o.level;
+    settings.script = !o.botScript.empty();
+    if (settings.script && (!bot::isRaceSceneName(settings.scene) || settings.runs != 1)) {
+        std::fprintf(stderr, "knuckleroad: --bot-script writes one race: a race scene and --runs 1\n");
+        return 2;
+    }
     settings.sampleEvery = o.sampleEvery;
 
     std::ofstream report;
@@ -91,6 +113,10 @@ int runAutoplay(const Options& o, std::ostream& out) {
     if (outcome.totals.runs > 0) line(bot::summaryLine(outcome.totals));
     if (!outcome.error.empty()) {
         std::fprintf(stderr, "knuckleroad: --autoplay: %s\n", outcome.error.c_str());
+        return 4;
+    }
+    if (settings.script && !writeBotScript(o, settings, outcome.scriptSteps, outcome.runs.empty() ? "" : outcome.runs.back().end)) {
+        std::fprintf(stderr, "knuckleroad: --bot-script %s cannot be written\n", o.botScript.c_str());
         return 4;
     }
     if (report.is_open() && !report) {

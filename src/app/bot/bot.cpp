@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "displays/handleArrow.h"
-#include "endless/endlessmodeControl.h"
+#include "endless/endless_seat.h"
 #include "endless/endlessmodeGraphics.h"
 #include "platform/ads/rewarded_video_overlay.h"
 #include "platform/input/input.h"
@@ -35,8 +35,14 @@ constexpr float kChaseRange = 30.0f;   // a rival nearer than this along the roa
 constexpr float kEdgeMargin = 0.05f;   // stays this far inside the road's edges
 constexpr float kGunNear = 20.0f, kGunFar = 50.0f;
 constexpr float kGunWatch = 100.0f;    // the rider's line must be clear this far for a shot
+constexpr float kHeavyTilt = 0.8f;     // the heavy bike's sideways pace, about the light bike's on its buttons
 
 }  // namespace
+
+GameObject* riderObject(Engine& engine) {
+    const bool heavy = endless::sceneFamily() == endless::Family::Heavy;
+    return engine.world().find(heavy ? names::kPlayer : names::kPlayerBike);
+}
 
 Bot::Bot(Engine& engine, uint64_t seed, BotStyle style)
     : engine_(engine), random_(seed ^ 0x9e3779b97f4a7c15ull), style_(style) {}
@@ -45,9 +51,12 @@ Bot::~Bot() = default;
 
 bool Bot::visible(const std::string& control) const { return input(engine_).controlRect(control) != nullptr; }
 
-void Bot::tap(const std::string& control) {
+bool Bot::tap(const std::string& control) {
+    // The heavy rider's controls show only while they can act.
+    if (heavy_ && !visible(control)) return false;
     input(engine_).pressControl(control);
     taps_.push_back({control, 0, frame_ + kTapFrames});
+    return true;
 }
 
 void Bot::touchAt(float guiX, float guiY) {
@@ -87,6 +96,12 @@ void Bot::letGo() {
 void Bot::hold(int direction) {
     if (direction == held_) return;
     Input& in = input(engine_);
+    if (heavy_) {
+        // The heavy bike steers by tilt alone: the phone tipped toward the side to go.
+        held_ = direction;
+        in.setAcceleration({kHeavyTilt * static_cast<float>(direction), 0, 0});
+        return;
+    }
     if (held_ < 0) in.releaseControl(scenes::kMoveLeftButton);
     if (held_ > 0) in.releaseControl(scenes::kMoveRightButton);
     held_ = direction;
@@ -111,11 +126,14 @@ void Bot::act() {
 
     Seen s;
     const std::string& mode = endlessmodeGraphics::gameMode;
-    GameObject* bike = engine_.world().find(names::kPlayerBike);
-    const endlessmodeControl* rider = bike ? bike->getComponent<endlessmodeControl>() : nullptr;
+    const endless::Family family = endless::sceneFamily();
+    heavy_ = family == endless::Family::Heavy;
+    GameObject* bike = riderObject(engine_);
+    const endless::Seat seat = endless::seat(family, bike);
     if (bike) s.rider = bike->transform().position();
-    s.riding = rider && handleArrow::start && endlessmodeControl::startGame && !rider->crash &&
-               !endlessmodeControl::isdead && !rider->lapcompleted && mode == runstate::kIdle;
+    s.riding = seat.rider && handleArrow::start && seat.riding() && !seat.rider->lapcompleted && mode == runstate::kIdle;
+    // The heavy rider's skip is its own button, offered while it lies on the road.
+    const bool heavySkip = heavy_ && seat.rider && seat.rider->crash && visible(scenes::kSkipButton);
 
     // Which panel (if any) asks for an answer; a person takes a moment to read it.
     std::string panel;
@@ -124,6 +142,7 @@ void Bot::act() {
     else if (mode == runstate::kPause) panel = restart_ ? kPauseRestart : kPauseResume;
     else if (engine_.world().find(kSkipPanel) && !engine_.world().findObjectOfType<RewardedVideoOverlay>())
         panel = scenes::kSkipButton;
+    else if (heavySkip) panel = scenes::kSkipButton;
     else if (restart_ && s.riding) panel = "pause";
     if (panel != panelSeen_) {
         panelSeen_ = panel;
@@ -195,8 +214,7 @@ void Bot::rideFrame(const Seen& s) {
         if (it->second.shoot && dz > kGunNear && dz < kGunFar && std::fabs(dx) < 4.0f && !shootAt) shootAt = car;
     }
     if (shootAt && frame_ >= nextGun_ && lineClear) {
-        tap(scenes::kGunButton);
-        ++counts_.shots;
+        if (tap(scenes::kGunButton)) ++counts_.shots;
         nextGun_ = frame_ + 240 + random_.range(0, 120);
         plans_[shootAt->handleId().key()].shoot = false;
     }
@@ -240,12 +258,10 @@ void Bot::rideFrame(const Seen& s) {
     }
 
     if (alongside && frame_ >= nextStrike_) {
-        tap(random_.value() < 0.6f ? scenes::kPunchButton : scenes::kKickButton);
-        ++counts_.strikes;
+        if (tap(random_.value() < 0.6f ? scenes::kPunchButton : scenes::kKickButton)) ++counts_.strikes;
         nextStrike_ = frame_ + 66 + random_.range(0, 30);
     } else if (!alongside && clearAhead && held_ == 0 && frame_ >= nextStunt_) {
-        tap(scenes::kStuntButton);
-        ++counts_.stunts;
+        if (tap(scenes::kStuntButton)) ++counts_.stunts;
         nextStunt_ = frame_ + random_.range(180, 420);
     }
 }

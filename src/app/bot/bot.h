@@ -1,7 +1,8 @@
 #pragma once
-// A player for the light-bike endless scenes ("endlessMode", "knockout"). It looks at the
-// screen (where the rider, the rivals and the cars are, which panel is up) and answers only
-// through the input model: it holds the steering buttons, taps the attack buttons, the skip
+// A player for the endless scenes, light bike ("endlessMode", "knockout") and heavy
+// ("heavybikeGame", "heavybikeGameNew"). It looks at the screen (where the rider, the
+// rivals and the cars are, which panel is up) and answers only through the input model: it
+// holds the steering buttons (tilts, on the heavy bike), taps the attack buttons, the skip
 // offer and the result panels' buttons, and touches the HUD's pause button. It never calls
 // the game's code.
 //
@@ -24,6 +25,10 @@ struct BotStyle {
     float strikeAlong = 1.5f;      // and along the road
     int reactionMin = 20, reactionMax = 70;  // frames before a panel's button is tapped
 };
+
+// The object carrying the scene's endless rider: "Fatguy-on-harley_animated-FBX 1" on the
+// light bike, "Player" on the heavy one (null while neither is loaded).
+GameObject* riderObject(Engine& engine);
 
 class Bot {
 public:
@@ -59,7 +64,7 @@ private:
     void panelFrame();
     void steerTo(float targetX, float x);
     void hold(int direction);  // -1 left, 0 none, +1 right
-    void tap(const std::string& control);
+    bool tap(const std::string& control);  // false: the control is not on screen
     void touchAt(float guiX, float guiY);
     void releaseTaps();
     bool visible(const std::string& control) const;
@@ -70,6 +75,7 @@ private:
     BotStyle style_;
     long frame_ = 0;
     int held_ = 0;
+    bool heavy_ = false;  // the scene's rider is the heavy bike's
     bool restart_ = false;
     struct Tap {
         std::string control;  // empty: a plain touch of finger `finger`

@@ -24,7 +24,9 @@ std::string botPart(const RunRecord& r) {
 
 std::string jsonLine(const RunRecord& r, bool withSpeed) {
     std::string s = "{\"run\":" + std::to_string(r.run) + ",\"scene\":" + quoted(r.scene) + ",\"mode\":" + quoted(r.mode) +
-                    ",\"end\":" + quoted(r.end) + ",\"seconds\":" + fixed(r.seconds, 2) +
+                    ",\"end\":" + quoted(r.end) +
+                    (r.round > 0 ? ",\"round\":" + std::to_string(r.round) + ",\"place\":" + std::to_string(r.place) : "") +
+                    ",\"seconds\":" + fixed(r.seconds, 2) +
                     ",\"score\":" + std::to_string(r.score) + ",\"distance\":" + std::to_string(r.distance) +
                     ",\"cash_gained\":" + std::to_string(r.cashGained) + ",\"blows_landed\":" + std::to_string(r.blowsLanded) +
                     ",\"knockdowns_given\":" + std::to_string(r.knockDownsGiven) +

@@ -7,8 +7,10 @@ namespace kr::app::bot {
 struct RunRecord {
     int run = 0;                 // 1-based
     std::string scene;
-    std::string mode;            // "endless", "time" or "knockout"
-    std::string end;             // "death", "time" (the run's seconds were up) or "level"
+    std::string mode;            // "endless", "time", "knockout" or "race"
+    std::string end;             // "death", "time" (the run's seconds were up) or "level"; a race "won" or "lost"
+    int round = 0;               // a race's knockout round (1..5); 0 for the endless runs
+    int place = 0;               // a race's finishing position (1 = first); 0 if it was not finished
     double seconds = 0;          // seconds of play: HUD in the ride, 60 frames a second
     int score = 0;
     int distance = 0;            // metres

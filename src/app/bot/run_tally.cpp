@@ -1,5 +1,7 @@
 #include "app/bot/run_tally.h"
 
+#include "app/bot/bot.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -8,6 +10,7 @@
 #include "endless/controls.h"
 #include "endless/endlessAttack.h"
 #include "race/attackedByOthers.h"
+#include "endless/endless_seat.h"
 #include "endless/endlessmodeControl.h"
 #include "endless/endlessmodeGraphics.h"
 #include "endless/trackEndless.h"
@@ -50,35 +53,45 @@ void RunTally::sample() {
     for (attackedByOthers* h : engine_.world().findObjectsOfType<attackedByOthers>())
         if (auto* o = h->gameObject().getComponent<controls>()) watch(h->gameObject(), h->count, o->crashed);
     if (samples_ % 600 == 0) std::erase_if(rivals_, [](const auto& kv) { return !kv.second.object; });
-    if (endlessmodeControl::isdead && !deathSeen_) {
+    const endless::Seat seat = endless::seat();
+    if (seat.isdead && !deathSeen_) {
         deathSeen_ = true;
-        GameObject* bike = engine_.world().find(names::kPlayerBike);
-        const endlessmodeControl* c = bike ? bike->getComponent<endlessmodeControl>() : nullptr;
-        // A hurdle crash throws the rider off as a rag doll; twelve blows take it down on the bike.
-        if (c && c->isragdollOn) ++deathsByCrash_;
+        if (diedInACrash()) ++deathsByCrash_;
         else ++deathsByHits_;
     }
+}
+
+// A hurdle crash throws the rider off as a rag doll; twelve blows take it down on the bike.
+bool RunTally::diedInACrash() const {
+    if (endless::sceneFamily() == endless::Family::Heavy) {
+        const endless::Seat seat = endless::seat(endless::Family::Heavy, riderObject(engine_));
+        return !seat.rider || seat.rider->attackCount < kBlowsThatKill;
+    }
+    GameObject* bike = riderObject(engine_);
+    const endlessmodeControl* c = bike ? bike->getComponent<endlessmodeControl>() : nullptr;
+    return c && c->isragdollOn;
 }
 
 RunRecord RunTally::finish(int run, const std::string& end, long frames, double wallSeconds) const {
     RunRecord r;
     r.run = run;
     r.scene = scene_;
-    if (scene_ == scenes::kKnockout) r.mode = "knockout";
+    const endless::Seat seat = endless::seat();
+    if (scene_ == scenes::kKnockout || scene_ == scenes::kHeavybikeGameNew) r.mode = "knockout";
     else r.mode = store().getInt(keys::kLevels) == runkind::kTime ? "time" : "endless";
     r.end = end;
     r.seconds = secondsPlayed();
-    r.score = endlessmodeControl::score;
-    r.distance = static_cast<int>(std::lround(std::max(0.0f, endlessmodeControl::distance)));
+    r.score = seat.score;
+    r.distance = static_cast<int>(std::lround(std::max(0.0f, seat.distance)));
     r.cashGained = store().getInt(keys::kCash) - cashAtStart_;
     r.blowsLanded = blows_;
-    r.knockDownsGiven = endlessmodeControl::crashCount;
-    r.knockDownsTaken = endlessmodeControl::counter;
+    r.knockDownsGiven = seat.crashCount;
+    r.knockDownsTaken = seat.counter;
     r.deathsByHits = deathsByHits_;
     r.deathsByCrash = deathsByCrash_;
     r.checkpoints = trackEndless::checkPoints;
-    r.stuntsScored = endlessmodeControl::stuntCount;
-    r.carsShot = endlessmodeControl::carHitCount;
+    r.stuntsScored = seat.stunts;
+    r.carsShot = seat.carHitCount;
     r.frames = frames;
     r.simFps = wallSeconds > 0 ? static_cast<double>(frames) / wallSeconds : 0;
     return r;

@@ -19,6 +19,8 @@ public:
     RunRecord finish(int run, const std::string& end, long frames, double wallSeconds) const;
 
 private:
+    static constexpr int kBlowsThatKill = 12;
+    bool diedInACrash() const;
     Engine& engine_;
     std::string scene_;
     int cashAtStart_ = 0;

@@ -80,9 +80,14 @@ DrawList filmOverlay(const FilmView& v, int w, int h) {
     const Rect screen(0, 0, float(w), float(h));
     const int text = std::max(8, int(18 * s));
     const Color white = Color::white();
-    list.push_back(box(Rect(0, float(h) - barHeight(s), float(w), barHeight(s)), screen, Color(0, 0, 0, 0.65f)));
-    // The progress of the film, a thin line along the bar's top edge.
+    // The progress of the film, a thin line along the bar's top edge (alone at the screen's
+    // bottom edge while the bar is away).
     float done = v.total > 0 ? std::min(1.0f, float(v.frame) / float(v.total)) : 1.0f;
+    if (!v.barShown && !v.ended) {
+        list.push_back(box(Rect(0, float(h) - 3 * s, float(w) * done, 3 * s), screen, Color(1, 0.8f, 0.2f, 1)));
+        return list;
+    }
+    list.push_back(box(Rect(0, float(h) - barHeight(s), float(w), barHeight(s)), screen, Color(0, 0, 0, 0.65f)));
     list.push_back(box(Rect(0, float(h) - barHeight(s), float(w) * done, 3 * s), screen, Color(1, 0.8f, 0.2f, 1)));
     list.push_back(label(Rect(12 * s, float(h) - barHeight(s), float(w) * 0.5f, barHeight(s)), screen,
                          "replay   " + filmStatusLine(v), text, TextAnchor::MiddleLeft, white));
@@ -94,9 +99,11 @@ DrawList filmOverlay(const FilmView& v, int w, int h) {
         list.push_back(label(r, screen, name, text, TextAnchor::MiddleCenter, on ? Color(0, 0, 0, 1) : white));
     }
     if (v.ended) {
-        // Nearly opaque and larger than the game's own panels, which would read through it.
+        // The game's last picture dims behind an opaque card: a panel or dialog of the game
+        // under it must not read through the verdict.
+        list.push_back(box(Rect(0, 0, float(w), float(h) - barHeight(s)), screen, Color(0, 0, 0, 0.7f)));
         Rect card(float(w) * 0.5f - 360 * s, float(h) * 0.5f - 120 * s, 720 * s, 240 * s);
-        list.push_back(box(card, screen, Color(0.02f, 0.02f, 0.04f, 0.97f)));
+        list.push_back(box(card, screen, Color(0.02f, 0.02f, 0.04f, 1)));
         Color verdict = v.matches ? Color(0.45f, 1, 0.45f, 1) : Color(1, 0.5f, 0.4f, 1);
         list.push_back(label(Rect(card.x, card.y + 30 * s, card.width, 40 * s), screen, "End of the replay",
                              std::max(10, int(28 * s)), TextAnchor::MiddleCenter, white));

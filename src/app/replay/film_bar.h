@@ -18,6 +18,7 @@ struct FilmView {
     bool ended = false;
     std::string verdict;  // the end card's verdict line
     bool matches = false; // the end card's colour
+    bool barShown = true; // false: only the progress line (FilmControl::barShown)
 };
 
 DrawList filmOverlay(const FilmView& view, int screenWidth, int screenHeight);

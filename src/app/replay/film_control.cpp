@@ -9,6 +9,7 @@ void FilmControl::setSpeed(FilmSpeed s) {
 }
 
 FilmControl::Command FilmControl::key(const std::string& name) {
+    sinceTouched_ = 0;
     if (name == "space") return button(FilmButton::PauseResume);
     if (name == "r") return button(FilmButton::Restart);
     if (name == "escape") return Command::Leave;
@@ -16,7 +17,14 @@ FilmControl::Command FilmControl::key(const std::string& name) {
     return Command::None;
 }
 
+FilmControl::Command FilmControl::click(std::optional<FilmButton> b) {
+    const bool wasShown = barShown();
+    sinceTouched_ = 0;
+    return wasShown && b ? button(*b) : Command::None;
+}
+
 FilmControl::Command FilmControl::button(FilmButton b) {
+    sinceTouched_ = 0;
     switch (b) {
         case FilmButton::PauseResume: paused_ = !paused_; break;
         case FilmButton::Half: setSpeed(FilmSpeed::Half); break;
@@ -31,6 +39,7 @@ FilmControl::Command FilmControl::button(FilmButton b) {
 int FilmControl::nextShownFrame() {
     int n = simFramesPerShownFrame(speed_, paused_, shown_);
     if (!paused_) ++shown_;
+    ++sinceTouched_;
     return n;
 }
 

@@ -71,7 +71,7 @@ public:
     bool key(const std::string& name) override { return obey(control_.key(name)); }
     void click(float x, float y) override {
         Engine& e = s_.engine();
-        if (auto b = filmButtonAt(e.screen().width(), e.screen().height(), x, y)) obey(control_.button(*b));
+        obey(control_.click(filmButtonAt(e.screen().width(), e.screen().height(), x, y)));
     }
     void tick() override {
         if (failed_) return;
@@ -93,6 +93,7 @@ public:
         if (failed_) v.verdict = "the game failed (see the log)";
         else if (verdict_) v.verdict = verdictText(*verdict_);
         v.matches = verdict_ && verdict_->kind == ReplayVerdict::Kind::Matches;
+        v.barShown = control_.barShown();
         return filmOverlay(v, w, h);
     }
 

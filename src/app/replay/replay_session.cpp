@@ -3,6 +3,7 @@
 #include "app/scenario/platform_bridge.h"
 #include "app/scenario/state_hash.h"
 #include "platform/core/engine.h"
+#include "platform/input/input.h"
 
 namespace kr::app {
 
@@ -48,6 +49,7 @@ void ReplaySession::feedUntil(int frame) {
             case TapeInput::Kind::Touch: bridge::queueTouch(*engine_, in.id, in.phase, in.x, in.y); break;
             case TapeInput::Kind::Tilt: bridge::setTilt(*engine_, in.tilt); break;
             case TapeInput::Kind::Key: keysDown_.press(*engine_, in.key, int64_t(in.frame) + in.hold); break;
+            case TapeInput::Kind::Command: input(*engine_).issueCommand(in.key); break;
         }
     }
 }

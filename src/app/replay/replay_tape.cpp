@@ -87,6 +87,11 @@ std::string lay(TapeWriter& w, const std::vector<Step>& steps, const std::string
             in.key = k->key;
             in.hold = k->hold;
             w.add(in);
+        } else if (auto* c = std::get_if<CommandStep>(&st.body)) {
+            TapeInput in;
+            in.kind = TapeInput::Kind::Command;
+            in.key = c->command;
+            w.add(in);
         } else if (auto* r = std::get_if<RepeatStep>(&st.body)) {
             if (r->times == 0) return refuse("a repeat until a condition waits on the game: a replay films input only");
             for (int pass = 1; pass <= r->times && !w.overflow; ++pass) {

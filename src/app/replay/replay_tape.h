@@ -19,14 +19,14 @@
 namespace kr::app {
 
 struct TapeInput {
-    enum class Kind { Touch, Tilt, Key };
+    enum class Kind { Touch, Tilt, Key, Command };
     Kind kind = Kind::Touch;
     int frame = 0;  // the input goes in before this frame (counted from 0); `frames` after the last one
     int id = 0;
     ScenarioPhase phase = ScenarioPhase::Began;
     double x = 0, y = 0;  // screen pixels, origin top-left, as the file gives them
     Vec3 tilt;
-    std::string key;
+    std::string key;  // Command: the command's name
     int hold = 1;  // Key: frames it stays down (released after frame `frame + hold - 1`)
 };
 

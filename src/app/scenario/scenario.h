@@ -73,6 +73,9 @@ struct TiltStep { Vec3 tilt; };
 // "back", "space", "escape", arrows, "return", "gamepad ...", "a".."z", "0".."9". Down
 // before the next frame, up after `hold` frames (the steps that follow run meanwhile).
 struct KeyStep { std::string key; int hold = 1; };
+// A command of the binding table issued for the next frame, whatever keys it has (what
+// the window's return into focus does: "Pause").
+struct CommandStep { std::string command; };
 // `object` empty: the one live `component`, found when the step runs.
 struct CallStep { std::string object, component, action; std::vector<Value> args; };
 struct SetStep { std::vector<std::pair<FieldPath, Value>> writes; };
@@ -110,7 +113,7 @@ struct DumpItem {
 struct DumpStep { std::vector<DumpItem> items; };
 struct ScreenshotStep { std::string file; };
 
-using StepBody = std::variant<FramesStep, TouchStep, TapStep, HoldStep, TiltStep, KeyStep, CallStep, SetStep,
+using StepBody = std::variant<FramesStep, TouchStep, TapStep, HoldStep, TiltStep, KeyStep, CommandStep, CallStep, SetStep,
                               StoreStep, UntilStep, DumpStep, ScreenshotStep, RepeatStep>;
 
 struct Step {

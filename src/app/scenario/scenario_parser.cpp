@@ -1,5 +1,6 @@
 #include "app/scenario/scenario_parser.h"
 
+#include "platform/input/binding_table.h"
 #include "platform/input/key_names.h"
 
 #include <cctype>
@@ -390,6 +391,12 @@ struct Parser {
         if (verb == "hold") return hold(v);
         if (verb == "tilt") return tilt(v);
         if (verb == "call") return call(v);
+        if (verb == "command") {
+            const std::string& c = text(v, "command");
+            const BindingAction* a = findBindingAction(c);
+            if (!a || a->control) fail("command " + quote(c) + " is not a command of the key bindings (\"Pause\", ...)");
+            return CommandStep{c};
+        }
         if (verb == "set") return SetStep{fieldValues(v, "set")};
         if (verb == "dump") return dump(v);
         if (verb == "screenshot") {

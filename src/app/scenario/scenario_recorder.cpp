@@ -70,7 +70,7 @@ void ScenarioRecorder::recordFrame(const RecordedFrame& f) {
     // frames ends its hold here and starts another below.
     for (const std::string& k : f.keysUp) letGo(k, frame);
     bool tiltChanged = !f.tilt.bitEqual(tilt_);
-    if (!tiltChanged && f.touches.empty() && f.keys.empty()) {
+    if (!tiltChanged && f.touches.empty() && f.keys.empty() && f.commands.empty()) {
         ++idle_;
         return;
     }
@@ -91,6 +91,7 @@ void ScenarioRecorder::recordFrame(const RecordedFrame& f) {
         steps_.push_back(keyStep(k, 1));
         if (contains(f.keysHeld, k)) held_[k] = {steps_.size() - 1, frame};
     }
+    for (const std::string& c : f.commands) steps_.push_back(dumpExact({{"command", c}}));
     idle_ = 1;
 }
 
@@ -126,6 +127,7 @@ void ScenarioRecorder::recordFrame(const Input& input) {
     add(f.keys, input.keysDownThisFrame());
     add(f.keysUp, input.keysUpThisFrame());
     add(f.keysHeld, input.keysHeld());
+    f.commands.assign(input.commandsIssuedThisFrame().begin(), input.commandsIssuedThisFrame().end());
     recordFrame(f);
 }
 
@@ -156,7 +158,7 @@ std::string ScenarioRecorder::text() const {
     return out;
 }
 
-bool ScenarioRecorder::write(const std::string& path) const {
+bool ScenarioRecorder::writeText(const std::string& path, std::string* why) {
     std::string body = text();
     std::string tmp = path + ".tmp";
     {
@@ -164,19 +166,36 @@ bool ScenarioRecorder::write(const std::string& path) const {
         f << body;
         f.flush();
         if (!f) {
-            log::error("recording: cannot write \"" + tmp + "\"");
+            *why = "cannot write \"" + tmp + "\"";
             std::remove(tmp.c_str());
             return false;
         }
     }
     // Renamed into place so that a crash never leaves half a recording under the name.
     if (std::rename(tmp.c_str(), path.c_str()) != 0) {
-        log::error("recording: cannot move the recording to \"" + path + "\"");
+        *why = "cannot move the recording to \"" + path + "\"";
         std::remove(tmp.c_str());
+        return false;
+    }
+    kept_ = frames_;
+    return true;
+}
+
+bool ScenarioRecorder::write(const std::string& path) {
+    std::string why;
+    if (!writeText(path, &why)) {
+        log::error("recording: " + why);
         return false;
     }
     log::info("recording: " + std::to_string(frames_) + " frames written to " + path);
     return true;
+}
+
+bool ScenarioRecorder::checkpoint(const std::string& path) {
+    std::string why;
+    if (writeText(path, &why)) return true;
+    log::warnOnce("recording.checkpoint", "recording: " + why + "; the session goes on and is tried again later");
+    return false;
 }
 
 }  // namespace kr::app

@@ -48,6 +48,7 @@ struct RecordedFrame {
     // ... that are down after this frame's polling: a key of `keys` not in here was
     // pressed and let go between two frames (held one frame, as a replay can give it).
     std::vector<std::string> keysHeld;
+    std::vector<std::string> commands;  // issued for this frame without a key (Input::issueCommand)
 };
 
 class ScenarioRecorder {
@@ -78,8 +79,15 @@ public:
     void setFinalHash(const std::string& hash) { hash_ = hash; }
     // The scenario file's text (JSON, one step a line).
     std::string text() const;
-    // False (and logged) when the file cannot be written.
-    bool write(const std::string& path) const;
+    // False (and logged) when the file cannot be written; what an earlier write left under
+    // the name stays (written whole or not at all).
+    bool write(const std::string& path);
+    // Writes what is recorded so far (no final hash yet): a session whose last write fails
+    // (a full disk) or that is killed keeps all but its last moments. Quiet when it works;
+    // a failure is logged once.
+    bool checkpoint(const std::string& path);
+    // Frames in the file the last successful write left (0: none written yet).
+    int framesKept() const { return kept_; }
 
     bool recording() const { return begun_; }
     int frames() const { return frames_; }
@@ -107,6 +115,9 @@ private:
     std::map<std::string, HeldKey> held_;
     int idle_ = 0;                    // frames since the last step that advanced time
     int frames_ = 0;
+    int kept_ = 0;
+
+    bool writeText(const std::string& path, std::string* why);
 };
 
 }  // namespace kr::app

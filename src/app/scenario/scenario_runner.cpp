@@ -15,6 +15,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/input/input.h"
 #include "platform/store/data_dir.h"
 #include "platform/store/progress_store.h"
 #include "platform/ui/ui.h"
@@ -167,6 +168,7 @@ private:
     void exec(const HoldStep& h) { press(h.x, h.y, h.frames); }
     void exec(const TiltStep& t) { bridge::setTilt(engine_, t.tilt); }
     void exec(const KeyStep& k) { keysDown_.press(engine_, k.key, int64_t(frames_) + k.hold); }
+    void exec(const CommandStep& c) { input(engine_).issueCommand(c.command); }
 
     void exec(const CallStep& c) {
         Component* comp = nullptr;

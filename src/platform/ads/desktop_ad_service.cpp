@@ -1,6 +1,7 @@
 #include "platform/ads/desktop_ad_service.h"
 
 #include "platform/ads/ad_commands.h"
+#include "platform/ads/host_notice.h"
 #include "platform/ads/rewarded_video_overlay.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -11,7 +12,13 @@ void DesktopAdService::request(const std::string& command, const std::string& pa
     log_.request(command, parameter);
     // No host to show an exit dialog: the player confirmed on the game's exit panel.
     if (command == ad_commands::kShowQuit) engine_.requestQuit();
+    // No host to show an alert or open a store page: the game says it on screen.
+    if (command == ad_commands::kShowAlert && !parameter.empty()) HostNotice::show(engine_, parameter);
+    if (command == ad_commands::kShowMoreExciting)
+        HostNotice::show(engine_, HostNotice::storePageText(parameter, chinese()));
 }
+
+bool DesktopAdService::chinese() const { return engine_.device().language.rfind("zh", 0) == 0; }
 
 bool DesktopAdService::playing() const {
     for (auto* o : engine_.world().findObjectsOfType<RewardedVideoOverlay>(true))
@@ -26,8 +33,7 @@ void DesktopAdService::rewardedVideo(const std::string& parameter, std::function
         if (done) done(false);
         return;
     }
-    bool chinese = engine_.device().language.rfind("zh", 0) == 0;
-    RewardedVideoOverlay::play(engine_, parameter, videoSeconds_, chinese, std::move(done));
+    RewardedVideoOverlay::play(engine_, parameter, videoSeconds_, chinese(), std::move(done));
 }
 
 void DesktopAdService::channelInfo(std::function<void(const ChannelInfo&)> done) {

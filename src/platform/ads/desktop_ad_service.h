@@ -2,7 +2,8 @@
 // The advertising service of the desktop game (and of headless runs and the scenario
 // runner): requests are logged; a rewarded video plays as an in-game overlay of a few
 // seconds (rewarded_video_overlay.h) that answers true when watched to the end and false
-// when closed early; the channel record says the game shows its own exit panel, and the
+// when closed early; an alert, or a store page the host would open, shows as a notice on
+// screen (host_notice.h); the channel record says the game shows its own exit panel, and the
 // quit request ("ADShowQuit", sent when the player quits from it) ends the program.
 // A second video asked for while one plays is answered false at once: one overlay at a
 // time, and a double tap must not earn two rewards.
@@ -27,6 +28,7 @@ public:
     bool playing() const;
 
 private:
+    bool chinese() const;  // the device's language
     Engine& engine_;
     float videoSeconds_;
     LoggingAdService log_;

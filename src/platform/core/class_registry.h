@@ -62,6 +62,7 @@ struct ClassInfo {
     std::map<std::string, std::function<void(Component*)>> calls;
     std::vector<ActionInfo> actions;
     std::vector<std::function<void()>> resets;
+    std::vector<std::string> classWide;  // names of the class-wide values the reset restores
 
     const FieldInfo* findField(const std::string& n) const;
     const ActionInfo* findAction(const std::string& n) const;
@@ -158,6 +159,7 @@ public:
     ClassBuilder& field(const std::string& name, U* staticPtr) {
         U def = *staticPtr;
         info_.resets.push_back([staticPtr, def] { *staticPtr = def; });
+        info_.classWide.push_back(name);
         if constexpr (HasFieldTraits<U>::value) {
             info_.fields.push_back({name, true, [staticPtr](Component*) { return FieldTraits<U>::get(*staticPtr); },
                                     [staticPtr](Component*, const Value& v) { return FieldTraits<U>::set(*staticPtr, v); }});

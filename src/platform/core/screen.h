@@ -17,6 +17,10 @@ public:
     // applies it. Headless runs only keep it.
     bool wantsFullscreen() const { return wantsFullscreen_; }
     void setWantsFullscreen(bool f) { wantsFullscreen_ = f; }
+    // The display mode came from the command line (--fullscreen): it holds over the stored
+    // choice for this run, until the player picks one (F11, the options screen).
+    bool displayFromCommandLine() const { return displayFromCommandLine_; }
+    void setDisplayFromCommandLine(bool d) { displayFromCommandLine_ = d; }
     // The frame-time overlay of the desktop window, likewise.
     bool wantsFrameTimes() const { return wantsFrameTimes_; }
     void setWantsFrameTimes(bool f) { wantsFrameTimes_ = f; }
@@ -28,6 +32,7 @@ private:
     int height_ = 720;
     int sleepTimeout_ = -2;
     bool wantsFullscreen_ = false;
+    bool displayFromCommandLine_ = false;
     bool wantsFrameTimes_ = false;  // the device default until a scene asks to never sleep
 };
 

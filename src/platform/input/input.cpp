@@ -278,7 +278,26 @@ void Input::bindCommand(const std::string& key, const std::string& command) {
     commands_.emplace(k, command);
 }
 
+void Input::rumble(float low, float high, int milliseconds) {
+    if (!rumbleEnabled_ || milliseconds <= 0) return;
+    ++rumblesAsked_;
+    Rumble r{std::clamp(low, 0.0f, 1.0f), std::clamp(high, 0.0f, 1.0f), milliseconds};
+    auto strength = [](const Rumble& x) { return std::max(x.low, x.high); };
+    if (!rumble_ || strength(r) > strength(*rumble_) ||
+        (strength(r) == strength(*rumble_) && r.milliseconds > rumble_->milliseconds))
+        rumble_ = r;
+}
+
+std::optional<Input::Rumble> Input::takeRumble() {
+    std::optional<Rumble> r = rumble_;
+    rumble_.reset();
+    return r;
+}
+
+void Input::issueCommand(const std::string& command) { commandsIssuedSince_.insert(command); }
+
 bool Input::commandDown(const std::string& command) const {
+    if (commandsIssued_.count(command)) return true;
     for (const auto& [key, c] : commands_)
         if (c == command && keysDown_.count(key)) return true;
     return false;
@@ -313,7 +332,8 @@ void Input::pressControl(const std::string& name) {
     Control& c = controls_[name];
     if (c.fingerId == 0) c.fingerId = nextControlFinger_++;
     ++c.holds;
-    if (!c.registered) log::warnOnce("input: control \"" + name + "\" pressed but not registered (yet)");
+    // A key bound to a control the scene has not (the punch key in a menu) waits quietly:
+    // the press counts once the control registers.
     syncControl(c);
 }
 
@@ -416,6 +436,8 @@ void Input::frameBegin() {
     keysUp_.swap(releasedSince_);
     pressedSince_.clear();
     releasedSince_.clear();
+    commandsIssued_.swap(commandsIssuedSince_);
+    commandsIssuedSince_.clear();
 
     for (auto& [id, fn] : observers_)
         if (fn) fn(*this);

@@ -10,6 +10,7 @@
 // tap is lost. Keys likewise: a key tapped between frames is down-this-frame once.
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -101,13 +102,34 @@ public:
 
     // ---- commands: actions that are not on-screen controls (binding_table.h) ----
     void bindCommand(const std::string& key, const std::string& command);
-    // A key bound to `command` went down this frame (and was not taken).
+    // A key bound to `command` went down this frame (and was not taken), or the command
+    // was issued for this frame.
     bool commandDown(const std::string& command) const;
+    // The command reads as down in the next frame, as if its key went down, whatever keys
+    // it has (the window coming back into focus pauses a ride this way).
+    void issueCommand(const std::string& command);
+    // Commands issued for this frame, sorted (the session recorder keeps them).
+    const std::set<std::string>& commandsIssuedThisFrame() const { return commandsIssued_; }
     // Every control and command binding goes; held controls are let go.
     void clearBindings();
     // The key's press of this frame is used up: getKeyDown and commandDown no longer
     // see it (a key the Controls page is capturing must not also click or go back).
     void takeKey(const std::string& name);
+
+    // ---- rumble: the pads' motors (the desktop backend drives every open pad) ----
+    struct Rumble {
+        float low = 0, high = 0;  // the two motors, 0..1
+        int milliseconds = 0;
+    };
+    // Asks for a rumble; nothing while rumble is switched off. Asked twice before the
+    // backend takes it, the stronger (then the longer) one goes.
+    void rumble(float low, float high, int milliseconds);
+    void setRumbleEnabled(bool on) { rumbleEnabled_ = on; }
+    bool rumbleEnabled() const { return rumbleEnabled_; }
+    // The rumble asked for since the last take, if any (the backend, once a frame).
+    std::optional<Rumble> takeRumble();
+    // Rumbles asked for while switched on since the engine began (tests, the frame report).
+    int rumblesAsked() const { return rumblesAsked_; }
 
     // ---- the device the player used last (on-screen hints follow it) ----
     // A finger (mouse or touch screen, not a control pressed by a binding) means touch; a
@@ -166,6 +188,10 @@ private:
     std::map<std::string, Control> controls_;
     std::multimap<std::string, std::string> bindings_;  // key -> control
     std::multimap<std::string, std::string> commands_;  // key -> command
+    std::set<std::string> commandsIssued_, commandsIssuedSince_;
+    bool rumbleEnabled_ = true;
+    std::optional<Rumble> rumble_;
+    int rumblesAsked_ = 0;
     // (key, control) bound while the key was held without pressing the control: its
     // release lets go of nothing.
     std::set<std::pair<std::string, std::string>> boundWhileHeld_;

@@ -62,6 +62,10 @@ void KeyBindings::resetToDefaults() {
 bool KeyBindings::save() {
     saveError_.clear();
     if (path_.empty()) return true;
+    if (!refusal_.empty()) {
+        saveError_ = refusal_;
+        return false;
+    }
     if (damaged_) {
         // What the player wrote is kept beside the new file, never written over.
         std::string bad = path_ + ".bad";
@@ -88,8 +92,19 @@ void KeyBindings::frameEnd() {
     const Input* in = engine_.findModule<Input>();
     if (!in) return;
     Screen& sc = engine_.screen();
-    if (in->commandDown(commands::kFullscreen)) sc.setWantsFullscreen(!sc.wantsFullscreen());
-    if (in->commandDown(commands::kFrameTimes)) sc.setWantsFrameTimes(!sc.wantsFrameTimes());
+    if (in->commandDown(commands::kFullscreen)) {
+        if (fullscreenCommand_) fullscreenCommand_();
+        else sc.setWantsFullscreen(!sc.wantsFullscreen());
+    }
+    if (in->commandDown(commands::kFrameTimes)) {
+        if (frameTimesCommand_) frameTimesCommand_();
+        else sc.setWantsFrameTimes(!sc.wantsFrameTimes());
+    }
+}
+
+void KeyBindings::setWindowCommands(std::function<void()> fullscreen, std::function<void()> frameTimes) {
+    fullscreenCommand_ = std::move(fullscreen);
+    frameTimesCommand_ = std::move(frameTimes);
 }
 
 void KeyBindings::apply() { applyBindings(table_, input(engine_)); }

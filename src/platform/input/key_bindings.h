@@ -7,6 +7,7 @@
 // regular file) leaves the defaults working for what it touched and is not written over
 // until the player changes something; then it is first renamed to "bindings.json.bad"
 // (".bad-2", ... when that name is taken), so nothing the player wrote is lost.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,10 +40,15 @@ public:
     // bindings still apply for this run.
     bool save();
     const std::string& lastSaveError() const { return saveError_; }
+    // From now on save() writes nothing and reports `why` (another game owns the data
+    // folder: whichever game wrote last would win). The bindings still change for this run.
+    void refuseSaving(std::string why) { refusal_ = std::move(why); }
 
-    // The window commands (fullscreen, frame times) act on the Screen's requests, after
-    // the frame's UI had its chance to take the key.
+    // The window commands (fullscreen, frame times) act after the frame's UI had its
+    // chance to take the key. By default they flip the Screen's requests; the game hands
+    // in its own (the player's stored choice, so the next scene load keeps them).
     void frameEnd() override;
+    void setWindowCommands(std::function<void()> fullscreen, std::function<void()> frameTimes);
 
 private:
     void apply();
@@ -53,6 +59,8 @@ private:
     std::vector<std::string> problems_;
     bool damaged_ = false;
     std::string saveError_;
+    std::string refusal_;
+    std::function<void()> fullscreenCommand_, frameTimesCommand_;
 };
 
 // The engine's bindings; installed on first use in memory only.

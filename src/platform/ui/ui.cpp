@@ -225,7 +225,7 @@ void Ui::rebuildDrawList() {
             e.rect = rect;
             e.clip = screen;
             e.text = t->text;
-            e.fontSize = t->fontSize;
+            e.fontSize = t->drawnFontSize(engine_.screen().width(), engine_.screen().height());
             e.bold = t->bold;
             e.wordWrap = t->wordWrap;
             e.alignment = t->alignment;

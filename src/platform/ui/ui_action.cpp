@@ -92,31 +92,46 @@ std::optional<ActionBinding> parseActionBinding(const std::string& text) {
     return b;
 }
 
-bool callAction(const ActionBinding& b) {
-    if (!Engine::hasCurrent()) return false;
+namespace {
+
+struct Resolved {
+    Component* component = nullptr;
+    const ActionInfo* action = nullptr;
+    std::string fault;
+};
+
+Resolved resolve(const ActionBinding& b) {
+    if (!Engine::hasCurrent()) return {nullptr, nullptr, "no engine"};
     World& w = engine().world();
     GameObject* go = w.find(b.object);
     if (!go) go = w.findAny(b.object);
-    if (!go) {
-        log::warnOnce("ui action \"" + b.text + "\": no object named \"" + b.object + "\"");
-        return false;
-    }
+    if (!go) return {nullptr, nullptr, "no object named \"" + b.object + "\""};
     Component* c = go->getComponentByClassName(b.component);
-    if (!c) {
-        log::warnOnce("ui action \"" + b.text + "\": object \"" + b.object + "\" has no " + b.component);
-        return false;
-    }
+    if (!c) return {nullptr, nullptr, "object \"" + b.object + "\" has no " + b.component};
     const ActionInfo* a = c->classInfo().findAction(b.action);
-    if (!a) {
-        log::warnOnce("ui action \"" + b.text + "\": " + b.component + " has no public action " + b.action);
-        return false;
-    }
-    if (!a->call(c, b.args)) {
-        log::warnOnce("ui action \"" + b.text + "\": arguments do not fit " + b.component + "." + b.action + " (takes " +
-                 std::to_string(a->arity) + ")");
-        return false;
-    }
-    return true;
+    if (!a) return {c, nullptr, b.component + " has no public action " + b.action};
+    return {c, a, {}};
+}
+
+std::string arityFault(const ActionBinding& b, const ActionInfo& a) {
+    return "arguments do not fit " + b.component + "." + b.action + " (takes " + std::to_string(a.arity) + ")";
+}
+
+}  // namespace
+
+std::string bindingFault(const ActionBinding& b) {
+    Resolved r = resolve(b);
+    if (!r.fault.empty()) return r.fault;
+    return r.action->arity == b.args.size() ? std::string() : arityFault(b, *r.action);
+}
+
+bool callAction(const ActionBinding& b) {
+    if (!Engine::hasCurrent()) return false;
+    Resolved r = resolve(b);
+    if (r.fault.empty() && !r.action->call(r.component, b.args)) r.fault = arityFault(b, *r.action);
+    if (r.fault.empty()) return true;
+    log::warnOnce("ui action \"" + b.text + "\": " + r.fault);
+    return false;
 }
 
 bool callAction(const std::string& text) {

@@ -24,6 +24,11 @@ struct ActionBinding {
 // Nullopt (and no log) when the text is not of that form.
 std::optional<ActionBinding> parseActionBinding(const std::string& text);
 
+// Why the binding would not run in the current world ("" when it names a real action of
+// a real component on an object there, with as many arguments as the action takes).
+// Nothing is called and nothing is logged: a scene check reads this for every button.
+std::string bindingFault(const ActionBinding& binding);
+
 // Calls the action. False when the text does not parse, the object, the component or
 // the action is unknown, or the arguments do not fit; each distinct fault logs once
 // per engine.

@@ -15,14 +15,40 @@ const std::vector<ClipDef>& lightRiderClips() {
         {kAttack, 1.6f, false},      // the kick, also at speed 2, within attackOn's 0.9165 s
         {kUnstable, 0.9f, false},    // a short wobble, so the next blow can wobble again
         {kStunt1, 4.5f, false},      // the lap-clear stunt: "LevelComplete" comes 2.5 s in
+        {kDriveLeft, 1.4f, false},   // a showcase lean and back: slow enough to read as a weave
+        {kDriveRight, 1.4f, false},
     };
     return table;
 }
 
-float lengthOf(const std::string& clip) {
-    for (const auto& c : lightRiderClips())
+const std::vector<ClipDef>& tallRiderClips() {
+    static const std::vector<ClipDef> table = {
+        {kIdle, 2.0f, true},
+        {kRace, 1.0f, true},
+        {kKick, 1.6f, false},          // played at speed 2: the boot lands in 0.3 s, within attackOn's 1 s
+        {kPunch, 1.6f, false},         // at speed 2 as well, within punchOn's 1 s
+        {kDeath, 2.6f, false},
+        {kSurvive, 5.0f, false},       // the whole fall time: long enough that a 100-point skip is worth it
+        {kTallBoostAnim, 1.2f, true},
+        {kOneWheeling, 2.2f, false},   // the stunt cycle: 2.2 + 4.5 + 3.0 + 2.6 s, each "+50"
+        {kStunt1, 4.5f, false},
+        {kStunt2, 3.0f, false},        // also the lap-clear stunt: "LevelComplete" comes 2 s in
+        {kStunt3, 2.6f, false},
+        {kDriveLeft, 1.4f, false},     // the garage showcase's leans
+        {kDriveRight, 1.4f, false},
+    };
+    return table;
+}
+
+namespace {
+float lengthIn(const std::vector<ClipDef>& table, const std::string& clip) {
+    for (const auto& c : table)
         if (c.name == clip) return c.length;
     return 0;
 }
+}  // namespace
+
+float lengthOf(const std::string& clip) { return lengthIn(lightRiderClips(), clip); }
+float tallLengthOf(const std::string& clip) { return lengthIn(tallRiderClips(), clip); }
 
 }  // namespace kr::scenes::clips

@@ -1,5 +1,7 @@
 #include "scenes/assets/endless_textures.h"
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <utility>
@@ -37,6 +39,15 @@ TextureGenerator glyphs(std::vector<const char*> parts, const Color& c) {
         paint::solid(t, cell * static_cast<int>(parts.size()), 96, Color::clear());
         for (size_t i = 0; i < parts.size(); ++i) segments(t, static_cast<int>(i) * cell + 4, parts[i], c);
     };
+}
+
+// A line from (x0, y0) to (x1, y1) with round ends, `r` pixels either side of it.
+void stroke(Texture& t, float x0, float y0, float x1, float y1, float r, const Color& c) {
+    const int steps = static_cast<int>(std::max(std::fabs(x1 - x0), std::fabs(y1 - y0)));
+    for (int i = 0; i <= steps; ++i) {
+        const float f = steps == 0 ? 0.0f : float(i) / float(steps);
+        paint::disc(t, x0 + f * (x1 - x0), y0 + f * (y1 - y0), r, c);
+    }
 }
 
 // A round button with a pictogram drawn by `icon` on a 128 x 128 canvas.
@@ -101,8 +112,15 @@ void registerEndlessTextures(Resources& r) {
              paint::rect(t, 30, 48, 20, 44, Color::white());  // grip
          })},
         {kButtonKick, roundButton({0.2f, 0.45f, 0.85f, 0.85f}, [](Texture& t) {
-             paint::rect(t, 56, 24, 16, 56, Color::white());  // leg
-             paint::rect(t, 56, 76, 40, 18, Color::white());  // boot
+             // A rider in the middle of a high kick (a lone leg and boot read as the letter L).
+             const Color w = Color::white();
+             paint::disc(t, 42, 28, 10, w);      // head
+             stroke(t, 42, 38, 46, 70, 5, w);    // body
+             stroke(t, 44, 46, 26, 62, 4, w);    // arm thrown back
+             stroke(t, 46, 70, 38, 104, 5, w);   // standing leg
+             stroke(t, 46, 70, 92, 52, 6, w);    // kicking leg, rising
+             paint::disc(t, 96, 50, 9, w);       // boot
+             for (int i = 0; i < 3; ++i) stroke(t, 108, 36 + 14 * i, 114, 36 + 14 * i, 2, w);  // the swish
          })},
         {kButtonPunch, roundButton({0.9f, 0.55f, 0.1f, 0.85f}, [](Texture& t) {
              paint::disc(t, 64, 60, 26, Color::white());  // fist

@@ -103,6 +103,31 @@ void stunt(AnimationClip& c, const Joints& j) {
     }
 }
 
+// The tall rider's last two stunts: a standing wheelie, then a stoppie (the tail up).
+void standingWheelie(AnimationClip& c, const Joints& j) {
+    const float L = c.length();
+    wheelie(c, j, L, 42);
+    c.key(j.legR, 0, {0, 0, 0}).key(j.legR, 0.6f, {60, 0, 0}).key(j.legR, L - 0.4f, {60, 0, 0}).key(j.legR, L, {0, 0, 0});
+}
+
+void stoppie(AnimationClip& c, const Joints& j) {
+    const float L = c.length();
+    c.key(j.bike, 0, {0, 0, 0}).key(j.bike, 0.5f, {-22, 0, 0}, {0, 0.3f, -0.4f});
+    c.key(j.bike, L - 0.5f, {-22, 0, 0}, {0, 0.3f, -0.4f}).key(j.bike, L, {0, 0, 0});
+    c.key(j.rider, 0, {0, 0, 0}).key(j.rider, 0.5f, {-30, 0, 0}, {0, 0.55f, -0.5f});
+    c.key(j.rider, L - 0.5f, {-30, 0, 0}, {0, 0.55f, -0.5f}).key(j.rider, L, {0, 0, 0});
+}
+
+// A weave to one side (-1 the rider's left, +1 the right) and back: the bike lays over
+// and drifts a little, the rider leans into it.
+void drive(AnimationClip& c, const Joints& j, float side) {
+    const float L = c.length();
+    c.key(j.bike, 0, {0, 0, 0}).key(j.bike, L * 0.4f, {0, 0, -side * 14}, {side * 0.25f, 0, 0});
+    c.key(j.bike, L, {0, 0, 0});
+    c.key(j.rider, 0, {0, 0, 0}).key(j.rider, L * 0.4f, {0, side * 8, -side * 20}, {side * 0.3f, -0.03f, 0});
+    c.key(j.rider, L, {0, 0, 0});
+}
+
 void fill(AnimationClip& c, const Joints& j) {
     const std::string& n = c.name();
     if (n == kStartBike) startBike(c, j);
@@ -113,16 +138,23 @@ void fill(AnimationClip& c, const Joints& j) {
     else if (n == kSurvive) survive(c, j);
     else if (n == kPunch) punch(c, j);
     else if (n == kBoostAnim) boost(c, j);
-    else if (n == kAttack) kick(c, j);
+    else if (n == kAttack || n == kKick) kick(c, j);
+    else if (n == kTallBoostAnim) boost(c, j);
+    else if (n == kStunt2) standingWheelie(c, j);
+    else if (n == kStunt3) stoppie(c, j);
     else if (n == kUnstable) unstable(c, j);
     else if (n == kStunt1) stunt(c, j);
+    else if (n == kDriveLeft) drive(c, j, -1);
+    else if (n == kDriveRight) drive(c, j, 1);
 }
 
 }  // namespace
 
-std::vector<ClipPtr> makeRiderClips(const Joints& joints) {
+std::vector<ClipPtr> makeRiderClips(const Joints& joints) { return makeRiderClips(lightRiderClips(), joints); }
+
+std::vector<ClipPtr> makeRiderClips(const std::vector<ClipDef>& table, const Joints& joints) {
     std::vector<ClipPtr> out;
-    for (const ClipDef& def : lightRiderClips()) {
+    for (const ClipDef& def : table) {
         auto clip = makeClip(def.name, def.length, def.loop ? WrapMode::Loop : WrapMode::Once);
         fill(*clip, joints);
         out.push_back(clip);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/anim/animation_clip.h"
+#include "scenes/assets/clip_lengths.h"
 #include "state/object_names.h"
 
 namespace kr {
@@ -43,6 +44,8 @@ inline constexpr Joints kTallRival{kr::names::kBikerV3, kr::names::kBikeCrb, kJo
 
 // One clip per entry of lightRiderClips(), in its order, moving `joints`.
 std::vector<ClipPtr> makeRiderClips(const Joints& joints);
+// The same for the clips of `table` (the tall rider's: clip_lengths.h).
+std::vector<ClipPtr> makeRiderClips(const std::vector<ClipDef>& table, const Joints& joints);
 std::vector<ClipPtr> makeLightRiderClips();
 // Adds every light-rider clip to `player` (nothing plays until the controller asks).
 void addLightRiderClips(Animation& player);

@@ -33,6 +33,9 @@ constexpr std::array kLevels = {
     SoundLevel{"gunReloadLast", 0.3f},
     SoundLevel{"gunEmpty", 0.25f},        // the dry click of an empty gun: a square wave, kept low
     SoundLevel{"gunReady", 0.25f},
+    SoundLevel{"yahooSound", 0.22f},      // the menu showcase's cheer: decor, at the music's level
+    SoundLevel{"showcasePunch", 0.2f},    // the showcase riders' swings, likewise under the clicks
+    SoundLevel{"showcaseKick", 0.2f},
     SoundLevel{"brakeSound", 0.3f},       // race levels: a squeal that must not startle
     // ---- cues and pick-ups: clear, never harsh ----
     SoundLevel{"startSound", 0.4f},       // the countdown beeps: the cue to ride

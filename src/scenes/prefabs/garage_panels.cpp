@@ -157,6 +157,14 @@ GaragePagesRig buildGaragePages(World& w, const std::string& garage) {
     labelledButton(w, s, kGarageGoButton, {0.72f, 0.82f, 0.25f, 0.13f}, {"Choose run", "选择模式"},
                    call(garage, "GoGameMode"), textures::kButtonPlain, 28);
     labelledButton(w, s, kGarageHomeButton, {0.03f, 0.82f, 0.18f, 0.13f}, {"Home", "主页"}, call(garage, "BackHome"));
+    // Between Home and Choose run, under the stand: it names the bike a press brings out.
+    UiRect* bikeClass = button(w, s, kBikeClassButton, {0.36f, 0.82f, 0.28f, 0.13f}, textures::kGarageButton,
+                               call(garage, "SwitchBike"));
+    out.toHeavyLabel = &caption(w, &bikeClass->gameObject(), "toHeavyLabel", {0, 0, 1, 1},
+                                {"Heavy bike", "重型摩托"}, 28)->gameObject();
+    out.toLightLabel = &caption(w, &bikeClass->gameObject(), "toLightLabel", {0, 0, 1, 1},
+                                {"Light bike", "轻型摩托"}, 28)->gameObject();
+    out.toLightLabel->setActive(false);
     out.skinPage = s;
 
     // ---- mode page ----

@@ -1,7 +1,7 @@
 #pragma once
 // Retained-UI pages of the garage (every text with its English and Chinese):
-//   "skinPage": the rider and bike arrows around the stand, the button to the mode page
-//     and the way home;
+//   "skinPage": the rider and bike arrows around the stand, the switch between the light
+//     and the heavy bike, the button to the mode page and the way home;
 //   "modePage": Time, Endless (under its lock cover "unlockMode" until a rewarded video
 //     unlocks it), Objective, Knockout (under "knockoutLock" until a time run is
 //     finished) and Back;
@@ -23,6 +23,7 @@ inline constexpr const char* kBikeNextButton = "BikeNextButton";
 inline constexpr const char* kBikeBackButton = "BikeBackButton";
 inline constexpr const char* kGarageGoButton = "GarageGoButton";
 inline constexpr const char* kGarageHomeButton = "GarageHomeButton";
+inline constexpr const char* kBikeClassButton = "BikeClassButton";
 inline constexpr const char* kTimeModeButton = "TimeModeButton";
 inline constexpr const char* kEndlessModeButton = "EndlessModeButton";
 inline constexpr const char* kEndlessLockButton = "unlockMode";
@@ -38,6 +39,7 @@ std::string levelButtonName(int level);
 struct GaragePagesRig {
     Ref<GameObject> skinPage, modePage, objectivePage, briefing;
     Ref<GameObject> unlockPanel, unlockCover, knockoutLock;
+    Ref<GameObject> toHeavyLabel, toLightLabel;  // the class switch's caption for each bike shown
     std::array<Ref<GameObject>, 6> levelLocks;  // [0] stays empty: level 1 is always open
     std::array<Ref<GameObject>, 6> briefings;
 };

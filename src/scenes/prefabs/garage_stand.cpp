@@ -1,14 +1,18 @@
 #include "scenes/prefabs/garage_stand.h"
 
 #include "scenes/prefabs/prefab_parts.h"
+#include "scenes/prefabs/heavy_bike.h"
 #include "platform/anim/animation.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/primitives.h"
 #include "scenes/assets/clip_lengths.h"
 #include "scenes/assets/endless_meshes.h"
 #include "scenes/assets/rider_clips.h"
+#include "scenes/assets/tall_rider_clips.h"
 #include "state/object_names.h"
+#include "scenes/wiring/showcase_loop_wiring.h"
 #include "world/animate.h"
+#include "world/animateHeavy.h"
 
 namespace kr::scenes {
 namespace {
@@ -54,6 +58,7 @@ GarageStandRig buildGarageStand(World& w) {
     GameObject* stand = w.create("showcaseStand");
     draw(stand, turntable());
     out.stand = stand;
+    out.room = room;
 
     // Light model: the endless bike's meshes, front wheel toward the camera's left.
     GameObject* harley = child(w, stand, "harleyBike", {0, 0.08f, 0});  // tyres on the turntable
@@ -65,15 +70,19 @@ GarageStandRig buildGarageStand(World& w) {
     clips::addLightRiderClips(*anim);
     anim->playAutomatically = true;
     anim->defaultClip = clips::kIdle;  // the rider sits ready; animate takes over once started
-    harley->addComponent<animate>();
+    wire(*harley->addComponent<animate>(), Ref<GameObject>(harley));
 
-    // Heavy model: bigger and lower, for a heavy-class selection.
-    GameObject* heavy = child(w, stand, "heavyBike", {0, 0.1f, 0});
-    heavy->transform().setLocalEulerAngles({0, 120, 0});
-    heavy->transform().setLocalScale({1.15f, 1.05f, 1.2f});
-    GameObject* heavyBody = child(w, heavy, kr::names::kBikeCrb, {0, 0.45f, 0});
-    draw(heavyBody, meshes::bike());
-    GameObject* heavyRider = riderModel(w, heavy, kr::names::kBikerV3, {0, 0.6f, -0.05f});
+    // Heavy model: the endless heavy bike and its tall rider, facing the same way (its
+    // models face their own +z, the cruiser's its -z), looping its rider's show.
+    GameObject* heavy = child(w, stand, "heavyBike", {0, 0.08f, 0});
+    heavy->transform().setLocalEulerAngles({0, 300, 0});
+    HeavyModel heavyModel = buildHeavyModel(w, heavy, Quat::identity());
+    GameObject* heavyBody = heavyModel.bike.get();
+    GameObject* heavyRider = heavyModel.rider.get();
+    auto* heavyAnim = heavy->addComponent<Animation>();
+    clips::addUprightTallRiderClips(*heavyAnim);
+    heavyAnim->defaultClip = clips::kIdle;
+    wire(*heavy->addComponent<animateHeavy>(), Ref<GameObject>(heavy));
     heavy->setActive(false);
 
     out.harleyBike = harley;

@@ -34,10 +34,10 @@ OptionsPageRig buildOptionsPage(World& w, const std::string& closeAction, int so
     GameObject* page = &root->gameObject();
     label(element(w, "OptionsTitle", page, {0.1f, 0.03f, 0.8f, 0.14f})->gameObject(), "Options", "设置", 44, kGold);
     // Rows a thumb high (10% of the card), the names on the left, the controls on the right.
-    const float h = 0.1f, rows[] = {0.18f, 0.3f, 0.42f, 0.54f, 0.66f};
-    const char* names[][2] = {{"Volume", "音量"}, {"Display", "显示"}, {"Language", "语言"}, {"Frame times", "帧时间"},
-                              {"Keys and pad", "按键和手柄"}};
-    for (int i = 0; i < 5; ++i) {
+    const float h = 0.095f, rows[] = {0.16f, 0.265f, 0.37f, 0.475f, 0.58f, 0.685f};
+    const char* names[][2] = {{"Volume", "音量"},        {"Display", "显示"},           {"Language", "语言"},
+                              {"Frame times", "帧时间"}, {"Keys and pad", "按键和手柄"}, {"Pad rumble", "手柄震动"}};
+    for (int i = 0; i < 6; ++i) {
         UiText* t = label(element(w, std::string("OptionsRow") + std::to_string(i), page, {0.06f, rows[i], 0.4f, h})->gameObject(),
                           names[i][0], names[i][1], 30);
         t->alignment = TextAnchor::MiddleLeft;
@@ -53,6 +53,7 @@ OptionsPageRig buildOptionsPage(World& w, const std::string& closeAction, int so
     out.languageValue = valueButton(kLanguageButton, rows[2], "ToggleLanguage");
     out.frameTimesValue = valueButton(kFrameTimesButton, rows[3], "ToggleFrameTimes");
     button(w, kControlsButton, page, {0.5f, rows[4], 0.42f, h}, kButton, "Controls", "操作", 28, {openControlsAction()});
+    out.rumbleValue = valueButton(kRumbleButton, rows[5], "ToggleRumble");
     button(w, kOptionsBackButton, page, {0.3f, 0.8f, 0.4f, 0.13f}, kButton, "Back", "返回", 32, {closeAction})
         ->backButton = backOnEscape;
     page->addComponent<OptionsMenu>();
@@ -100,7 +101,8 @@ MainMenuRig buildMainMenu(World& w, const OptionsPageRig& options) {
     label(element(w, "QuitTitle", d, {0.3f, 0.2f, 0.4f, 0.12f})->gameObject(), "Quit", "退出", 52, kGold);
     label(element(w, "QuitQuestion", d, {0.1f, 0.42f, 0.8f, 0.1f})->gameObject(), "Do you really want to leave the game?",
           "你确定要退出游戏吗?", 34);
-    element(w, "BottomBar", d, {0, 0.88f, 1, 99.0f / 720.0f}, kBottomBar);
+    // On the bottom edge (a bar from 0.88 down would run past it).
+    element(w, "BottomBar", d, {0, 1 - 99.0f / 720.0f, 1, 99.0f / 720.0f}, kBottomBar);
     UiButton* yes = button(w, kYesButton, d, {0.15f, 0.9f, 0.2f, 0.1f}, kYesPicture, "Yes", "是", 32, {action("QuitYes")});
     // No is the safe answer: the dialog opens on it.
     UiButton* no = button(w, kNoButton, d, {0.64f, 0.9f, 0.2f, 0.1f}, kNoPicture, "No", "否", 32, {action("QuitNo")});

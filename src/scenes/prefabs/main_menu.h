@@ -28,6 +28,7 @@ inline constexpr const char* kVolumeUpButton = "VolumeUpButton";
 inline constexpr const char* kDisplayButton = "DisplayButton";
 inline constexpr const char* kLanguageButton = "LanguageButton";
 inline constexpr const char* kFrameTimesButton = "FrameTimesButton";
+inline constexpr const char* kRumbleButton = "RumbleButton";
 inline constexpr const char* kOptionsBackButton = "OptionsBackButton";
 
 struct MainMenuRig {
@@ -40,7 +41,7 @@ struct MainMenuRig {
 
 struct OptionsPageRig {
     Ref<GameObject> page;  // carries OptionsMenu
-    Ref<UiText> volumeValue, displayValue, languageValue, frameTimesValue;
+    Ref<UiText> volumeValue, displayValue, languageValue, frameTimesValue, rumbleValue;
     ControlsPageRig controls;  // opened by the page's Controls button
 };
 

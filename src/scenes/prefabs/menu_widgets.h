@@ -20,6 +20,14 @@ namespace kr::scenes::menu {
 // `texture` is not empty.
 UiRect* element(World& w, const std::string& name, GameObject* parent, const Rect& fractions,
                 const std::string& texture = "");
+// A font size given for 1280 x 720, for the screen the scene is built for.
+int screenFontSize(int size);
+// About how wide `text` is in the game's bold font at `fontSize` pixels (UTF-8; Chinese
+// characters are a square each). Generous, so a text it says fits does fit.
+float estimatedTextWidth(const std::string& text, int fontSize);
+// `size` (already for this screen), or smaller, so that the wider of the two languages
+// keeps a margin inside a box `boxWidth` pixels wide.
+int fittedFontSize(int size, float boxWidth, const std::string& english, const std::string& chinese);
 // A text on `go` in both languages (not a pointer target).
 UiText* label(GameObject& go, const std::string& english, const std::string& chinese, int size,
               Color color = Color::white());

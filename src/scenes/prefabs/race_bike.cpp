@@ -10,6 +10,7 @@
 #include "race/PlayerControl.h"
 #include "race/attackRivals.h"
 #include "race/controlsofPlayer.h"
+#include "race/scoreOnAttack.h"
 #include "scenes/assets/endless_meshes.h"
 #include "scenes/assets/endless_sounds.h"
 #include "scenes/assets/race_meshes.h"
@@ -17,7 +18,9 @@
 #include "scenes/prefabs/race_grip.h"
 #include "scenes/prefabs/race_layout.h"
 #include "scenes/prefabs/race_parts.h"
+#include "scenes/prefabs/race_probe.h"
 #include "state/object_names.h"
+#include "world/MotorAnimation.h"
 
 namespace kr::scenes {
 namespace {
@@ -27,9 +30,10 @@ using namespace race_parts;
 const Color kBikePaint{0.75f, 0.08f, 0.08f, 1};  // the stock cruiser; a garage skin textures it
 
 // A probe beside the rider at fist or boot height. Rivals ride a lane (2) out, so each
-// reaches 1.8 to both sides, and 2.5 ahead: a rival riding half a length ahead, whose side
-// rays then miss the rider and who is therefore not striking itself, can be hit. Its
-// collider stays off until a blow arms it.
+// reaches 2.3 to both sides (well into a rival's body one lane over, not just its edge), and
+// 2.5 ahead: a rival riding half a length ahead, whose side rays then miss the rider and
+// who is therefore not striking itself, can be hit. Its collider stays off until a blow
+// arms it.
 GameObject* probe(World& w, GameObject* bike, const std::string& name, Vec3 local, Vec3 size) {
     GameObject* p = child(w, bike, name, local);
     p->setTag(kr::tags::kPlayerAttack);
@@ -37,6 +41,7 @@ GameObject* probe(World& w, GameObject* bike, const std::string& name, Vec3 loca
     auto* box = p->addComponent<BoxCollider>();
     box->setSize(size);
     box->setEnabled(false);
+    p->addComponent<raceProbe>()->restPosition = local;
     return p;
 }
 
@@ -92,8 +97,19 @@ RaceBikeRig buildRaceBike(World& w, Vec3 at) {
     own->clip = clipNamed(sounds::kStartUp);
     own->playOnAwake = false;
 
-    out.punchProbe = probe(w, bike, "raycastpunch", {0, 1.3f, -1.2f}, {3.6f, 0.5f, 2.6f});
-    out.kickProbe = probe(w, bike, "raycastkick", {0, 0.5f, -1.0f}, {3.6f, 0.6f, 3.0f});
+    out.punchProbe = probe(w, bike, "raycastpunch", {0, 1.3f, -1.2f}, {4.6f, 0.5f, 2.6f});
+    out.kickProbe = probe(w, bike, "raycastkick", {0, 0.5f, -1.0f}, {4.6f, 0.6f, 3.0f});
+    // The probes pay for the blows they land, as the endless bike's do.
+    out.punchProbe->addComponent<scoreOnAttack>();
+    out.kickProbe->addComponent<scoreOnAttack>();
+
+    // The look-ahead probes of MotorAnimation: from just past the front, high enough that
+    // the ray (tipped down a quarter) still meets a rival's body 5 m on; its forward is
+    // the road ahead.
+    out.eventPoint = child(w, bike, kr::names::kEventPoint, {0, 1.45f, -1.15f});
+    out.eventPoint->transform().setLocalEulerAngles({0, 180, 0});
+    out.backHit = child(w, bike, "backHit", {0, 1.45f, 1.15f});
+    bike->addComponent<MotorAnimation>();
 
     out.smokePosition = child(w, bike, "smokePosition", {0, 0.35f, 1.35f});
     GameObject* puff = w.createTemplate("smoke");

@@ -9,7 +9,8 @@
 //      |                                PlayerControl, controlsofPlayer, Common, attackRivals
 //      "biker_fat-01", "bike_body"      rider and bike meshes (skins, blink)
 //      "backPoint"                      the tail's box collider: contacts there are no hits
-//      "raycastpunch", "raycastkick"    probes tagged "PlayerAttack", colliders off
+//      "raycastpunch", "raycastkick"    probes tagged "PlayerAttack", colliders off, hit scorers
+//      "eventPoint", "backHit"          MotorAnimation's look-ahead probes
 //      "smokePosition", "raceSound", "shiftParticle", "shiftParticle2", "wheelFL", "wheelRL"
 #include "platform/core/engine.h"
 
@@ -23,13 +24,15 @@ struct RaceBikeRig {
     Ref<GameObject> engineSound;           // "raceSound"
     Ref<GameObject> flameLeft, flameRight;  // boost flames
     Ref<GameObject> wheelFront, wheelRear;
+    Ref<GameObject> eventPoint, backHit;  // MotorAnimation's front and rear probes
 };
 
 // Layers of the rig: the probes never touch the bike they ride on.
 constexpr int kRaceRiderLayer = 8;
 constexpr int kRaceProbeLayer = 9;
 
-// Adds PlayerControl, controlsofPlayer, Common and attackRivals (unwired: see scenes/wiring).
+// Adds PlayerControl, controlsofPlayer, Common, attackRivals and MotorAnimation (unwired:
+// see scenes/wiring).
 RaceBikeRig buildRaceBike(World& world, Vec3 at);
 
 }  // namespace kr::scenes

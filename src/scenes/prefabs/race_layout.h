@@ -26,6 +26,9 @@ constexpr float kRideHeight = 0.0294692f;
 // Layers: the bike's tail never enters the finish volume, so the line is crossed once
 // per bike (each collider of a body entering a volume is an entry of its own).
 constexpr int kTailLayer = 10;
+// A rival's tail: as the rider's, and out of the rivals' sight, so that a rival looking
+// ahead sees the body of a fallen rival (and rides round it), not its tail.
+constexpr int kRivalTailLayer = 12;
 constexpr int kFinishLayer = 11;
 
 // The round of the knockout from the stored round: a fresh store (0) or a value out of

@@ -27,10 +27,12 @@ RaceRivalRig buildRaceRival(World& w, const std::string& name, Vec3 at, Color pa
     rival->transform().setLocalEulerAngles({0, 182.1075f, 0});  // the lean the rival rides with (qBack)
     out.rival = rival;
 
-    // 50 kg with drag 1: the push (see the wiring) settles into a top speed instead of
-    // growing without end, and a knocked-down rival takes a few seconds to get going.
+    // 100 kg with drag 1: the push (see the wiring) settles into a top speed instead of
+    // growing without end, and a knocked-down rival takes a few seconds to get going. The
+    // weight also keeps the rounds' fixed bonus on the push (+200 .. +500) to a climb of
+    // 2-5 m/s rather than twice that.
     auto* rb = rival->addComponent<Rigidbody>();
-    rb->setMass(50);
+    rb->setMass(100);
     rb->setDrag(1.0f);
     rb->setUseGravity(false);
     rb->setConstraints(kFreezeRotation | kFreezePositionY);
@@ -45,10 +47,10 @@ RaceRivalRig buildRaceRival(World& w, const std::string& name, Vec3 at, Color pa
     out.wheelFront = wheel(w, rival, "wheelFL", {0, 0.33f, -0.78f});
     out.wheelRear = wheel(w, rival, "wheelRL", {0, 0.33f, 0.72f});
 
-    // On the tail layer: the rider's probes never touch it, so a blow on the rival is one
+    // On the rivals' tail layer: the rider's probes never touch it, so a blow on the rival is one
     // contact, not one per part it reaches.
     GameObject* back = child(w, rival, kr::names::kBackPoint, {0, 0.8f, 1.25f});
-    back->layer = race::kTailLayer;
+    back->layer = race::kRivalTailLayer;
     back->addComponent<BoxCollider>()->setSize({0.5f, 0.6f, 0.3f});
     out.backPoint = back;
 

@@ -3,6 +3,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "race/controlsofPlayer.h"
+#include "state/rumble.h"
 
 KR_REGISTER_CLASS(raceWreck) {}
 
@@ -11,5 +12,8 @@ void raceWreck::onTriggerEnter(kr::Collider& other) {
     // carry no companion, so a punch into a wreck is harmless.
     kr::Rigidbody* rb = other.attachedRigidbody();
     kr::GameObject& owner = rb ? rb->gameObject() : other.gameObject();
-    if (auto* rider = owner.getComponent<controlsofPlayer>()) rider->crashedBike = true;
+    if (auto* rider = owner.getComponent<controlsofPlayer>(); rider && !rider->crashedBike) {
+        rider->crashedBike = true;
+        kr::rumble::crash();
+    }
 }

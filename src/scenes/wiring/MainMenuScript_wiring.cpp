@@ -27,6 +27,7 @@ void wire(OptionsMenu& o, const menu::OptionsPageRig& rig, MainMenuScript* menu)
     o.displayValue = rig.displayValue;
     o.languageValue = rig.languageValue;
     o.frameTimesValue = rig.frameTimesValue;
+    o.rumbleValue = rig.rumbleValue;
     o.menu = Ref<MainMenuScript>(menu);
 }
 

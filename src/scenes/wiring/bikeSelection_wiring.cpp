@@ -28,6 +28,8 @@ void wire(garagePages& pages, const GaragePagesRig& rig, bikeSelection& garage) 
     pages.levelLocks = rig.levelLocks;
     pages.briefings = rig.briefings;
     pages.knockoutLock = rig.knockoutLock;
+    pages.toHeavyLabel = rig.toHeavyLabel;
+    pages.toLightLabel = rig.toLightLabel;
 }
 
 }  // namespace kr::scenes

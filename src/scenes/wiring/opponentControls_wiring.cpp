@@ -4,6 +4,7 @@
 #include "race/attackedScript.h"
 #include "race/opponentControls.h"
 #include "scenes/assets/clip_lengths.h"
+#include "scenes/prefabs/race_layout.h"
 
 namespace kr::scenes {
 
@@ -12,12 +13,15 @@ void wire(opponentControls& rival, const RaceRivalRig& rig, const RaceBikeRig& p
     rival.opponent = rig.rival;  // the rival object is its own rider-and-bike body
     rival.wheelFL = rig.wheelFront;
     rival.wheelRL = rig.wheelRear;
-    // With the body's 50 kg and drag 1 this holds about 86 m/s (speed figure 128), a
-    // little above the rider's band: a rival rides up to the rider, paces it through the
-    // window while they fight, then pulls ahead; only knocked-down rivals stay behind.
-    // Each later round adds its bonus.
-    rival.translatespeed = 4200;
+    // With the body's 100 kg and drag 1 this holds about 82 m/s (speed figure 123), just
+    // above the rider's cruise (80): a rider who only rides is passed and finishes last,
+    // while a rival knocked down (3 s still, then a climb back) cannot make up the 300 m
+    // it lost before the line. Later rounds add their bonus: 84 m/s in round 2 .. 87 in 5.
+    rival.translatespeed = 8200;
     rival.ischecked = releasedAtOnce;
+    // Not the rider's armed probes (a rival would take them for the rider), nor the rivals'
+    // own tails (they would hide a fallen rival's body from the look ahead).
+    rival.sightLayers = kDefaultRaycastLayers & ~(1u << kRaceProbeLayer) & ~(1u << race::kRivalTailLayer);
     // Punch and kick 1.6 s: one blow each, then the latch opens again.
     rival.punch = clips::kPunch;
     rival.attack = clips::kAttack;

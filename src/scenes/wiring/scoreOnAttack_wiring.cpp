@@ -6,12 +6,15 @@
 namespace kr::scenes {
 
 void wire(scoreOnAttack& s, const PlayerBikeRig& bike, const Ref<GameObject>& scorePop) {
-    s.player = bike.bike;  // the controller, the clips and the audio source are all on the bike
+    wireHitScorer(s, bike, scorePop, clips::kAttack, clips::kPunch);
+}
+
+void wire(scoreOnAttack& s, const RaceBikeRig& bike) {
+    s.player = bike.bike;
     s.kick = clips::kAttack;
     s.punch = clips::kPunch;
     s.kicksound = "kickSound";
     s.punchsound = "punchSound";
-    s.scorePop = scorePop;
 }
 
 }  // namespace kr::scenes

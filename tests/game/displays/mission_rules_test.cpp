@@ -84,4 +84,25 @@ TEST(MissionRules, UnknownMissionsHaveNoObjectivesAndNeverComplete) {
     EXPECT_TRUE(MissionSet::met(6, huge));
 }
 
+TEST(MissionRules, ProgressLinesListEachObjectiveWithItsTargetInBothLanguages) {
+    const struct {
+        int mission;
+        MissionSet::Reading r;
+        bool chinese;
+        const char* lines;
+    } cases[] = {
+        {1, {350, 3, 0, 0, 0, 0, 0.2f}, false, "Score  350 / 2000\nCars hit  3 / 10"},
+        {2, {4100, 15, 2, 0, 0, 0, 0}, true, "得分  4100 / 4000\n击中车辆  15 / 15\n击倒对手  2 / 10"},
+        {6, {0, 0, 0, 0, 0, 0, 1.25f}, false,
+         "Score  0 / 20000\nCars hit  0 / 50\nKnock-downs  0 / 40\nCars passed  0 / 30\nStunts  0 / 15\n"
+         "Boosts  0 / 10\nDistance  1.25 / 10 km"},
+        {0, {350, 3, 0, 0, 0, 0, 0}, false, ""},
+        {7, {350, 3, 0, 0, 0, 0, 0}, false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mission);
+        EXPECT_EQ(MissionSet::progressLines(c.mission, c.r, c.chinese), c.lines);
+    }
+}
+
 }  // namespace

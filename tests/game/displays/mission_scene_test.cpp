@@ -4,6 +4,8 @@
 // badges drawn across the top in both languages.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "displays/MissionSet.h"
 #include "displays/hideit.h"
 #include "endless/endlessmodeControl.h"
@@ -12,6 +14,8 @@
 #include "game/scenes/endless_scene_fixture.h"
 #include "platform/gui/gui.h"
 #include "platform/store/progress_store.h"
+#include "platform/ui/ui_rect.h"
+#include "platform/ui/ui_text.h"
 #include "race/boostercollision.h"
 #include "state/object_names.h"
 #include "state/run_states.h"
@@ -138,6 +142,23 @@ TEST_F(MissionSceneTest, GameOverStoresNothing) {
     frames(30);
     EXPECT_EQ(clearKeysStored(), 0);
     EXPECT_TRUE(missions->once);
+}
+
+// The game-over card of a mission tells how far each objective got.
+TEST_F(MissionSceneTest, AMissionsGameOverCardShowsEveryObjectivesProgress) {
+    startMission(3);
+    setRun({2500, 12, 4, 0, 0, 0, 0});
+    frames(2);
+    endlessmodeGraphics::gameMode = runstate::kGameOver;
+    frames(3);
+    GameObject* figures = world().findAny("OverPanelFigures");
+    ASSERT_NE(figures, nullptr);
+    const std::string text = figures->getComponent<UiText>()->text;
+    for (const char* line : {"Score  2500 / 7000\n", "Cars hit  12 / 20\n", "Knock-downs  4 / 15\n", "Cars passed  0 / 10\n"})
+        EXPECT_NE(text.find(line), std::string::npos) << line << " in:\n" << text;
+    const int lines = 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+    const float height = figures->getComponent<UiRect>()->rect().height;
+    EXPECT_LE(1.25f * lines * figures->getComponent<UiText>()->fontSize, height) << "the block fits its box";
 }
 
 class MissionBadgeTest : public MissionSceneTest {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 
 #include "displays/RaceSummary.h"
 #include "displays/handleArrow.h"
@@ -216,6 +217,17 @@ TEST_F(StyleGuiTest, WinningRoundFiveShowsTheFinalCardPaysTheBonusOnceAndGoesBac
     EXPECT_EQ(st().getInt(keys::kKnockOutLevel), 1);
     EXPECT_EQ(st().getInt(keys::kCash), 1500);
     EXPECT_EQ(hud().totalOpp, 6);
+}
+
+// The race's balance starts at the stored cash: a fortune at the end of the int range
+// takes the champion's bonus without wrapping.
+TEST_F(StyleGuiTest, TheFinalBonusOnAFortuneHoldsAtTheEndOfTheIntRange) {
+    startRace("scene", 5);
+    P::score = INT_MAX - 10;
+    winRound();
+    frames(3);
+    EXPECT_EQ(P::score, INT_MAX);
+    EXPECT_EQ(figures("RaceFinalWinPanel").rfind("Score  2147483647\n", 0), 0u) << figures("RaceFinalWinPanel");
 }
 
 TEST_F(StyleGuiTest, ResultCardsWorkFromTheKeyboard) {

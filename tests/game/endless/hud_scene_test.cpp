@@ -4,14 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 
 #include "endless/endlessmodeControl.h"
 #include "endless/endlessmodeGraphics.h"
 #include "endless/trackEndless.h"
+#include "race/boostercollision.h"
 #include "frontend/SkipPanel.h"
 #include "game/scenes/endless_scene_fixture.h"
+#include "platform/audio/audio.h"
 #include "platform/gui/gui.h"
 #include "platform/input/input.h"
+#include "platform/ui/ui_text.h"
 #include "scenes/assets/hud_textures.h"
 #include "state/run_states.h"
 #include "state/store_keys.h"
@@ -101,6 +105,7 @@ TEST_F(HudTest, PauseButtonStopsTheRunAndResumeRidesOn) {
     EXPECT_EQ(time::timeScale(), 0.0f);
     EXPECT_TRUE(endlessmodeGraphics::ispaused);
     EXPECT_TRUE(named("PausePanel")->activeSelf());
+    EXPECT_EQ(audio(eng()).volume(), 0.0f) << "the pause is silent";
     float z = bike()->transform().position().z;
     frames(30);
     EXPECT_EQ(bike()->transform().position().z, z) << "nothing moves while paused";
@@ -110,6 +115,7 @@ TEST_F(HudTest, PauseButtonStopsTheRunAndResumeRidesOn) {
     EXPECT_EQ(time::timeScale(), 1.0f);
     EXPECT_FALSE(named("PausePanel")->activeSelf());
     EXPECT_FALSE(endlessmodeGraphics::ispaused);
+    EXPECT_EQ(audio(eng()).volume(), 1.0f) << "the rest of the run is heard";
 }
 
 // No screen may need a mouse: Esc pauses a ride, and the next Esc (the pause card's back
@@ -185,6 +191,19 @@ TEST_F(HudTest, ARestartedRunBanksItsOwnScoreNotTheDifferenceToTheLastOne) {
     EXPECT_EQ(hud().temp, 300);
 }
 
+// Cash near the end of the int range: the card shows the full amount, never a wrapped one.
+TEST_F(HudTest, BankingAtTheEndOfTheIntRangeHoldsThereOnTheCard) {
+    st().setInt(keys::kCash, 2147483600);
+    load("endlessMode");
+    beginRun();
+    E::score = 250;
+    endlessmodeGraphics::gameMode = rs::kGameOver;
+    frames(3);
+    EXPECT_EQ(st().getInt(keys::kCash), INT_MAX);
+    const std::string figures = named("OverPanelFigures")->getComponent<UiText>()->text;
+    EXPECT_NE(figures.find("\nCash  2147483647"), std::string::npos) << figures;
+}
+
 TEST_F(HudTest, LevelCompleteShowsItsPanelWithoutStoppingTime) {
     load("endlessMode");
     beginRun();
@@ -197,6 +216,30 @@ TEST_F(HudTest, LevelCompleteShowsItsPanelWithoutStoppingTime) {
     endlessmodeGraphics::gameMode = "bogus";
     frames(1);
     EXPECT_EQ(endlessmodeGraphics::gameMode, rs::kIdle) << "an unknown state turns back into Idle";
+}
+
+TEST_F(HudTest, RestartStartsTheBoostCountAfresh) {
+    load("endlessMode");
+    beginRun();
+    boostercollision::boostCount = 3;  // a boost objective's progress
+    hud().Restart();
+    frames(2);
+    beginRun();
+    EXPECT_EQ(boostercollision::boostCount, 0) << "no objective carries over a restart";
+}
+
+TEST_F(HudTest, AClearedRunIsBankedOnceLikeALostOne) {
+    st().setInt(keys::kCash, 1000);
+    load("endlessMode");
+    beginRun();
+    E::score = 2000;
+    endlessmodeGraphics::gameMode = rs::kLevelComplete;
+    frames(10);
+    EXPECT_EQ(st().getInt(keys::kCash), 3000) << "clearing never earns less than failing";
+    EXPECT_EQ(E::cash, 3000);
+    EXPECT_FALSE(st().dirty()) << "saved";
+    frames(30);
+    EXPECT_EQ(st().getInt(keys::kCash), 3000) << "once, whatever the number of passes";
 }
 
 TEST_F(HudTest, RestartReloadsTheRunAndHomeGoesToTheGarage) {

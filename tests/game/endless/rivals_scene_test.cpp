@@ -261,6 +261,62 @@ TEST_F(RivalsSceneTest, TallRivalInKnockoutCountsEveryBlowAndLiesDownTheClipPlus
     EXPECT_EQ(healthTexture(*tall), "healthFull");
 }
 
+// The fat rival in an objective run: every landed blow raises the objective counter,
+// also one that lands while it wobbles, which is not counted as a hit; and one blow pays
+// once, however many contacts it makes.
+TEST_F(RivalsSceneTest, FatRivalInKnockoutCountsEveryBlowButNoHitWhileItWobbles) {
+    startRun(0, "knockout");
+    withoutRivalStrikes();
+    GameObject* fat = levelRival(true);
+    ASSERT_NE(fat, nullptr);
+    ASSERT_EQ(fat->name(), "opponentFatguy");
+    placeBeside(*fat, 1.5f);
+    auto* c = fat->getComponent<controls>();
+    c->setEnabled(false);
+    auto* hits = fat->getComponent<attackedByOthers>();
+    tap("PunchButton");
+    frames(2);
+    EXPECT_EQ(E::Playerattackcount, 1);
+    EXPECT_EQ(hits->count, 1);
+    EXPECT_TRUE(c->unstability);
+    EXPECT_EQ(E::score, 50);
+    EXPECT_FALSE(E::soundOnce) << "the blow is paid";
+    seconds(0.3f);
+    tap("KickButton");  // the punch still plays and the rival still wobbles
+    frames(2);
+    EXPECT_EQ(E::Playerattackcount, 2) << "landed";
+    EXPECT_EQ(hits->count, 1) << "not counted while it wobbles";
+    EXPECT_EQ(E::score, 50) << "paid once until the blow ends";
+}
+
+// A knocked-down tall rival lies still: with the rider beside it, it swings no blow; up
+// again in the same place, it does.
+TEST_F(RivalsSceneTest, ADownedTallRivalSwingsNoBlow) {
+    startRun();
+    holdStill();
+    GameObject* tall = nullptr;
+    for (GameObject* go : world().objects())
+        if (go->name() == "opponentTallguys" && !tall) tall = go;
+    ASSERT_NE(tall, nullptr);
+    Transform& root = *tall->transform().parent();
+    root.gameObject().setActive(true);
+    auto* o = tall->getComponent<Opponentendless>();
+    const Animation* a = tall->getComponent<Animation>();
+    auto besideAndSwinging = [&] {
+        root.setPosition({root.position().x, 0, bike()->transform().position().z});
+        placeBeside(*tall, 2.0f);
+        frames(1);
+        return a->isPlaying("punch") || a->isPlaying("attack");
+    };
+    o->crashed = true;
+    bool swung = false;
+    for (int i = 0; i < 150; ++i) swung = besideAndSwinging() || swung;
+    EXPECT_FALSE(swung) << "down: no blow";
+    o->crashed = false;
+    for (int i = 0; i < 150 && !swung; ++i) swung = besideAndSwinging();
+    EXPECT_TRUE(swung);
+}
+
 // ---- the rivals' blows ----
 
 // At the right road edge the tall rival beside the bike reaches it: its blows wobble the

@@ -1,9 +1,11 @@
 // The hit scorer's own rules: what counts as touching a rival, and its race-level path
 // (100 a paid blow, the 0.75 s look on every qualifying contact, 200 for a rival found
-// down). The race scenes hold no rider yet, so the race path runs on a small fixture in
-// the loaded "scene": a rider with its controller, an armed probe carrying the scorer,
-// and a rival body that the test moves onto the probe.
+// down), on a small fixture in the loaded "scene": a rider with its controller, an armed
+// probe carrying the scorer, and a rival body that the test moves onto the probe. The
+// same rules on the scenes' own bike and rivals: tests/game/race/race_fight_test.cpp.
 #include <gtest/gtest.h>
+
+#include <climits>
 
 #include "game/scenes/endless_scene_fixture.h"
 #include "platform/physics/box_collider.h"
@@ -88,6 +90,18 @@ TEST_F(RaceScoringTest, APaidBlowScoresAHundredAndARivalFoundDownTwoHundredOnce)
     EXPECT_FALSE(scoreOnAttack::opponentCrashedonce);
     frames(30);
     EXPECT_EQ(PlayerControl::score, 300) << "once per arming";
+}
+
+// The race balance begins at the stored cash, so the blow and the bonus land on a fortune.
+TEST_F(RaceScoringTest, PayOnAFortuneHoldsAtTheEndOfTheIntRange) {
+    PlayerControl::score = INT_MAX - 40;
+    touch();
+    EXPECT_EQ(PlayerControl::score, INT_MAX);
+    rival->getComponent<opponentControls>()->crashed = true;
+    touch();
+    frames(50);
+    EXPECT_FALSE(PlayerControl::scoreOnce) << "the bonus was paid";
+    EXPECT_EQ(PlayerControl::score, INT_MAX);
 }
 
 TEST_F(RaceScoringTest, NothingPaysWhileTheRiderIsNotAttacking) {

@@ -319,7 +319,7 @@ TEST_F(TrackLookTest, CheckpointTextInTheRunLanguageOverTheRider) {
         ASSERT_NE(copy, nullptr);
         const int n = trackEndless::checkPoints;
         EXPECT_EQ(copy->getComponent<TextMesh>()->text, trackEndless::checkpointText(n, chinese));
-        EXPECT_TRUE(copy->transform().position() == Vec3(-3, 0, 117));
+        EXPECT_TRUE(copy->transform().position() == Vec3(2, 0, 100) + trackEndless::kCheckpointTextOffset);
         destroy(copy);
         endlessmodeControl::distance = 500;
         frames(301);  // re-armed

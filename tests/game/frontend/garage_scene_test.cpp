@@ -4,6 +4,7 @@
 // press goes through the input model onto the retained-UI buttons.
 #include <gtest/gtest.h>
 
+#include "endless/endlessTallguyControl.h"
 #include "endless/endlessmodeControl.h"
 #include "frontend/bikeSelection.h"
 #include "platform/audio/audio.h"
@@ -12,6 +13,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/ui/ui.h"
 #include "scenes/prefabs/garage_panels.h"
+#include "scenes/prefabs/main_menu.h"
 #include "state/object_names.h"
 #include "state/scene_names.h"
 #include "state/store_keys.h"
@@ -248,6 +250,73 @@ TEST_F(GarageSceneTest, KnockoutWaitsForAFinishedTimeRunThenStartsTheRace) {
     EXPECT_EQ(st().getInt(keys::kKnockOutLevel), 1) << "a store that never raced starts at round 1";
     EXPECT_EQ(st().getString(keys::kBikeMesh), "bike_t1");
     waitForScene(scenes::kScene);
+}
+
+// ---- the light/heavy bike switch ----
+
+TEST(GarageBikeSwitch, EveryLightModelSwitchesToTheHeavyOneAndEverythingElseToTheLightOne) {
+    const int light[] = {1, 3, 5, 6, 7, 8}, heavy[] = {2, 4, 9, 10}, none[] = {0, 11, -1};
+    for (int m : light) EXPECT_EQ(bikeSelection::switchedModel(m), 2) << m;
+    for (int m : heavy) EXPECT_EQ(bikeSelection::switchedModel(m), 1) << m;
+    for (int m : none) EXPECT_EQ(bikeSelection::switchedModel(m), 1) << m;
+}
+
+TEST_F(GarageSceneTest, TheSwitchShowsTheHeavyBikeWithItsOwnSkinsAndItsTimeRunIsTheHeavyScene) {
+    enterGarage();
+    tap(scenes::kRiderNextButton);  // light rider skin 2, before the switch
+    EXPECT_TRUE(showing("toHeavyLabel"));
+    tap(scenes::kBikeClassButton);
+    frames(1);
+    EXPECT_EQ(bikeSelection::bikeCount, 2);
+    EXPECT_TRUE(named("heavyBike")->activeInHierarchy());
+    EXPECT_FALSE(named("harleyBike")->activeInHierarchy());
+    EXPECT_TRUE(showing("toLightLabel"));
+    EXPECT_FALSE(showing("toHeavyLabel"));
+    EXPECT_EQ(garage()->skinCount, 1) << "the heavy bike's arrows start again at 1";
+
+    tap(scenes::kBikeNextButton);
+    tap(scenes::kRiderNextButton);
+    tap(scenes::kRiderNextButton);
+    EXPECT_EQ(st().getInt(keys::kHeavybike), 2);
+    EXPECT_EQ(st().getInt(keys::kHeavybikerslim), 3);
+    EXPECT_EQ(st().getInt(keys::kHarleybike), 1) << "the light bike's keys are left alone";
+    EXPECT_EQ(st().getInt(keys::kHarleybikerfat), 2);
+    EXPECT_EQ(textureOf("heavyBike", names::kBikeCrb), "crb97-t1");
+    EXPECT_EQ(textureOf("heavyBike", names::kBikerV3), "biker_t02");
+
+    tap(scenes::kGarageGoButton);
+    tap(scenes::kTimeModeButton);
+    EXPECT_EQ(st().getString(keys::kBikeMesh), "crb97-t1");
+    EXPECT_EQ(st().getString(keys::kBikerMesh), "biker_t02");
+    EXPECT_EQ(st().getInt(keys::kLevels), 1);
+    waitForScene(scenes::kHeavybikeGame);
+    frames(2);
+    GameObject* player = world().findWithTag(tags::kPlayer);
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->name(), names::kPlayer);
+    EXPECT_NE(player->getComponent<endlessTallguyControl>(), nullptr);
+    EXPECT_NE(player->transform().find(names::kBikerV3), nullptr);
+    EXPECT_NE(player->transform().find(names::kBikeCrb), nullptr);
+}
+
+TEST_F(GarageSceneTest, AHeavyObjectiveLoadsTheHeavyMissionSceneAndPlayInTheMenuBringsBackTheLightBike) {
+    enterGarage();
+    tap(scenes::kBikeClassButton);
+    tap(scenes::kGarageGoButton);
+    tap(scenes::kObjectiveModeButton);
+    EXPECT_EQ(st().getString(keys::kBikeMesh), "crb97-t2") << "a heavy skin never chosen hands over the stand's first paint";
+    tap(scenes::levelButtonName(1));
+    waitForScene(scenes::kHeavybikeGameNew, 600);
+
+    eng().scenes().loadNow(eng().scenes().indexOf(scenes::kMainMenu));
+    frames(2);
+    tap(scenes::menu::kPlayButton);
+    waitForScene(scenes::kGarage);
+    frames(2);
+    EXPECT_EQ(bikeSelection::bikeCount, 1);
+    EXPECT_TRUE(named("harleyBike")->activeInHierarchy());
+    EXPECT_FALSE(named("heavyBike")->activeInHierarchy());
+    EXPECT_TRUE(showing("toHeavyLabel"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // while the game is paused, then the main menu, with the publisher's load hooks around it.
 #include <gtest/gtest.h>
 
+#include "frontend/LoadPanel.h"
 #include "game/fixtures/game_modules.h"
 #include "platform/ads/ads.h"
 #include "platform/ads/fake_ad_service.h"
@@ -11,7 +12,6 @@
 #include "platform/store/progress_store.h"
 #include "platform/ui/ui.h"
 #include "scenes/catalogue.h"
-#include "state/LoadPanel.h"
 #include "state/scene_names.h"
 #include "support/harness.h"
 

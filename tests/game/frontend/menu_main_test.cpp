@@ -112,17 +112,42 @@ TEST_F(MenuSceneTest, SoundFollowsTheStoreAndTheSwitch) {
     EXPECT_FALSE(menu()->soundBool);
     EXPECT_FALSE(music()->isPlaying());
     EXPECT_EQ(volume(), 0.0f);
-    // The first touch anywhere moves the switch to the left edge; a tap there switches.
-    Rect before = world().findAny(m::kSoundButton)->getComponent<UiRect>()->rect();
-    EXPECT_NEAR(before.x, 0.9f * 1280, 0.5f);
+    // A touch elsewhere leaves the round switch where it is; a tap on it switches.
+    const Rect before = world().findAny(m::kSoundButton)->getComponent<UiRect>()->rect();
+    EXPECT_EQ(before, MainMenuScript::soundButtonRect(1280, 720, false));
     tapAt({640, 50});
-    Rect after = world().findAny(m::kSoundButton)->getComponent<UiRect>()->rect();
-    EXPECT_EQ(after, (Rect{0, 0.58f * 720, 0.2f * 1280, 0.2f * 1280 * 79.0f / 336.0f}));
+    EXPECT_EQ(world().findAny(m::kSoundButton)->getComponent<UiRect>()->rect(), before);
     tapElement(m::kSoundButton);
+    EXPECT_EQ(world().findAny(m::kSoundButton)->getComponent<UiRect>()->rect(), before) << "back once let go";
     EXPECT_TRUE(menu()->soundBool);
     EXPECT_EQ(store().getInt(keys::kSoundOff), 0);
     EXPECT_TRUE(music()->isPlaying());
     EXPECT_EQ(volume(), 1.0f);
+}
+
+// The sound switch stays a circle in its corner, pressed or not; the quit dialog's
+// buttons keep to the screen however wide it is.
+TEST(MenuRules, TheSoundSwitchStaysRoundInItsCornerAndTheQuitButtonsOnScreen) {
+    const struct {
+        float w, h;
+    } sizes[] = {{1280, 720}, {800, 600}, {1920, 1080}, {2560, 1080}, {1024, 768}};
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(std::to_string(int(size.w)) + "x" + std::to_string(int(size.h)));
+        for (bool pressed : {false, true}) {
+            const Rect r = MainMenuScript::soundButtonRect(size.w, size.h, pressed);
+            EXPECT_FLOAT_EQ(r.width, r.height) << "round";
+            EXPECT_NEAR(r.center().x, 0.945f * size.w, 0.01f) << "in its corner";
+            EXPECT_NEAR(r.center().y, 0.15f * size.h + 0.045f * size.w, 0.01f);
+            EXPECT_LE(r.xMax(), size.w);
+        }
+        EXPECT_GT(MainMenuScript::soundButtonRect(size.w, size.h, true).width,
+                  MainMenuScript::soundButtonRect(size.w, size.h, false).width) << "a held switch swells";
+        const float h = 0.2f * size.w * 70.0f / 234.0f;
+        const float top = MainMenuScript::quitButtonTop(size.h, h);
+        EXPECT_LE(top + h, 0.98f * size.h + 0.01f);
+        EXPECT_LE(top, 0.9f * size.h);
+    }
+    EXPECT_FLOAT_EQ(MainMenuScript::quitButtonTop(600, 47.86f), 540) << "where it fits, nine tenths down";
 }
 
 TEST_F(MenuSceneTest, TheBackKeyOpensTheQuitDialogWhoseNoClosesAndYesEndsTheGame) {

@@ -185,7 +185,11 @@ class EndlessPickupTest : public PickupTest {
 protected:
     void SetUp() override {
         PickupTest::SetUp();
-        scene("endlessMode", [this](World& w) {
+        build("endlessMode");
+    }
+    // The spawners, templates and rider in a scene of the given name.
+    void build(const std::string& sceneName) {
+        scene(sceneName, [this](World& w) {
             player = w.create(names::kPlayerBike);
             player->setTag(tags::kPlayer);
             rider = player->addComponent<endlessmodeControl>();
@@ -252,6 +256,32 @@ TEST_F(EndlessPickupTest, NoBoostsWhileTheRiderIsDownOrSkippingButHealthStillCom
     EXPECT_GE(count("healthPickup(Clone)"), 2);
     frames(2);
     EXPECT_EQ(count("boostPickup(Clone)"), 1) << "overdue: it comes as soon as the rider rides";
+}
+
+TEST_F(EndlessPickupTest, NoBoostsComeOnceTheLapIsWon) {
+    rider->lapcompleted = true;
+    frames(60 * 8);
+    EXPECT_EQ(count("boostPickup(Clone)"), 0);
+}
+
+// A won lap clears the road of pickups only in the objective scenes.
+TEST_F(EndlessPickupTest, ALapClearTakesThePickupsOnlyInTheObjectiveScenes) {
+    struct Case {
+        const char* scene;
+        bool gone;
+    };
+    for (Case c : {Case{"endlessMode", false}, Case{"knockout", true}, Case{"heavybikeGame", false}}) {
+        SCOPED_TRACE(c.scene);
+        build(c.scene);
+        Ref<GameObject> b(instantiate(*boostTemplate, {0, 0, 30}, Quat::identity()));
+        Ref<GameObject> h(instantiate(*healthTemplate, {0, 0, 40}, Quat::identity()));
+        frames(2);
+        ASSERT_TRUE(b && h);
+        rider->lapcompleted = true;
+        frames(3);
+        EXPECT_EQ(!b, c.gone);
+        EXPECT_EQ(!h, c.gone);
+    }
 }
 
 TEST_F(EndlessPickupTest, RidingThroughAPickupBoostsOrHealsAndItStaysUntilFiveBehind) {

@@ -376,8 +376,10 @@ TEST_F(RaceRiderTest, ARaceRiddenWithoutABlowIsLostAtTheLine) {
     ASSERT_TRUE(rider().lapcompleted) << "the rider reached the line";
     EXPECT_EQ(styleGui::gameMode, "GameOver");
     EXPECT_EQ(bike()->getComponent<Common>()->position, 6);
-    seconds(2);
-    for (int k = 1; k <= 5; ++k) EXPECT_TRUE(rival(k).lapComplete) << k;
+    // Every rival is ahead at the line (only a little faster than the rider, they cross it
+    // with the rider rather than seconds before).
+    for (int k = 1; k <= 5; ++k)
+        EXPECT_GT(rivalObject(k)->transform().position().z, bike()->transform().position().z) << k;
 }
 
 // ---- death ----

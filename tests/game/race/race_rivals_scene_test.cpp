@@ -19,20 +19,6 @@ protected:
         load(scene, 1);
         ASSERT_TRUE(runCountdown());
     }
-    Rigidbody& body(int k) { return *rivalObject(k)->getComponent<Rigidbody>(); }
-    bool playing(int k, const std::string& clip) { return rivalObject(k)->getComponent<Animation>()->isPlaying(clip); }
-    Vec3 riderPos() { return bike()->transform().position(); }
-    // Puts rival k at (dx, dz) from the rider, riding at the rider's velocity.
-    void place(int k, float dx, float dz) {
-        Vec3 p = riderPos();
-        rivalObject(k)->transform().setPosition({p.x + dx, p.y, p.z + dz});
-        body(k).setVelocity(bikeBody().velocity());
-    }
-    // Every other rival far out of the way.
-    void clearOthers(int keep) {
-        for (int k = 1; k <= 5; ++k)
-            if (k != keep) place(k, k % 2 ? -4.0f : 4.0f, 400.0f + 20.0f * static_cast<float>(k));
-    }
     void punchByTouch() {
         tapRect(PlayerControl::rectsFor(1280, 720).punch, 3);
     }
@@ -181,10 +167,11 @@ TEST_F(RaceRivalTest, ThreeLandedBlowsKnockARivalDownUntilItsClipEndsThenItBlink
     EXPECT_EQ(receiver(1).count, 0) << "the third blow knocks it down and starts the count afresh";
     ASSERT_TRUE(rival(1).crashed);
     EXPECT_FALSE(receiver(1).playOnce);
-    EXPECT_EQ(body(1).velocity().magnitude(), 0.0f) << "held still while down";
     EXPECT_TRUE(playing(1, "survive"));
     // A blow on a rival that is down is no hit.
     seconds(1.7f);
+    // Once the blows are over nothing shoves it: it is held still while down.
+    EXPECT_EQ(body(1).velocity().magnitude(), 0.0f) << "held still while down";
     place(1, -2.0f, 1.3f);
     body(1).setVelocity({});
     punchByTouch();
@@ -234,6 +221,25 @@ TEST_F(RaceRivalTest, RivalsRideAroundTheWrecksInTheirLane) {
     }
     ASSERT_GT(rivalObject(1)->transform().position().z, at.z + 5) << "it rode past";
     EXPECT_GE(closest, 0.9f) << "and stepped aside of it";
+}
+
+// ---- the finish ----
+
+TEST_F(RaceRivalTest, ARivalOverTheLineStopsASecondLaterOnItsIdleClip) {
+    startIn();
+    seconds(2);
+    clearOthers(1);
+    const float line = named("lapComplete")->transform().position().z;
+    Vec3 p = rivalObject(1)->transform().position();
+    rivalObject(1)->transform().setPosition({p.x, p.y, line - 20});
+    body(1).setVelocity({0, 0, 80});
+    seconds(0.5f);
+    ASSERT_GT(rivalObject(1)->transform().position().z, line) << "over the line";
+    EXPECT_FALSE(rival(1).lapComplete);
+    seconds(0.8f);
+    EXPECT_TRUE(rival(1).lapComplete);
+    EXPECT_EQ(body(1).velocity().magnitude(), 0.0f);
+    EXPECT_TRUE(playing(1, "idle"));
 }
 
 // ---- the rider's side probes ----

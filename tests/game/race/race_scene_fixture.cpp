@@ -3,6 +3,7 @@
 #include "displays/handleArrow.h"
 #include "game/fixtures/game_modules.h"
 #include "platform/ads/ads.h"
+#include "platform/anim/animation.h"
 #include "platform/input/input.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
@@ -48,6 +49,34 @@ opponentControls& RaceSceneTest::rival(int k) {
     GameObject* go = rivalObject(k);
     KR_CHECK(go && go->getComponent<opponentControls>(), "no such rival");
     return *go->getComponent<opponentControls>();
+}
+
+Rigidbody& RaceSceneTest::body(int k) { return *rivalObject(k)->getComponent<Rigidbody>(); }
+
+Vec3 RaceSceneTest::riderPos() { return bike()->transform().position(); }
+
+bool RaceSceneTest::playing(int k, const std::string& clip) {
+    return rivalObject(k)->getComponent<Animation>()->isPlaying(clip);
+}
+
+void RaceSceneTest::place(int k, float dx, float dz) {
+    const Vec3 p = riderPos();
+    rivalObject(k)->transform().setPosition({p.x + dx, p.y, p.z + dz});
+    body(k).setVelocity(bikeBody().velocity());
+}
+
+void RaceSceneTest::clearOthers(int keep) {
+    for (int k = 1; k <= 5; ++k)
+        if (k != keep && rivalObject(k)->activeSelf()) place(k, k % 2 ? -4.0f : 4.0f, 400.0f + 20.0f * static_cast<float>(k));
+}
+
+void RaceSceneTest::cruiseBeside(const std::string& scene, int k, float dx, float dz) {
+    load(scene);
+    ASSERT_TRUE(runCountdown());
+    seconds(9);
+    clearOthers(k);
+    place(k, dx, dz);
+    frames(2);
 }
 
 attackedScript& RaceSceneTest::receiver(int k) { return *rivalObject(k)->getComponent<attackedScript>(); }

@@ -34,6 +34,15 @@ protected:
     opponentControls& rival(int k);
     attackedScript& receiver(int k);
     GameObject* named(const std::string& name) { return world().findAny(name); }  // also inactive
+    Rigidbody& body(int k);  // rival k's
+    Vec3 riderPos();
+    bool playing(int k, const std::string& clip);  // on rival k
+    // Puts rival k at (dx, dz) from the rider, riding at the rider's velocity.
+    void place(int k, float dx, float dz);
+    // Every other rival of the round far out of the way.
+    void clearOthers(int keep);
+    // The race in `scene` started and cruising (9 s), rival k alone beside the rider at (dx, dz).
+    void cruiseBeside(const std::string& scene, int k, float dx, float dz);
 
     // A finger on a GUI point (top-left origin), delivered as a phone reports it.
     void press(int finger, Vec2 gui);

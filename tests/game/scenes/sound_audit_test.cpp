@@ -21,6 +21,7 @@
 #include "endless/trackEndless.h"
 #include "frontend/MainMenuScript.h"
 #include "frontend/bikeSelection.h"
+#include "frontend/menuAnimate.h"
 #include "game/scenes/sound_scene_fixture.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
@@ -28,6 +29,7 @@
 #include "platform/core/class_registry.h"
 #include "platform/core/game_object.h"
 #include "race/PlayerControl.h"
+#include "world/heavyBikeNew.h"
 #include "race/attacked.h"
 #include "race/attackedByOthers.h"
 #include "race/attackedScript.h"
@@ -130,7 +132,12 @@ protected:
                                               KR_SOUND(PlayerControl, punchSound), KR_SOUND(PlayerControl, kickSound)}});
         walk(scene, FieldList<tallguyControls>{{KR_SOUND(tallguyControls, lapClearSound), KR_SOUND(tallguyControls, brakeSound),
                                                 KR_SOUND(tallguyControls, surviveSound), KR_SOUND(tallguyControls, deathSound)}});
-        walk(scene, FieldList<endlessTallguyControl>{{KR_SOUND(endlessTallguyControl, lapClearSound)}});
+        walk(scene, FieldList<endlessTallguyControl>{{KR_SOUND(endlessTallguyControl, surviveSound), KR_SOUND(endlessTallguyControl, hitgrunt),
+                                                       KR_SOUND(endlessTallguyControl, deathSound), KR_SOUND(endlessTallguyControl, hurdleSound),
+                                                       KR_SOUND(endlessTallguyControl, punchSound), KR_SOUND(endlessTallguyControl, kickSound),
+                                                       KR_SOUND(endlessTallguyControl, kickAttack), KR_SOUND(endlessTallguyControl, punchAttack),
+                                                       KR_SOUND(endlessTallguyControl, expoSound), KR_SOUND(endlessTallguyControl, stuntSound),
+                                                       KR_SOUND(endlessTallguyControl, lapClearSound)}});
         walk(scene, FieldList<styleGui>{{KR_SOUND(styleGui, deathSound)}});
         walk(scene, FieldList<controlsofPlayer>{{KR_SOUND(controlsofPlayer, deathSound)}});
         walk(scene, FieldList<collision>{{KR_SOUND(collision, deathSound)}});
@@ -151,6 +158,10 @@ protected:
         walk(scene, FieldList<pickupcollision>{{KR_SOUND(pickupcollision, collectsound)}});
         walk(scene, FieldList<MainMenuScript>{{KR_SOUND(MainMenuScript, btnclickSound)}});
         walk(scene, FieldList<bikeSelection>{{KR_SOUND(bikeSelection, btnclickSound)}});
+        walk(scene, FieldList<menuAnimate>{{KR_SOUND(menuAnimate, kickSound), KR_SOUND(menuAnimate, punchSound),
+                                            KR_SOUND(menuAnimate, yahooSound)}});
+        walk(scene, FieldList<heavyBikeNew>{{KR_SOUND(heavyBikeNew, kickSound), KR_SOUND(heavyBikeNew, punchSound),
+                                             KR_SOUND(heavyBikeNew, yahooSound)}});
         walkSources(scene);
         guard(scene);
     }

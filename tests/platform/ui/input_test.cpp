@@ -204,7 +204,7 @@ TEST_F(InputTest, ControlPressesNestAndWaitForRegistration) {
     in().pressControl("fire");  // not registered yet
     frames(1);
     EXPECT_EQ(in().touchCount(), 0);
-    EXPECT_EQ(logCount("\"fire\" pressed but not registered"), 1);
+    EXPECT_EQ(logCount("\"fire\""), 0) << "a scene without the control says nothing about it";
     in().registerControl("fire", Rect{0, 0, 10, 10});
     in().pressControl("fire");
     frames(1);

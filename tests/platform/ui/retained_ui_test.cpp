@@ -151,6 +151,34 @@ TEST_F(RetainedUiTest, AButtonsClickListCallsTheBoundActions) {
     EXPECT_EQ(t->hits, 2);
 }
 
+// What a scene check reads for every button, without calling anything.
+TEST_F(RetainedUiTest, ABindingsFaultNamesWhatIsMissingAndCallsNothing) {
+    auto* t = world().create("graphics")->addComponent<ActionTarget>();
+    world().create("hidden")->setActive(false);
+    struct Case {
+        const char* binding;
+        const char* fault;  // "" when it resolves
+    };
+    const Case cases[] = {
+        {"graphics / ActionTarget . Hit", ""},
+        {"graphics / ActionTarget . Add(5)", ""},
+        {"nobody / ActionTarget . Hit", "no object named \"nobody\""},
+        {"hidden / ActionTarget . Hit", "object \"hidden\" has no ActionTarget"},
+        {"graphics / Missing . Hit", "object \"graphics\" has no Missing"},
+        {"graphics / ActionTarget . Missing", "ActionTarget has no public action Missing"},
+        {"graphics / ActionTarget . Add", "arguments do not fit ActionTarget.Add (takes 1)"},
+        {"graphics / ActionTarget . Hit(1)", "arguments do not fit ActionTarget.Hit (takes 0)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.binding);
+        auto b = parseActionBinding(c.binding);
+        ASSERT_TRUE(b.has_value());
+        EXPECT_EQ(bindingFault(*b), c.fault);
+    }
+    EXPECT_EQ(t->hits + t->sum, 0) << "nothing was called";
+    EXPECT_EQ(logCount("ui action"), 0) << "nor logged";
+}
+
 TEST_F(RetainedUiTest, ActionBindingsParse) {
     struct Case {
         const char* text;

@@ -13,6 +13,7 @@
 #include "platform/backend/gl/gl_texture_cache.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/gui/frame_times_box.h"
 #include "platform/gui/gui.h"
 #include "platform/resources/resources.h"
 #include "platform/ui/ui.h"
@@ -70,13 +71,13 @@ FrameStats GlRenderer::draw(Engine& engine, int width, int height, const Overlay
     if (Ui* ui = engine.findModule<Ui>()) s.uiEntriesDrawn = gui_->paint(ui->drawList(), GlGuiPainter::Source::RetainedUi);
     if (Gui* g = engine.findModule<Gui>()) s.guiEntriesDrawn = gui_->paint(g->drawList(), GlGuiPainter::Source::Gui);
     if (overlay.show) {
-        char line[160];
-        std::snprintf(line, sizeof line, "frame %.2f ms (avg %.2f)  steps %d  physics %d  draw calls %d",
+        char line[240];
+        std::snprintf(line, sizeof line, "frame %.2f ms (avg %.2f)  steps %d  physics %d  draws %d  %s",
                       overlay.frameMs, overlay.averageMs, overlay.simulationSteps, overlay.physicsSteps,
-                      last_.drawCalls);
-        gui_->fill({4, 4, 560, 44}, {0, 0, 0, 0.6f});
-        gui_->text(10, 7, line, 14, {0.6f, 1.0f, 0.6f, 1});
-        gui_->text(10, 25, overlay.renderer, 12, {0.8f, 0.8f, 0.8f, 1});
+                      last_.drawCalls, overlay.renderer.c_str());
+        const Rect box = frameTimesBox(gw, gh);
+        gui_->fill(box, {0, 0, 0, 0.6f});
+        gui_->text(box.x + 6, box.y + 2, line, kFrameTimesFontSize, {0.6f, 1.0f, 0.6f, 1});
     }
     s.guiPixels = static_cast<int>(gui_->area());
     s.guiDrawCalls = gui_->end();

@@ -115,7 +115,7 @@ int runDesktop(Engine& engine, const DesktopOptions& o) {
     // render step), swap. Real time is paced to the fixed 1/60 s frames.
     closeOffscreenWindow();
     SdlSession sdl(SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER);
-    if (!sdl.ok) return 1;
+    if (!sdl.ok) return kNoWindowExit;
     WindowConfig wc;
     wc.width = o.width > 0 ? o.width : 1280;
     wc.height = o.height > 0 ? o.height : 720;
@@ -124,12 +124,12 @@ int runDesktop(Engine& engine, const DesktopOptions& o) {
     auto window = SdlWindow::open(wc, &error);
     if (!window) {
         log::error(error);
-        return 1;
+        return kNoWindowExit;
     }
     GlRenderer renderer;
     if (!renderer.init(&error)) {
         log::error("the renderer does not start: " + error);
-        return 1;
+        return kNoWindowExit;
     }
     log::info("OpenGL: " + renderer.rendererName() + " (" + window->glVersion() + ", " + window->videoDriver() +
               (window->vsync() ? ", vsync)" : ", no vsync)"));
@@ -212,6 +212,7 @@ int runDesktop(Engine& engine, const DesktopOptions& o) {
             } else if (e.type == SDL_WINDOWEVENT) {
                 switch (e.window.event) {
                     case SDL_WINDOWEVENT_FOCUS_LOST:
+                    case SDL_WINDOWEVENT_MINIMIZED:
                         focus.lost();
                         break;
                     case SDL_WINDOWEVENT_FOCUS_GAINED:
@@ -259,6 +260,7 @@ int runDesktop(Engine& engine, const DesktopOptions& o) {
             draw.setDrawNext(i == steps - 1 || shot);
             draw.overlay().simulationSteps = steps;
             engine.runFrame();
+            sdlInput.deliverRumble();
             physics += engine.lastPhysicsSteps();
             frameCount = next;
             if (shot && draw.drewLastFrame()) {

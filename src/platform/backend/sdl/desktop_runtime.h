@@ -43,8 +43,10 @@ struct RenderReport {
     float nonBackground = 0;  // fraction of pixels unlike the top-left corner's colour
 };
 
-// Returns the exit code: 0 after the window closed or `frames` ran, 1 when no window
-// could be opened, 4 when a screenshot was asked for and not written (the write failed,
+inline constexpr int kNoWindowExit = 7;
+
+// Returns the exit code: 0 after the window closed or `frames` ran, kNoWindowExit when no
+// window could be opened (no display that answers, no OpenGL 3.3), 4 when a screenshot was asked for and not written (the write failed,
 // or the game stopped before its frame). The game's screen and the GL viewport follow the
 // window's drawable size through every resize and fullscreen switch. End any OffscreenSession first (SDL runs one video driver at a time,
 // so the hidden window goes; later offscreen pictures make a new one).

@@ -10,6 +10,7 @@
 #include "platform/backend/gl/gl_gui_painter.h"
 #include "platform/backend/gl/gl_renderer.h"
 #include "platform/backend/gl/gl_texture_cache.h"
+#include "platform/backend/sdl/desktop_runtime.h"
 #include "platform/backend/sdl/frame_pacer.h"
 #include "platform/backend/sdl/sdl_input.h"
 #include "platform/backend/sdl/sdl_window.h"
@@ -48,7 +49,7 @@ int runFilmWindow(FilmDriver& driver, const FilmWindowOptions& o) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_EVENTS) != 0) {
         log::error(std::string("SDL did not start: ") + SDL_GetError());
-        return 1;
+        return kNoWindowExit;
     }
     struct SdlEvents {
         ~SdlEvents() { SDL_QuitSubSystem(SDL_INIT_EVENTS); }
@@ -62,13 +63,13 @@ int runFilmWindow(FilmDriver& driver, const FilmWindowOptions& o) {
     auto window = SdlWindow::open(wc, &error);
     if (!window) {
         log::error(error);
-        return 1;
+        return kNoWindowExit;
     }
     auto renderer = std::make_unique<GlRenderer>();
     auto overlay = std::make_unique<OverlayPainter>();
     if (!renderer->init(&error) || !overlay->init(&error)) {
         log::error("the renderer does not start: " + error);
-        return 1;
+        return kNoWindowExit;
     }
     SDL_StopTextInput();
 

@@ -41,8 +41,8 @@ struct FilmWindowOptions {
     int frames = -1;         // leave after this many shown frames (-1: when the driver says)
 };
 
-// 0 when the driver or the window closed it (or `frames` were shown), 1 when no window
-// could be opened, 4 when a screenshot was asked for and not written.
+// 0 when the driver or the window closed it (or `frames` were shown), kNoWindowExit (7)
+// when no window could be opened, 4 when a screenshot was asked for and not written.
 int runFilmWindow(FilmDriver& driver, const FilmWindowOptions& options);
 
 // Events queued for the running film window as a player would make them, for tests that

@@ -1,7 +1,7 @@
 #pragma once
-// What the game does when its window loses focus: every finger and key is let go, the
-// sound stops, and the simulation stands still until focus comes back (the loop asks
-// held()). A scripted run (a fixed number of frames) can switch this off so an
+// What the game does when its window loses focus (or is minimised): every finger and key
+// is let go, the sound stops, and the simulation stands still until focus comes back (the
+// loop asks held()); then the Pause command is issued, so a ride shows its pause card. A scripted run (a fixed number of frames) can switch this off so an
 // unfocused window still finishes.
 #include "platform/backend/backend_only.h"
 

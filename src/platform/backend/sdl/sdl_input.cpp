@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
+#include <optional>
+#include <set>
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -19,7 +22,8 @@ SdlInput::SdlInput(Engine& engine, Input& input) : engine_(engine), input_(input
 }
 
 SdlInput::~SdlInput() {
-    for (auto& [id, c] : controllers_) SDL_GameControllerClose(c);
+    for (auto& [id, pad] : pads_)
+        if (pad.controller) SDL_GameControllerClose(pad.controller);
 }
 
 void SdlInput::setWindowSize(int w, int h) {
@@ -75,33 +79,40 @@ const char* gamepadKey(int button) {
 
 }  // namespace
 
-void SdlInput::gamepadButton(int button, bool down) {
-    const char* k = gamepadKey(button);
-    if (!k) return;
-    input_.setKey(k, down);
-    // Back on a gamepad is the phone's back key, like Esc.
-    if (button == SDL_CONTROLLER_BUTTON_BACK) input_.setKey("escape", down);
+void SdlInput::padKey(Pad& pad, const std::string& key, bool down) {
+    if (down ? !pad.keys.insert(key).second : pad.keys.erase(key) == 0) return;
+    for (const auto& [id, other] : pads_)
+        if (&other != &pad && other.keys.count(key)) return;  // another pad still holds it
+    input_.setKey(key, down);
 }
 
-void SdlInput::gamepadTrigger(bool left, int value) {
-    bool& held = triggerHeld_[left ? 0 : 1];
+void SdlInput::gamepadButton(Pad& pad, int button, bool down) {
+    const char* k = gamepadKey(button);
+    if (!k) return;
+    padKey(pad, k, down);
+    // Back on a gamepad is the phone's back key, like Esc.
+    if (button == SDL_CONTROLLER_BUTTON_BACK) padKey(pad, "escape", down);
+}
+
+void SdlInput::gamepadTrigger(Pad& pad, bool left, int value) {
+    bool& held = pad.triggerHeld[left ? 0 : 1];
     // Hysteresis, so a trigger resting near the threshold does not chatter.
     bool now = held ? value > 8000 : value > 16000;
     if (now == held) return;
     held = now;
-    input_.setKey(left ? "gamepad lt" : "gamepad rt", now);
+    padKey(pad, left ? "gamepad lt" : "gamepad rt", now);
 }
 
-void SdlInput::gamepadStick(bool vertical, int value) {
-    int& held = stickHeld_[vertical ? 1 : 0];
+void SdlInput::gamepadStick(Pad& pad, bool vertical, int value) {
+    int& held = pad.stickHeld[vertical ? 1 : 0];
     // Hysteresis as for the triggers: far out to press, back near the middle to let go.
     int now = value > 20000 ? 1 : value < -20000 ? -1 : 0;
     if (now == 0 && held * value > 8000) now = held;  // still out on the same side
     if (now == held) return;
     const char* names[2][2] = {{"gamepad stick left", "gamepad stick right"}, {"gamepad stick up", "gamepad stick down"}};
-    if (held != 0) input_.setKey(names[vertical ? 1 : 0][held > 0 ? 1 : 0], false);
+    if (held != 0) padKey(pad, names[vertical ? 1 : 0][held > 0 ? 1 : 0], false);
     held = now;
-    if (held != 0) input_.setKey(names[vertical ? 1 : 0][held > 0 ? 1 : 0], true);
+    if (held != 0) padKey(pad, names[vertical ? 1 : 0][held > 0 ? 1 : 0], true);
 }
 
 void SdlInput::openController(int index) {
@@ -111,22 +122,43 @@ void SdlInput::openController(int index) {
         return;
     }
     SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c));
-    if (controllers_.count(id)) {
+    if (pads_.count(id) && pads_[id].controller) {
         SDL_GameControllerClose(c);
         return;
     }
-    controllers_[id] = c;
+    pads_[id].controller = c;
     const char* name = SDL_GameControllerName(c);
     log::info(std::string("gamepad connected: ") + (name ? name : "unnamed"));
 }
 
 void SdlInput::closeController(int32_t id) {
-    auto it = controllers_.find(id);
-    if (it == controllers_.end()) return;
-    SDL_GameControllerClose(it->second);
-    controllers_.erase(it);
+    auto it = pads_.find(id);
+    if (it == pads_.end()) return;
+    // What it held is let go: a pad pulled out mid-press would otherwise hold its button,
+    // a stick direction or a trigger for the rest of the run.
+    for (const std::string& k : std::set<std::string>(it->second.keys)) padKey(it->second, k, false);
+    if (it->second.controller) SDL_GameControllerClose(it->second.controller);
+    pads_.erase(it);
     tilt_.setStick(0);
     log::info("gamepad disconnected");
+}
+
+int SdlInput::padsOpen() const {
+    int n = 0;
+    for (const auto& [id, pad] : pads_) n += pad.controller ? 1 : 0;
+    return n;
+}
+
+int SdlInput::deliverRumble() {
+    std::optional<Input::Rumble> r = input_.takeRumble();
+    if (!r) return 0;
+    auto motor = [](float v) { return static_cast<Uint16>(std::lround(std::clamp(v, 0.0f, 1.0f) * 65535.0f)); };
+    int took = 0;
+    for (const auto& [id, pad] : pads_)
+        if (pad.controller && SDL_GameControllerRumble(pad.controller, motor(r->low), motor(r->high),
+                                                       static_cast<Uint32>(r->milliseconds)) == 0)
+            ++took;
+    return took;
 }
 
 int SdlInput::fingerFor(int64_t touchId, int64_t fingerId, bool create) {
@@ -193,19 +225,21 @@ bool SdlInput::handle(const SDL_Event& e) {
             return true;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP:
-            gamepadButton(e.cbutton.button, e.type == SDL_CONTROLLERBUTTONDOWN);
+            gamepadButton(pads_[e.cbutton.which], e.cbutton.button, e.type == SDL_CONTROLLERBUTTONDOWN);
             return true;
-        case SDL_CONTROLLERAXISMOTION:
+        case SDL_CONTROLLERAXISMOTION: {
+            Pad& pad = pads_[e.caxis.which];
             if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) {
                 tilt_.setStick(float(e.caxis.value) / 32767.0f);
                 // Past the dead zone the player is on the pad: the hints show its buttons.
                 if (std::abs(int(e.caxis.value)) > 8000) input_.noteDevice(Input::Device::Gamepad);
-                gamepadStick(false, e.caxis.value);
+                gamepadStick(pad, false, e.caxis.value);
             }
-            else if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) gamepadStick(true, e.caxis.value);
-            else if (e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT) gamepadTrigger(true, e.caxis.value);
-            else if (e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT) gamepadTrigger(false, e.caxis.value);
+            else if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) gamepadStick(pad, true, e.caxis.value);
+            else if (e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT) gamepadTrigger(pad, true, e.caxis.value);
+            else if (e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT) gamepadTrigger(pad, false, e.caxis.value);
             return true;
+        }
         default:
             return false;
     }
@@ -217,8 +251,11 @@ void SdlInput::releaseAll() {
     input_.releaseAll();
     mouseDown_ = false;
     tiltLeft_ = tiltRight_ = tiltA_ = tiltD_ = false;
-    triggerHeld_[0] = triggerHeld_[1] = false;
-    stickHeld_[0] = stickHeld_[1] = 0;
+    for (auto& [id, pad] : pads_) {
+        pad.keys.clear();
+        pad.triggerHeld[0] = pad.triggerHeld[1] = false;
+        pad.stickHeld[0] = pad.stickHeld[1] = 0;
+    }
     fingers_.clear();
     tilt_.reset();
     input_.setAcceleration(tilt_.step(0));

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 
 #include "platform/backend/sdl/tilt.h"
@@ -40,19 +41,34 @@ public:
     void frame(float dt);
     // Focus lost: every finger up, every key released, tilt back to level.
     void releaseAll();
+    // Sends the rumble the game asked for this frame (Input::takeRumble) to every open pad
+    // that has motors; the number of pads that took it.
+    int deliverRumble();
+    int padsOpen() const;
 
     // For the tests: SDL key names to ours ("Left Shift" -> "left shift"; "" if none).
     static std::string keyName(const char* sdlName);
     Vec2 toTouch(float windowX, float windowY) const;
     float tiltX() const { return tilt_.x(); }
+    Input& model() { return input_; }
 
 private:
+    // What one pad holds down: its keys are let go when it is pulled out mid-press (SDL
+    // sends no button-up for a pad that is gone), and two pads holding one button keep
+    // its key down until both let go.
+    struct Pad {
+        _SDL_GameController* controller = nullptr;
+        std::set<std::string> keys;
+        bool triggerHeld[2] = {false, false};
+        int stickHeld[2] = {0, 0};  // -1, 0 or 1 for x and y
+    };
     void setTiltKey(const std::string& name, bool down);
-    void gamepadButton(int button, bool down);
-    void gamepadTrigger(bool left, int value);
+    void padKey(Pad& pad, const std::string& key, bool down);
+    void gamepadButton(Pad& pad, int button, bool down);
+    void gamepadTrigger(Pad& pad, bool left, int value);
     // The left stick pushed far along an axis is a key too ("gamepad stick left", ...):
     // menus move their focus with it.
-    void gamepadStick(bool vertical, int value);
+    void gamepadStick(Pad& pad, bool vertical, int value);
     void openController(int deviceIndex);
     void closeController(int32_t instanceId);
     int fingerFor(int64_t touchId, int64_t fingerId, bool create);
@@ -63,11 +79,9 @@ private:
     int windowW_ = 1, windowH_ = 1;
     bool mouseDown_ = false;
     bool tiltLeft_ = false, tiltRight_ = false, tiltA_ = false, tiltD_ = false;
-    bool triggerHeld_[2] = {false, false};
-    int stickHeld_[2] = {0, 0};  // -1, 0 or 1 for x and y
     std::map<std::pair<int64_t, int64_t>, int> fingers_;  // SDL touch/finger -> our id
     int nextFinger_ = 1;
-    std::map<int32_t, _SDL_GameController*> controllers_;
+    std::map<int32_t, Pad> pads_;  // by SDL instance id; events of no open pad (the tests' feed) use their id too
 };
 
 }  // namespace kr::backend

@@ -17,14 +17,41 @@ namespace kr::backend {
 
 namespace {
 
+// A driver that draws into memory only, unless the environment asked for it by name.
+bool invisibleDriver(const char* driver) {
+    if (!driver) return true;
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (asked && *asked) return false;
+    return std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
+}
+
+std::string displayNamed() {
+    const char* x = std::getenv("DISPLAY");
+    const char* wl = std::getenv("WAYLAND_DISPLAY");
+    std::string s;
+    if (x && *x) s += "DISPLAY=" + std::string(x) + " names no X server that answers";
+    if (wl && *wl) s += std::string(s.empty() ? "" : ", ") + "WAYLAND_DISPLAY=" + wl + " names no Wayland compositor that answers";
+    if (s.empty()) s = "neither DISPLAY nor WAYLAND_DISPLAY is set";
+    return s + " (SDL offers only its " + SDL_GetCurrentVideoDriver() + " driver)";
+}
+
 // Opens video with one driver; true when a window with a 3.3 core context came up.
 bool tryDriver(const char* driver, const WindowConfig& c, SDL_Window** window, SDL_GLContext* context,
                std::string* why) {
     // A named driver wins over SDL_VIDEODRIVER from the environment; none leaves SDL's choice.
     if (driver) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
     else SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    // Video already running (the process's hidden window) keeps the driver it was opened with.
+    const bool chosenNow = SDL_WasInit(SDL_INIT_VIDEO) == 0;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         *why += std::string(driver ? driver : "default") + ": " + SDL_GetError() + "; ";
+        return false;
+    }
+    if (!c.hidden && chosenNow && invisibleDriver(SDL_GetCurrentVideoDriver())) {
+        // SDL falls back to a driver that shows nothing when the display it was given does
+        // not answer: a game nobody can see would run until killed.
+        *why = "no display to show the window on: " + displayNamed();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -38,7 +65,6 @@ bool tryDriver(const char* driver, const WindowConfig& c, SDL_Window** window, S
     Uint32 flags = SDL_WINDOW_OPENGL;
     if (c.hidden) flags |= SDL_WINDOW_HIDDEN;
     else flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (c.fullscreen && !c.hidden) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_Window* w = SDL_CreateWindow(c.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                      c.width, c.height, flags);
     if (!w) {
@@ -91,18 +117,19 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowConfig& config, std::stri
     for (const char* d : drivers)
         if (tryDriver(d, config, &w, &ctx, &why)) break;
     if (!w) {
-        if (error) *error = "no OpenGL 3.3 window: " + why;
+        if (error) *error = why.rfind("no display", 0) == 0 ? why : "no OpenGL 3.3 window: " + why;
         return nullptr;
     }
     pinGlDriver();
     std::unique_ptr<SdlWindow> win(new SdlWindow());
     win->window_ = w;
     win->context_ = ctx;
-    win->fullscreen_ = config.fullscreen && !config.hidden;
-    if (win->fullscreen_) {
-        // Started fullscreen: leaving it gives the window size that was asked for.
-        win->windowedW_ = config.width;
-        win->windowedH_ = config.height;
+    // Fullscreen is entered from the window of the asked size, the way F11 enters it: made
+    // fullscreen at creation, a window without a window manager keeps its asked size while
+    // SDL reports the screen's, and the screen's layout lands cropped in it. Leaving it
+    // gives the window size that was asked for.
+    if (config.fullscreen && !config.hidden) {
+        win->toggleFullscreen();
         win->windowedX_ = win->windowedY_ = SDL_WINDOWPOS_CENTERED;
     }
     win->driver_ = SDL_GetCurrentVideoDriver();

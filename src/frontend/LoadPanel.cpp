@@ -1,4 +1,4 @@
-#include "state/LoadPanel.h"
+#include "frontend/LoadPanel.h"
 
 #include "frontend/AdShow.h"
 #include "state/scene_names.h"

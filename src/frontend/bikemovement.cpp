@@ -1,0 +1,3 @@
+#include "frontend/bikemovement.h"
+
+KR_REGISTER_CLASS(bikemovement) {}

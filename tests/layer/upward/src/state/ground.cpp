@@ -1,0 +1,3 @@
+// Fixture: the ground floor reaching up (1).
+#include "frontend/AdShow.h"
+#include "state/object_names.h"
