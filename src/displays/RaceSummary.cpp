@@ -1,5 +1,6 @@
 #include "displays/RaceSummary.h"
 
+#include "displays/graphicsStyle.h"
 #include "displays/styleGui.h"
 #include "frontend/LanguageManager.h"
 #include "platform/ui/ui_text.h"
@@ -18,11 +19,24 @@ std::string RaceSummary::summary(Kind kind, int score, const std::string& positi
     return s;
 }
 
+namespace {
+// The position and round of whichever race HUD the scene carries.
+template <class Hud>
+bool readHud(const kr::GameObject* g, std::string& position, int& round) {
+    const Hud* hud = g ? g->getComponent<Hud>() : nullptr;
+    if (!hud) return false;
+    position = hud->positionText();
+    round = hud->klevel;
+    return true;
+}
+}  // namespace
+
 void RaceSummary::frameStep() {
     auto* text = gameObject().getComponent<kr::UiText>();
     if (!text) return;
-    kr::GameObject* g = kr::find(kr::names::kGraphics);
-    const styleGui* hud = g ? g->getComponent<styleGui>() : nullptr;
-    text->text = summary(kind, kr::race::seat(kr::race::Family::Light).score, hud ? hud->positionText() : std::string(), hud ? hud->klevel : 1,
-                         LanguageManager::mLanguage == Language::Chinese);
+    const kr::GameObject* g = kr::find(kr::names::kGraphics);
+    std::string position;
+    int round = 1;
+    if (!readHud<styleGui>(g, position, round)) readHud<graphicsStyle>(g, position, round);
+    text->text = summary(kind, kr::race::seat().score, position, round, LanguageManager::mLanguage == Language::Chinese);
 }

@@ -8,6 +8,8 @@
 #include "platform/math/mathf.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/store/progress_store.h"
+#include "platform/ui/ui_button.h"
+#include "platform/ui/ui_rect.h"
 #include "state/scene_names.h"
 #include "state/store_keys.h"
 
@@ -71,6 +73,18 @@ bool drawRiding(Run& run, const Layout& layout, GuiStyle& labels, const RidingLo
     return paused;
 }
 
+void drawAdvertStrip(const Layout& layout, const Rect& buttonRect, const std::string& texture, const GuiStyle& button) {
+    Gui& g = gui();
+    g.drawTexture(layout.addtextureRect, texture);
+    g.button(buttonRect, "", button);  // its press does nothing: the strip's touch is what counts
+}
+
+void showOnlyCard(std::initializer_list<GameObject*> resultCards, GameObject* shown) {
+    for (GameObject* c : resultCards)
+        if (c && c != shown && c->activeSelf()) c->setActive(false);
+    if (shown && !shown->activeSelf()) shown->setActive(true);
+}
+
 void leave(Leave how, Run& run, int klevel, bool flushNextRound) {
     ProgressStore& st = store();
     SceneManager& scenes = engine().scenes();
@@ -123,6 +137,33 @@ Rect Pulse::next(const Layout& layout) {
     Rect r = resize ? layout.biggerRect : layout.smallerRect;
     resize = !resize;
     return r;
+}
+
+void CardPress::releaseAll() {
+    for (Grown& g : grown_) {
+        if (!g.rect) continue;
+        g.rect->anchoredPosition = g.anchoredPosition;
+        g.rect->sizeDelta = g.sizeDelta;
+    }
+    grown_.clear();
+}
+
+void CardPress::step(std::initializer_list<GameObject*> cards) {
+    releaseAll();
+    GameObject* card = nullptr;
+    for (GameObject* c : cards)
+        if (c && c->activeInHierarchy()) card = c;
+    if (!card) return;
+    for (UiButton* b : card->getComponentsInChildren<UiButton>()) {
+        auto* r = b->gameObject().getComponent<UiRect>();
+        if (!r || !b->pressedLook()) continue;
+        grown_.push_back({Ref<UiRect>(r), r->anchoredPosition, r->sizeDelta});
+        const Rect now = r->rect();
+        const Vec2 d{kGrowth * now.width, kGrowth * now.height};
+        r->sizeDelta = r->sizeDelta + d;
+        // Keep the centre where it was, whatever the pivot.
+        r->anchoredPosition = r->anchoredPosition - Vec2{(0.5f - r->pivot.x) * d.x, (0.5f - r->pivot.y) * d.y};
+    }
 }
 
 }  // namespace kr::racehud

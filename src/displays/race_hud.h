@@ -3,13 +3,17 @@
 // "sceneNewEnv") and graphicsStyle (heavy bikes) are one display with small differences,
 // so the layout, the riding display, banking, the ways of leaving a race and the advert
 // button's pulse live here, and each HUD keeps only its own class-wide state and quirks.
+#include <initializer_list>
 #include <string>
+#include <vector>
 
+#include "platform/core/engine.h"
 #include "platform/gui/gui_style.h"
 #include "platform/gui/rect.h"
 
 namespace kr {
 class GameObject;
+class UiRect;
 }
 
 namespace kr::racehud {
@@ -55,6 +59,12 @@ struct RidingLook {
 };
 bool drawRiding(Run& run, const Layout& layout, GuiStyle& labels, const RidingLook& look, int speed);
 
+// The screen's advert strip along the top edge and its (pulsing) button at `buttonRect`.
+void drawAdvertStrip(const Layout& layout, const Rect& buttonRect, const std::string& texture, const GuiStyle& button);
+// Shows `shown` (may be null) and hides the other result cards (null ones skipped). The
+// pause card is not among them: it is left to Resume, so the options page over it keeps it.
+void showOnlyCard(std::initializer_list<GameObject*> resultCards, GameObject* shown);
+
 // The buttons that leave a race screen by loading a scene. Each banks the score; all but
 // "next round" send the knockout back to round 1.
 enum class Leave {
@@ -79,6 +89,24 @@ struct Pulse {
     bool step(float& lastFrameTime, float& deltaTime, float realNow);
     // The next of the two rectangles, alternating.
     Rect next(const Layout& layout);
+};
+
+// Press feedback on a result card's buttons: the button a finger rests on grows by a tenth
+// about its centre (the dialog buttons' pressed form, 0.22 instead of 0.2 of the card and
+// 0.01 up and left); it takes its released size back when the finger lifts or slides off.
+class CardPress {
+public:
+    // `cards`: every card of the HUD (null ones skipped); the one showing gets the feedback.
+    void step(std::initializer_list<GameObject*> cards);
+    static constexpr float kGrowth = 0.1f;
+
+private:
+    struct Grown {
+        Ref<UiRect> rect;
+        Vec2 anchoredPosition, sizeDelta;  // as released
+    };
+    void releaseAll();
+    std::vector<Grown> grown_;
 };
 
 }  // namespace kr::racehud

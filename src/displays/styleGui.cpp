@@ -82,6 +82,7 @@ void styleGui::frameStep() {
         if (in && in->commandDown(kr::commands::kPause)) pauseRide();
     }
     if (ispaused && pulse_.step(_lastframetime, deltaTime, realNow())) invoke("reset1", 0);
+    press_.step({card(pausePanel.get()), card(overPanel.get()), card(lapClearPanel.get()), card(finalWinPanel.get())});
     advertTouches();
     if (rh::soundOn()) return;
     if (auto* src = gameObject().getComponent<kr::AudioSource>()) src->pause();
@@ -190,17 +191,11 @@ std::string styleGui::positionText() const {
 }
 
 void styleGui::drawAdvertStrip(const std::string& texture, const kr::GuiStyle& button) {
-    kr::Gui& g = kr::gui();
-    g.drawTexture(layout.addtextureRect, texture);
-    g.button(pauseaddbuttonRect, "", button);  // the strip's touch opens the page, not this
+    rh::drawAdvertStrip(layout, pauseaddbuttonRect, texture, button);
 }
 
-// Shows `shown` (may be null) and hides the other result cards; the pause card is left
-// to Resume, so the options page over it keeps its card.
 void styleGui::showOnly(kr::GameObject* shown) {
-    for (kr::GameObject* c : {card(overPanel.get()), card(lapClearPanel.get()), card(finalWinPanel.get())})
-        if (c && c != shown && c->activeSelf()) c->setActive(false);
-    if (shown && !shown->activeSelf()) shown->setActive(true);
+    rh::showOnlyCard({card(overPanel.get()), card(lapClearPanel.get()), card(finalWinPanel.get())}, shown);
 }
 
 // ---- card buttons ----

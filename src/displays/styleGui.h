@@ -84,5 +84,6 @@ private:
     void showOnly(kr::GameObject* card);
     void advertTouches();
     kr::racehud::Pulse pulse_;
+    kr::racehud::CardPress press_;
     bool stripHeld_ = false;  // a finger rests on the advert strip; its page opened once
 };

@@ -14,6 +14,7 @@
 #include "platform/physics/box_collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/store/progress_store.h"
+#include "race/finger_holds.h"
 #include "race/race_control_label.h"
 #include "race/scoreOnAttack.h"
 #include "state/control_names.h"
@@ -455,18 +456,7 @@ void PlayerControl::startBlow(const kr::Ref<kr::GameObject>& probe, const std::s
 // The registered rectangle is the area the touch reading tests (for the stunt the hit
 // area, a little lower than the picture), so a key's touch at its centre always lands.
 void PlayerControl::syncControls(bool shown) {
-    kr::Input* in = kr::engine().findModule<kr::Input>();
-    if (!in) return;
-    using namespace kr::scenes;
-    if (!shown) {
-        for (const char* c : {kPunchButton, kKickButton, kStuntButton, kBrakeButton})
-            if (in->controlRect(c)) in->unregisterControl(c);
-        return;
-    }
-    in->registerControl(kPunchButton, toRect(leftPunchRect), this);
-    in->registerControl(kKickButton, toRect(leftAttackRect), this);
-    in->registerControl(kStuntButton, toRect(stuntBtnRect), this);
-    in->registerControl(kBrakeButton, toRect(BrakeRect), this);
+    kr::race::syncRideControls(shown, {BrakeRect, leftPunchRect, stuntBtnRect, leftAttackRect, boostRect}, this);
 }
 
 void PlayerControl::onGui() {

@@ -6,6 +6,7 @@
 #include "platform/gui/gui.h"
 #include "platform/input/input.h"
 #include "race/PlayerControl.h"
+#include "race/boost_meter.h"
 #include "race/race_control_label.h"
 #include "state/control_names.h"
 #include "state/run_states.h"
@@ -24,18 +25,9 @@ bool inNewEnv() { return kr::scenes::activeIs(kr::scenes::kSceneNewEnv); }
 kr::Rect boostControl::normalRect(float w, float h) { return {0.022f * w, 0.56f * h, 0.12f * w, 0.12f * w}; }
 kr::Rect boostControl::pressedRect(float w, float h) { return {0.012f * w, 0.55f * h, 0.14f * w, 0.14f * w}; }
 
-const std::string* boostControl::picture(int charges) const {
-    const std::string* table[] = {&boostempty, &boost1, &boost2, &boost3, &boost4, &boost5,
-                                  &boost6,     &boost7, &boost8, &boost9, &boost10};
-    return table[std::clamp(charges, 0, 10)];
-}
+const std::string* boostControl::picture(int charges) const { return &kr::race::meterPicture(*this, charges); }
 
-int boostControl::level() const {
-    const std::string& bg = booststyle.normal.background;
-    for (int l = 10; l >= 1; --l)
-        if (!picture(l)->empty() && bg == *picture(l)) return l;
-    return 0;
-}
+int boostControl::level() const { return kr::race::meterLevel(*this); }
 
 void boostControl::setLevel(int charges) { booststyle.normal.background = *picture(charges); }
 

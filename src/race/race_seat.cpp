@@ -29,9 +29,9 @@ Seat tallSeat(Family family) {
             C::audioSource, &C::lapCompletebool, &C::boostbool, std::nullopt};
 }
 
-Seat heavySeat(GameObject* player) {
-    using C = tallguyControls;
-    Seat s = tallSeat<C>(Family::Heavy);
+template <class C>
+Seat tallRiderSeat(Family family, GameObject* player) {
+    Seat s = tallSeat<C>(family);
     if (auto* c = player ? player->getComponent<C>() : nullptr)
         s.rider.emplace(Rider{*c, c->crash, c->oneWheel, c->isAttacking, c->isStunting, c->lapcompleted, C::attackCount});
     return s;
@@ -48,8 +48,8 @@ Seat seat(GameObject* player) { return seat(sceneFamily(), player); }
 
 Seat seat(Family family, GameObject* player) {
     switch (family) {
-        case Family::Heavy: return heavySeat(player);
-        case Family::NewEnv: return tallSeat<newEnvPlayercontrol>(Family::NewEnv);  // no scene carries its rider
+        case Family::Heavy: return tallRiderSeat<tallguyControls>(Family::Heavy, player);
+        case Family::NewEnv: return tallRiderSeat<newEnvPlayercontrol>(Family::NewEnv, player);  // no scene seats it
         case Family::Light: break;
     }
     return lightSeat(player);

@@ -1,14 +1,21 @@
 #pragma once
-// The player's rider controller of the heavy-bike race levels ("heavyBike", "heavyBikeEnvoirment").
-// Its behaviour comes with the heavy-bike race levels; the fields that other classes read
-// are here now so that they read them typed.
+// The player's rider controller of the heavy-bike race levels ("heavyBike", "heavyBikeEnvoirment"):
+// the tall rider on the heavy bike (race/tall_rider.h holds what it does). It does not push the
+// bike forward: the tilt steering `translate` drives it at `speed`. Its HUD is `graphicsStyle`
+// on "graphics", its camera `camFollow` on "Main Camera". Its own: the cycle of four stunts,
+// the punch's own latch and the paid skip of a crash.
 #include <string>
 
-#include "platform/core/engine.h"
+#include "race/tall_rider.h"
 
-class tallguyControls : public kr::Component {
+class graphicsStyle;
+
+class tallguyControls : public TallRider<tallguyControls> {
     KR_COMPONENT(tallguyControls)
 public:
+    using Hud = graphicsStyle;
+    static constexpr bool kNewEnvironment = false;
+
     // ---- class-wide: these are the start-of-program values the global reset restores ----
     static inline kr::Ref<kr::GameObject> audioSource;  // the object whose source plays; set while sound is on
     static inline bool playAnimationOnce = false;  // hit bonus of hit scoring is armed
@@ -28,23 +35,13 @@ public:
     static inline bool startGame = false;  // the race runs (set by the start countdown)
     static inline bool boostbool = false;  // a boost is running
 
-    // ---- per-race state and scene-set references ----
-    kr::Ref<kr::GameObject> smoke, smokePosition;
-    std::string lapClearSound;
-    bool flyover = false, reverseforce = false;
-    int stuntCount = 0;  // position in the stunt cycle, 1..4
-    bool lapcompleted = false;
-    kr::Ref<kr::GameObject> player, raceSound;
-    std::string race, idle, reverse, kick, punch, death, survive, oneWheeling, unstable, boostAnimation, stunt2,
-        stunt3, stunt1;
-    float vertMovement = 0.0f;
-    bool audioplayOnce = false, attackOnce = false, leftPunchbool = false, leftAttackbool = false;
-    bool stuntbool = false, flyoverStart = false, stuntOnce = false, punchOnce = false;
-    std::string brakeSound, surviveSound, deathSound;
-    bool cameraScripton = false, isStunting = false, wrongway = false;
-    kr::Ref<kr::GameObject> shiftParticle, shiftParticle2, raycastpunch, raycastkick;
-    std::string wrongwayTexture, skipTexture;
-    bool isAttacking = false;
-    bool crash = false;  // down after three hits, until recovery
-    bool oneWheel = false, flyoverStarted = false, playOnce = false, unstability = false;
+    // ---- its own ----
+    bool punchOnce = false;  // punch latch (the kick has `attackOnce`)
+    std::string stunt2, stunt3;
+    kr::state::ScreenRect skipRect;
+    kr::GuiStyle skipstyle;
+    std::string skipTexture;  // not used: the skip button's look is `skipstyle`
+
+    void setter();  // timed call: the punch, kick and stunt may be asked for again
+    const std::string& stuntClip(int count) const;
 };

@@ -1,11 +1,16 @@
 #pragma once
-// The boost meter of the tall rider ("heavyBikeEnvoirment", "heavybikeGame"). In
-// "heavybikeGame" only its button is drawn, with the meter as it stands: charging,
-// spending and touches act in the race level alone, so there it never fills.
+// The boost meter of the tall rider in "heavyBikeEnvoirment": one charge per 150 m ridden
+// (the first mark 150 m from the start, at most 10), spent one a second while the boost
+// button is held; the rider (`tallguyControls` on the same object) boosts while charges are
+// spent. The meter level lives only in the button style's background picture. In
+// "heavybikeGame" it only draws the button, over the heavy endless rider's state.
 #include <string>
 
 #include "platform/core/engine.h"
-#include "platform/gui/gui.h"
+#include "platform/gui/gui_style.h"
+#include "platform/gui/rect.h"
+
+class tallguyControls;
 
 class tallguyboost : public kr::Component {
     KR_COMPONENT(tallguyboost)
@@ -14,18 +19,37 @@ public:
     static inline bool runBoost = false;  // nothing reads it
     static inline bool booster = false;  // only ever cleared
 
-    kr::Rect boostRect;       // the boost button
+    float totalDistance = 0;   // not used
+    float boostDistance = 0;   // z of the next charge mark
+    float currentDistance = 0; // the rider's last z
+    kr::Rect boostRect;        // the boost button
     std::string boost10, boost9, boost8, boost7, boost6, boost5, boost4, boost3, boost2, boost1, boostempty;
-    kr::GuiStyle booststyle;  // its normal background is the meter picture
-    bool startboost = false;
+    bool startboost = false;   // the button is held and the meter is being spent
+    kr::GuiStyle booststyle;   // its normal background is the meter picture
+    bool boosterOnce = false;
+    kr::Ref<tallguyControls> script;  // the rider on the same object
+    float timer = 0;           // seconds of boosting since the last charge was spent
 
     void start() override;
+    void frameStep() override;
+    void fixedStep() override;
     void onGui() override;
+    void empty();  // timed call: the last charge is spent
 
-    // The button shows in "heavybikeGame" while the rider on this object rides and the run is "Idle".
-    bool shown() const;
+    int level() const;          // 0 (empty) .. 10, from the meter picture
+    void setLevel(int charges); // shows the picture of that level
+
+    static constexpr float kFirstMark = 150.0f, kMarkEvery = 150.0f, kMarkWindow = 10.0f;
     // Its place in "heavybikeGame": the race level's place would cover the rider's stunt
     // button there and take its presses (drawn above it), so it stands just over it.
     static kr::Rect endlessRect(float w, float h);
     static constexpr float kEndlessGap = 0.02f;  // of the screen height, between the two
+
+private:
+    bool charging() const;   // the meter charges and spends: started and alive
+    bool buttonShown() const;
+    void effects(bool on);
+    void stopBoosting();
+    void rearmMark();
+    const std::string* picture(int charges) const;
 };

@@ -2,7 +2,6 @@
 
 #include "endless/endless_seat.h"
 #include "race/race_seat.h"
-#include "state/scene_names.h"
 #include "world/turn.h"
 
 KR_REGISTER_CLASS(limitation) {
@@ -15,13 +14,12 @@ float limitation::leanX(float currentX, float s, float dt) {
 }
 
 bool limitation::leaning() const {
-    using namespace kr::scenes;
     // Only the heavy endless rider leans by this; the light bike leans by its own rig.
     if (kr::endless::sceneFamily() == kr::endless::Family::Heavy) {
         const kr::endless::Seat s = kr::endless::seat(&gameObject());
         return s.startGame && !s.isdead && !s.down() && !s.finished();
     }
-    if (activeIs(kHeavyBikeEnvoirment)) {
+    if (kr::race::sceneFamily() == kr::race::Family::Heavy) {  // both heavy race levels, as the drive
         const kr::race::Seat s = kr::race::seat(kr::race::Family::Heavy, &gameObject());
         return s.startGame && !s.isdead && !s.down();
     }

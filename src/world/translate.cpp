@@ -30,7 +30,9 @@ translate::Spin translate::wheelSpin(float speed) {
 // ---- steps ----
 
 namespace {
-bool raceScene() { return kr::scenes::activeIs(kr::scenes::kHeavyBikeEnvoirment); }
+// Both heavy race levels: the tall rider does not push the bike itself, so without this
+// drive nothing would carry it to the finish of "heavyBike".
+bool raceScene() { return kr::race::sceneFamily() == kr::race::Family::Heavy; }
 // The heavy endless rider steers by this mover; the light one has its own.
 bool endlessScene() { return kr::endless::sceneFamily() == kr::endless::Family::Heavy; }
 }  // namespace

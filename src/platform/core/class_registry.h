@@ -196,6 +196,12 @@ public:
                                 }});
         return *this;
     }
+    // Per-instance field declared in a base class that several component classes share.
+    template <class U, class B>
+        requires(std::is_base_of_v<B, T> && !std::is_same_v<B, T>)
+    ClassBuilder& field(const std::string& name, U B::*member) {
+        return field(name, static_cast<U T::*>(member));
+    }
     // A reset step for class-wide state that is not a plain value (keepAll does not keep it).
     ClassBuilder& onReset(std::function<void()> fn) {
         info_.resets.push_back(std::move(fn));

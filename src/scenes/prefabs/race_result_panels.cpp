@@ -30,11 +30,12 @@ GameObject* card(World& w, const std::string& name, const char* english, const c
     return c.root;
 }
 
-std::string hud(const char* action) { return std::string(names::kGraphics) + " / styleGui . " + action; }
-
 }  // namespace
 
-RacePanels buildRacePanels(World& w) {
+RacePanels buildRacePanels(World& w, const char* hudClass) {
+    auto hud = [hudClass](const char* action) {
+        return std::string(names::kGraphics) + " / " + hudClass + " . " + action;
+    };
     textures::registerHudTextures(resources());
     RacePanels out;
     GameObject* pause = card(w, "RacePausePanel", "Paused", "暂停", RaceSummary::Kind::Pause,

@@ -3,7 +3,7 @@
 // endless ones (prefabs/result_card.h): "RacePausePanel" (Resume, Restart, Home,
 // Options), "RaceOverPanel" (Retry, Home), "RaceLapClearPanel" (Next round, Replay, Home)
 // and "RaceFinalWinPanel" (Replay, Home). Hidden until the HUD shows them; their buttons
-// call styleGui on "graphics".
+// call the race HUD on "graphics": `styleGui` on the light bike, `graphicsStyle` on the heavy one.
 #include "platform/core/engine.h"
 
 class PausePanel;
@@ -31,6 +31,10 @@ struct RacePanels {
     Ref<CompletePanel> finalWin;
 };
 
-RacePanels buildRacePanels(World& world);
+inline constexpr const char* kLightRaceHud = "styleGui";
+inline constexpr const char* kHeavyRaceHud = "graphicsStyle";
+
+// `hudClass`: the HUD component the buttons call.
+RacePanels buildRacePanels(World& world, const char* hudClass = kLightRaceHud);
 
 }  // namespace kr::scenes

@@ -14,6 +14,7 @@
 #include "platform/input/input.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/ui_button.h"
+#include "platform/ui/ui_rect.h"
 #include "platform/ui/ui_text.h"
 #include "scenes/prefabs/race_result_panels.h"
 #include "state/run_states.h"
@@ -288,6 +289,26 @@ TEST_F(StyleGuiTest, FinalWinHomeGoesToTheMenuWhichRunsTimeAgain) {
     EXPECT_EQ(st().getInt(keys::kCash), 1300);
     frames(2);
     EXPECT_EQ(time::timeScale(), 1.0f);
+}
+
+// As on the heavy bike's cards: the button under a finger grows by a tenth; sliding the
+// finger off gives it back its size (and lifting there presses nothing).
+TEST_F(StyleGuiTest, CardButtonUnderAFingerGrowsByATenth) {
+    startRace("scene", 1);
+    key("escape");
+    ASSERT_TRUE(shown("RacePausePanel"));
+    UiRect& home = *named(scenes::kRaceHomeButton)->getComponent<UiRect>();
+    const Rect released = home.rect();
+    press(6, *ui(eng()).elementCentre(scenes::kRaceHomeButton));
+    frames(2);
+    EXPECT_NEAR(home.rect().width, released.width * 1.1f, 0.01f);
+    EXPECT_NEAR(home.rect().center().x, released.center().x, 0.01f);
+    moveTo(6, {released.x + released.width / 2, released.y - 60});
+    frames(2);
+    EXPECT_EQ(home.rect(), released);
+    release(6);
+    frames(2);
+    EXPECT_TRUE(shown("RacePausePanel"));
 }
 
 TEST(RaceSummaryText, FiguresInBothLanguages) {

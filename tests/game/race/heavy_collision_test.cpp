@@ -66,6 +66,7 @@ TEST_F(HeavyCompanionTest, SidestepsARivalCloseAheadFromASpeedFigureOfTwenty) {
             ahead = block(w, "rival", "Opponent", {c.x, 0.5f, 1.8f}, {1, 1, 1});
         });
         companion().groundHit = c.groundHit;
+        tallguyControls::startGame = true;  // the new rider starts before the race does
         // Upward velocity only: the probe looks before the step moves the rider.
         body(*rider).setVelocity({0, c.speedFigure / 1.5f, 0});
         step();

@@ -3,7 +3,15 @@
 #include <memory>
 #include <vector>
 
+#include "displays/Common.h"
+#include "displays/graphicsStyle.h"
+#include "displays/race_hud.h"
 #include "displays/handleArrow.h"
+#include "game/fixtures/game_modules.h"
+#include "platform/ui/ui_button.h"
+#include "scenes/prefabs/race_result_panels.h"
+#include "scenes/wiring/graphicsStyle_wiring.h"
+#include "world/camFollow.h"
 #include "endless/rider_rig.h"
 #include "platform/anim/animation.h"
 #include "platform/audio/audio.h"
@@ -196,5 +204,64 @@ attacked& HeavyRaceTest::receiver(GameObject& rival) { return *rival.getComponen
 Rigidbody& HeavyRaceTest::body(GameObject& go) { return *go.getComponent<Rigidbody>(); }
 Animation& HeavyRaceTest::anim(GameObject& go) { return *go.getComponent<Animation>(); }
 Audio& HeavyRaceTest::sound() { return audio(); }
+
+// ---- a whole level ----
+
+void HeavyRaceLevelTest::SetUp() {
+    EngineTest::SetUp();
+    ads = &useGameEngine(engine_);
+    physics().setGravity({0, 0, 0});
+    for (const char* s : {"crash", "deathSound", "kickSound", "punchSound"}) registerSound(sound(), s);
+}
+
+void HeavyRaceLevelTest::raceLevel(const std::string& name, int round, float finishZ, float rivalGap) {
+    st().setInt("KnockOutLevel", round);
+    auto build = [this, finishZ, rivalGap](Engine& e) {
+        World& w = e.world();
+        makeRider(w);
+        GameObject* tail = w.create("backPoint", rider);
+        tail->transform().setLocalPosition({0, 1, -1.5f});
+        tail->addComponent<BoxCollider>()->setSize({0.29f, 0.5f, 0.3f});
+        for (const char* part : {"biker-v3", "bike_crb"}) w.create(part, rider)->addComponent<MeshRenderer>();
+        anim(*rider).addClip(clip("unstable", kUnstableLen));
+        tall().unstable = "unstable";
+        tall().stunt1 = "stunt";
+        tall().survive = "survive";
+        auto* pos = rider->addComponent<Common>();
+        pos->playerBike = rider;
+        const int riders = racehud::ridersIn(store().getInt("KnockOutLevel"));
+        Ref<GameObject>* bikes[] = {&pos->bike1, &pos->bike2, &pos->bike3, &pos->bike4, &pos->bike5};
+        for (int k = 1; k < riders && k <= 5; ++k)
+            *bikes[k - 1] = Ref<GameObject>(makeRival(w, "opponent" + std::to_string(k), {10, 0, rivalGap * k}));
+        lapMarker = w.create("lapComplete");
+        lapMarker->transform().setPosition({0, 0, finishZ});
+        GameObject* cam = w.create("Main Camera");
+        auto* follow = cam->addComponent<camFollow>();
+        follow->target = rider;
+        follow->player = rider;
+        GameObject* graphics = w.create("graphics");
+        auto* hud = graphics->addComponent<graphicsStyle>();
+        scenes::wire(*hud, scenes::buildRacePanels(w, scenes::kHeavyRaceHud));
+    };
+    eng().scenes().setBuildList({{"mainMenu3", [](Engine&) {}, {}}, {name, build, {}}});
+    eng().scenes().loadNow(1);
+    frames(1);
+}
+
+graphicsStyle& HeavyRaceLevelTest::hud() { return *world().find("graphics")->getComponent<graphicsStyle>(); }
+
+ProgressStore& HeavyRaceLevelTest::st() { return *eng().findModule<ProgressStore>(); }
+
+bool HeavyRaceLevelTest::showing(const std::string& card) {
+    GameObject* go = world().findAny(card);
+    return go && go->activeInHierarchy();
+}
+
+void HeavyRaceLevelTest::click(const std::string& button) {
+    GameObject* go = world().findAny(button);
+    KR_CHECK(go && go->activeInHierarchy(), "no such button showing");
+    go->getComponent<UiButton>()->click();
+    frames(1);
+}
 
 }  // namespace kr::test

@@ -1,6 +1,6 @@
 #pragma once
-// A hand-built heavy-bike race level: the heavy scenes are not built yet, so these tests
-// ride on a fixture. A tall rider "Player" (tallguyControls with the fields a scene sets,
+// A hand-built heavy-bike race level: the heavy race scenes are still placeholders, so these
+// tests ride on a fixture (move them into "heavyBike" and "heavyBikeEnvoirment" once built). A tall rider "Player" (tallguyControls with the fields a scene sets,
 // its companion collision, the side probes, a punch probe tagged "PlayerAttack") and
 // rivals (opponentControl, attacked, a parent with opponentTranslate), all with real
 // colliders and bodies; contacts come from the physics world as frames step. Gravity is
@@ -12,6 +12,7 @@
 #include "support/harness.h"
 
 class tallguyControls;
+class graphicsStyle;
 class collision;
 class opponentControl;
 class opponentTranslate;
@@ -21,6 +22,8 @@ namespace kr {
 class Rigidbody;
 class Animation;
 class Audio;
+class FakeAdService;
+class ProgressStore;
 }  // namespace kr
 
 namespace kr::test {
@@ -28,7 +31,8 @@ namespace kr::test {
 class HeavyRaceTest : public EngineTest {
 protected:
     // Clip lengths of the fixture's riders, chosen apart so that a wrong clip shows.
-    static constexpr float kAttackLen = 0.8f, kSurviveLen = 1.5f, kDeathLen = 2.5f, kPunchLen = 0.9f;
+    static constexpr float kAttackLen = 0.8f, kSurviveLen = 1.5f, kDeathLen = 2.5f, kPunchLen = 0.9f,
+                           kUnstableLen = 0.7f;
 
     void SetUp() override;
     // Loads a one-scene build list named `scene` whose builder calls `build`.
@@ -68,6 +72,25 @@ protected:
     GameObject* raceSound = nullptr;   // the rider's riding sound object
     GameObject* shift1 = nullptr;      // boost flames
     GameObject* shift2 = nullptr;
+};
+
+// A whole heavy knockout level on the game's engine (`makeGame`), until the heavy race
+// scenes are built: the rider as above with its position `Common`, its tail "backPoint"
+// and its HUD `graphicsStyle` on "graphics" with the race cards, the chase camera, the
+// finish marker "lapComplete" `finishZ` ahead, and one rival "opponent<k>" per rider of
+// the round, each `rivalGap` ahead of the last. "mainMenu3" is an empty scene before it.
+class HeavyRaceLevelTest : public HeavyRaceTest {
+protected:
+    void SetUp() override;
+    void raceLevel(const std::string& name, int round, float finishZ = 500, float rivalGap = 5);
+    graphicsStyle& hud();
+    ProgressStore& st();
+    // The card of that name is showing.
+    bool showing(const std::string& card);
+    // Clicks the card button of that name as a finger would.
+    void click(const std::string& button);
+    FakeAdService* ads = nullptr;
+    GameObject* lapMarker = nullptr;
 };
 
 }  // namespace kr::test

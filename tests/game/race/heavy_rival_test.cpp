@@ -77,6 +77,7 @@ TEST_F(HeavyRivalTest, PacesTheRiderOnlyInsideTheWindowAndAboveTwenty) {
     for (const C& c : cases) {
         SCOPED_TRACE(c.what);
         tallguyControls::isReversing = c.reversing;
+        tall().vertMovement = c.reversing ? -0.75f : 0.5f;  // the rider keeps its own throttle state
         tall().crash = c.crash;
         tall().oneWheel = c.oneWheel;
         oc().playerInRange = false;
@@ -172,7 +173,7 @@ TEST_F(HeavyRivalTest, StepsALaneAroundWhatLiesCloseAhead) {
     for (const C& c : cases) {
         SCOPED_TRACE(c.what);
         GameObject* ahead = nullptr;
-        tallguyControls::startGame = false;  // nothing steps while the level loads
+        handleArrow::start = tallguyControls::startGame = false;  // nothing steps while the level loads
         scene("heavyBikeEnvoirment", [&](World& w) {
             makeRider(w);
             rider->transform().setPosition({-40, 0, 0});
@@ -180,7 +181,8 @@ TEST_F(HeavyRivalTest, StepsALaneAroundWhatLiesCloseAhead) {
             ahead = block(w, c.name, c.tag, {0, 0.5f, 1.9f});
             if (c.aheadCrashed) ahead->addComponent<opponentControl>();
         });
-        handleArrow::start = true;
+        // The rider starts the race itself once the countdown's arrow has gone.
+        handleArrow::start = c.started;
         tallguyControls::startGame = c.started;
         if (c.aheadCrashed) ahead->getComponent<opponentControl>()->crashed = true;
         companion().crashedBike = c.riderDead;

@@ -95,8 +95,8 @@ TEST_F(HeavyScoreTest, AmountsByLevel) {
     };
     for (const C& c : cases) {
         SCOPED_TRACE(c.scene);
-        tallguyControls::score = endlessTallguyControl::score = 1000;
         build(c.scene, c.endless);
+        tallguyControls::score = endlessTallguyControl::score = 1000;  // the riders load theirs at start
         audio().clearEvents();
         setDown(*a, true);
         hit(*a);

@@ -247,30 +247,34 @@ TEST_F(HeavyEndlessEdges, NoSteeringWhileTheRiderIsDownFiringOrTheLapIsWon) {
     }
 }
 
+// In both heavy race levels: the tall rider leaves the forward drive to the steering.
 TEST_F(TiltTest, HeavyRaceDriveCapsTheSpeedFigure) {
-    GameObject* body = nullptr;
-    scene("heavyBikeEnvoirment", [&body](World& w) {
-        GameObject* root = w.create("root");
-        body = w.create("Player", root);
-        auto* rb = body->addComponent<Rigidbody>();
-        rb->setMass(100);
-        rb->setUseGravity(false);
-        body->addComponent<BoxCollider>();
-        root->addComponent<translate>()->childplayer = body;
-    });
-    tallguyControls::startGame = true;
-    auto* rb = body->getComponent<Rigidbody>();
-    float top = 0;
-    for (int k = 0; k < 60 * 20; ++k) {
-        frames(1);
-        top = std::max(top, rb->velocity().z * 1.5f);
+    for (const char* level : {"heavyBikeEnvoirment", "heavyBike"}) {
+        SCOPED_TRACE(level);
+        GameObject* body = nullptr;
+        scene(level, [&body](World& w) {
+            GameObject* root = w.create("root");
+            body = w.create("Player", root);
+            auto* rb = body->addComponent<Rigidbody>();
+            rb->setMass(100);
+            rb->setUseGravity(false);
+            body->addComponent<BoxCollider>();
+            root->addComponent<translate>()->childplayer = body;
+        });
+        tallguyControls::startGame = true;
+        auto* rb = body->getComponent<Rigidbody>();
+        float top = 0;
+        for (int k = 0; k < 60 * 20; ++k) {
+            frames(1);
+            top = std::max(top, rb->velocity().z * 1.5f);
+        }
+        // Pushed while at or below 120, pushed back above 125: it settles in the band.
+        EXPECT_GT(top, 120);
+        EXPECT_LT(top, 140);
+        float now = rb->velocity().z * 1.5f;
+        EXPECT_GT(now, 100);
+        EXPECT_LT(now, 135);
     }
-    // Pushed while at or below 120, pushed back above 125: it settles in the band.
-    EXPECT_GT(top, 120);
-    EXPECT_LT(top, 140);
-    float now = rb->velocity().z * 1.5f;
-    EXPECT_GT(now, 100);
-    EXPECT_LT(now, 135);
 }
 
 }  // namespace
