@@ -4,7 +4,9 @@
 #include <cmath>
 #include <limits>
 
+#include "displays/MissionSet.h"
 #include "displays/handleArrow.h"
+#include "endless/endless_rider_core.h"
 #include "endless/endless_seat.h"
 #include "endless/endlessmodeGraphics.h"
 #include "platform/ads/rewarded_video_overlay.h"
@@ -44,8 +46,33 @@ GameObject* riderObject(Engine& engine) {
     return engine.world().find(heavy ? names::kPlayer : names::kPlayerBike);
 }
 
+BotStyle missionStyle(BotStyle style, int mission) {
+    const auto targets = MissionSet::targetsFor(mission);
+    if (targets[MissionSet::kCarHits] > 0) {
+        style.gunChance = 1.0f;
+        style.shootInLine = true;
+        // The gun view holds the steering for a moment and a half; the next car is taken
+        // as soon as the rider has its hands back and its line is clear.
+        style.gunPauseMin = 110;
+        style.gunPauseMax = 170;
+    }
+    if (targets[MissionSet::kStunts] > 0) {
+        style.stuntPauseMin = 90;
+        style.stuntPauseMax = 200;
+    }
+    return style;
+}
+
 Bot::Bot(Engine& engine, uint64_t seed, BotStyle style)
-    : engine_(engine), random_(seed ^ 0x9e3779b97f4a7c15ull), style_(style) {}
+    : engine_(engine), random_(seed ^ 0x9e3779b97f4a7c15ull), style_(style), riding_(style) {}
+
+void Bot::readMission() {
+    const MissionSet* m = engine_.world().findObjectOfType<MissionSet>();
+    const int mission = m ? m->mission : 0;
+    if (mission == missionSeen_) return;
+    missionSeen_ = mission;
+    riding_ = missionStyle(style_, mission);
+}
 
 Bot::~Bot() = default;
 
@@ -156,8 +183,12 @@ void Bot::act() {
             return;
         }
     }
-    if (s.riding) rideFrame(s);
-    else hold(0);
+    if (s.riding) {
+        readMission();
+        rideFrame(s);
+    } else {
+        hold(0);
+    }
 }
 
 void Bot::panelFrame() {
@@ -192,6 +223,7 @@ void Bot::rideFrame(const Seen& s) {
     float threatX = 0, threatDz = std::numeric_limits<float>::max();
     bool threat = false, clearAhead = true, lineClear = true;
     GameObject* shootAt = nullptr;
+    GameObject* gunTarget = riding_.shootInLine ? endless::gunTarget(*riderObject(engine_)) : nullptr;
     for (GameObject* car : findAllWithTag(tags::kHurdle)) {
         Vec3 p = car->transform().position();
         float dz = p.z - z, dx = p.x - x;
@@ -199,23 +231,26 @@ void Bot::rideFrame(const Seen& s) {
         auto [it, fresh] = plans_.try_emplace(car->handleId().key());
         if (fresh) {
             it->second.car = car;
-            it->second.dodge = random_.value() < style_.dodgeChance;
-            it->second.shoot = random_.value() < style_.gunChance;
+            it->second.dodge = random_.value() < riding_.dodgeChance;
+            it->second.shoot = random_.value() < riding_.gunChance;
         }
         if (dz < kLookAhead) clearAhead = false;
         // The gun's view takes the steering away for a moment and a half: only with the
         // rider's line clear of cars.
-        if (std::fabs(dx) < kCarWidth + 0.5f) lineClear = false;
+        const bool target = riding_.shootInLine && car == gunTarget;
+        if (std::fabs(dx) < kCarWidth + 0.5f && !target) lineClear = false;
         if (dz < kLookAhead && std::fabs(dx) < kCarWidth && it->second.dodge && dz < threatDz) {
             threat = true;
             threatDz = dz;
             threatX = p.x;
         }
-        if (it->second.shoot && dz > kGunNear && dz < kGunFar && std::fabs(dx) < 4.0f && !shootAt) shootAt = car;
+        if (it->second.shoot && dz > kGunNear && dz < kGunFar && std::fabs(dx) < 4.0f && !shootAt &&
+            (!riding_.shootInLine || target))
+            shootAt = car;
     }
     if (shootAt && frame_ >= nextGun_ && lineClear) {
         if (tap(scenes::kGunButton)) ++counts_.shots;
-        nextGun_ = frame_ + 240 + random_.range(0, 120);
+        nextGun_ = frame_ + riding_.gunPauseMin + random_.range(0, riding_.gunPauseMax - riding_.gunPauseMin);
         plans_[shootAt->handleId().key()].shoot = false;
     }
 
@@ -236,8 +271,8 @@ void Bot::rideFrame(const Seen& s) {
         rival_ = rival;
     }
     const float rivalDz = rival ? std::fabs(rival->transform().position().z - z) : kChaseRange;
-    const bool alongside = rival && std::fabs(rival->transform().position().x - x) < style_.strikeReach &&
-                           rivalDz < style_.strikeAlong;
+    const bool alongside = rival && std::fabs(rival->transform().position().x - x) < riding_.strikeReach &&
+                           rivalDz < riding_.strikeAlong;
 
     if (threat) {
         float left = threatX - kCarClearance, right = threatX + kCarClearance;
@@ -262,7 +297,7 @@ void Bot::rideFrame(const Seen& s) {
         nextStrike_ = frame_ + 66 + random_.range(0, 30);
     } else if (!alongside && clearAhead && held_ == 0 && frame_ >= nextStunt_) {
         if (tap(scenes::kStuntButton)) ++counts_.stunts;
-        nextStunt_ = frame_ + random_.range(180, 420);
+        nextStunt_ = frame_ + random_.range(riding_.stuntPauseMin, riding_.stuntPauseMax);
     }
 }
 

@@ -24,7 +24,17 @@ struct BotStyle {
     float strikeReach = 2.2f;      // sideways metres at which a rival is alongside
     float strikeAlong = 1.5f;      // and along the road
     int reactionMin = 20, reactionMax = 70;  // frames before a panel's button is tapped
+    int gunPauseMin = 240, gunPauseMax = 360;  // frames from one shot to the next
+    // The gun takes the nearest car ahead: a shot at a car in the rider's own line clears
+    // the line (else the line must be clear of every car before the gun view is taken).
+    bool shootInLine = false;
+    int stuntPauseMin = 180, stuntPauseMax = 420;  // frames from one stunt to the next
 };
+
+// How a player rides for a mission whose badges are on screen: every car in reach is shot
+// while car hits count, stunts come as soon as the road allows while stunts count. Without
+// a mission (endless and time runs) the style stays as it is.
+BotStyle missionStyle(BotStyle style, int mission);
 
 // The object carrying the scene's endless rider: "Fatguy-on-harley_animated-FBX 1" on the
 // light bike, "Player" on the heavy one (null while neither is loaded).
@@ -69,10 +79,13 @@ private:
     void releaseTaps();
     bool visible(const std::string& control) const;
     bool reactNow();  // a panel has been up long enough for a person to answer it
+    void readMission();  // the mission whose badges are up, if any: `riding_` follows it
 
     Engine& engine_;
     Random random_;
-    BotStyle style_;
+    BotStyle style_;       // as given
+    BotStyle riding_;      // for the run on screen: `style_` turned to its mission
+    int missionSeen_ = -1;
     long frame_ = 0;
     int held_ = 0;
     bool heavy_ = false;  // the scene's rider is the heavy bike's
