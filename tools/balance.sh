@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The balance report: the bot over 20 seeds in every run scene (endless, time, objective
-# missions 1-6, knockout rounds 1-5 in each race scene), in parallel processes. Writes
+# missions 1-6, light and heavy; knockout rounds 1-5 in each race scene), in parallel processes. Writes
 # docs/balance.md (the table) and docs/balance.png (the same as a picture), and names every
-# row that is a balance fault: a race or mission the bot never wins, an endless or time run
-# in which it never dies, or any death in the first 10 s.
+# row that is a balance fault: a race or mission the bot never wins, an endless, time or
+# mission run in which it never dies, or any death in the first 10 s.
 #
 #   tools/balance.sh [--seeds N] [--jobs N] [--out DIR]
 #
@@ -48,6 +48,9 @@ trap 'rm -rf "$ROWS" "$WORK"' EXIT
     echo "endless endlessMode 0"
     echo "time endlessMode 1"
     for m in 1 2 3 4 5 6; do echo "mission-$m knockout $m"; done
+    echo "heavy-endless heavybikeGame 0"
+    echo "heavy-time heavybikeGame 1"
+    for m in 1 2 3 4 5 6; do echo "heavy-mission-$m heavybikeGameNew $m"; done
     for s in $RACE_SCENES; do
         for r in 1 2 3 4 5; do echo "$s-round-$r $s $r"; done
     done
@@ -98,8 +101,8 @@ for label, scene, level in rows:
     crash = sum(r["deaths"]["crash"] for r in rs)
     deaths = sum(1 for r in rs if r["end"] == "death")
     early = sum(1 for r in rs if r["end"] == "death" and r["seconds"] < 10)
-    race = scene not in ("endlessMode", "knockout")
-    mission = scene == "knockout"
+    race = scene not in ("endlessMode", "knockout", "heavybikeGame", "heavybikeGameNew")
+    mission = scene in ("knockout", "heavybikeGameNew")
     won = sum(1 for r in rs if r["end"] in ("won", "level"))
     wins = f"{won}/{n}" if race else "-"
     cleared = f"{won}/{n}" if mission else "-"
@@ -108,7 +111,7 @@ for label, scene, level in rows:
     plot.append((label, score[0], score[1], bpm[0], kd[0], (won / n * 100) if n and (race or mission) else (deaths / n * 100 if n else 0)))
     if n < seeds: faults.append(f"{label}: {seeds - n} of {seeds} runs gave no line")
     if (race or mission) and won == 0: faults.append(f"{label}: the bot never wins")
-    if not (race or mission) and deaths == 0: faults.append(f"{label}: the bot never dies")
+    if not race and deaths == 0: faults.append(f"{label}: the bot never dies")
     if early: faults.append(f"{label}: {early} deaths in the first 10 s")
 
 furthest = {}

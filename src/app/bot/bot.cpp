@@ -66,6 +66,11 @@ BotStyle missionStyle(BotStyle style, int mission) {
 Bot::Bot(Engine& engine, uint64_t seed, BotStyle style)
     : engine_(engine), random_(seed ^ 0x9e3779b97f4a7c15ull), style_(style), riding_(style) {}
 
+bool Bot::missionCarsDone() const {
+    const MissionSet* m = engine_.world().findObjectOfType<MissionSet>();
+    return m && m->reading()[MissionSet::kCarHits] >= MissionSet::targetsFor(m->mission)[MissionSet::kCarHits];
+}
+
 void Bot::readMission() {
     const MissionSet* m = engine_.world().findObjectOfType<MissionSet>();
     const int mission = m ? m->mission : 0;
@@ -224,6 +229,8 @@ void Bot::rideFrame(const Seen& s) {
     bool threat = false, clearAhead = true, lineClear = true;
     GameObject* shootAt = nullptr;
     GameObject* gunTarget = riding_.shootInLine ? endless::gunTarget(*riderObject(engine_)) : nullptr;
+    // A mission's car-hit badge full: the cars left are passed, which another badge may count.
+    const bool carsWanted = !riding_.shootInLine || !missionCarsDone();
     for (GameObject* car : findAllWithTag(tags::kHurdle)) {
         Vec3 p = car->transform().position();
         float dz = p.z - z, dx = p.x - x;
@@ -248,7 +255,7 @@ void Bot::rideFrame(const Seen& s) {
             (!riding_.shootInLine || target))
             shootAt = car;
     }
-    if (shootAt && frame_ >= nextGun_ && lineClear) {
+    if (shootAt && carsWanted && frame_ >= nextGun_ && lineClear) {
         if (tap(scenes::kGunButton)) ++counts_.shots;
         nextGun_ = frame_ + riding_.gunPauseMin + random_.range(0, riding_.gunPauseMax - riding_.gunPauseMin);
         plans_[shootAt->handleId().key()].shoot = false;

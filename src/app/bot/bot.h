@@ -79,7 +79,8 @@ private:
     void releaseTaps();
     bool visible(const std::string& control) const;
     bool reactNow();  // a panel has been up long enough for a person to answer it
-    void readMission();  // the mission whose badges are up, if any: `riding_` follows it
+    void readMission();
+    bool missionCarsDone() const;  // the mission's car-hit badge is full  // the mission whose badges are up, if any: `riding_` follows it
 
     Engine& engine_;
     Random random_;
