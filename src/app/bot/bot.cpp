@@ -7,6 +7,8 @@
 #include "displays/MissionSet.h"
 #include "displays/handleArrow.h"
 #include "endless/endless_rider_core.h"
+#include "race/boostercollision.h"
+#include "race/pickupcollision.h"
 #include "endless/endless_seat.h"
 #include "endless/endlessmodeGraphics.h"
 #include "platform/ads/rewarded_video_overlay.h"
@@ -37,6 +39,7 @@ constexpr float kChaseRange = 30.0f;   // a rival nearer than this along the roa
 constexpr float kEdgeMargin = 0.05f;   // stays this far inside the road's edges
 constexpr float kGunNear = 20.0f, kGunFar = 50.0f;
 constexpr float kGunWatch = 100.0f;    // the rider's line must be clear this far for a shot
+constexpr float kPickupWatch = 120.0f;  // a pickup nearer than this along the road is ridden for
 constexpr float kHeavyTilt = 0.8f;     // the heavy bike's sideways pace, about the light bike's on its buttons
 
 }  // namespace
@@ -56,6 +59,9 @@ BotStyle missionStyle(BotStyle style, int mission) {
         style.gunPauseMin = 110;
         style.gunPauseMax = 170;
     }
+    // Twelve blows end a life; a cross clears the count well before that.
+    style.healthAfterHits = 3;
+    style.seekBoosts = targets[MissionSet::kBoosts] > 0;
     if (targets[MissionSet::kStunts] > 0) {
         style.stuntPauseMin = 90;
         style.stuntPauseMax = 200;
@@ -69,6 +75,26 @@ Bot::Bot(Engine& engine, uint64_t seed, BotStyle style)
 bool Bot::missionCarsDone() const {
     const MissionSet* m = engine_.world().findObjectOfType<MissionSet>();
     return m && m->reading()[MissionSet::kCarHits] >= MissionSet::targetsFor(m->mission)[MissionSet::kCarHits];
+}
+
+std::optional<float> Bot::pickupAhead(const Seen& s) const {
+    const endless::Seat seat = endless::seat(endless::sceneFamily(), riderObject(engine_));
+    const bool hurt = riding_.healthAfterHits > 0 && seat.rider && seat.rider->attackCount >= riding_.healthAfterHits;
+    std::optional<float> best;
+    float bestDz = kPickupWatch;
+    auto consider = [&](const GameObject& p) {
+        const Vec3 at = p.transform().position();
+        const float dz = at.z - s.rider.z;
+        if (dz > 0 && dz < bestDz) {
+            bestDz = dz;
+            best = at.x;
+        }
+    };
+    if (hurt)
+        for (pickupcollision* p : engine_.world().findObjectsOfType<pickupcollision>()) consider(p->gameObject());
+    if (riding_.seekBoosts)
+        for (boostercollision* p : engine_.world().findObjectsOfType<boostercollision>()) consider(p->gameObject());
+    return best;
 }
 
 void Bot::readMission() {
@@ -289,6 +315,8 @@ void Bot::rideFrame(const Seen& s) {
         if (!leftOk && !rightOk) target = threatX < (lo + hi) / 2 ? hi : lo;
         if (held_ == 0 && std::fabs(target - x) > kSteerSlack) ++counts_.dodges;
         steerTo(target, x);
+    } else if (const std::optional<float> pickup = pickupAhead(s)) {
+        steerTo(*pickup, x);
     } else if (rival) {
         Vec3 r = rival->transform().position();
         // Up alongside: a bike's width off its line, on the rider's side (the steering

@@ -10,6 +10,7 @@
 // so a game started on the same seed is played the same way.
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,10 @@ struct BotStyle {
     // The gun takes the nearest car ahead: a shot at a car in the rider's own line clears
     // the line (else the line must be clear of every car before the gun view is taken).
     bool shootInLine = false;
+    // Rides over a health cross once this many blows have landed on the rider in this life
+    // (0: never looks for one), and over boost canisters while boosts count.
+    int healthAfterHits = 0;
+    bool seekBoosts = false;
     int stuntPauseMin = 180, stuntPauseMax = 420;  // frames from one stunt to the next
 };
 
@@ -80,7 +85,9 @@ private:
     bool visible(const std::string& control) const;
     bool reactNow();  // a panel has been up long enough for a person to answer it
     void readMission();
-    bool missionCarsDone() const;  // the mission's car-hit badge is full  // the mission whose badges are up, if any: `riding_` follows it
+    bool missionCarsDone() const;  // the mission's car-hit badge is full
+    // The x of the nearest pickup worth riding over ahead, if there is one.
+    std::optional<float> pickupAhead(const Seen& s) const;  // the mission whose badges are up, if any: `riding_` follows it
 
     Engine& engine_;
     Random random_;
