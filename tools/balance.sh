@@ -27,6 +27,9 @@ done
 # The race scenes the bot rides; a heavy race scene joins with its name here.
 RACE_SCENES="scene sceneNewEnv"
 MAX_SECONDS=300  # of play per run: an endless run still alive then ends on "time"
+# A mission's targets ask for more traffic than the spawn pace brings in 300 s (mission 6:
+# 80 cars, about 305 s of play), so a mission run may go on twice as long.
+MISSION_SECONDS=600
 
 # ---- setup ----
 if ! command -v gnuplot >/dev/null 2>&1; then
@@ -58,10 +61,12 @@ trap 'rm -rf "$ROWS" "$WORK"' EXIT
 
 # ---- the runs, JOBS at a time: one JSON line each ----
 while read -r label scene level; do
-    for seed in $(seq 1 "$SEEDS"); do echo "$label $scene $level $seed"; done
+    secs=$MAX_SECONDS
+    case "$label" in *mission-*) secs=$MISSION_SECONDS ;; esac
+    for seed in $(seq 1 "$SEEDS"); do echo "$label $scene $level $seed $secs"; done
 done <"$ROWS" | xargs -P "$JOBS" -L 1 sh -c '
     lv=""; [ "$2" != 0 ] && lv="--level $2"
-    '"$GAME"' --autoplay --scene "$1" $lv --seed "$3" --runs 1 --seconds '"$MAX_SECONDS"' 2>/dev/null |
+    '"$GAME"' --autoplay --scene "$1" $lv --seed "$3" --runs 1 --seconds "$4" 2>/dev/null |
         grep "^{\"run\"" | sed "s/^/$0 /" > '"$WORK"'/"$0-$3.line" || true' 
 
 # ---- knockout sessions: ten races from round 1 per seed, on through the cards ----
@@ -138,7 +143,7 @@ head = ("| run | runs | score | distance (m) | blows landed / min | knock-downs 
         "|---|---|---|---|---|---|---|---|---|")
 md = ["# Balance report", "",
       f"The bot over {seeds} seeds per row, one run each (`tools/balance.sh`). Mean ± spread (standard deviation).",
-      "Endless and time runs end at death (or after 300 s of play); a race row is one knockout round from its card.", "",
+      "Endless and time runs end at death (or after 300 s of play), missions at death, at the gate (cleared) or after 600 s; a race row is one knockout round from its card.", "",
       head] + table + ["", "Knockout sessions: ten races from round 1 per seed, the next round after a win and round 1 after a loss.", ""] + sess + ["", "Balance faults: " + ("none" if not faults else ""), ""] + [f"- {f}" for f in faults] + [
       "", "![balance](balance.png)", ""]
 open(f"{out}/balance.md", "w").write("\n".join(md))
