@@ -50,6 +50,7 @@ GameObject* riderObject(Engine& engine) {
 }
 
 BotStyle missionStyle(BotStyle style, int mission) {
+    if (mission < 1 || mission > MissionSet::kMissions) return style;  // no badges up: ridden as it comes
     const auto targets = MissionSet::targetsFor(mission);
     if (targets[MissionSet::kCarHits] > 0) {
         style.gunChance = 1.0f;
