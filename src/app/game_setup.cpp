@@ -1,5 +1,7 @@
 #include "app/game_setup.h"
 
+#include "app/replay/last_run.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -76,6 +78,12 @@ std::unique_ptr<Engine> makeGame(const GameSetup& setup, std::unique_ptr<AdServi
     scenes::installSceneCatalogue(*engine);
     // The run's one language manager, before any scene: whichever scene starts is relabelled.
     LanguageManager::create(*engine);
+    // Last: its end-of-frame answer sees the state every other module left.
+    if (setup.keepsLastRun) {
+        std::string saveDir = setup.replayDir;
+        if (saveDir.empty() && setup.store == StoreKind::File) saveDir = setup.dataDir;
+        engine->addModule<ReplayDesk>(std::make_unique<LastRunDesk>(*engine, saveDir, setup.seed));
+    }
     return engine;
 }
 

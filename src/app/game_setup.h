@@ -25,6 +25,10 @@ struct GameSetup {
     StoreKind store = StoreKind::Memory;
     std::string dataDir;           // File store: empty means the default data folder
     std::string bindingsDir;       // Memory store: a folder of key bindings to read and save (tests)
+    // The run just ridden is kept for the result cards' replays (LastRunDesk); a film's
+    // own game keeps none. Replays are saved in `replayDir`, else the data folder.
+    bool keepsLastRun = true;
+    std::string replayDir;
 };
 
 GameSetup setupFrom(const Options& o);

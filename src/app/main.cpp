@@ -101,6 +101,10 @@ int runWindowed(const Options& o) {
     d.screenshotAt = o.screenshot.empty() ? -1 : o.screenshotAt;
     d.frames = o.frames;
 
+    // "Watch replay" on a result card plays the film in this window.
+    showLastRunFilmsInWindow(*engine);
+    d.takeFilm = [&] { return takeLastRunFilm(*engine); };
+
     ScenarioRecorder recorder;
     if (!o.record.empty()) {
         recorder.begin(kr::store().entries(), o.scene.empty() ? engine->scenes().nameAt(0) : o.scene, o.seed,

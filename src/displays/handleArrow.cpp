@@ -86,6 +86,14 @@ void handleArrow::playSound() {
     }
 }
 
+void handleArrow::showHoldButtons() {
+    if (gamePanel) {
+        gamePanel->ShowPanel();
+    } else {
+        kr::log::warn("handleArrow: no hold-button panel to show");
+    }
+}
+
 void handleArrow::raceStart() {
     start = true;
     switch (startsFor(kr::activeSceneName())) {
@@ -95,11 +103,7 @@ void handleArrow::raceStart() {
             break;
         case Starts::EndlessLight:
             kr::endless::seat(kr::endless::Family::Light).startGame = true;
-            if (gamePanel) {
-                gamePanel->ShowPanel();
-            } else {
-                kr::log::warn("handleArrow: no hold-button panel to show");
-            }
+            showHoldButtons();
             MotorCamera::followPlayer = true;
             break;
         case Starts::RaceHeavy:
@@ -108,6 +112,9 @@ void handleArrow::raceStart() {
             break;
         case Starts::EndlessHeavy:
             kr::endless::seat(kr::endless::Family::Heavy).startGame = true;
+            // Its steering buttons too: the keys and pad steer through them, and without
+            // them only a tilted phone could steer the heavy bike.
+            showHoldButtons();
             camFollow::follow = true;
             break;
         case Starts::Nothing:

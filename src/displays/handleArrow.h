@@ -43,4 +43,5 @@ public:
 
 private:
     void raceStart();
+    void showHoldButtons();  // the endless scenes' hold-button panel, when the run starts
 };

@@ -10,9 +10,16 @@ KR_REGISTER_CLASS(tallguyboost) {
     KR_FIELDS(runBoost, booster, boostempty, startboost);
 }
 
+kr::Rect tallguyboost::endlessRect(float w, float h) {
+    kr::Rect r = boostControl::normalRect(w, h);
+    r.y = endlessTallguyControl::areasFor(w, h).stunt.y - kEndlessGap * h - r.height;
+    return r;
+}
+
 void tallguyboost::start() {
     const kr::Screen& s = kr::engine().screen();
-    boostRect = boostControl::normalRect(static_cast<float>(s.width()), static_cast<float>(s.height()));
+    const float w = static_cast<float>(s.width()), h = static_cast<float>(s.height());
+    boostRect = kr::scenes::activeIs(kr::scenes::kHeavybikeGame) ? endlessRect(w, h) : boostControl::normalRect(w, h);
     startboost = false;
     booster = false;
 }

@@ -24,4 +24,8 @@ public:
 
     // The button shows in "heavybikeGame" while the rider on this object rides and the run is "Idle".
     bool shown() const;
+    // Its place in "heavybikeGame": the race level's place would cover the rider's stunt
+    // button there and take its presses (drawn above it), so it stands just over it.
+    static kr::Rect endlessRect(float w, float h);
+    static constexpr float kEndlessGap = 0.02f;  // of the screen height, between the two
 };

@@ -24,7 +24,10 @@ void GamePanel::MoveLeft() {
         turn->dir = {0.5f, 0, 0};
         turn->steer = -0.5f;
     }
-    if (translate) translate->dir = {0.5f, 0, 0};
+    if (translate) {
+        translate->dir = {0.5f, 0, 0};
+        translate->hold = -1;
+    }
 }
 
 void GamePanel::MoveRight() {
@@ -32,7 +35,10 @@ void GamePanel::MoveRight() {
         turn->dir = {-0.5f, 0, 0};
         turn->steer = 0.5f;
     }
-    if (translate) translate->dir = {-0.5f, 0, 0};
+    if (translate) {
+        translate->dir = {-0.5f, 0, 0};
+        translate->hold = 1;
+    }
 }
 
 void GamePanel::MoveStop() {
@@ -40,5 +46,8 @@ void GamePanel::MoveStop() {
         turn->dir = {};
         turn->steer = 0;
     }
-    if (translate) translate->dir = {};
+    if (translate) {
+        translate->dir = {};
+        translate->hold = 0;
+    }
 }

@@ -11,7 +11,7 @@
 #include "state/run_states.h"
 
 KR_REGISTER_CLASS(translate) {
-    KR_FIELDS(dir, player, childplayer, wheelFL, wheelRL, lapclear);
+    KR_FIELDS(dir, player, childplayer, wheelFL, wheelRL, lapclear, hold);
 }
 
 // ---- rules ----
@@ -107,7 +107,7 @@ void translate::driveEndless() {
     if (started && !lapclear) spinWheels({0, 0, 1}, 700.0f * kr::time::deltaTime());
 }
 
-float translate::tiltX() const { return turn::deviceTiltX(); }
+float translate::tiltX() const { return hold != 0 ? static_cast<float>(hold) * kHoldTilt : turn::deviceTiltX(); }
 
 void translate::spinWheels(kr::Vec3 axis, float degrees) {
     if (wheelFL) wheelFL->transform().rotate(axis, degrees, kr::Space::Self);

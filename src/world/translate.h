@@ -12,6 +12,10 @@ public:
     kr::Ref<kr::GameObject> childplayer;  // bike body with the rider controller and rigid body
     kr::Ref<kr::GameObject> wheelFL, wheelRL;
     bool lapclear = false;                // copy of the endless rider's lapcompleted
+    // A steering hold button held down (-1 left, +1 right, 0 none): it steers as the phone
+    // tipped that way by kHoldTilt would, so keys and pads steer the heavy bike as well.
+    int hold = 0;
+    static constexpr float kHoldTilt = 0.8f;
 
     void fixedStep() override;
     void frameStep() override;

@@ -20,6 +20,7 @@
 #include "app/bot/bot.h"
 #include "app/game_setup.h"
 #include "platform/core/log.h"
+#include "state/replay_desk.h"
 
 namespace kr::test {
 namespace {
@@ -29,11 +30,12 @@ using app::bot::RunRecord;
 struct Session {
     app::bot::AutoplayOutcome outcome;
     std::vector<std::string> lines;  // without the machine's speed
+    std::string replayNote;          // the result card's replay note at the end
 };
 
 // `ridden`, when given, receives where the rider's bike stood when the session ended.
 Session play(uint64_t seed, double seconds, int runs, const std::string& scene = "endlessMode", int level = 0,
-             Vec3* ridden = nullptr) {
+             Vec3* ridden = nullptr, bool watchReplays = false) {
     log::setQuiet(true);
     app::GameSetup setup;
     setup.seed = seed;
@@ -44,8 +46,10 @@ Session play(uint64_t seed, double seconds, int runs, const std::string& scene =
     s.seed = seed;
     s.seconds = seconds;
     s.runs = runs;
+    s.style.watchReplays = watchReplays;
     Session out;
     out.outcome = app::bot::autoplay(*engine, s);
+    if (ReplayDesk* desk = engine->findModule<ReplayDesk>()) out.replayNote = desk->note();
     if (GameObject* bike = ridden ? app::bot::riderObject(*engine) : nullptr) *ridden = bike->transform().position();
     for (const RunRecord& r : out.outcome.runs) out.lines.push_back(app::bot::jsonLine(r, false));
     out.lines.push_back(app::bot::summaryLine(out.outcome.totals, false));
@@ -147,6 +151,15 @@ TEST(Bot, ClearsTheFirstMissionByShootingTheCarsItCounts) {
     EXPECT_GE(r.score, 2000) << why;
 }
 
+TEST(Bot, WatchesTheReplayOnTheGameOverCardThroughItsButtonThenRestarts) {
+    Session s = play(1, 90, 2, "endlessMode", 0, nullptr, true);
+    ASSERT_TRUE(s.outcome.error.empty()) << s.outcome.error;
+    ASSERT_EQ(s.outcome.runs.size(), 2u) << joined(s.lines);
+    EXPECT_EQ(s.outcome.counts.replaysWatched, 1);
+    EXPECT_EQ(s.outcome.counts.restarts, 1) << "the card is answered after the film";
+    EXPECT_TRUE(s.replayNote.find("hash matches") != std::string::npos) << s.replayNote;
+}
+
 TEST(Bot, LongSessionKeepsOnlyTheLatestRecordsYetTotalsEveryRun) {
     // A soak plays runs by the ten thousand: the outcome must not hold a record per run.
     // Five short runs with two kept: the records are runs 4 and 5, the totals all five.
@@ -211,6 +224,21 @@ TEST(Bot, RidesTheHeavyBikesEndlessScenesSteeringByTilt) {
         EXPECT_GT(r.blowsLanded, 0) << joined(a.lines);
         EXPECT_GT(r.strikes, 0) << joined(a.lines);
         EXPECT_GT(at.z, -1018.0f + 250) << "it rode on down the road";
+    }
+}
+
+// A minute on each endless road: besides fighting, the bot rides stunts to their end and
+// shoots cars ahead, on both bikes.
+TEST(Bot, StuntsScoreAndTheGunWrecksCarsOnEveryEndlessRoad) {
+    for (const char* scene : {"endlessMode", "heavybikeGame", "heavybikeGameNew"}) {
+        SCOPED_TRACE(scene);
+        Session a = play(5, 60, 1, scene);
+        ASSERT_TRUE(a.outcome.error.empty()) << a.outcome.error;
+        ASSERT_EQ(a.outcome.runs.size(), 1u);
+        const RunRecord& r = a.outcome.runs[0];
+        EXPECT_GT(r.stuntsScored, 0) << joined(a.lines);
+        EXPECT_GT(r.carsShot, 0) << joined(a.lines);
+        EXPECT_GT(r.blowsLanded, 0) << joined(a.lines);
     }
 }
 

@@ -6,7 +6,6 @@
 
 #include "displays/MissionSet.h"
 #include "displays/handleArrow.h"
-#include "endless/endless_rider_core.h"
 #include "race/boostercollision.h"
 #include "race/pickupcollision.h"
 #include "endless/endless_seat.h"
@@ -14,6 +13,7 @@
 #include "platform/ads/rewarded_video_overlay.h"
 #include "platform/input/input.h"
 #include "scenes/prefabs/endless_panels.h"
+#include "scenes/prefabs/replay_row.h"
 #include "state/object_names.h"
 #include "state/run_states.h"
 #include "world/turn.h"
@@ -28,6 +28,8 @@ constexpr const char* kPauseRestart = "RestartButton";
 constexpr const char* kPauseResume = "ResumeButton";
 constexpr const char* kCompleteRestart = "CompleteRestartButton";
 constexpr const char* kSkipPanel = "skipPanel";
+constexpr const char* kOverPanel = "OverPanel";
+constexpr const char* kCompletePanel = "CompletePanel";
 
 constexpr int kTapFrames = 2;          // a finger stays on a button this long
 constexpr int kPauseFinger = 7;        // the finger that touches the HUD's pause button
@@ -54,7 +56,6 @@ BotStyle missionStyle(BotStyle style, int mission) {
     const auto targets = MissionSet::targetsFor(mission);
     if (targets[MissionSet::kCarHits] > 0) {
         style.gunChance = 1.0f;
-        style.shootInLine = true;
         // The gun view holds the steering for a moment and a half; the next car is taken
         // as soon as the rider has its hands back and its line is clear.
         style.gunPauseMin = 110;
@@ -75,7 +76,9 @@ Bot::Bot(Engine& engine, uint64_t seed, BotStyle style)
 
 bool Bot::missionCarsDone() const {
     const MissionSet* m = engine_.world().findObjectOfType<MissionSet>();
-    return m && m->reading()[MissionSet::kCarHits] >= MissionSet::targetsFor(m->mission)[MissionSet::kCarHits];
+    if (!m) return false;
+    const float target = MissionSet::targetsFor(m->mission)[MissionSet::kCarHits];
+    return target > 0 && m->reading()[MissionSet::kCarHits] >= target;
 }
 
 std::optional<float> Bot::pickupAhead(const Seen& s) const {
@@ -236,11 +239,23 @@ void Bot::panelFrame() {
         return;
     }
     if (!visible(which)) return;
-    const bool restarts = which == kOverRestart || which == kCompleteRestart || which == kPauseRestart;
+    const bool result = which == kOverRestart || which == kCompleteRestart;
+    const bool restarts = result || which == kPauseRestart;
+    if (result && style_.watchReplays && !watchedThisPanel_) {
+        // The film plays (headless: through at once) and the panel is read again after it.
+        const std::string watch = std::string(which == kOverRestart ? kOverPanel : kCompletePanel) + scenes::kWatchReplaySuffix;
+        if (visible(watch)) {
+            tap(watch);
+            watchedThisPanel_ = true;
+            ++counts_.replaysWatched;
+            return;
+        }
+    }
     if (restarts && !restart_) return;  // the session is over: the panel stays up
     tap(which);
     if (restarts) {
         restart_ = false;
+        watchedThisPanel_ = false;
         ++counts_.restarts;
     }
     if (which == scenes::kSkipButton) ++counts_.skipsTaken;
@@ -253,11 +268,15 @@ void Bot::rideFrame(const Seen& s) {
 
     // ---- cars: steer around the nearest one in the way, now and then shoot one ahead ----
     float threatX = 0, threatDz = std::numeric_limits<float>::max();
-    bool threat = false, clearAhead = true, lineClear = true;
-    GameObject* shootAt = nullptr;
-    GameObject* gunTarget = riding_.shootInLine ? endless::gunTarget(*riderObject(engine_)) : nullptr;
+    bool threat = false, clearAhead = true;
+    // The gun fires at the nearest car ahead, so that is the only one worth a shot; the
+    // shot is taken when no other car is in the rider's line, as the gun's view takes the
+    // steering away for a moment.
+    GameObject* nearest = nullptr;
+    float nearestD = std::numeric_limits<float>::max();
+    int inLine = 0;
     // A mission's car-hit badge full: the cars left are passed, which another badge may count.
-    const bool carsWanted = !riding_.shootInLine || !missionCarsDone();
+    const bool carsWanted = !missionCarsDone();
     for (GameObject* car : findAllWithTag(tags::kHurdle)) {
         Vec3 p = car->transform().position();
         float dz = p.z - z, dx = p.x - x;
@@ -269,20 +288,26 @@ void Bot::rideFrame(const Seen& s) {
             it->second.shoot = random_.value() < riding_.gunChance;
         }
         if (dz < kLookAhead) clearAhead = false;
-        // The gun's view takes the steering away for a moment and a half: only with the
-        // rider's line clear of cars.
-        const bool target = riding_.shootInLine && car == gunTarget;
-        if (std::fabs(dx) < kCarWidth + 0.5f && !target) lineClear = false;
+        if (std::fabs(dx) < kCarWidth + 0.5f) ++inLine;
+        if (dz > 0 && dx * dx + dz * dz < nearestD) {
+            nearestD = dx * dx + dz * dz;
+            nearest = car;
+        }
         if (dz < kLookAhead && std::fabs(dx) < kCarWidth && it->second.dodge && dz < threatDz) {
             threat = true;
             threatDz = dz;
             threatX = p.x;
         }
-        if (it->second.shoot && dz > kGunNear && dz < kGunFar && std::fabs(dx) < 4.0f && !shootAt &&
-            (!riding_.shootInLine || target))
-            shootAt = car;
     }
-    if (shootAt && carsWanted && frame_ >= nextGun_ && lineClear) {
+    GameObject* shootAt = nullptr;
+    if (nearest) {
+        const Vec3 p = nearest->transform().position();
+        const float dz = p.z - z, dx = p.x - x;
+        const bool inRange = dz > kGunNear && dz < kGunFar && std::fabs(dx) < 4.0f;
+        const bool othersInLine = inLine > (std::fabs(dx) < kCarWidth + 0.5f ? 1 : 0);
+        if (inRange && !othersInLine && plans_[nearest->handleId().key()].shoot) shootAt = nearest;
+    }
+    if (shootAt && carsWanted && frame_ >= nextGun_) {
         if (tap(scenes::kGunButton)) ++counts_.shots;
         nextGun_ = frame_ + riding_.gunPauseMin + random_.range(0, riding_.gunPauseMax - riding_.gunPauseMin);
         plans_[shootAt->handleId().key()].shoot = false;

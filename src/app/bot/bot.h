@@ -26,14 +26,12 @@ struct BotStyle {
     float strikeAlong = 1.5f;      // and along the road
     int reactionMin = 20, reactionMax = 70;  // frames before a panel's button is tapped
     int gunPauseMin = 240, gunPauseMax = 360;  // frames from one shot to the next
-    // The gun takes the nearest car ahead: a shot at a car in the rider's own line clears
-    // the line (else the line must be clear of every car before the gun view is taken).
-    bool shootInLine = false;
     // Rides over a health cross once this many blows have landed on the rider in this life
     // (0: never looks for one), and over boost canisters while boosts count.
     int healthAfterHits = 0;
     bool seekBoosts = false;
     int stuntPauseMin = 180, stuntPauseMax = 420;  // frames from one stunt to the next
+    bool watchReplays = false;     // at a result panel, watch the run's replay before answering it
 };
 
 // How a player rides for a mission whose badges are on screen: every car in reach is shot
@@ -66,7 +64,7 @@ public:
 
     // What the bot did, for the tests and the report.
     struct Counts {
-        int strikes = 0, stunts = 0, shots = 0, dodges = 0, skipsTaken = 0, restarts = 0;
+        int strikes = 0, stunts = 0, shots = 0, dodges = 0, skipsTaken = 0, restarts = 0, replaysWatched = 0;
     };
     const Counts& counts() const { return counts_; }
 
@@ -108,6 +106,7 @@ private:
     long panelSeenAt_ = -1;   // first frame the current panel was seen
     long panelDelay_ = 0;
     std::string panelSeen_;
+    bool watchedThisPanel_ = false;  // the result panel's replay was watched
     struct CarPlan {
         Ref<GameObject> car;
         bool dodge = false;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -9,34 +10,15 @@
 #include "app/game_setup.h"
 #include "app/replay/film_bar.h"
 #include "app/replay/film_control.h"
+#include "app/replay/last_run.h"
 #include "app/replay/replay_session.h"
 #include "app/scenario/scenario_parser.h"
 #include "platform/core/engine.h"
 
-#if defined(KR_HAVE_DESKTOP) && __has_include("platform/backend/sdl/film_window.h")
-#include "platform/backend/sdl/film_window.h"
-#define KR_REPLAY_WINDOW 1
-#endif
 
 namespace kr::app {
 
 namespace {
-
-// The game as the scenario runner makes it for a file: the store in memory, so a replay
-// never reads or writes the player's progress.
-ScenarioOptions replayOptions() {
-    ScenarioOptions so;
-    so.makeEngine = [](const ScenarioSetup& s) {
-        GameSetup g;
-        g.seed = s.seed;
-        g.screenWidth = s.width;
-        g.screenHeight = s.height;
-        g.language = s.language;
-        g.store = StoreKind::Memory;
-        return makeGame(g);
-    };
-    return so;
-}
 
 int refuse(const std::string& file, const std::string& message, int code = 2) {
     std::fprintf(stderr, "knuckleroad: --replay %s: %s\n", file.c_str(), message.c_str());
@@ -129,9 +111,36 @@ private:
     int code_ = 0;
     int generation_ = 0;
 };
+
+// A result card's film, shown in the game's own window: when it goes, the card's note
+// says where it was left, then the film's game goes and the game takes up again.
+class DeskFilm : public FilmOfSession {
+public:
+    DeskFilm(LastRunDesk& desk, std::unique_ptr<LastRunFilm> film)
+        : FilmOfSession(film->session(), "(the last run)", std::cout), desk_(desk), film_(std::move(film)) {}
+    ~DeskFilm() override { desk_.filmLeft(film_->session()); }
+
+private:
+    LastRunDesk& desk_;
+    std::unique_ptr<LastRunFilm> film_;
+};
 #endif
 
 }  // namespace
+
+#ifdef KR_REPLAY_WINDOW
+std::unique_ptr<backend::FilmDriver> takeLastRunFilm(Engine& game) {
+    auto* desk = dynamic_cast<LastRunDesk*>(game.findModule<ReplayDesk>());
+    if (!desk) return nullptr;
+    std::unique_ptr<LastRunFilm> film = desk->takeFilm();
+    if (!film) return nullptr;
+    return std::make_unique<DeskFilm>(*desk, std::move(film));
+}
+
+void showLastRunFilmsInWindow(Engine& game) {
+    if (auto* desk = dynamic_cast<LastRunDesk*>(game.findModule<ReplayDesk>())) desk->setWindowPlays(true);
+}
+#endif
 
 int runReplay(const Options& o, bool window, std::ostream& out) {
     const std::string& file = o.replay;
@@ -142,7 +151,7 @@ int runReplay(const Options& o, bool window, std::ostream& out) {
     TapeResult tape = tapeFromScenario(*parsed.scenario);
     if (!tape.tape) return refuse(file, tape.error.message());
 
-    ReplaySession session(*parsed.scenario, *tape.tape, replayOptions());
+    ReplaySession session(*parsed.scenario, *tape.tape, filmGameOptions());
     int code = 0;
     std::string error;
     if (!session.start(code, error)) return refuse(file, error, code);

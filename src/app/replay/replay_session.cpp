@@ -1,5 +1,6 @@
 #include "app/replay/replay_session.h"
 
+#include "app/game_setup.h"
 #include "app/scenario/platform_bridge.h"
 #include "app/scenario/state_hash.h"
 #include "platform/core/engine.h"
@@ -23,6 +24,21 @@ int verdictExitCode(const ReplayVerdict& v) {
         case ReplayVerdict::Kind::NotRecorded: return kReplayNoHash;
     }
     return kReplayDiffers;
+}
+
+ScenarioOptions filmGameOptions() {
+    ScenarioOptions so;
+    so.makeEngine = [](const ScenarioSetup& s) {
+        GameSetup g;
+        g.seed = s.seed;
+        g.screenWidth = s.width;
+        g.screenHeight = s.height;
+        g.language = s.language;
+        g.store = StoreKind::Memory;
+        g.keepsLastRun = false;
+        return makeGame(g);
+    };
+    return so;
 }
 
 ReplaySession::ReplaySession(Scenario scenario, ReplayTape tape, ScenarioOptions options)

@@ -33,6 +33,11 @@ struct ReplayVerdict {
 std::string verdictText(const ReplayVerdict& v);
 int verdictExitCode(const ReplayVerdict& v);
 
+// The game a replay plays on, as the scenario runner makes it for a file: the store in
+// memory, so a replay never reads or writes the player's progress, and no replay desk
+// (a film never films itself).
+ScenarioOptions filmGameOptions();
+
 class ReplaySession {
 public:
     ReplaySession(Scenario scenario, ReplayTape tape, ScenarioOptions options);

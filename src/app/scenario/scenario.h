@@ -7,6 +7,11 @@
 //    "store": {"cash": 40, "bikeMesh": "red"},      written to the empty store first
 //    "scene": "endlessMode",                          default: the start-up scene
 //    "hash": "16 hex digits",                         a recording's final state hash (--replay checks it)
+//    "start": {"random": "16 hex digits", "clock": {"scale": 1, "time": T, "fixed": T, "load": T,
+//              "accumulator": A, "frames": N}, "classes": {"Class.field": v, ..}}
+//                                                     a recording of a run taken from a running game:
+//                                                     the generator, clock and class-wide values
+//                                                     its scene loaded with (default: a fresh game's)
 //    "steps": [
 //      {"frames": N}
 //      {"touch": {"id": 0, "phase": "began"|"moved"|"stationary"|"ended"|"cancelled", "x": X, "y": Y}}
@@ -41,6 +46,7 @@
 //    ]}
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <regex>
 #include <string>
 #include <variant>
@@ -50,6 +56,7 @@
 #include "platform/core/class_registry.h"
 #include "platform/input/touch.h"
 #include "platform/math/vec.h"
+#include "platform/time/clock.h"
 #include "platform/store/store_value.h"
 
 namespace kr::app {
@@ -121,6 +128,16 @@ struct Step {
     StepBody body;
 };
 
+// Where a recording taken from a running game begins: what the game carried into the
+// scene's load (a fresh game starts from nothing of it).
+struct StartState {
+    uint64_t random = 0;
+    Clock::State clock;  // levelLoadTime: the value the live load left
+    // "Class.field" by name. An object reference is its object's name; one whose object a
+    // fresh game lacks was gone in the live game too once its scene unloaded, and is skipped.
+    std::vector<std::pair<std::string, Value>> classWide;
+};
+
 struct Scenario {
     uint64_t seed = 1;
     int width = 1280, height = 720;
@@ -128,6 +145,7 @@ struct Scenario {
     StoreEntries store;
     std::string scene;  // empty: the start-up scene
     std::string hash;   // the state hash the recorded session ended with; empty: none recorded
+    std::optional<StartState> start;
     std::vector<Step> steps;
 };
 

@@ -408,7 +408,7 @@ struct Parser {
     }
 
     void header(const json& root) {
-        onlyKeys(root, {"seed", "screen", "language", "store", "scene", "hash", "steps"}, "scenario");
+        onlyKeys(root, {"seed", "screen", "language", "store", "scene", "hash", "start", "steps"}, "scenario");
         if (root.contains("seed")) {
             const json& j = root["seed"];
             if (!j.is_number_integer() || (!j.is_number_unsigned() && j.get<int64_t>() < 0))
@@ -436,7 +436,48 @@ struct Parser {
             for (char c : s.hash) hex = hex && ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'));
             if (!hex) fail("\"hash\" must be 16 lowercase hex digits (a state hash), got \"" + s.hash + "\"");
         }
+        if (root.contains("start")) s.start = startState(root["start"]);
         if (root.contains("steps") && !root["steps"].is_array()) fail("\"steps\" must be an array");
+    }
+
+    static bool isHex16(const std::string& h) {
+        bool hex = h.size() == 16;
+        for (char c : h) hex = hex && ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'));
+        return hex;
+    }
+
+    StartState startState(const json& j) {
+        object(j, "\"start\"");
+        onlyKeys(j, {"random", "clock", "classes"}, "\"start\"");
+        StartState st;
+        const std::string& r = text(need(j, "random", "\"start\""), "\"start\" \"random\"");
+        if (!isHex16(r)) fail("\"start\" \"random\" must be 16 lowercase hex digits");
+        st.random = std::stoull(r, nullptr, 16);
+        const json& c = object(need(j, "clock", "\"start\""), "\"start\" \"clock\"");
+        onlyKeys(c, {"scale", "time", "fixed", "load", "accumulator", "frames"}, "\"start\" \"clock\"");
+        auto seconds = [&](const char* key) {
+            double d = number(need(c, key, "\"start\" \"clock\""), std::string("\"start\" clock \"") + key + "\"");
+            if (!std::isfinite(d) || d < 0) fail(std::string("\"start\" clock \"") + key + "\" must be a time >= 0");
+            return d;
+        };
+        st.clock.timeScale = float(seconds("scale"));
+        st.clock.time = seconds("time");
+        st.clock.fixedTime = seconds("fixed");
+        st.clock.levelLoadTime = seconds("load");
+        st.clock.accumulator = seconds("accumulator");
+        const json& frames = need(c, "frames", "\"start\" \"clock\"");
+        if (!frames.is_number_integer() || frames.get<int64_t>() < 0) fail("\"start\" clock \"frames\" must be a count");
+        st.clock.frameCount = frames.get<int64_t>();
+        if (j.contains("classes")) {
+            const json& cl = object(j["classes"], "\"start\" \"classes\"");
+            for (auto it = cl.begin(); it != cl.end(); ++it) {
+                std::string why;
+                auto v = valueFromJson(it.value(), &why);
+                if (!v) fail("\"start\" class-wide value " + quote(it.key()) + ": " + why);
+                st.classWide.emplace_back(it.key(), *v);
+            }
+        }
+        return st;
     }
 };
 

@@ -1,6 +1,7 @@
 #include "app/scenario/scenario_recorder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <set>
@@ -32,6 +33,37 @@ bool contains(const std::vector<std::string>& names, const std::string& n) {
     return std::find(names.begin(), names.end(), n) != names.end();
 }
 
+ordered_json valueJson(const Value& v) {
+    if (auto* b = std::get_if<bool>(&v)) return *b;
+    if (auto* i = std::get_if<int>(&v)) return *i;
+    // The file's numbers lie in the int range (a value beyond it is left out, and the
+    // replay's verdict tells if it mattered).
+    if (auto* f = std::get_if<float>(&v))
+        return std::isfinite(*f) && std::fabs(double(*f)) < 2147483647.0 ? ordered_json(double(*f)) : ordered_json();
+    if (auto* s = std::get_if<std::string>(&v)) return *s;
+    if (auto* p = std::get_if<Vec3>(&v)) return {double(p->x), double(p->y), double(p->z)};
+    return nullptr;
+}
+
+ordered_json startJson(const StartState& st) {
+    char random[17];
+    std::snprintf(random, sizeof random, "%016llx", static_cast<unsigned long long>(st.random));
+    ordered_json classes = ordered_json::object();
+    for (const auto& [name, value] : st.classWide) {
+        ordered_json v = valueJson(value);
+        if (!v.is_null()) classes[name] = v;
+    }
+    return {{"random", random},
+            {"clock",
+             {{"scale", double(st.clock.timeScale)},
+              {"time", st.clock.time},
+              {"fixed", st.clock.fixedTime},
+              {"load", st.clock.levelLoadTime},
+              {"accumulator", st.clock.accumulator},
+              {"frames", st.clock.frameCount}}},
+            {"classes", classes}};
+}
+
 }  // namespace
 
 void ScenarioRecorder::begin(const StoreEntries& store, const std::string& scene, uint64_t seed, int screenWidth,
@@ -42,6 +74,8 @@ void ScenarioRecorder::begin(const StoreEntries& store, const std::string& scene
     idle_ = 0;
     frames_ = 0;
     hash_.clear();
+    start_.reset();
+    stepBytes_ = 0;
     begun_ = true;
     store_ = store;
     scene_ = scene;
@@ -52,8 +86,13 @@ void ScenarioRecorder::begin(const StoreEntries& store, const std::string& scene
 }
 
 void ScenarioRecorder::flushIdle() {
-    if (idle_ > 0) steps_.push_back(dumpExact({{"frames", idle_}}));
+    if (idle_ > 0) push(dumpExact({{"frames", idle_}}));
     idle_ = 0;
+}
+
+void ScenarioRecorder::push(std::string step) {
+    stepBytes_ += step.size() + 4;  // the indent, comma and line end
+    steps_.push_back(std::move(step));
 }
 
 void ScenarioRecorder::letGo(const std::string& key, int frame) {
@@ -77,21 +116,20 @@ void ScenarioRecorder::recordFrame(const RecordedFrame& f) {
     // Touches and keys are "for the next frame": they go before the frame that runs them.
     flushIdle();
     if (tiltChanged) {
-        steps_.push_back(dumpExact({{"tilt", {double(f.tilt.x), double(f.tilt.y), double(f.tilt.z)}}}));
+        push(dumpExact({{"tilt", {double(f.tilt.x), double(f.tilt.y), double(f.tilt.z)}}}));
         tilt_ = f.tilt;
     }
     for (const RecordedTouch& t : f.touches) {
         // Origin bottom-left to top-left, in double: exact, so the replay gets t.y back.
         double yTop = double(height_) - double(t.y);
-        steps_.push_back(
-            dumpExact({{"touch", {{"id", t.id}, {"phase", toString(t.phase)}, {"x", double(t.x)}, {"y", yTop}}}}));
+        push(dumpExact({{"touch", {{"id", t.id}, {"phase", toString(t.phase)}, {"x", double(t.x)}, {"y", yTop}}}}));
     }
     for (const std::string& k : f.keys) {
         letGo(k, frame);  // only a hand-made frame has a held key go down again without going up
-        steps_.push_back(keyStep(k, 1));
+        push(keyStep(k, 1));
         if (contains(f.keysHeld, k)) held_[k] = {steps_.size() - 1, frame};
     }
-    for (const std::string& c : f.commands) steps_.push_back(dumpExact({{"command", c}}));
+    for (const std::string& c : f.commands) push(dumpExact({{"command", c}}));
     idle_ = 1;
 }
 
@@ -108,13 +146,18 @@ void ScenarioRecorder::detach() {
 }
 
 void ScenarioRecorder::recordFrame(const Input& input) {
-    if (!begun_) return;
+    if (begun_) recordFrame(frameOf(input));
+}
+
+RecordedFrame ScenarioRecorder::frameOf(const Input& input) {
     RecordedFrame f;
     for (const Touch& t : input.touches()) {
         // A finger held still reports Stationary by itself on replay: leaving it out
-        // keeps a long hold one line instead of one a frame. A control's own finger comes
-        // from a bound key, which is recorded instead.
-        if (t.phase == TouchPhase::Stationary || t.fingerId >= Input::kControlFingerBase) continue;
+        // keeps a long hold one line instead of one a frame. A control's own finger that
+        // a bound key put down is left out (the key is recorded); one pressed from code (the
+        // bot) is recorded as the touch it is.
+        if (t.phase == TouchPhase::Stationary) continue;
+        if (t.fingerId >= Input::kControlFingerBase && input.controlFingerFromKeys(t.fingerId)) continue;
         f.touches.push_back({t.fingerId, t.phase, t.position.x, t.position.y});
     }
     f.tilt = input.acceleration();
@@ -128,7 +171,7 @@ void ScenarioRecorder::recordFrame(const Input& input) {
     add(f.keysUp, input.keysUpThisFrame());
     add(f.keysHeld, input.keysHeld());
     f.commands.assign(input.commandsIssuedThisFrame().begin(), input.commandsIssuedThisFrame().end());
-    recordFrame(f);
+    return f;
 }
 
 std::string ScenarioRecorder::text() const {
@@ -146,6 +189,7 @@ std::string ScenarioRecorder::text() const {
     head["store"] = store;
     if (!scene_.empty()) head["scene"] = scene_;
     if (!hash_.empty()) head["hash"] = hash_;
+    if (start_) head["start"] = startJson(*start_);
     std::string out = dumpExact(head);
     out.pop_back();  // the closing brace: the steps follow, one a line
     out += ", \"steps\": [\n";

@@ -7,7 +7,8 @@
 // Only what the player did goes in, never what the input model made of it: the touches
 // of on-screen controls that key bindings press (finger ids from
 // Input::kControlFingerBase) are left out, since the replayed key presses the control
-// again. Gamepad buttons, triggers and stick directions reach the input model as
+// again (a control pressed from code, as the bot presses them, is recorded as its touch).
+// Gamepad buttons, triggers and stick directions reach the input model as
 // "gamepad ..." keys and are recorded as keys; the stick's steering is in the tilt. The state hash the session ended with, when
 // given (setFinalHash), goes into the head as "hash": --replay checks its end against it,
 // and files without one still read.
@@ -19,6 +20,7 @@
 // frame's touches and keys, and the replay would run one frame late.
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -74,6 +76,11 @@ public:
     void detach();
     void recordFrame(const Input& input);
     void recordFrame(const RecordedFrame& frame);
+    // What recordFrame(const Input&) records of the input model's frame.
+    static RecordedFrame frameOf(const Input& input);
+    // A recording taken from a running game begins where that game stood (kept until the
+    // next begin()).
+    void setStart(const StartState& start) { start_ = start; }
     // The state hash the session ended with, written into the file's head for a replay
     // to check against (kept until the next begin()).
     void setFinalHash(const std::string& hash) { hash_ = hash; }
@@ -91,9 +98,12 @@ public:
 
     bool recording() const { return begun_; }
     int frames() const { return frames_; }
+    // The steps' text so far, about the size of the file's body.
+    size_t stepBytes() const { return stepBytes_; }
 
 private:
     void flushIdle();
+    void push(std::string step);
     // A key held from frame `since` on, whose step (at `step`) learns its hold at release.
     struct HeldKey {
         size_t step = 0;
@@ -110,6 +120,8 @@ private:
     int width_ = 1280, height_ = 720;
     std::string language_ = "en";
     std::string hash_;
+    std::optional<StartState> start_;
+    size_t stepBytes_ = 0;
     Vec3 tilt_;
     std::vector<std::string> steps_;  // each step's JSON text
     std::map<std::string, HeldKey> held_;

@@ -339,6 +339,26 @@ void errorLine(std::ostream& out, const std::string& message) {
 
 }  // namespace
 
+namespace {
+
+// The generator, the clock and the class-wide values a recorded scene load began from;
+// what is wrong with them, or "".
+std::string applyStartState(Engine& engine, const StartState& st) {
+    engine.random().setState(st.random);
+    engine.clock().setState(st.clock);
+    for (const auto& [name, value] : st.classWide) {
+        size_t dot = name.find('.');
+        const ClassInfo* c = dot == std::string::npos ? nullptr : ClassRegistry::instance().find(name.substr(0, dot));
+        const FieldInfo* f = c ? c->findField(name.substr(dot + 1)) : nullptr;
+        if (!f || !f->isStatic) return "no class-wide value \"" + name + "\" in this game";
+        if (!f->set(nullptr, value) && !std::holds_alternative<std::string>(value))
+            return "\"" + name + "\" refuses " + valueToString(value);
+    }
+    return {};
+}
+
+}  // namespace
+
 std::unique_ptr<Engine> startScenarioEngine(const Scenario& s, const ScenarioOptions& opts, int& code,
                                             std::string& error) {
     auto fail = [&](int c, std::string message) -> std::unique_ptr<Engine> {
@@ -378,7 +398,18 @@ std::unique_ptr<Engine> startScenarioEngine(const Scenario& s, const ScenarioOpt
     } else if (!s.store.empty()) {
         return fail(kScenarioFailed, "scenario file: the game has no progress store for \"store\"");
     }
+    if (s.start) {
+        std::string bad = applyStartState(*engine, *s.start);
+        if (!bad.empty()) return fail(kScenarioMalformed, "scenario file: \"start\": " + bad);
+    }
     scenes.loadNow(s.scene.empty() ? 0 : scenes.indexOf(s.scene));
+    if (s.start) {
+        // The load stamps the clock with its own moment; the live one may have come a
+        // frame later (a load that finished in the background takes effect mid-frame).
+        Clock::State c = engine->clock().state();
+        c.levelLoadTime = s.start->clock.levelLoadTime;
+        engine->clock().setState(c);
+    }
     return engine;
 }
 

@@ -58,6 +58,13 @@ void ClassRegistry::resetAll() {
         for (auto& r : info->resets) r();
 }
 
+ClassRegistry::Kept ClassRegistry::keepAll() const {
+    Kept k;
+    for (auto& [name, info] : classes_)
+        for (auto& keep : info->keeps) k.restorers_.push_back(keep());
+    return k;
+}
+
 std::vector<const ClassInfo*> ClassRegistry::all() const {
     std::vector<const ClassInfo*> out;
     for (auto& [name, info] : classes_) out.push_back(info.get());

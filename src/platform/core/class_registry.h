@@ -62,6 +62,8 @@ struct ClassInfo {
     std::map<std::string, std::function<void(Component*)>> calls;
     std::vector<ActionInfo> actions;
     std::vector<std::function<void()>> resets;
+    // Each takes the class-wide value as it is now and returns what puts it back.
+    std::vector<std::function<std::function<void()>()>> keeps;
     std::vector<std::string> classWide;  // names of the class-wide values the reset restores
 
     const FieldInfo* findField(const std::string& n) const;
@@ -76,6 +78,20 @@ public:
     const ClassInfo* find(const std::string& name) const;
     // Every class-wide value back to its start-of-program value.
     void resetAll();
+    // Every class-wide value as it is now; restore() puts them all back. A second game
+    // run inside the first (a replay film) resets them for itself, and the first game
+    // takes up where it stood afterwards.
+    class Kept {
+    public:
+        void restore() const {
+            for (auto& r : restorers_) r();
+        }
+
+    private:
+        friend class ClassRegistry;
+        std::vector<std::function<void()>> restorers_;
+    };
+    Kept keepAll() const;
     std::vector<const ClassInfo*> all() const;
 
 private:
@@ -159,6 +175,9 @@ public:
     ClassBuilder& field(const std::string& name, U* staticPtr) {
         U def = *staticPtr;
         info_.resets.push_back([staticPtr, def] { *staticPtr = def; });
+        info_.keeps.push_back([staticPtr] {
+            return std::function<void()>([staticPtr, now = *staticPtr] { *staticPtr = now; });
+        });
         info_.classWide.push_back(name);
         if constexpr (HasFieldTraits<U>::value) {
             info_.fields.push_back({name, true, [staticPtr](Component*) { return FieldTraits<U>::get(*staticPtr); },
@@ -177,7 +196,7 @@ public:
                                 }});
         return *this;
     }
-    // A reset step for class-wide state that is not a plain value.
+    // A reset step for class-wide state that is not a plain value (keepAll does not keep it).
     ClassBuilder& onReset(std::function<void()> fn) {
         info_.resets.push_back(std::move(fn));
         return *this;

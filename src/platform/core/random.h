@@ -15,6 +15,9 @@ public:
     // [lo, hi]: both ends included.
     float range(float lo, float hi);
     float value();  // [0, 1]
+    // The generator's whole state, so a run can be taken up again from where it stood.
+    uint64_t state() const { return state_; }
+    void setState(uint64_t s) { state_ = s != 0 ? s : 0x853C49E6748FEA9Bull; }
 
 private:
     uint64_t state_ = 0;

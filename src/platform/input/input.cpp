@@ -114,7 +114,9 @@ void Input::pressKey(const std::string& name) {
     keysHeld_.insert(k);
     pressedSince_.insert(k);
     auto [a, b] = bindings_.equal_range(k);
+    ++keyPresses_;
     for (auto it = a; it != b; ++it) pressControl(it->second);
+    --keyPresses_;
 }
 
 void Input::releaseKey(const std::string& name) {
@@ -123,8 +125,10 @@ void Input::releaseKey(const std::string& name) {
     keysHeld_.erase(k);
     releasedSince_.insert(k);
     auto [a, b] = bindings_.equal_range(k);
+    ++keyPresses_;
     for (auto it = a; it != b; ++it)
         if (!boundWhileHeld_.erase({k, it->second})) releaseControl(it->second);
+    --keyPresses_;
 }
 
 void Input::releaseAll() {
@@ -136,7 +140,7 @@ void Input::releaseAll() {
     keysHeld_.clear();
     boundWhileHeld_.clear();
     for (auto& [name, c] : controls_) {
-        c.holds = 0;
+        c.holds = c.keyHolds = 0;
         c.fingerDown = false;  // its finger was cancelled above
     }
 }
@@ -200,6 +204,7 @@ Vec2 Input::touchPointOf(const Rect& r) const {
 void Input::syncControl(Control& c) {
     bool want = c.registered && c.holds > 0;
     if (want && !c.fingerDown) {
+        controlFingerFromKeys_[c.fingerId] = c.keyHolds == c.holds;
         pressFinger(c.fingerId, touchPointOf(c.rect));
         c.fingerDown = true;
     } else if (!want && c.fingerDown) {
@@ -253,7 +258,11 @@ void Input::bindKey(const std::string& key, const std::string& controlName, bool
         if (it->second == controlName) return;
     bindings_.emplace(k, controlName);
     if (keysHeld_.count(k)) {
-        if (pressIfHeld) pressControl(controlName);
+        if (pressIfHeld) {
+            ++keyPresses_;
+            pressControl(controlName);
+            --keyPresses_;
+        }
         else boundWhileHeld_.insert({k, controlName});
     }
 }
@@ -305,7 +314,11 @@ bool Input::commandDown(const std::string& command) const {
 
 void Input::clearBindings() {
     for (const auto& [key, control] : bindings_)
-        if (keysHeld_.count(key) && !boundWhileHeld_.count({key, control})) releaseControl(control);
+        if (keysHeld_.count(key) && !boundWhileHeld_.count({key, control})) {
+            ++keyPresses_;
+            releaseControl(control);
+            --keyPresses_;
+        }
     boundWhileHeld_.clear();
     bindings_.clear();
     commands_.clear();
@@ -325,13 +338,18 @@ void Input::unbindKey(const std::string& key) {
     bindings_.erase(k);
     if (keysHeld_.count(k))
         for (const std::string& n : names)
-            if (!boundWhileHeld_.erase({k, n})) releaseControl(n);
+            if (!boundWhileHeld_.erase({k, n})) {
+                ++keyPresses_;
+                releaseControl(n);
+                --keyPresses_;
+            }
 }
 
 void Input::pressControl(const std::string& name) {
     Control& c = controls_[name];
     if (c.fingerId == 0) c.fingerId = nextControlFinger_++;
     ++c.holds;
+    if (keyPresses_ > 0) ++c.keyHolds;
     // A key bound to a control the scene has not (the punch key in a menu) waits quietly:
     // the press counts once the control registers.
     syncControl(c);
@@ -342,8 +360,14 @@ void Input::releaseControl(const std::string& name) {
     if (it == controls_.end()) return;
     Control& c = it->second;
     if (c.holds > 0) --c.holds;
+    if (keyPresses_ > 0 && c.keyHolds > 0) --c.keyHolds;
     syncControl(c);
     if (!c.registered && c.holds == 0) controls_.erase(it);
+}
+
+bool Input::controlFingerFromKeys(int fingerId) const {
+    auto it = controlFingerFromKeys_.find(fingerId);
+    return it == controlFingerFromKeys_.end() || it->second;
 }
 
 bool Input::controlHeld(const std::string& name) const {

@@ -93,6 +93,10 @@ public:
     void pressControl(const std::string& name);
     void releaseControl(const std::string& name);
     bool controlHeld(const std::string& name) const;
+    // Whether a control's finger went down for bound keys alone, not for a press from code:
+    // a recorder leaves those touches out, as the key presses the control again. Fingers
+    // that are no control's read true.
+    bool controlFingerFromKeys(int fingerId) const;
 
     // Names of the registered controls, sorted.
     std::vector<std::string> controlNames() const;
@@ -163,6 +167,7 @@ private:
         Rect rect;
         int fingerId = 0;
         int holds = 0;
+        int keyHolds = 0;  // of `holds`, those of bound keys
         bool registered = false;
         bool fingerDown = false;
         bool owned = false;
@@ -196,6 +201,8 @@ private:
     // release lets go of nothing.
     std::set<std::pair<std::string, std::string>> boundWhileHeld_;
     int nextControlFinger_ = kControlFingerBase;
+    int keyPresses_ = 0;                        // > 0 while a key presses or releases its controls
+    std::map<int, bool> controlFingerFromKeys_;  // by finger, as it last went down
     Device lastDevice_ = Device::Touch;
     std::vector<std::pair<int, FrameObserver>> observers_;
     int nextObserver_ = 1;

@@ -17,4 +17,14 @@ int Clock::beginFrame() {
     return steps;
 }
 
+void Clock::setState(const State& s) {
+    setTimeScale(s.timeScale);
+    time_ = s.time;
+    fixedTime_ = s.fixedTime;
+    levelLoadTime_ = s.levelLoadTime;
+    accumulator_ = s.accumulator;
+    frameCount_ = s.frameCount;
+    inFixed_ = false;
+}
+
 }  // namespace kr

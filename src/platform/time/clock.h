@@ -35,6 +35,16 @@ public:
     void sceneLoaded() { levelLoadTime_ = time_; }
     void reset() { *this = Clock{}; }
 
+    // Everything the clock carries from frame to frame, so a run can start again from a
+    // moment of another: a replay of a scene begins with the clock its live load had.
+    struct State {
+        float timeScale = 1.0f;
+        double time = 0, fixedTime = 0, levelLoadTime = 0, accumulator = 0;
+        int64_t frameCount = 0;
+    };
+    State state() const { return {timeScale_, time_, fixedTime_, levelLoadTime_, accumulator_, frameCount_}; }
+    void setState(const State& s);
+
 private:
     float timeScale_ = 1.0f;
     double time_ = 0;

@@ -23,6 +23,7 @@ const std::vector<ClipDef>& lightRiderClips() {
 
 const std::vector<ClipDef>& tallRiderClips() {
     static const std::vector<ClipDef> table = {
+        {kStartBike, 2.5f, false},     // the start-up the shared riding test waits out, as on the light bike
         {kIdle, 2.0f, true},
         {kRace, 1.0f, true},
         {kKick, 1.6f, false},          // played at speed 2: the boot lands in 0.3 s, within attackOn's 1 s
@@ -36,6 +37,7 @@ const std::vector<ClipDef>& tallRiderClips() {
         {kStunt3, 2.6f, false},
         {kDriveLeft, 1.4f, false},     // the garage showcase's leans
         {kDriveRight, 1.4f, false},
+        {kUnstable, 0.9f, false},      // the wobble of the shared hit counting
     };
     return table;
 }

@@ -13,6 +13,7 @@
 #include "platform/resources/resources.h"
 #include "scenes/assets/menu_assets.h"
 #include "scenes/prefabs/main_menu.h"
+#include "scenes/prefabs/replay_row.h"
 #include "scenes/prefabs/result_card.h"
 #include "scenes/wiring/ControlsMenu_wiring.h"
 #include "scenes/wiring/MainMenuScript_wiring.h"
@@ -52,10 +53,12 @@ ResultPanels buildResultPanels(World& w) {
     GameObject* over = card(w, "OverPanel", "Game Over", "游戏结束", RunSummary::Kind::Over,
                             {{"OverRestartButton", "Restart", "重新开始", {restart}},
                              {"OverHomeButton", "Home", "主页", {home}}});
+    addReplayRow(w, *over);
     out.over = over->addComponent<OverPanel>();
     GameObject* complete = card(w, "CompletePanel", "Level Complete!", "关卡完成!", RunSummary::Kind::Complete,
                                 {{"CompleteRestartButton", "Play again", "再玩一次", {restart}},
                                  {"CompleteHomeButton", "Home", "主页", {home}}});
+    addReplayRow(w, *complete);
     out.complete = complete->addComponent<CompletePanel>();
     return out;
 }

@@ -14,6 +14,7 @@
 #include "scenes/assets/hud_textures.h"
 #include "scenes/assets/menu_assets.h"
 #include "scenes/prefabs/main_menu.h"
+#include "scenes/prefabs/replay_row.h"
 #include "scenes/prefabs/result_card.h"
 #include "scenes/wiring/ControlsMenu_wiring.h"
 #include "scenes/wiring/MainMenuScript_wiring.h"
@@ -53,15 +54,18 @@ RacePanels buildRacePanels(World& w) {
     GameObject* over = card(w, "RaceOverPanel", "Knocked Out", "你被淘汰了", RaceSummary::Kind::Over,
                             {{kRaceRetryButton, "Retry", "重试", {hud("Retry")}},
                              {kRaceOverHomeButton, "Home", "主页", {hud("MenuAfterGameOver")}}});
+    addReplayRow(w, *over);
     out.over = over->addComponent<OverPanel>();
     GameObject* lap = card(w, "RaceLapClearPanel", "Round Won!", "本轮胜利!", RaceSummary::Kind::LapClear,
                            {{kRaceNextButton, "Next round", "下一轮", {hud("NextRound")}},
                             {kRaceReplayButton, "Replay", "重玩", {hud("Replay")}},
                             {kRaceWinHomeButton, "Home", "主页", {hud("MenuAfterWin")}}});
+    addReplayRow(w, *lap);
     out.lapClear = lap->addComponent<CompletePanel>();
     GameObject* final = card(w, "RaceFinalWinPanel", "Knockout Champion!", "淘汰赛冠军!", RaceSummary::Kind::FinalWin,
                              {{kRaceFinalReplayButton, "Replay", "重玩", {hud("Replay")}},
                               {kRaceFinalHomeButton, "Home", "主页", {hud("MenuAfterWin")}}});
+    addReplayRow(w, *final);
     out.finalWin = final->addComponent<CompletePanel>();
     return out;
 }

@@ -14,6 +14,7 @@ void wire(endlessTallguyControl& ctl, const PlayerBikeRig& bike, const EndlessRi
     ctl.foot = bike.foot;
     ctl.damageCar = scene.damageCar;
     ctl.margaladamageCar = scene.margaladamageCar;
+    ctl.boostanim = clips::kTallBoostAnim;  // its own boost pose; "boost1" is the light rider's
     ctl.kick = heavyclips::kKick;
     ctl.stunt2 = heavyclips::kStunt2;
     ctl.stunt3 = heavyclips::kStunt3;

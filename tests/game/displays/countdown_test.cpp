@@ -109,8 +109,9 @@ TEST_F(CountdownTest, TheEndStartsTheSceneRider) {
         {"knockout", &endlessmodeControl::startGame, &MotorCamera::followPlayer, true},
         {"heavyBike", &tallguyControls::startGame, &camFollow::follow, false},
         {"heavyBikeEnvoirment", &tallguyControls::startGame, &camFollow::follow, false},
-        {"heavybikeGame", &endlessTallguyControl::startGame, &camFollow::follow, false},
-        {"heavybikeGameNew", &endlessTallguyControl::startGame, &camFollow::follow, false},
+        // The heavy endless runs show their steering hold buttons as well.
+        {"heavybikeGame", &endlessTallguyControl::startGame, &camFollow::follow, true},
+        {"heavybikeGameNew", &endlessTallguyControl::startGame, &camFollow::follow, true},
     };
     bool* all[] = {&PlayerControl::startGame, &endlessmodeControl::startGame, &tallguyControls::startGame,
                    &endlessTallguyControl::startGame, &MotorCamera::followPlayer, &camFollow::follow};

@@ -1,30 +1,31 @@
-// The heavy endless rider in an endless scene loaded as "heavybikeGame": its touch areas
-// pressed as a finger or a bound key presses them, the stunt cycle, hits from rivals, the
-// paid skip, the fire button's gun burst and its wrecks. The scene is the light endless
-// scene with the heavy rider on the light bike's rig, the scene's own wreck templates
-// and the heavy controls panel.
+// The heavy endless rider in the game's own "heavybikeGame" and "heavybikeGameNew": its
+// touch areas pressed as a finger or a bound key presses them, the stunt cycle, hits from
+// rivals, the paid skip, the fire button's gun burst and its wrecks, and a tall rival
+// punched down for an objective's counter.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "displays/MissionSet.h"
+#include "endless/Opponentendless.h"
+#include "endless/endlessAttack.h"
 #include "endless/endlessTallguyControl.h"
-#include "endless/endlessmodeControl.h"
 #include "endless/endlessmodeGraphics.h"
 #include "endless/trackEndless.h"
 #include "game/scenes/endless_scene_fixture.h"
 #include "platform/anim/animation.h"
 #include "platform/audio/audio.h"
 #include "platform/input/input.h"
-#include "platform/render/camera.h"
 #include "race/opponentMovement.h"
 #include "scenes/assets/clip_lengths.h"
-#include "scenes/catalogue.h"
-#include "scenes/endless_scenes.h"
-#include "scenes/prefabs/gun_wrecks.h"
-#include "scenes/prefabs/heavy_controls.h"
 #include "scenes/wiring/endlessTallguyControl_wiring.h"
 #include "state/control_names.h"
+#include "state/object_names.h"
+#include "state/scene_names.h"
 #include "world/TrafficManager.h"
 #include "world/camFollow.h"
 #include "world/limitation.h"
+#include "world/translate.h"
 
 namespace kr::test {
 namespace {
@@ -32,53 +33,18 @@ namespace {
 using T = endlessTallguyControl;
 using namespace kr::scenes;
 
-// The light bike's rig ridden by the heavy rider, with the heavy rider's further clips
-// (copies of light ones under the heavy names) and its lean component.
-PlayerBikeRig heavyOnLightRig(World& w) {
-    PlayerBikeRig bike = buildPlayerBike(w);
-    auto* light = bike.bike->getComponent<endlessmodeControl>();
-    light->setEnabled(false);
-    w.destroy(light);
-    bike.bike->addComponent<T>();
-    bike.bike->addComponent<limitation>();
-    auto* a = bike.bike->getComponent<Animation>();
-    a->addClip(a->clip(clips::kAttack), heavyclips::kKick);
-    a->addClip(a->clip(clips::kStunt1), heavyclips::kStunt2);
-    a->addClip(a->clip(clips::kOneWheeling), heavyclips::kStunt3);
-    return bike;
-}
-
-void followCamera(GameObject& camera, const PlayerBikeRig& bike) {
-    camera.addComponent<Camera>();
-    auto* follow = camera.addComponent<camFollow>();
-    follow->target = bike.bike;
-    follow->player = bike.bike;
-}
-
-void wireHeavyRider(World& w, const PlayerBikeRig& bike, EndlessRiderScene& scene) {
-    buildGunTemplates(w, scene, true);
-    wire(*bike.bike->getComponent<T>(), bike, scene);
-}
-
-const EndlessRiderKit& heavyKit() {
-    static const EndlessRiderKit kit{heavyOnLightRig, [](World&) {}, followCamera, wireHeavyRider,
-                                     buildHeavyControls};
-    return kit;
-}
-
 class HeavyRiderTest : public EndlessSceneTest {
 protected:
-    void SetUp() override {
-        EndlessSceneTest::SetUp();
-        std::vector<SceneEntry> list = buildList();
-        for (SceneEntry& e : list)
-            if (e.name == "heavybikeGame") e.build = [](Engine& en) { buildEndlessScene(en, false, heavyKit()); };
-        eng().scenes().setBuildList(list);
+    // The heavy bike's root carries `translate`, which rides it forward and steers it.
+    GameObject& heavyRoot() { return bike()->transform().parent()->gameObject(); }
+    void holdHeavyStill() {
+        heavyRoot().getComponent<translate>()->setEnabled(false);
+        withoutRivals();
     }
     // Riding, standing still, nobody else about, the start clip over.
     void startRun(int score = 0) {
-        load("heavybikeGame");
-        holdStill();
+        load(kHeavybikeGame);
+        holdHeavyStill();
         for (int i = 0; i < 600 && !T::startGame; ++i) frames(1);
         ASSERT_TRUE(T::startGame) << "the countdown did not end within 10 s";
         seconds(3.0f);
@@ -148,7 +114,7 @@ TEST_F(HeavyRiderTest, StuntRequestsCycleThroughFourClipsAndTheFifthStartsAgain)
     // Through the stunt button, as a key presses it; a second press before the stunt
     // ends asks for nothing.
     pressKeyOn(kStuntButton);
-    ASSERT_TRUE(rider().isStunting);
+    ASSERT_TRUE(rider().isStunting) << "the stunt button took no press";
     EXPECT_TRUE(playing(cycle[0]));
     EXPECT_EQ(rider().stuntCount, 1);
     pressKeyOn(kStuntButton);
@@ -204,19 +170,19 @@ TEST_F(HeavyRiderTest, StruckDownWhileBoostingTheFallAndTheDeathShow) {
     startRun();
     rider().boostbool = true;
     frames(2);
-    ASSERT_TRUE(playing(clips::kBoostAnim));
+    ASSERT_TRUE(playing(rider().boostanim));
     T::attackCount = 2;
     hit();
     ASSERT_TRUE(rider().crash);
     EXPECT_TRUE(playing(clips::kSurvive));
-    EXPECT_FALSE(playing(clips::kBoostAnim));
+    EXPECT_FALSE(playing(rider().boostanim));
     seconds(riderAnim().clipLength(clips::kSurvive) + 0.2f);
     ASSERT_FALSE(rider().crash);
     T::attackCount = 11;
     hit();
     ASSERT_TRUE(T::isdead);
     EXPECT_TRUE(playing(clips::kDeath));
-    EXPECT_FALSE(playing(clips::kBoostAnim));
+    EXPECT_FALSE(playing(rider().boostanim));
 }
 
 TEST_F(HeavyRiderTest, SkipCostsExactlyOneHundredAndIsNotOfferedBelowIt) {
@@ -342,6 +308,42 @@ TEST_F(HeavyRiderTest, TimeRunAndFinishGateClearTheLevelTwoSecondsLater) {
         EXPECT_EQ(st().getInt("score"), 300);
         EXPECT_EQ(st().getInt("high"), 300);
     }
+}
+
+// Mission 2 counts rivals put down. The tall rival level with the rider rides on its
+// right: the player leans up to it and punches until it falls.
+TEST_F(HeavyRiderTest, TallRivalPunchedInTheObjectiveRunGoesDownAndTheObjectiveCounterRises) {
+    st().setInt("Mission", 2);
+    load(kHeavybikeGameNew);
+    for (int i = 0; i < 600 && !T::startGame; ++i) frames(1);
+    ASSERT_TRUE(T::startGame);
+    auto* missions = world().findObjectOfType<MissionSet>();
+    ASSERT_NE(missions, nullptr);
+    ASSERT_EQ(missions->crashTarget, 10) << "mission 2 asks for knock-downs";
+    GameObject* body = bike();
+    endlessAttack* tall = nullptr;
+    auto dz = [&](const endlessAttack* a) { return std::fabs(a->transform().position().z - body->transform().position().z); };
+    for (endlessAttack* a : world().findObjectsOfType<endlessAttack>())
+        if (!tall || dz(a) < dz(tall)) tall = a;
+    ASSERT_NE(tall, nullptr);
+    auto gap = [&] { return tall->transform().position().x - body->transform().position().x; };
+    ASSERT_GT(gap(), 3.0f) << "out of reach on the right";
+    input(eng()).setAcceleration({0.6f, 0, 0});
+    for (int i = 0; i < 240 && gap() > 1.9f; ++i) frames(1);
+    input(eng()).setAcceleration({});
+    ASSERT_LE(gap(), 1.9f) << "the lean does not bring the rider alongside";
+
+    auto* rival = tall->gameObject().getComponent<Opponentendless>();
+    ASSERT_NE(rival, nullptr);
+    for (int i = 0; i < 8 && T::crashCount == 0; ++i) {
+        pressKeyOn(kPunchButton);
+        seconds(1.1f);
+    }
+    EXPECT_EQ(T::crashCount, 1);
+    EXPECT_TRUE(rival->crashed) << "down";
+    EXPECT_GE(T::Playerattackcount, 3) << "every counted blow";
+    frames(2);
+    EXPECT_EQ(missions->crashcount, 1) << "the objective's counter";
 }
 
 // ---- rules ----

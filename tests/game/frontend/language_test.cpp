@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "frontend/LanguageManager.h"
 #include "frontend/LanguageTextComponent.h"
 #include "frontend/LanguageTextMeshComponent.h"
+#include "frontend/ReplayButtons.h"
 #include "game/fixtures/game_modules.h"
 #include "game/scenes/endless_scene_fixture.h"
 #include "platform/render/text_mesh.h"
@@ -164,8 +166,8 @@ TEST_F(LanguageSceneTest, EndlessSceneShowsChineseEverywhereEvenInClosedPanels) 
 }
 
 // Every scene of the build list in both languages: a text added to any scene without its
-// Chinese fails here. Texts a component writes itself (the result panels' figures) take
-// the run's language from that component instead.
+// Chinese fails here. Texts a component writes itself (the result panels' figures, the
+// replay note) take the run's language from that component instead.
 class EveryScene : public LanguageSceneTest, public ::testing::WithParamInterface<std::tuple<int, bool>> {};
 
 TEST_P(EveryScene, EveryRetainedTextExistsInBothLanguages) {
@@ -173,8 +175,11 @@ TEST_P(EveryScene, EveryRetainedTextExistsInBothLanguages) {
     ASSERT_LT(index, eng().scenes().sceneCount());
     start(chinese ? "zh" : "en");
     eng().scenes().loadNow(index);
+    std::set<const UiText*> replayNotes;  // written by the card's ReplayButtons in the run's language
+    for (ReplayButtons* b : world().findObjectsOfType<ReplayButtons>(true)) replayNotes.insert(b->note.get());
     for (UiText* t : world().findObjectsOfType<UiText>(true)) {
         if (t->gameObject().getComponent<RunSummary>() || t->gameObject().getComponent<RaceSummary>() || t->gameObject().getComponent<ControlHint>()) continue;
+        if (replayNotes.count(t)) continue;
         auto* l = t->gameObject().getComponent<LanguageTextComponent>();
         ASSERT_NE(l, nullptr) << "\"" << t->text << "\" on " << t->gameObject().name() << " has no language component";
         EXPECT_FALSE(l->ChineseText.empty() || l->EnglishText.empty()) << t->gameObject().name();

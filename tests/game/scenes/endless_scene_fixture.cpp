@@ -9,6 +9,7 @@
 #include "platform/physics/box_collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/ui/ui.h"
+#include "state/object_names.h"
 
 namespace kr::test {
 
@@ -75,7 +76,11 @@ void EndlessSceneTest::withoutRivals() {
     if (GameObject* keeper = world().find("opponentMovement")) keeper->setActive(false);
 }
 
-GameObject* EndlessSceneTest::bike() { return world().findAny("Fatguy-on-harley_animated-FBX 1"); }
+// The light rider's bike, else the heavy bike's body, named "Player" in the heavy scenes.
+GameObject* EndlessSceneTest::bike() {
+    if (GameObject* light = world().findAny("Fatguy-on-harley_animated-FBX 1")) return light;
+    return world().findAny(names::kPlayer);
+}
 
 endlessmodeControl& EndlessSceneTest::rider() {
     GameObject* b = bike();

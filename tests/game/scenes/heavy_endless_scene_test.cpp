@@ -24,6 +24,7 @@
 #include "race/score.h"
 #include "race/tallguyboost.h"
 #include "scenes/assets/clip_lengths.h"
+#include "state/control_names.h"
 #include "state/object_names.h"
 #include "state/run_states.h"
 #include "state/scene_names.h"
@@ -103,6 +104,12 @@ TEST_P(HeavySceneTest, TheHeavyRigIsUprightOnTheRoadWithEveryPartWhereItsCompone
         ASSERT_TRUE(anim->hasClip(c.name)) << c.name;
         EXPECT_FLOAT_EQ(anim->clip(c.name)->length(), c.length) << c.name;
     }
+    // Every clip the rider plays: its named ones and the start-up its riding test waits out.
+    const endlessTallguyControl& ctl = *p.getComponent<endlessTallguyControl>();
+    for (const std::string* clip : {&ctl.idle, &ctl.race, &ctl.oneWheeling, &ctl.death, &ctl.survive, &ctl.punch,
+                                    &ctl.boostanim, &ctl.kick, &ctl.unstable, &ctl.stunt1, &ctl.stunt2, &ctl.stunt3})
+        EXPECT_TRUE(anim->hasClip(*clip)) << "no clip \"" << *clip << "\"";
+    EXPECT_TRUE(anim->hasClip(scenes::clips::kStartBike));
 }
 
 TEST_P(HeavySceneTest, TheSceneCarriesTheHeavyFollowCameraTheEndlessHudAndItsOwnDusk) {
@@ -151,6 +158,27 @@ TEST_P(HeavySceneTest, OnceTheCountdownEndsTheBikeRidesForwardTiltSteersAndLeans
     const float lean = body()->transform().localEulerAngles().x;
     EXPECT_GT(lean, 5.0f);
     EXPECT_LE(lean, 10.0f);
+    input(eng()).setAcceleration({});
+
+    // The steering hold buttons (the keys and pad press them too) steer it as a tilt does,
+    // and stand clear of the rider's punch and kick areas.
+    Input& in = input(eng());
+    ASSERT_NE(in.controlRect(scenes::kMoveLeftButton), nullptr) << "the countdown shows the hold buttons";
+    const float W = static_cast<float>(eng().screen().width()), H = static_cast<float>(eng().screen().height());
+    const endlessTallguyControl::Areas a = endlessTallguyControl::areasFor(W, H);
+    for (const char* name : {scenes::kMoveLeftButton, scenes::kMoveRightButton})
+        for (const Rect& area : {a.punchPressed, a.kickPressed, a.stuntPressed, a.firePressed})
+            EXPECT_FALSE(area.contains(in.controlRect(name)->center())) << name;
+    const float from = body()->transform().position().x;
+    press(5, scenes::kMoveLeftButton);
+    frames(30);
+    release(5);
+    frames(2);
+    EXPECT_LT(body()->transform().position().x, from - 1.0f) << "held left, the bike moves left";
+    EXPECT_FALSE(body()->getComponent<endlessTallguyControl>()->isAttacking) << "steering threw no blow";
+    const float stopped = body()->transform().position().x;
+    frames(10);
+    EXPECT_NEAR(body()->transform().position().x, stopped, 1e-3f) << "let go, it rides straight";
     input(eng()).setAcceleration({-0.5f, 0, 0});
     frames(300);
     EXPECT_NEAR(body()->transform().position().x, 0.3f, 0.2f) << "held at the road's left edge";

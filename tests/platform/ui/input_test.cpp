@@ -200,6 +200,34 @@ TEST_F(InputTest, AKeyBindingPressesAControlWithATouchAtItsCentre) {
     EXPECT_EQ(in().touchCount(), 0);
 }
 
+// A recorder leaves out a control's touch only when bound keys alone put it down (what put
+// the finger down decides: "both" is pressed from code first).
+TEST_F(InputTest, AControlsFingerTellsWhetherBoundKeysAlonePutItDown) {
+    struct Row {
+        const char* name;
+        bool byKey, byCode;
+        bool fromKeys;
+    };
+    const Row rows[] = {{"key", true, false, true}, {"code", false, true, false}, {"both", true, true, false}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        in().registerControl("punch", Rect{1000, 500, 100, 80});
+        in().bindKey("space", "punch");
+        if (r.byCode) in().pressControl("punch");
+        if (r.byKey) in().pressKey("space");
+        frames(1);
+        ASSERT_EQ(in().touchCount(), 1);
+        EXPECT_EQ(in().controlFingerFromKeys(in().touch(0).fingerId), r.fromKeys);
+        if (r.byKey) in().releaseKey("space");
+        if (r.byCode) in().releaseControl("punch");
+        frames(1);
+        ASSERT_EQ(in().touch(0).phase, TouchPhase::Ended);
+        EXPECT_EQ(in().controlFingerFromKeys(in().touch(0).fingerId), r.fromKeys) << "still so as it ends";
+        frames(1);
+    }
+    EXPECT_TRUE(in().controlFingerFromKeys(7)) << "no control's finger";
+}
+
 TEST_F(InputTest, ControlPressesNestAndWaitForRegistration) {
     in().pressControl("fire");  // not registered yet
     frames(1);

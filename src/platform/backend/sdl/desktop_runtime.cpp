@@ -252,7 +252,8 @@ int runDesktop(Engine& engine, const DesktopOptions& o) {
         }
         paced.frameStarted();
         int physics = 0;
-        for (int i = 0; i < steps && running; ++i) {
+        bool filmShown = false;
+        for (int i = 0; i < steps && running && !filmShown; ++i) {
             sdlInput.frame(static_cast<float>(FramePacer::kStep));
             if (o.afterInput) o.afterInput(engine);
             int next = frameCount + 1;
@@ -273,7 +274,24 @@ int runDesktop(Engine& engine, const DesktopOptions& o) {
                     log::error("screenshot " + o.screenshot + " not written: " + err);
             }
             if (o.frames > 0 && frameCount >= o.frames) running = false;
+            if (running && o.takeFilm) {
+                if (std::unique_ptr<FilmDriver> film = o.takeFilm()) {
+                    // The game holds as it does without focus (input let go, sound paused).
+                    focus.lost();
+                    sdlInput.releaseAll();
+                    bool closed = false;
+                    playFilmIn(*window, *film, FilmWindowOptions{}, closed);
+                    film.reset();
+                    focus.gained(false);
+                    sizes();
+                    engine.screen().setWantsFullscreen(window->fullscreen());
+                    paced.reset();
+                    if (closed) running = false;
+                    filmShown = true;
+                }
+            }
         }
+        if (filmShown) continue;  // the next frame draws the game again
         window->swap();
         // The overlay shows what the frame cost (simulation, drawing, present), not the
         // wait before it.

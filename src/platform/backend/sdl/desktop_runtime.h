@@ -6,6 +6,8 @@
 // these only drive frames, feed input, draw and play sound.
 #include "platform/backend/backend_only.h"
 
+#include "platform/backend/sdl/film_window.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -26,6 +28,9 @@ struct DesktopOptions {
     int frames = -1;         // quit after this many frames (-1: run until the window closes)
     // Called after each frame's input is fed, before the frame runs (the session recorder).
     std::function<void(kr::Engine&)> afterInput;
+    // Between frames: a film to show in the window now (a result card's "Watch replay"),
+    // or null. The game stands still while it plays, and goes on from the same frame after.
+    std::function<std::unique_ptr<FilmDriver>()> takeFilm;
 };
 
 struct RenderReport {

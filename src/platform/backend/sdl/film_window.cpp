@@ -65,13 +65,20 @@ int runFilmWindow(FilmDriver& driver, const FilmWindowOptions& o) {
         log::error(error);
         return kNoWindowExit;
     }
+    SDL_StopTextInput();
+    bool closed = false;
+    return playFilmIn(*window, driver, o, closed);
+}
+
+int playFilmIn(SdlWindow& window, FilmDriver& driver, const FilmWindowOptions& o, bool& closed) {
+    closed = false;
+    std::string error;
     auto renderer = std::make_unique<GlRenderer>();
     auto overlay = std::make_unique<OverlayPainter>();
     if (!renderer->init(&error) || !overlay->init(&error)) {
         log::error("the renderer does not start: " + error);
         return kNoWindowExit;
     }
-    SDL_StopTextInput();
 
     SystemPacerClock clock;
     PacedLoop paced(clock);
@@ -89,7 +96,7 @@ int runFilmWindow(FilmDriver& driver, const FilmWindowOptions& o) {
             }
         }
         Engine& e = driver.engine();
-        int dw = window->drawableWidth(), dh = window->drawableHeight();
+        int dw = window.drawableWidth(), dh = window.drawableHeight();
         renderer->draw(e, dw, dh);
         int sw = e.screen().width(), sh = e.screen().height();
         overlay->paint(driver.overlay(sw, sh), sw, sh, dw, dh, e.findModule<Resources>());
@@ -100,19 +107,20 @@ int runFilmWindow(FilmDriver& driver, const FilmWindowOptions& o) {
         while (running && SDL_PollEvent(&ev)) {
             if (ev.type == SDL_QUIT) {
                 running = false;
+                closed = true;
             } else if (ev.type == SDL_KEYDOWN && !ev.key.repeat) {
-                if (ev.key.keysym.sym == SDLK_F11) window->toggleFullscreen();
+                if (ev.key.keysym.sym == SDLK_F11) window.toggleFullscreen();
                 else if (!driver.key(SdlInput::keyName(SDL_GetKeyName(ev.key.keysym.sym)))) running = false;
             } else if (ev.type == SDL_MOUSEBUTTONDOWN && ev.button.button == SDL_BUTTON_LEFT) {
                 // Window points to the game's screen pixels, which keep the recorded size.
                 int ww = 1, wh = 1;
-                SDL_GetWindowSize(window->sdl(), &ww, &wh);
+                SDL_GetWindowSize(window.sdl(), &ww, &wh);
                 Engine& e = driver.engine();
                 driver.click(float(ev.button.x) * float(e.screen().width()) / float(std::max(1, ww)),
                              float(ev.button.y) * float(e.screen().height()) / float(std::max(1, wh)));
             }
         }
-        if (quitSignalled()) running = false;
+        if (quitSignalled()) running = false, closed = true;
         if (!running) break;
         int due = paced.framesDue();
         if (due == 0) {
@@ -124,7 +132,7 @@ int runFilmWindow(FilmDriver& driver, const FilmWindowOptions& o) {
             driver.tick();
             ++shown;
             if (shown == o.screenshotAt && !o.screenshot.empty() && draw()) {
-                int w = window->drawableWidth(), h = window->drawableHeight();
+                int w = window.drawableWidth(), h = window.drawableHeight();
                 std::string err;
                 shotWritten = GlRenderer::writePng(o.screenshot, GlRenderer::readPixels(w, h), w, h, &err);
                 if (shotWritten) log::info("screenshot of shown frame " + std::to_string(shown) + " written to " + o.screenshot);
@@ -137,7 +145,7 @@ int runFilmWindow(FilmDriver& driver, const FilmWindowOptions& o) {
             running = false;
             break;
         }
-        window->swap();
+        window.swap();
         paced.frameFinished();
     }
     if (!o.screenshot.empty() && !shotWritten && shown < o.screenshotAt)

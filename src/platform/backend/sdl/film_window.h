@@ -45,6 +45,12 @@ struct FilmWindowOptions {
 // when no window could be opened, 4 when a screenshot was asked for and not written.
 int runFilmWindow(FilmDriver& driver, const FilmWindowOptions& options);
 
+class SdlWindow;
+// The same in a window that is open already (the game's own, for the result cards'
+// replays): the window's size and title stay; `closed` tells whether the window was
+// closed (or the process told to quit) rather than the film left.
+int playFilmIn(SdlWindow& window, FilmDriver& driver, const FilmWindowOptions& options, bool& closed);
+
 // Events queued for the running film window as a player would make them, for tests that
 // cannot see SDL's headers. `sdlKeyName` is an SDL key name ("Space", "R", "J"); the
 // click is the left button at a window point. False when SDL refused the event.

@@ -16,12 +16,12 @@ void FocusHold::lost() {
     if (sound_) sound_->setHeld(true);
 }
 
-bool FocusHold::gained() {
+bool FocusHold::gained(bool pauseTheRide) {
     if (!held_) return false;
     held_ = false;
     // A player who looked away comes back to the pause card, not to the middle of a crash:
     // a ride that can pause does so on its first frame back (menus have no such command).
-    input_.model().issueCommand(commands::kPause);
+    if (pauseTheRide) input_.model().issueCommand(commands::kPause);
     if (audio_) audio_->setPaused(false);
     if (sound_) sound_->setHeld(false);
     return true;

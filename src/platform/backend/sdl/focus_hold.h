@@ -20,8 +20,9 @@ public:
         : input_(input), audio_(audio), sound_(sound), enabled_(enabled) {}
 
     void lost();
-    // True when this ends a hold (the loop then restarts its clock).
-    bool gained();
+    // True when this ends a hold (the loop then restarts its clock). `pauseTheRide`: false
+    // when the hold was the game's own (a result card's film), which comes back as it was.
+    bool gained(bool pauseTheRide = true);
     bool held() const { return held_; }
 
 private:
