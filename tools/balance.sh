@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The balance report: the bot over 20 seeds in every run scene (endless, time, objective
-# missions 1-6, knockout rounds 1-5 in each race scene), in parallel processes. Writes
+# missions 1-6, light and heavy; knockout rounds 1-5 in each race scene), in parallel processes. Writes
 # docs/balance.md (the table) and docs/balance.png (the same as a picture), and names every
-# row that is a balance fault: a race or mission the bot never wins, an endless or time run
-# in which it never dies, or any death in the first 10 s.
+# row that is a balance fault: a race or mission the bot never wins, an endless, time or
+# mission run in which it never dies, or any death in the first 10 s.
 #
 #   tools/balance.sh [--seeds N] [--jobs N] [--out DIR]
 #
@@ -27,6 +27,9 @@ done
 # The race scenes the bot rides; a heavy race scene joins with its name here.
 RACE_SCENES="scene sceneNewEnv"
 MAX_SECONDS=300  # of play per run: an endless run still alive then ends on "time"
+# A mission's targets ask for more traffic than the spawn pace brings in 300 s (mission 6:
+# 80 cars, about 305 s of play), so a mission run may go on twice as long.
+MISSION_SECONDS=600
 
 # ---- setup ----
 if ! command -v gnuplot >/dev/null 2>&1; then
@@ -48,6 +51,9 @@ trap 'rm -rf "$ROWS" "$WORK"' EXIT
     echo "endless endlessMode 0"
     echo "time endlessMode 1"
     for m in 1 2 3 4 5 6; do echo "mission-$m knockout $m"; done
+    echo "heavy-endless heavybikeGame 0"
+    echo "heavy-time heavybikeGame 1"
+    for m in 1 2 3 4 5 6; do echo "heavy-mission-$m heavybikeGameNew $m"; done
     for s in $RACE_SCENES; do
         for r in 1 2 3 4 5; do echo "$s-round-$r $s $r"; done
     done
@@ -55,10 +61,12 @@ trap 'rm -rf "$ROWS" "$WORK"' EXIT
 
 # ---- the runs, JOBS at a time: one JSON line each ----
 while read -r label scene level; do
-    for seed in $(seq 1 "$SEEDS"); do echo "$label $scene $level $seed"; done
+    secs=$MAX_SECONDS
+    case "$label" in *mission-*) secs=$MISSION_SECONDS ;; esac
+    for seed in $(seq 1 "$SEEDS"); do echo "$label $scene $level $seed $secs"; done
 done <"$ROWS" | xargs -P "$JOBS" -L 1 sh -c '
     lv=""; [ "$2" != 0 ] && lv="--level $2"
-    '"$GAME"' --autoplay --scene "$1" $lv --seed "$3" --runs 1 --seconds '"$MAX_SECONDS"' 2>/dev/null |
+    '"$GAME"' --autoplay --scene "$1" $lv --seed "$3" --runs 1 --seconds "$4" 2>/dev/null |
         grep "^{\"run\"" | sed "s/^/$0 /" > '"$WORK"'/"$0-$3.line" || true' 
 
 # ---- knockout sessions: ten races from round 1 per seed, on through the cards ----
@@ -98,8 +106,8 @@ for label, scene, level in rows:
     crash = sum(r["deaths"]["crash"] for r in rs)
     deaths = sum(1 for r in rs if r["end"] == "death")
     early = sum(1 for r in rs if r["end"] == "death" and r["seconds"] < 10)
-    race = scene not in ("endlessMode", "knockout")
-    mission = scene == "knockout"
+    race = scene not in ("endlessMode", "knockout", "heavybikeGame", "heavybikeGameNew")
+    mission = scene in ("knockout", "heavybikeGameNew")
     won = sum(1 for r in rs if r["end"] in ("won", "level"))
     wins = f"{won}/{n}" if race else "-"
     cleared = f"{won}/{n}" if mission else "-"
@@ -108,7 +116,7 @@ for label, scene, level in rows:
     plot.append((label, score[0], score[1], bpm[0], kd[0], (won / n * 100) if n and (race or mission) else (deaths / n * 100 if n else 0)))
     if n < seeds: faults.append(f"{label}: {seeds - n} of {seeds} runs gave no line")
     if (race or mission) and won == 0: faults.append(f"{label}: the bot never wins")
-    if not (race or mission) and deaths == 0: faults.append(f"{label}: the bot never dies")
+    if not race and deaths == 0: faults.append(f"{label}: the bot never dies")
     if early: faults.append(f"{label}: {early} deaths in the first 10 s")
 
 furthest = {}
@@ -135,7 +143,7 @@ head = ("| run | runs | score | distance (m) | blows landed / min | knock-downs 
         "|---|---|---|---|---|---|---|---|---|")
 md = ["# Balance report", "",
       f"The bot over {seeds} seeds per row, one run each (`tools/balance.sh`). Mean ± spread (standard deviation).",
-      "Endless and time runs end at death (or after 300 s of play); a race row is one knockout round from its card.", "",
+      "Endless and time runs end at death (or after 300 s of play), missions at death, at the gate (cleared) or after 600 s; a race row is one knockout round from its card.", "",
       head] + table + ["", "Knockout sessions: ten races from round 1 per seed, the next round after a win and round 1 after a loss.", ""] + sess + ["", "Balance faults: " + ("none" if not faults else ""), ""] + [f"- {f}" for f in faults] + [
       "", "![balance](balance.png)", ""]
 open(f"{out}/balance.md", "w").write("\n".join(md))

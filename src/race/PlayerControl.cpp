@@ -55,6 +55,15 @@ PlayerControl::Band PlayerControl::bandFor(float s, bool boosting) {
     return Band::Hold;
 }
 
+float PlayerControl::bandImpulse(Band band, bool blowRequested, float dt) {
+    switch (band) {
+        case Band::Push: return blowRequested ? 0 : 700 * dt;
+        case Band::Brake: return -1200 * dt;
+        case Band::Hold: break;
+    }
+    return 0;
+}
+
 bool PlayerControl::isWrongWay(float yaw) { return yaw >= 310 || yaw <= 45; }
 
 float PlayerControl::mirroredScale(float sx, float riderX) {
@@ -200,16 +209,8 @@ void PlayerControl::fixedStep() {
         isReversing = false;
         float s = 1.5f * rb->velocity().magnitude();
         auto* prb = player ? player->getComponent<kr::Rigidbody>() : nullptr;
-        switch (bandFor(s, boostbool)) {
-            case Band::Push:
-                if (!leftPunchbool && !leftAttackbool && prb)
-                    prb->addForce({0, 0, 700 * dt}, kr::ForceMode::Impulse);
-                break;
-            case Band::Brake:
-                if (prb) prb->addForce({0, 0, -1200 * dt}, kr::ForceMode::Impulse);
-                break;
-            case Band::Hold: break;
-        }
+        const float push = bandImpulse(bandFor(s, boostbool), leftPunchbool || leftAttackbool, dt);
+        if (push != 0 && prb) prb->addForce({0, 0, push}, kr::ForceMode::Impulse);
     }
 
     // I. reversing

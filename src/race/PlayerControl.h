@@ -112,6 +112,9 @@ public:
     // The speed band by the speed figure (1.5 x body speed): push up to 120, hold to 125,
     // brake above unless a boost runs.
     static Band bandFor(float speedFigure, bool boosting);
+    // The band's impulse along the road for one physics step: a punch or kick asked for and
+    // not yet thrown holds the push back, so the blow is thrown from the rider's own pace.
+    static float bandImpulse(Band band, bool blowRequested, float dt);
     static bool isWrongWay(float yaw);  // yaw in 0..360
     // The finish's mirror fix of the x scale; a scale under 1.5 in size is kept.
     static float mirroredScale(float scaleX, float riderX);

@@ -137,6 +137,20 @@ TEST(Bot, EndlessRunLandsBlowsIsKnockedDownAndRestartsFromTheGameOverPanel) {
     EXPECT_LE(second.seconds, 90.0 + 1.0 / 60) << why;
 }
 
+// Mission 1 counts cars wrecked by the gun: the bot takes every car ahead it can and
+// rides through the gate the cleared mission opens.
+TEST(Bot, ClearsTheFirstMissionByShootingTheCarsItCounts) {
+    Session s = play(2, 150, 1, "knockout", 1);
+    ASSERT_TRUE(s.outcome.error.empty()) << s.outcome.error;
+    const std::string why = joined(s.lines);
+    ASSERT_EQ(s.outcome.runs.size(), 1u) << why;
+    const RunRecord& r = s.outcome.runs[0];
+    EXPECT_EQ(r.mode, "knockout");
+    EXPECT_EQ(r.end, "level") << why;
+    EXPECT_GE(r.carsShot, 10) << why;
+    EXPECT_GE(r.score, 2000) << why;
+}
+
 TEST(Bot, WatchesTheReplayOnTheGameOverCardThroughItsButtonThenRestarts) {
     Session s = play(1, 90, 2, "endlessMode", 0, nullptr, true);
     ASSERT_TRUE(s.outcome.error.empty()) << s.outcome.error;

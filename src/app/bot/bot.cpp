@@ -4,7 +4,10 @@
 #include <cmath>
 #include <limits>
 
+#include "displays/MissionSet.h"
 #include "displays/handleArrow.h"
+#include "race/boostercollision.h"
+#include "race/pickupcollision.h"
 #include "endless/endless_seat.h"
 #include "endless/endlessmodeGraphics.h"
 #include "platform/ads/rewarded_video_overlay.h"
@@ -38,6 +41,7 @@ constexpr float kChaseRange = 30.0f;   // a rival nearer than this along the roa
 constexpr float kEdgeMargin = 0.05f;   // stays this far inside the road's edges
 constexpr float kGunNear = 20.0f, kGunFar = 50.0f;
 constexpr float kGunWatch = 100.0f;    // the rider's line must be clear this far for a shot
+constexpr float kPickupWatch = 120.0f;  // a pickup nearer than this along the road is ridden for
 constexpr float kHeavyTilt = 0.8f;     // the heavy bike's sideways pace, about the light bike's on its buttons
 
 }  // namespace
@@ -47,8 +51,63 @@ GameObject* riderObject(Engine& engine) {
     return engine.world().find(heavy ? names::kPlayer : names::kPlayerBike);
 }
 
+BotStyle missionStyle(BotStyle style, int mission) {
+    if (mission < 1 || mission > MissionSet::kMissions) return style;  // no badges up: ridden as it comes
+    const auto targets = MissionSet::targetsFor(mission);
+    if (targets[MissionSet::kCarHits] > 0) {
+        style.gunChance = 1.0f;
+        // The gun view holds the steering for a moment and a half; the next car is taken
+        // as soon as the rider has its hands back and its line is clear.
+        style.gunPauseMin = 110;
+        style.gunPauseMax = 170;
+    }
+    // Twelve blows end a life; a cross clears the count well before that.
+    style.healthAfterHits = 3;
+    style.seekBoosts = targets[MissionSet::kBoosts] > 0;
+    if (targets[MissionSet::kStunts] > 0) {
+        style.stuntPauseMin = 90;
+        style.stuntPauseMax = 200;
+    }
+    return style;
+}
+
 Bot::Bot(Engine& engine, uint64_t seed, BotStyle style)
-    : engine_(engine), random_(seed ^ 0x9e3779b97f4a7c15ull), style_(style) {}
+    : engine_(engine), random_(seed ^ 0x9e3779b97f4a7c15ull), style_(style), riding_(style) {}
+
+bool Bot::missionCarsDone() const {
+    const MissionSet* m = engine_.world().findObjectOfType<MissionSet>();
+    if (!m) return false;
+    const float target = MissionSet::targetsFor(m->mission)[MissionSet::kCarHits];
+    return target > 0 && m->reading()[MissionSet::kCarHits] >= target;
+}
+
+std::optional<float> Bot::pickupAhead(const Seen& s) const {
+    const endless::Seat seat = endless::seat(endless::sceneFamily(), riderObject(engine_));
+    const bool hurt = riding_.healthAfterHits > 0 && seat.rider && seat.rider->attackCount >= riding_.healthAfterHits;
+    std::optional<float> best;
+    float bestDz = kPickupWatch;
+    auto consider = [&](const GameObject& p) {
+        const Vec3 at = p.transform().position();
+        const float dz = at.z - s.rider.z;
+        if (dz > 0 && dz < bestDz) {
+            bestDz = dz;
+            best = at.x;
+        }
+    };
+    if (hurt)
+        for (pickupcollision* p : engine_.world().findObjectsOfType<pickupcollision>()) consider(p->gameObject());
+    if (riding_.seekBoosts)
+        for (boostercollision* p : engine_.world().findObjectsOfType<boostercollision>()) consider(p->gameObject());
+    return best;
+}
+
+void Bot::readMission() {
+    const MissionSet* m = engine_.world().findObjectOfType<MissionSet>();
+    const int mission = m ? m->mission : 0;
+    if (mission == missionSeen_) return;
+    missionSeen_ = mission;
+    riding_ = missionStyle(style_, mission);
+}
 
 Bot::~Bot() = default;
 
@@ -159,8 +218,12 @@ void Bot::act() {
             return;
         }
     }
-    if (s.riding) rideFrame(s);
-    else hold(0);
+    if (s.riding) {
+        readMission();
+        rideFrame(s);
+    } else {
+        hold(0);
+    }
 }
 
 void Bot::panelFrame() {
@@ -212,6 +275,8 @@ void Bot::rideFrame(const Seen& s) {
     GameObject* nearest = nullptr;
     float nearestD = std::numeric_limits<float>::max();
     int inLine = 0;
+    // A mission's car-hit badge full: the cars left are passed, which another badge may count.
+    const bool carsWanted = !missionCarsDone();
     for (GameObject* car : findAllWithTag(tags::kHurdle)) {
         Vec3 p = car->transform().position();
         float dz = p.z - z, dx = p.x - x;
@@ -219,8 +284,8 @@ void Bot::rideFrame(const Seen& s) {
         auto [it, fresh] = plans_.try_emplace(car->handleId().key());
         if (fresh) {
             it->second.car = car;
-            it->second.dodge = random_.value() < style_.dodgeChance;
-            it->second.shoot = random_.value() < style_.gunChance;
+            it->second.dodge = random_.value() < riding_.dodgeChance;
+            it->second.shoot = random_.value() < riding_.gunChance;
         }
         if (dz < kLookAhead) clearAhead = false;
         if (std::fabs(dx) < kCarWidth + 0.5f) ++inLine;
@@ -242,9 +307,9 @@ void Bot::rideFrame(const Seen& s) {
         const bool othersInLine = inLine > (std::fabs(dx) < kCarWidth + 0.5f ? 1 : 0);
         if (inRange && !othersInLine && plans_[nearest->handleId().key()].shoot) shootAt = nearest;
     }
-    if (shootAt && frame_ >= nextGun_) {
+    if (shootAt && carsWanted && frame_ >= nextGun_) {
         if (tap(scenes::kGunButton)) ++counts_.shots;
-        nextGun_ = frame_ + 240 + random_.range(0, 120);
+        nextGun_ = frame_ + riding_.gunPauseMin + random_.range(0, riding_.gunPauseMax - riding_.gunPauseMin);
         plans_[shootAt->handleId().key()].shoot = false;
     }
 
@@ -265,8 +330,8 @@ void Bot::rideFrame(const Seen& s) {
         rival_ = rival;
     }
     const float rivalDz = rival ? std::fabs(rival->transform().position().z - z) : kChaseRange;
-    const bool alongside = rival && std::fabs(rival->transform().position().x - x) < style_.strikeReach &&
-                           rivalDz < style_.strikeAlong;
+    const bool alongside = rival && std::fabs(rival->transform().position().x - x) < riding_.strikeReach &&
+                           rivalDz < riding_.strikeAlong;
 
     if (threat) {
         float left = threatX - kCarClearance, right = threatX + kCarClearance;
@@ -276,6 +341,8 @@ void Bot::rideFrame(const Seen& s) {
         if (!leftOk && !rightOk) target = threatX < (lo + hi) / 2 ? hi : lo;
         if (held_ == 0 && std::fabs(target - x) > kSteerSlack) ++counts_.dodges;
         steerTo(target, x);
+    } else if (const std::optional<float> pickup = pickupAhead(s)) {
+        steerTo(*pickup, x);
     } else if (rival) {
         Vec3 r = rival->transform().position();
         // Up alongside: a bike's width off its line, on the rider's side (the steering
@@ -291,7 +358,7 @@ void Bot::rideFrame(const Seen& s) {
         nextStrike_ = frame_ + 66 + random_.range(0, 30);
     } else if (!alongside && clearAhead && held_ == 0 && frame_ >= nextStunt_) {
         if (tap(scenes::kStuntButton)) ++counts_.stunts;
-        nextStunt_ = frame_ + random_.range(180, 420);
+        nextStunt_ = frame_ + random_.range(riding_.stuntPauseMin, riding_.stuntPauseMax);
     }
 }
 

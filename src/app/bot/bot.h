@@ -10,6 +10,7 @@
 // so a game started on the same seed is played the same way.
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,8 +25,19 @@ struct BotStyle {
     float strikeReach = 2.2f;      // sideways metres at which a rival is alongside
     float strikeAlong = 1.5f;      // and along the road
     int reactionMin = 20, reactionMax = 70;  // frames before a panel's button is tapped
+    int gunPauseMin = 240, gunPauseMax = 360;  // frames from one shot to the next
+    // Rides over a health cross once this many blows have landed on the rider in this life
+    // (0: never looks for one), and over boost canisters while boosts count.
+    int healthAfterHits = 0;
+    bool seekBoosts = false;
+    int stuntPauseMin = 180, stuntPauseMax = 420;  // frames from one stunt to the next
     bool watchReplays = false;     // at a result panel, watch the run's replay before answering it
 };
+
+// How a player rides for a mission whose badges are on screen: every car in reach is shot
+// while car hits count, stunts come as soon as the road allows while stunts count. Without
+// a mission (endless and time runs) the style stays as it is.
+BotStyle missionStyle(BotStyle style, int mission);
 
 // The object carrying the scene's endless rider: "Fatguy-on-harley_animated-FBX 1" on the
 // light bike, "Player" on the heavy one (null while neither is loaded).
@@ -70,10 +82,16 @@ private:
     void releaseTaps();
     bool visible(const std::string& control) const;
     bool reactNow();  // a panel has been up long enough for a person to answer it
+    void readMission();
+    bool missionCarsDone() const;  // the mission's car-hit badge is full
+    // The x of the nearest pickup worth riding over ahead, if there is one.
+    std::optional<float> pickupAhead(const Seen& s) const;  // the mission whose badges are up, if any: `riding_` follows it
 
     Engine& engine_;
     Random random_;
-    BotStyle style_;
+    BotStyle style_;       // as given
+    BotStyle riding_;      // for the run on screen: `style_` turned to its mission
+    int missionSeen_ = -1;
     long frame_ = 0;
     int held_ = 0;
     bool heavy_ = false;  // the scene's rider is the heavy bike's

@@ -529,5 +529,33 @@ TEST_F(RaceRiderTest, AFingerThatLiftsDoesNotCancelAPunchAskedForInTheSameStep) 
     }
 }
 
+// A punch or kick asked for on a physics step is thrown on the frame step; when a slow
+// frame runs a second physics step first, that step must not push the bike on.
+TEST_F(RaceRiderTest, ASecondPhysicsStepBeforeTheBlowIsThrownGivesNoPush) {
+    startIn("scene");
+    placeRivals(500);
+    frames(20);  // moving, well under the band's top
+    ASSERT_LT(speedFigure(), 100.0f);
+    Rigidbody& body = *rider().player->getComponent<Rigidbody>();
+    struct Case {
+        const char* name;
+        bool PC::*request;
+        bool pushed;
+    };
+    const Case cases[] = {{"no blow asked", nullptr, true},
+                          {"punch asked", &PC::leftPunchbool, false},
+                          {"kick asked", &PC::leftAttackbool, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.request) rider().*c.request = true;
+        const float before = body.velocity().z;
+        rider().fixedStep();  // the extra physics step, ahead of the frame step
+        const float gained = body.velocity().z - before;
+        if (c.pushed) EXPECT_GT(gained, 0.01f);
+        else EXPECT_NEAR(gained, 0.0f, 1e-4f);
+        if (c.request) rider().*c.request = false;
+    }
+}
+
 }  // namespace
 }  // namespace kr::test

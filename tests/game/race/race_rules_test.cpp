@@ -28,6 +28,25 @@ TEST(RaceRiderRules, SpeedBandAtItsEdges) {
     }
 }
 
+// A blow asked for on one physics step is thrown on the next frame step; a second physics
+// step in between (a slow frame) must not push the rider on meanwhile.
+TEST(RaceRiderRules, BandImpulseHeldBackWhileABlowIsAskedFor) {
+    constexpr float dt = 0.02f;
+    struct Case {
+        Band band;
+        bool blow;
+        float impulse;
+    };
+    const Case cases[] = {
+        {Band::Push, false, 700 * dt}, {Band::Push, true, 0},        {Band::Hold, false, 0},
+        {Band::Hold, true, 0},         {Band::Brake, false, -1200 * dt}, {Band::Brake, true, -1200 * dt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.band) << (c.blow ? " blow asked" : ""));
+        EXPECT_FLOAT_EQ(PlayerControl::bandImpulse(c.band, c.blow, dt), c.impulse);
+    }
+}
+
 TEST(RaceRiderRules, WrongWayIncludesBothEdgesOnly) {
     struct Case {
         float yaw;
