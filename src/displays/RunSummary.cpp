@@ -26,7 +26,11 @@ std::string RunSummary::summary(Kind kind, int score, int distance, int cashEarn
     return s;
 }
 
-void RunSummary::frameStep() {
+void RunSummary::onEnable() { refresh(); }
+
+void RunSummary::frameStep() { refresh(); }
+
+void RunSummary::refresh() {
     auto* text = gameObject().getComponent<kr::UiText>();
     if (!text) return;
     const kr::endless::Seat run = kr::endless::seat();

@@ -10,6 +10,7 @@ public:
     enum class Kind { Pause = 0, Over = 1, Complete = 2 };
     Kind kind = Kind::Pause;
 
+    void onEnable() override;  // the card's first frame already shows the figures
     void frameStep() override;
 
     // The panel's lines for these figures ("\n" between lines). `missionProgress`, when
@@ -21,6 +22,7 @@ public:
     static int fontForLines(int size, int lines, float height);
 
 private:
+    void refresh();
     std::string missionProgress(bool chinese) const;
     int baseFontSize_ = 0;  // the size the card was built with
 };

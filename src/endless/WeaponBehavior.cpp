@@ -5,6 +5,7 @@
 
 #include "endless/endless_seat.h"
 #include "endless/endlessmodeControl.h"
+#include "endless/endlessmodeGraphics.h"
 #include "endless/rider_rig.h"
 #include "platform/anim/animation.h"
 #include "platform/audio/audio.h"
@@ -434,12 +435,13 @@ void WeaponBehavior::fixedStep() {
 void WeaponBehavior::onGui() {
     kr::Gui& g = kr::gui();
     if (guiSkin) g.setSkin(guiSkin);
-    if (!modelShown()) {
+    // A pause or result card stands over the ride: the gun neither draws nor takes presses.
+    if (!modelShown() || !endlessmodeGraphics::idle()) {
         fireButton = false;
         return;
     }
     if (g.event() == kr::GuiEvent::Layout) trackFireZone();
-    drawAmmo();
+    if (riderSeat(playerObj).camOn) drawAmmo();
 }
 
 void WeaponBehavior::trackFireZone() {

@@ -16,7 +16,8 @@
 // ironsights, `zoomed`, `crouched`, sprinting and the kit's keys read as false, so the
 // sprint pose, zoom offsets, fire-mode key and the draw on a weapon switch ("Ready")
 // have nothing to act on. A reload under way is the "Reload" routine running, and the
-// ammunition display is the weapon's own, drawn while its model shows.
+// ammunition display is the weapon's own, drawn in the gun view while its model shows and
+// no pause or result card is up.
 #include <string>
 #include <vector>
 

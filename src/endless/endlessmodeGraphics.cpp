@@ -22,6 +22,7 @@
 #include "platform/math/mathf.h"
 #include "platform/store/progress_store.h"
 #include "race/boostercollision.h"
+#include "world/GamePanel.h"
 #include "state/money.h"
 #include "state/object_names.h"
 #include "state/run_kinds.h"
@@ -31,7 +32,7 @@
 KR_REGISTER_CLASS(endlessmodeGraphics) {
     KR_FIELDS(ispaused, pausePos, gameMode, adCount, isClear, deltaTime, _lastframetime);
     KR_FIELDS(circle1, circle2, circle3, blank, timeBar, distBar, cashBar, checkpointBar, bip, pausePanel, overPanel,
-              completePanel, levels, started, death, counternew, distance, textTime, addOneTime, temp, ridden);
+              completePanel, ridingControls, levels, started, death, counternew, distance, textTime, addOneTime, temp, ridden);
     KR_ACTIONS(Resume, Restart, GoHome, gameoverstatus);
 }
 
@@ -110,6 +111,25 @@ void endlessmodeGraphics::frameStep() {
     if (auto* src = gameObject().getComponent<kr::AudioSource>()) src->pause();
 }
 
+// Riders set the run state in their steps and the pause key in this one's: by the late
+// step the state of the frame is known, so the controls go before the card first shows.
+void endlessmodeGraphics::lateFrameStep() { followCards(); }
+
+// While a card is up the ride's own buttons are put away, so none shows around the card
+// or takes a press meant for it; a steering button held as the card came up is let go.
+void endlessmodeGraphics::followCards() {
+    if (!ridingControls) return;
+    kr::GameObject& panel = ridingControls->gameObject();
+    if (!idle() && panel.activeSelf()) {
+        ridingControls->MoveStop();
+        ridingControls->HidePanel();
+        controlsStowed_ = true;
+    } else if (idle() && controlsStowed_) {
+        panel.setActive(true);  // not ShowPanel: that asks for an advert each time
+        controlsStowed_ = false;
+    }
+}
+
 void endlessmodeGraphics::pauseRun() {
     kr::time::setTimeScale(0);
     gameMode = kr::runstate::kPause;
@@ -123,6 +143,7 @@ void endlessmodeGraphics::soundLevel(float volume) {
 
 void endlessmodeGraphics::onGui() {
     using namespace kr::runstate;
+    followCards();
     if (gameMode == kIdle) {
         drawIdle();
     } else if (gameMode == kPause) {

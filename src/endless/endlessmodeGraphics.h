@@ -15,6 +15,7 @@
 class PausePanel;
 class OverPanel;
 class CompletePanel;
+class GamePanel;
 
 class endlessmodeGraphics : public kr::Component {
     KR_COMPONENT(endlessmodeGraphics)
@@ -39,6 +40,7 @@ public:
     kr::Ref<PausePanel> pausePanel;
     kr::Ref<OverPanel> overPanel;
     kr::Ref<CompletePanel> completePanel;
+    kr::Ref<GamePanel> ridingControls;  // steering and attack buttons: put away while a card is up
 
     // ---- run state ----
     int levels = 0;           // store "levels": 1 time run
@@ -56,6 +58,7 @@ public:
 
     void start() override;
     void frameStep() override;
+    void lateFrameStep() override;
     void onGui() override;
 
     // ---- public actions (panel buttons) ----
@@ -79,4 +82,7 @@ private:
     void drawIdle();
     void creditCash();
     void soundLevel(float volume);
+    void followCards();
+
+    bool controlsStowed_ = false;  // the riding controls were put away for a card
 };

@@ -247,7 +247,7 @@ void buildEndlessScene(Engine& e, bool objective, const EndlessRiderKit& kit) {
     // ---- HUD and result panels ----
     textures::registerHudTextures(resources());
     GameObject* graphics = w.create(kr::names::kGraphics);
-    wire(*graphics->addComponent<endlessmodeGraphics>(), buildResultPanels(w));
+    wire(*graphics->addComponent<endlessmodeGraphics>(), buildResultPanels(w), gp);
     buildHealthBar(w, bike.bike);
     // ---- end HUD ----
     if (objective) wire(*graphics->addComponent<MissionSet>(), bike, buildMissionGate(w));

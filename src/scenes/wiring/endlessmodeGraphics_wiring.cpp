@@ -5,10 +5,11 @@
 #include "frontend/OverPanel.h"
 #include "frontend/PausePanel.h"
 #include "scenes/assets/hud_textures.h"
+#include "world/GamePanel.h"
 
 namespace kr::scenes {
 
-void wire(endlessmodeGraphics& hud, const ResultPanels& panels) {
+void wire(endlessmodeGraphics& hud, const ResultPanels& panels, GamePanel* ridingControls) {
     hud.circle1 = hud.circle2 = hud.circle3 = textures::kMark;
     hud.blank = textures::kMarkEmpty;
     hud.timeBar = textures::kTimeIcon;
@@ -23,6 +24,7 @@ void wire(endlessmodeGraphics& hud, const ResultPanels& panels) {
     hud.pausePanel = panels.pause;
     hud.overPanel = panels.over;
     hud.completePanel = panels.complete;
+    hud.ridingControls = ridingControls;
 }
 
 }  // namespace kr::scenes

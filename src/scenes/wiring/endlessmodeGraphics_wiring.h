@@ -3,9 +3,11 @@
 #include "scenes/prefabs/endless_result_panels.h"
 
 class endlessmodeGraphics;
+class GamePanel;
 
 namespace kr::scenes {
 
-void wire(endlessmodeGraphics& hud, const ResultPanels& panels);
+// `ridingControls`: the on-screen riding controls, hidden while a card is up.
+void wire(endlessmodeGraphics& hud, const ResultPanels& panels, GamePanel* ridingControls);
 
 }  // namespace kr::scenes
