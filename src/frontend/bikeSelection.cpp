@@ -10,6 +10,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/store/progress_store.h"
 #include "state/object_names.h"
+#include "state/race_notes.h"
 #include "state/scene_names.h"
 #include "state/store_keys.h"
 #include "world/animate.h"
@@ -348,6 +349,10 @@ void bikeSelection::KnockoutMode() {
     click();
     BikeClass c = classOf(bikeCount);
     if (c == BikeClass::None) return;
+    if (c == BikeClass::Heavy && !kr::racenotes::kHeavyRacesOpen) {
+        AdShow::AdAlert(kr::racenotes::kHeavyRacesSoonChinese, kr::racenotes::kHeavyRacesSoonEnglish);
+        return;
+    }
     kr::ProgressStore& st = kr::store();
     int round = st.getInt(keys::kKnockOutLevel);
     if (round < 1 || round > 5) st.setInt(keys::kKnockOutLevel, 1);

@@ -7,6 +7,7 @@
 #include "endless/endlessTallguyControl.h"
 #include "endless/endlessmodeControl.h"
 #include "frontend/bikeSelection.h"
+#include "state/race_notes.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
 #include "game/scenes/endless_scene_fixture.h"
@@ -254,6 +255,21 @@ TEST_F(GarageSceneTest, KnockoutWaitsForAFinishedTimeRunThenStartsTheRace) {
 }
 
 // ---- the light/heavy bike switch ----
+
+// The heavy bike's race scenes are not built yet: its Knockout says so on screen and stays
+// in the garage, where the light bike's goes on to its race.
+TEST_F(GarageSceneTest, AHeavyBikesKnockoutSaysItsRacesAreComingAndStaysInTheGarage) {
+    st().setString(keys::kKnockoutunlock, keys::kTrue);
+    enterGarage();
+    tap(scenes::kBikeClassButton);
+    tap(scenes::kGarageGoButton);
+    adverts().clearRequests();
+    tap(scenes::kKnockoutButton);
+    EXPECT_EQ(adverts().count("ADShowAlert", racenotes::kHeavyRacesSoonEnglish), 1);
+    EXPECT_EQ(garage()->async, nullptr) << "no scene load started";
+    frames(40);
+    EXPECT_TRUE(eng().scenes().activeName() == scenes::kGarage) << eng().scenes().activeName();
+}
 
 TEST(GarageBikeSwitch, EveryLightModelSwitchesToTheHeavyOneAndEverythingElseToTheLightOne) {
     const int light[] = {1, 3, 5, 6, 7, 8}, heavy[] = {2, 4, 9, 10}, none[] = {0, 11, -1};
