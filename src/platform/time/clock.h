@@ -32,7 +32,16 @@ public:
     int beginFrame();
     void enterFixedStep() { inFixed_ = true; fixedTime_ += kFixedStep; }
     void leaveFixedStep() { inFixed_ = false; }
-    void sceneLoaded() { levelLoadTime_ = time_; }
+    // A loaded scene keeps nothing of the last one's pace: the physics steps start on the
+    // scene's first frame as they do in a fresh program, and a scene reloaded from a frozen
+    // result screen does not sit out its first frame (its display's start sets 1 anyway).
+    // Without this, a retried race ran its frames and physics steps out of step with a
+    // fresh start and played out differently.
+    void sceneLoaded() {
+        levelLoadTime_ = fixedTime_ = time_;
+        accumulator_ = 0;
+        timeScale_ = 1.0f;
+    }
     void reset() { *this = Clock{}; }
 
     // Everything the clock carries from frame to frame, so a run can start again from a
