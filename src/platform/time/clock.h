@@ -32,13 +32,13 @@ public:
     int beginFrame();
     void enterFixedStep() { inFixed_ = true; fixedTime_ += kFixedStep; }
     void leaveFixedStep() { inFixed_ = false; }
-    // A loaded scene keeps nothing of the last one's pace: the physics steps start on the
-    // scene's first frame as they do in a fresh program, and a scene reloaded from a frozen
-    // result screen does not sit out its first frame (its display's start sets 1 anyway).
-    // Without this, a retried race ran its frames and physics steps out of step with a
-    // fresh start and played out differently.
-    void sceneLoaded() {
-        levelLoadTime_ = fixedTime_ = time_;
+    void sceneLoaded() { levelLoadTime_ = time_; }
+    // A scene loaded between frames keeps nothing of the last one's pace: its physics steps
+    // start on its first frame as in a fresh program, and one reloaded from a frozen result
+    // card does not sit out its first frame (its display's start sets 1 anyway). Without
+    // this a retried race ran its frames and physics steps out of step with a fresh start.
+    void startScenePace() {
+        fixedTime_ = time_;
         accumulator_ = 0;
         timeScale_ = 1.0f;
     }
