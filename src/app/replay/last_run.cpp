@@ -142,7 +142,13 @@ void LastRunDesk::sceneLoaded() {
     StoreEntries store;
     if (ProgressStore* st = engine_.findModule<ProgressStore>())
         for (auto& [k, v] : st->entries()) store.emplace(k, v);
-    start_.clock.levelLoadTime = engine_.clock().state().levelLoadTime;
+    const Clock::State loaded = engine_.clock().state();
+    start_.clock.levelLoadTime = loaded.levelLoadTime;
+    if (!inFrame_) {  // a load between frames starts the scene's own physics pace
+        start_.clock.fixedTime = loaded.fixedTime;
+        start_.clock.accumulator = loaded.accumulator;
+        start_.clock.timeScale = loaded.timeScale;
+    }
     recorder_.begin(store, engine_.scenes().activeName(), seed_, engine_.screen().width(), engine_.screen().height(),
                     engine_.device().language);
     recorder_.setStart(start_);

@@ -408,6 +408,9 @@ std::unique_ptr<Engine> startScenarioEngine(const Scenario& s, const ScenarioOpt
         // frame later (a load that finished in the background takes effect mid-frame).
         Clock::State c = engine->clock().state();
         c.levelLoadTime = s.start->clock.levelLoadTime;
+        c.fixedTime = s.start->clock.fixedTime;
+        c.accumulator = s.start->clock.accumulator;
+        c.timeScale = s.start->clock.timeScale;
         engine->clock().setState(c);
     }
     return engine;

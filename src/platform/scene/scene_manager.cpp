@@ -83,6 +83,7 @@ void SceneManager::applyPendingLoad() {
 void SceneManager::loadNow(int index) {
     KR_CHECK(index >= 0 && index < sceneCount(), "scene index out of range");
     if (auto& prep = list_[static_cast<size_t>(index)].prepare) prep();
+    engine_.clock().startScenePace();  // between frames; a background load lands mid-frame
     activate(index);
 }
 

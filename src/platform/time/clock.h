@@ -33,6 +33,15 @@ public:
     void enterFixedStep() { inFixed_ = true; fixedTime_ += kFixedStep; }
     void leaveFixedStep() { inFixed_ = false; }
     void sceneLoaded() { levelLoadTime_ = time_; }
+    // A scene loaded between frames keeps nothing of the last one's pace: its physics steps
+    // start on its first frame as in a fresh program, and one reloaded from a frozen result
+    // card does not sit out its first frame (its display's start sets 1 anyway). Without
+    // this a retried race ran its frames and physics steps out of step with a fresh start.
+    void startScenePace() {
+        fixedTime_ = time_;
+        accumulator_ = 0;
+        timeScale_ = 1.0f;
+    }
     void reset() { *this = Clock{}; }
 
     // Everything the clock carries from frame to frame, so a run can start again from a
