@@ -61,8 +61,10 @@ void BM_GuiFrame60Controls(benchmark::State& state) {
     bool down = false;
     for (auto _ : state) {
         // Over the first button of the first group (GUI (80, 40), touch origin bottom-left).
-        if (!down) in.pressFinger(1, {80, 720 - 40});
-        else in.releaseFinger(1);
+        if (!down)
+            in.pressFinger(1, {80, 720 - 40});
+        else
+            in.releaseFinger(1);
         down = !down;
         in.frameBegin();
         g.runPasses(comps);

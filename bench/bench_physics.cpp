@@ -89,7 +89,9 @@ struct WrapperScene {
             go->transform().setPosition({p.x, p.y, p.z});
             auto* rb = go->addComponent<kr::Rigidbody>();
             switch (p.kind) {
-                case Kind::Box: go->addComponent<kr::BoxCollider>()->setSize({kBoxSide, kBoxSide, kBoxSide}); break;
+                case Kind::Box:
+                    go->addComponent<kr::BoxCollider>()->setSize({kBoxSide, kBoxSide, kBoxSide});
+                    break;
                 case Kind::Capsule: {
                     auto* c = go->addComponent<kr::CapsuleCollider>();
                     c->setRadius(kCapsuleRadius);
@@ -165,9 +167,12 @@ struct DirectScene {
         auto pieces = layout(n);
         for (const Piece& p : pieces) {
             bool kinematic = p.kind == Kind::Sweeper || p.kind == Kind::Probe;
-            if (p.kind == Kind::Capsule) shapes.push_back(std::make_unique<btCapsuleShape>(kCapsuleRadius, kCapsuleHeight - 2 * kCapsuleRadius));
-            else if (kinematic) shapes.push_back(std::make_unique<btBoxShape>(btVector3(0.2f, 0.5f, 0.6f)));
-            else shapes.push_back(std::make_unique<btBoxShape>(btVector3(kBoxSide, kBoxSide, kBoxSide) * 0.5f));
+            if (p.kind == Kind::Capsule)
+                shapes.push_back(std::make_unique<btCapsuleShape>(kCapsuleRadius, kCapsuleHeight - 2 * kCapsuleRadius));
+            else if (kinematic)
+                shapes.push_back(std::make_unique<btBoxShape>(btVector3(0.2f, 0.5f, 0.6f)));
+            else
+                shapes.push_back(std::make_unique<btBoxShape>(btVector3(kBoxSide, kBoxSide, kBoxSide) * 0.5f));
             btCollisionShape* shape = shapes.back().get();
             btScalar mass = kinematic ? 0 : 1;
             btVector3 inertia(0, 0, 0);
@@ -251,6 +256,16 @@ void BM_DirectBulletStep(benchmark::State& state) {
 }  // namespace
 
 // {bodies, rays per step}; without rays the step alone is compared.
-BENCHMARK(BM_WrapperStep)->Args({60, 40})->Args({200, 40})->Args({60, 0})->Args({200, 0})->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_DirectBulletStep)->Args({60, 40})->Args({200, 40})->Args({60, 0})->Args({200, 0})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WrapperStep)
+    ->Args({60, 40})
+    ->Args({200, 40})
+    ->Args({60, 0})
+    ->Args({200, 0})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DirectBulletStep)
+    ->Args({60, 40})
+    ->Args({200, 40})
+    ->Args({60, 0})
+    ->Args({200, 0})
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

@@ -25,10 +25,10 @@
 #include <vector>
 
 #include "app/bot/bot.h"
+#include "app/game_setup.h"
 #include "endless/Opponentendless.h"
 #include "endless/WeaponBehavior.h"
 #include "endless/endlessmodeControl.h"
-#include "app/game_setup.h"
 #include "platform/ads/ads.h"
 #include "platform/backend/gl/gl_fill_floor.h"
 #include "platform/backend/sdl/desktop_runtime.h"
@@ -36,17 +36,17 @@
 #include "platform/core/log.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/camera.h"
+#include "platform/render/media_modules.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/primitives.h"
-#include "platform/render/media_modules.h"
 #include "platform/store/progress_store.h"
 #include "platform/ui/ui.h"
 #include "scenes/assets/traffic_meshes.h"
 #include "scenes/catalogue.h"
-#include "world/TrafficManager.h"
-#include "world/move.h"
 #include "state/object_names.h"
 #include "state/scene_names.h"
+#include "world/TrafficManager.h"
+#include "world/move.h"
 
 namespace {
 
@@ -120,7 +120,8 @@ struct CarsInView {
     }
     // The copies still on the road (the game's own rules may take one away).
     int alive() const {
-        return static_cast<int>(std::count_if(cars.begin(), cars.end(), [](const Ref<GameObject>& c) { return bool(c); }));
+        return static_cast<int>(
+            std::count_if(cars.begin(), cars.end(), [](const Ref<GameObject>& c) { return bool(c); }));
     }
     void follow(Engine& engine) {
         GameObject* bike = app::bot::riderObject(engine);
@@ -130,8 +131,8 @@ struct CarsInView {
         const int columns = std::max((n + kRows - 1) / kRows, std::min(n, 3));
         for (int i = 0; i < n; ++i)
             if (GameObject* car = cars[static_cast<size_t>(i)].get())
-                car->transform().setPosition({at.x + (float(i % columns) - 0.5f * float(columns - 1)) * kColumnGap, at.y,
-                                              at.z + kFirstAhead + float(i / columns) * kRowGap});
+                car->transform().setPosition({at.x + (float(i % columns) - 0.5f * float(columns - 1)) * kColumnGap,
+                                              at.y, at.z + kFirstAhead + float(i / columns) * kRowGap});
     }
     static constexpr int kRows = 25;
     static constexpr float kFirstAhead = 15.0f, kRowGap = 17.0f, kColumnGap = 2.5f;
@@ -265,7 +266,9 @@ void BM_EndlessModeFrame(benchmark::State& state) { endlessFrames(state, true, k
 // The same frames simulated but not drawn: what the renderer adds is the difference.
 void BM_EndlessModeSimulationOnly(benchmark::State& state) { endlessFrames(state, false, kBusyStretch); }
 // A full road: 400 more copies of one car model in view.
-void BM_EndlessModeFrame400Cars(benchmark::State& state) { endlessFrames(state, true, {400, Cars::Boxes, nullptr, "endless_400_box_cars"}); }
+void BM_EndlessModeFrame400Cars(benchmark::State& state) {
+    endlessFrames(state, true, {400, Cars::Boxes, nullptr, "endless_400_box_cars"});
+}
 // The same with the body shell of the game's traffic car alone.
 void BM_EndlessModeFrame400CarShells(benchmark::State& state) {
     endlessFrames(state, true, {400, Cars::Shells, nullptr, "endless_400_car_shells"});
@@ -277,7 +280,8 @@ void BM_EndlessModeFrame400GameCars(benchmark::State& state) {
 // How the cost grows with real cars on the road: 0, 100, 400 and 1600, drawn (1) and
 // simulated only (0).
 void BM_EndlessModeGameCars(benchmark::State& state) {
-    endlessFrames(state, state.range(1) != 0, {static_cast<int>(state.range(0)), Cars::Game, nullptr, "endless_growth"});
+    endlessFrames(state, state.range(1) != 0,
+                  {static_cast<int>(state.range(0)), Cars::Game, nullptr, "endless_growth"});
 }
 // The gun burst's frame: tracers, flash, marks, shells and blown-up cars (goal: median
 // at most 4 ms).
@@ -372,11 +376,7 @@ void BM_RaceFrame(benchmark::State& state) {
     engine.reset();
     log::setQuiet(false);
 }
-BENCHMARK(BM_RaceFrame)
-    ->ArgsProduct({{0, 1}, {1, 5}})
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(600)
-    ->UseRealTime();
+BENCHMARK(BM_RaceFrame)->ArgsProduct({{0, 1}, {1, 5}})->Unit(benchmark::kMillisecond)->Iterations(600)->UseRealTime();
 
 // Menu to endless run: from the request to the first drawn frame of the run (the scene
 // built, its meshes and textures sent, its shaders ready), on a renderer that has drawn

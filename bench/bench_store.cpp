@@ -15,7 +15,8 @@ namespace {
 kr::StoreEntries typicalEntries() {
     kr::StoreEntries e;
     for (int i = 0; i < 16; ++i) e["int_key_" + std::to_string(i)] = int32_t(i * 977);
-    for (int i = 0; i < 7; ++i) e["string_key_" + std::to_string(i)] = std::string("some_texture_name_") + char('a' + i);
+    for (int i = 0; i < 7; ++i)
+        e["string_key_" + std::to_string(i)] = std::string("some_texture_name_") + char('a' + i);
     return e;
 }
 

@@ -23,13 +23,13 @@ inline double median(std::vector<double> v) { return percentile(std::move(v), 50
 }  // namespace kr::bench
 
 #ifdef KR_HAVE_DESKTOP
-#define KR_DRAWN_BENCHMARK_MAIN(name)                                 \
-    int main(int argc, char** argv) {                                 \
-        setenv("LP_NUM_THREADS", "2", 0); /* before Mesa starts */    \
-        benchmark::Initialize(&argc, argv);                           \
-        benchmark::RunSpecifiedBenchmarks();                          \
-        benchmark::Shutdown();                                        \
-        return 0;                                                     \
+#define KR_DRAWN_BENCHMARK_MAIN(name)                              \
+    int main(int argc, char** argv) {                              \
+        setenv("LP_NUM_THREADS", "2", 0); /* before Mesa starts */ \
+        benchmark::Initialize(&argc, argv);                        \
+        benchmark::RunSpecifiedBenchmarks();                       \
+        benchmark::Shutdown();                                     \
+        return 0;                                                  \
     }
 #else
 #define KR_DRAWN_BENCHMARK_MAIN(name)                                                           \

@@ -32,13 +32,16 @@ std::optional<std::string> wholeNumber(const std::string& text, const char* opti
 // An option that names a file or folder and was given "": said, never taken as "not given"
 // (a script's unset variable would otherwise write nothing, or use the player's folder).
 std::optional<std::string> emptyFileName(const CLI::App& cli) {
-    for (const char* name : {"--screenshot", "--data-dir", "--record", "--report", "--replay", "--scenario", "--scene"}) {
+    for (const char* name :
+         {"--screenshot", "--data-dir", "--record", "--report", "--replay", "--scenario", "--scene"}) {
         const CLI::Option* opt = cli.get_option_no_throw(name);
         if (!opt || opt->count() == 0) continue;
         const auto& given = opt->results();
         if (!given.empty() && given.back().empty())
             return std::string("knuckleroad: ") + name + " needs a " +
-                   (std::string(name) == "--data-dir" ? "folder" : std::string(name) == "--scene" ? "scene name" : "file name") +
+                   (std::string(name) == "--data-dir" ? "folder"
+                    : std::string(name) == "--scene"  ? "scene name"
+                                                      : "file name") +
                    " (got \"\")";
     }
     return std::nullopt;
@@ -86,10 +89,12 @@ ParseResult parseCommandLine(int argc, const char* const* argv, const std::vecto
     cli.add_option("--window", window, "Window size WxH (default 1280x720)");
     cli.add_flag("--fullscreen", o.fullscreen, "Start fullscreen (F11 toggles)");
     cli.add_flag("--mute", o.mute, "No sound");
-    auto* shot = cli.add_option("--screenshot", o.screenshot,
-                                "Write a PNG of one frame to FILE (its folder must exist; exit 4 if it cannot be written)");
+    auto* shot =
+        cli.add_option("--screenshot", o.screenshot,
+                       "Write a PNG of one frame to FILE (its folder must exist; exit 4 if it cannot be written)");
     cli.add_option("--at", at, "Frame of the screenshot, counted from 1 (default 60); not past --frames")->needs(shot);
-    cli.add_option("--scenario", o.scenario, "Run a scenario file headless and print its JSON lines")->check(CLI::ExistingFile);
+    cli.add_option("--scenario", o.scenario, "Run a scenario file headless and print its JSON lines")
+        ->check(CLI::ExistingFile);
     auto* record = cli.add_option("--record", o.record,
                                   "Record the session's input as a scenario file (checked before the window opens)");
     cli.add_flag("--force", o.force, "Let --record replace an existing file")->needs(record);
@@ -101,11 +106,12 @@ ParseResult parseCommandLine(int argc, const char* const* argv, const std::vecto
     if (!sceneNames.empty()) {
         std::string names;
         for (const std::string& n : sceneNames) names += "\n  " + n;
-        cli.footer("Scenes (--scene):" + names +
-                   "\n\nExit codes: 0 done; 2 bad options or values; 4 something asked for could not be done "
-                   "(a screenshot or recording not written, the game failed); 5 a replay's final state hash differs from the "
-                   "recorded one; 6 the replayed file has no recorded hash to compare with; 7 no window could be "
-                   "opened (no display that answers).");
+        cli.footer(
+            "Scenes (--scene):" + names +
+            "\n\nExit codes: 0 done; 2 bad options or values; 4 something asked for could not be done "
+            "(a screenshot or recording not written, the game failed); 5 a replay's final state hash differs from the "
+            "recorded one; 6 the replayed file has no recorded hash to compare with; 7 no window could be "
+            "opened (no display that answers).");
     }
     ParseResult r;
     auto bad = [&](std::string message) {
@@ -123,11 +129,13 @@ ParseResult parseCommandLine(int argc, const char* const* argv, const std::vecto
         return bad(std::string("knuckleroad: ") + e.what());
     }
     if (!seed.empty())
-        if (auto m = wholeNumber<uint64_t>(seed, "--seed", 0, std::numeric_limits<uint64_t>::max(), "", o.seed)) return bad(*m);
+        if (auto m = wholeNumber<uint64_t>(seed, "--seed", 0, std::numeric_limits<uint64_t>::max(), "", o.seed))
+            return bad(*m);
     if (!frames.empty())
         if (auto m = wholeNumber<int>(frames, "--frames", 0, kMaxFrames, " of frames", o.frames)) return bad(*m);
     if (!seconds.empty())
-        if (auto m = wholeNumber<int>(seconds, "--seconds", 1, kMaxBotSeconds, " of seconds", o.seconds)) return bad(*m);
+        if (auto m = wholeNumber<int>(seconds, "--seconds", 1, kMaxBotSeconds, " of seconds", o.seconds))
+            return bad(*m);
     if (!runs.empty())
         if (auto m = wholeNumber<int>(runs, "--runs", 1, kMaxBotRuns, " of runs", o.runs)) return bad(*m);
     if (!level.empty())
@@ -154,22 +162,28 @@ ParseResult parseCommandLine(int argc, const char* const* argv, const std::vecto
                    "\")");
     o.language = language;
     if (o.demo) o.autoplay = true;
-    if (!o.autoplay && (!seconds.empty() || !runs.empty() || !o.report.empty() || !sampleEvery.empty() || !level.empty() ||
-                        !o.botScript.empty()))
-        return bad("knuckleroad: --seconds, --runs, --level, --bot-script, --report and --sample-every go with --autoplay");
+    if (!o.autoplay && (!seconds.empty() || !runs.empty() || !o.report.empty() || !sampleEvery.empty() ||
+                        !level.empty() || !o.botScript.empty()))
+        return bad(
+            "knuckleroad: --seconds, --runs, --level, --bot-script, --report and --sample-every go with --autoplay");
     if (!sampleEvery.empty())
-        if (auto m = wholeNumber<int>(sampleEvery, "--sample-every", 1, 86400, " of seconds", o.sampleEvery)) return bad(*m);
-    if (o.autoplay && !o.scenario.empty()) return bad("knuckleroad: --autoplay and --scenario are two different runs: pick one");
+        if (auto m = wholeNumber<int>(sampleEvery, "--sample-every", 1, 86400, " of seconds", o.sampleEvery))
+            return bad(*m);
+    if (o.autoplay && !o.scenario.empty())
+        return bad("knuckleroad: --autoplay and --scenario are two different runs: pick one");
     if (o.autoplay && !o.record.empty()) return bad("knuckleroad: --record records a player at a window, not the bot");
     if (!o.replay.empty()) {
         if (!o.scenario.empty() || o.autoplay || !o.record.empty())
-            return bad("knuckleroad: --replay plays a recording on its own: not with --scenario, --autoplay or --record");
+            return bad(
+                "knuckleroad: --replay plays a recording on its own: not with --scenario, --autoplay or --record");
         if (!o.scene.empty() || !seed.empty() || !language.empty() || !o.dataDir.empty())
-            return bad("knuckleroad: --replay takes the scene, seed, language and store from the recording (and never "
-                       "touches saved progress): drop --scene, --seed, --language and --data-dir");
+            return bad(
+                "knuckleroad: --replay takes the scene, seed, language and store from the recording (and never "
+                "touches saved progress): drop --scene, --seed, --language and --data-dir");
         if (o.headless && (!frames.empty() || !o.screenshot.empty()))
-            return bad("knuckleroad: --replay --headless runs the whole recording; --frames and --screenshot count the "
-                       "window's shown frames");
+            return bad(
+                "knuckleroad: --replay --headless runs the whole recording; --frames and --screenshot count the "
+                "window's shown frames");
     }
     o.windowGiven = !window.empty();
     if (!o.scenario.empty() || o.autoplay) o.headless = true;

@@ -36,8 +36,10 @@ GameSetup setupFrom(const Options& o) {
     s.seed = o.seed;
     s.screenWidth = o.windowWidth;
     s.screenHeight = o.windowHeight;
-    if (!o.language.empty()) s.language = o.language;
-    else s.language = languageFromEnvironment();
+    if (!o.language.empty())
+        s.language = o.language;
+    else
+        s.language = languageFromEnvironment();
     s.dataDir = o.dataDir;
     // Scenario runs start from the store the file describes, unless a folder is named.
     s.store = (!o.scenario.empty() && o.dataDir.empty()) ? StoreKind::Memory : StoreKind::File;

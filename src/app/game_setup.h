@@ -21,10 +21,10 @@ enum class StoreKind { File, Memory };
 struct GameSetup {
     uint64_t seed = 1;
     int screenWidth = 1280, screenHeight = 720;
-    std::string language = "en";   // the device language the game sees
+    std::string language = "en";  // the device language the game sees
     StoreKind store = StoreKind::Memory;
-    std::string dataDir;           // File store: empty means the default data folder
-    std::string bindingsDir;       // Memory store: a folder of key bindings to read and save (tests)
+    std::string dataDir;      // File store: empty means the default data folder
+    std::string bindingsDir;  // Memory store: a folder of key bindings to read and save (tests)
     // The run just ridden is kept for the result cards' replays (LastRunDesk); a film's
     // own game keeps none. Replays are saved in `replayDir`, else the data folder.
     bool keepsLastRun = true;

@@ -44,8 +44,8 @@ bool run(Engine& engine, int frames) {
 
 void printSummary(Engine& engine, std::ostream& out, double wallMs) {
     out << "  " << engine.clock().frameCount() << " frames, " << time::now() << " s of game time in " << wallMs
-        << " ms; scene \"" << engine.scenes().activeName() << "\", " << engine.world().objectCount()
-        << " objects, " << store().entries().size() << " store keys\n";
+        << " ms; scene \"" << engine.scenes().activeName() << "\", " << engine.world().objectCount() << " objects, "
+        << store().entries().size() << " store keys\n";
 }
 
 }  // namespace
@@ -74,8 +74,7 @@ int runHeadless(const Options& o, std::ostream& out) {
     SceneLog scenes;
     warnIfStoreNotOwned();
     followScenes(*engine, scenes, out, true);
-    out << "knuckleroad (headless): seed " << o.seed << ", screen " << o.windowWidth << "x" << o.windowHeight
-        << "\n";
+    out << "knuckleroad (headless): seed " << o.seed << ", screen " << o.windowWidth << "x" << o.windowHeight << "\n";
     if (!startGame(*engine, o.scene)) return 2;
     const int frames = o.frames > 0 ? o.frames : kHeadlessFrames;
     auto t0 = std::chrono::steady_clock::now();
@@ -89,10 +88,12 @@ int runHeadless(const Options& o, std::ostream& out) {
             std::string why;
             if (!takeScreenshot(*engine, o.windowWidth, o.windowHeight, o.screenshot, why)) {
                 out << "  no screenshot: " << why << "\n";
-                std::fprintf(stderr, "knuckleroad: --screenshot %s not written: %s\n", o.screenshot.c_str(), why.c_str());
+                std::fprintf(stderr, "knuckleroad: --screenshot %s not written: %s\n", o.screenshot.c_str(),
+                             why.c_str());
                 code = 4;
             } else {
-                out << "  screenshot of frame " << engine->clock().frameCount() << " written to " << o.screenshot << "\n";
+                out << "  screenshot of frame " << engine->clock().frameCount() << " written to " << o.screenshot
+                    << "\n";
             }
         }
     }

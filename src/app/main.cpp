@@ -80,7 +80,8 @@ bool wantWindow(const Options& o) {
 #ifdef KR_WITH_WINDOW
 int saidIfNoWindow(int code) {
     if (code == kr::backend::kNoWindowExit)
-        std::fprintf(stderr, "knuckleroad: no window could be opened here; --headless and --autoplay run without one\n");
+        std::fprintf(stderr,
+                     "knuckleroad: no window could be opened here; --headless and --autoplay run without one\n");
     return code;
 }
 
@@ -113,7 +114,8 @@ int runWindowed(const Options& o) {
         recorder.attach(kr::input(*engine));
         // Written as it goes: a full disk at the end (or a killed game) loses only the last seconds.
         d.afterInput = [&recorder, &o](kr::Engine&) {
-            if (recorder.frames() > 0 && recorder.frames() % kRecordCheckpointFrames == 0) recorder.checkpoint(o.record);
+            if (recorder.frames() > 0 && recorder.frames() % kRecordCheckpointFrames == 0)
+                recorder.checkpoint(o.record);
         };
     }
     int code = saidIfNoWindow(runDesktop(*engine, d));
@@ -132,7 +134,8 @@ int runWindowed(const Options& o) {
                              "%d of %d frames (without the final hash)\n",
                              o.record.c_str(), recorder.framesKept(), recorder.frames());
             else
-                std::fprintf(stderr, "knuckleroad: --record: the session could not be written to %s\n", o.record.c_str());
+                std::fprintf(stderr, "knuckleroad: --record: the session could not be written to %s\n",
+                             o.record.c_str());
             if (code == 0) code = 4;
         }
     }

@@ -5,13 +5,13 @@
 #include "platform/core/log.h"
 #include "platform/store/progress_store.h"
 #include "race/race_seat.h"
-#include "state/run_states.h"
 #include "state/object_names.h"
+#include "state/run_states.h"
 #include "state/store_keys.h"
 
 KR_REGISTER_CLASS(Common) {
-    KR_FIELDS(instance, lap, Midlap, TimeLaps, OppLap, brake, scriptname, position, bike1, bike2, bike3,
-              bike4, bike5, playerBike, level);
+    KR_FIELDS(instance, lap, Midlap, TimeLaps, OppLap, brake, scriptname, position, bike1, bike2, bike3, bike4, bike5,
+              playerBike, level);
 }
 
 int Common::recount(int round, float playerZ, const std::array<std::optional<float>, 5>& rivalZ) {

@@ -13,11 +13,11 @@ public:
     static inline kr::Ref<Common> instance;  // kept for the scene; nothing reads it
     int lap = 0, Midlap = 0, TimeLaps = 0, OppLap = 3;
     bool brake = true;
-    std::string scriptname;  // kept for the scene; nothing reads it
-    int position = 0;        // 1 + rivals ahead
+    std::string scriptname;                                     // kept for the scene; nothing reads it
+    int position = 0;                                           // 1 + rivals ahead
     kr::Ref<kr::GameObject> bike1, bike2, bike3, bike4, bike5;  // rival bikes
     kr::Ref<kr::GameObject> playerBike;
-    int level = 0;           // knockout round, from "KnockOutLevel"
+    int level = 0;  // knockout round, from "KnockOutLevel"
 
     void start() override;
     void frameStep() override;

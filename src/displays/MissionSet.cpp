@@ -15,12 +15,12 @@
 #include "state/store_keys.h"
 
 KR_REGISTER_CLASS(MissionSet) {
-    KR_FIELDS(gameMode, cash, cashTarget, MAX_HEALTH, MAX_HEALTH1, MAX_HEALTH2, MAX_HEALTH3, MAX_HEALTH4,
-              MAX_HEALTH5, MAX_HEALTH6, carhited, crashcount, carCount, stunt, boostCount, attackcount, totalCash,
-              distance, start, iscrash, mission, carhitTarget, crashTarget, carOtarget, StuntTartget, BStarget,
-              distTarget, distance1, disTtext, once, lapComplete, snowEnterance, player, cashBar, carHitBar,
-              bikeCrashBar, carCrossBar, stuntBar, boostBar, distBar, text1, text2, text3, text4, text5, text6,
-              text7, text8, text9, text10, labels, mylabel);
+    KR_FIELDS(gameMode, cash, cashTarget, MAX_HEALTH, MAX_HEALTH1, MAX_HEALTH2, MAX_HEALTH3, MAX_HEALTH4, MAX_HEALTH5,
+              MAX_HEALTH6, carhited, crashcount, carCount, stunt, boostCount, attackcount, totalCash, distance, start,
+              iscrash, mission, carhitTarget, crashTarget, carOtarget, StuntTartget, BStarget, distTarget, distance1,
+              disTtext, once, lapComplete, snowEnterance, player, cashBar, carHitBar, bikeCrashBar, carCrossBar,
+              stuntBar, boostBar, distBar, text1, text2, text3, text4, text5, text6, text7, text8, text9, text10,
+              labels, mylabel);
 }
 
 namespace {
@@ -30,8 +30,8 @@ constexpr int kNone = MissionSet::kObjectives;
 
 // Targets per mission: score, car hits, knock-downs, cars passed, stunts, boosts, km.
 constexpr float kTargets[MissionSet::kMissions][MissionSet::kObjectives] = {
-    {2000, 10, 0, 0, 0, 0, 0},      {4000, 15, 10, 0, 0, 0, 0},    {7000, 20, 15, 10, 0, 0, 0},
-    {10000, 30, 25, 15, 5, 0, 0},   {15000, 40, 30, 20, 10, 5, 0}, {20000, 50, 40, 30, 15, 10, 10},
+    {2000, 10, 0, 0, 0, 0, 0},    {4000, 15, 10, 0, 0, 0, 0},    {7000, 20, 15, 10, 0, 0, 0},
+    {10000, 30, 25, 15, 5, 0, 0}, {15000, 40, 30, 20, 10, 5, 0}, {20000, 50, 40, 30, 15, 10, 10},
 };
 
 // The store key each mission's clear writes: the next mission opens on it.
@@ -141,9 +141,8 @@ kr::Vec3 MissionSet::snowAt(float z) { return {24.14043f, 15.27667f, z + 70}; }
 
 std::string MissionSet::progressLines(int mission, const Reading& r, bool chinese) {
     static const char* const kNames[kObjectives][2] = {
-        {"Score", "得分"},           {"Cars hit", "击中车辆"}, {"Knock-downs", "击倒对手"},
-        {"Cars passed", "超越车辆"}, {"Stunts", "特技"},     {"Boosts", "加速"},
-        {"Distance", "距离"},
+        {"Score", "得分"},  {"Cars hit", "击中车辆"}, {"Knock-downs", "击倒对手"}, {"Cars passed", "超越车辆"},
+        {"Stunts", "特技"}, {"Boosts", "加速"},       {"Distance", "距离"},
     };
     const auto targets = targetsFor(mission);
     std::string out;
@@ -156,15 +155,21 @@ std::string MissionSet::progressLines(int mission, const Reading& r, bool chines
             std::snprintf(km, sizeof km, "%.2f / %g km", static_cast<double>(r[o]), static_cast<double>(targets[o]));
             out += km;
         } else {
-            out += std::to_string(static_cast<long long>(r[o])) + " / " + std::to_string(static_cast<long long>(targets[o]));
+            out += std::to_string(static_cast<long long>(r[o])) + " / " +
+                   std::to_string(static_cast<long long>(targets[o]));
         }
     }
     return out;
 }
 
 MissionSet::Reading MissionSet::reading() const {
-    return {static_cast<float>(cash), static_cast<float>(carhited), static_cast<float>(crashcount),
-            static_cast<float>(carCount), static_cast<float>(stunt), static_cast<float>(boostCount), distance};
+    return {static_cast<float>(cash),
+            static_cast<float>(carhited),
+            static_cast<float>(crashcount),
+            static_cast<float>(carCount),
+            static_cast<float>(stunt),
+            static_cast<float>(boostCount),
+            distance};
 }
 
 // ---- hooks ----
@@ -247,10 +252,9 @@ void MissionSet::onGui() {
     g.setDepth(-1);
     const float W = static_cast<float>(kr::engine().screen().width());
     const int lang = LanguageManager::mLanguage == Language::Chinese ? 1 : 0;
-    const std::string* bars[kObjectives] = {&cashBar, &carHitBar, &bikeCrashBar, &carCrossBar,
-                                            &stuntBar, &boostBar, &distBar};
-    const std::string* imgs[kSteps] = {&text1, &text2, &text3, &text4, &text5,
-                                       &text6, &text7, &text8, &text9, &text10};
+    const std::string* bars[kObjectives] = {&cashBar,  &carHitBar, &bikeCrashBar, &carCrossBar,
+                                            &stuntBar, &boostBar,  &distBar};
+    const std::string* imgs[kSteps] = {&text1, &text2, &text3, &text4, &text5, &text6, &text7, &text8, &text9, &text10};
     const Reading r = reading();
     const auto t = targetsFor(mission);
     kr::GuiStyle caption;
@@ -269,8 +273,10 @@ void MissionSet::onGui() {
         // Name along the plate's top strip, reading just above the bar: below the badges
         // the HUD's pause button stands under the score badge.
         char line[64];
-        if (obj == kDistance) std::snprintf(line, sizeof line, "%.2f/%.0f", distance1, t[o]);
-        else std::snprintf(line, sizeof line, "%d/%d", static_cast<int>(r[o]), static_cast<int>(t[o]));
+        if (obj == kDistance)
+            std::snprintf(line, sizeof line, "%.2f/%.0f", distance1, t[o]);
+        else
+            std::snprintf(line, sizeof line, "%d/%d", static_cast<int>(r[o]), static_cast<int>(t[o]));
         g.label({x * W, 0.0025f * W, 0.07f * W, 0.014f * W}, kCaption[lang][o], caption);
         g.label({x * W, 0.0445f * W, 0.07f * W, 0.014f * W}, line, caption);
     }

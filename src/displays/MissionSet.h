@@ -19,23 +19,23 @@ public:
 
     // ---- class-wide: these are the start-of-program values the global reset restores ----
     static inline std::string gameMode = kr::runstate::kIdle;  // copy of the endless HUD's game state
-    static inline int cash = 0;  // the run's score, the "cash" objective
-    static inline int cashTarget = 0;  // score target of the current mission
-    static inline float MAX_HEALTH = 0.0f;  // read by nobody
-    static inline float MAX_HEALTH1 = 0.0f;  // read by nobody
-    static inline float MAX_HEALTH2 = 0.0f;  // read by nobody
-    static inline float MAX_HEALTH3 = 0.0f;  // read by nobody
-    static inline float MAX_HEALTH4 = 0.0f;  // read by nobody
-    static inline float MAX_HEALTH5 = 0.0f;  // read by nobody
-    static inline float MAX_HEALTH6 = 0.0f;  // read by nobody
+    static inline int cash = 0;                                // the run's score, the "cash" objective
+    static inline int cashTarget = 0;                          // score target of the current mission
+    static inline float MAX_HEALTH = 0.0f;                     // read by nobody
+    static inline float MAX_HEALTH1 = 0.0f;                    // read by nobody
+    static inline float MAX_HEALTH2 = 0.0f;                    // read by nobody
+    static inline float MAX_HEALTH3 = 0.0f;                    // read by nobody
+    static inline float MAX_HEALTH4 = 0.0f;                    // read by nobody
+    static inline float MAX_HEALTH5 = 0.0f;                    // read by nobody
+    static inline float MAX_HEALTH6 = 0.0f;                    // read by nobody
 
     // ---- copies of the run, refreshed every frame step ----
     int carhited = 0, crashcount = 0, carCount = 0, stunt = 0, boostCount = 0;
-    int attackcount = 0;  // copied, not used
-    int totalCash = 0;    // copied, not used
-    float distance = 0;   // kilometres once the run has started
-    bool start = false;   // the run is under way
-    bool iscrash = false; // the rider is down
+    int attackcount = 0;   // copied, not used
+    int totalCash = 0;     // copied, not used
+    float distance = 0;    // kilometres once the run has started
+    bool start = false;    // the run is under way
+    bool iscrash = false;  // the rider is down
 
     int mission = 0;  // "Mission": 1..6; anything else has no objectives
     int carhitTarget = 0, crashTarget = 0, carOtarget = 0, StuntTartget = 0, BStarget = 0;
@@ -46,8 +46,8 @@ public:
 
     kr::Ref<kr::GameObject> lapComplete, snowEnterance, player;  // the gate, the snow entrance, the rider
     std::string cashBar, carHitBar, bikeCrashBar, carCrossBar, stuntBar, boostBar, distBar;  // badge textures
-    std::string text1, text2, text3, text4, text5, text6, text7, text8, text9, text10;  // progress images
-    int labels = 0, mylabel = 0;  // label font sizes
+    std::string text1, text2, text3, text4, text5, text6, text7, text8, text9, text10;       // progress images
+    int labels = 0, mylabel = 0;                                                             // label font sizes
 
     void awake() override;
     void frameStep() override;

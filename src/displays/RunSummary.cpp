@@ -10,14 +10,13 @@
 #include "platform/ui/ui_text.h"
 #include "state/object_names.h"
 
-KR_REGISTER_CLASS(RunSummary) {
-    KR_FIELDS(kind);
-}
+KR_REGISTER_CLASS(RunSummary) { KR_FIELDS(kind); }
 
 std::string RunSummary::summary(Kind kind, int score, int distance, int cashEarned, int cash, bool chinese,
                                 const std::string& missionProgress) {
-    std::string s = kind == Kind::Over && !missionProgress.empty() ? missionProgress
-                                                                  : (chinese ? "得分  " : "Score  ") + std::to_string(score);
+    std::string s = kind == Kind::Over && !missionProgress.empty()
+                        ? missionProgress
+                        : (chinese ? "得分  " : "Score  ") + std::to_string(score);
     s += (chinese ? "\n距离  " : "\nDistance  ") + std::to_string(distance) + " m";
     if (kind == Kind::Over) {
         s += (chinese ? "\n获得金币  +" : "\nCash earned  +") + std::to_string(cashEarned);
@@ -44,7 +43,8 @@ void RunSummary::refresh() {
         }
     }
     const bool chinese = LanguageManager::mLanguage == Language::Chinese;
-    text->text = summary(kind, run.score, static_cast<int>(distance), earned, run.cash, chinese, missionProgress(chinese));
+    text->text =
+        summary(kind, run.score, static_cast<int>(distance), earned, run.cash, chinese, missionProgress(chinese));
     if (baseFontSize_ == 0) baseFontSize_ = text->fontSize;
     const int lines = 1 + static_cast<int>(std::count(text->text.begin(), text->text.end(), '\n'));
     if (const auto* r = gameObject().getComponent<kr::UiRect>())

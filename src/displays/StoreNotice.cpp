@@ -9,9 +9,7 @@
 #include "platform/store/progress_store.h"
 #include "state/object_names.h"
 
-KR_REGISTER_CLASS(StoreNotice) {
-    KR_FIELDS(heldByAnotherGame, shownSince);
-}
+KR_REGISTER_CLASS(StoreNotice) { KR_FIELDS(heldByAnotherGame, shownSince); }
 
 std::string StoreNotice::text(bool another, bool chinese) {
     if (another)

@@ -66,8 +66,10 @@ void graphicsStyle::start() {
     playonce = gameOverAd = levelCompleteAdd = true;
     _lastframetime = realNow();
     if (auto* src = gameObject().getComponent<kr::AudioSource>()) {
-        if (!rh::soundOn()) src->pause();
-        else if (src->clip) src->playOnAwake = true;
+        if (!rh::soundOn())
+            src->pause();
+        else if (src->clip)
+            src->playOnAwake = true;
     }
     kr::time::setTimeScale(1);
     gameMode = rs::kIdle;

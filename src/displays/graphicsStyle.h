@@ -24,8 +24,9 @@ class graphicsStyle : public kr::Component {
 public:
     // ---- class-wide: these are the start-of-program values the global reset restores ----
     static inline kr::state::ScreenRect pausePos = {};  // pause button rectangle
-    static inline std::string gameMode = kr::runstate::kIdle;  // game state: "Idle", "Pause", "GameOver" or "LevelComplete"
-    static inline float deltaTime = 0.0f;  // real seconds between the last two refreshes of _lastframetime
+    static inline std::string gameMode =
+        kr::runstate::kIdle;                    // game state: "Idle", "Pause", "GameOver" or "LevelComplete"
+    static inline float deltaTime = 0.0f;       // real seconds between the last two refreshes of _lastframetime
     static inline float _lastframetime = 0.0f;  // real time since start-up at the last refresh
 
     // ---- set in the scene ----
@@ -33,23 +34,23 @@ public:
     kr::GuiStyle pauseStyle;  // the pause button
     std::string gamebar;      // top bar behind the figures
     std::string pauseaddtexture, gameoveraddtexture, leveladdtexture;  // advert strip per screen
-    kr::GuiStyle pauseaddbutton, gameoveraddbutton, leveladdbutton;   // advert button per screen
-    std::string deathSound;   // played once when the rider dies
+    kr::GuiStyle pauseaddbutton, gameoveraddbutton, leveladdbutton;    // advert button per screen
+    std::string deathSound;                                            // played once when the rider dies
     kr::Ref<PausePanel> pausePanel;
     kr::Ref<OverPanel> overPanel;
     kr::Ref<CompletePanel> lapClearPanel;  // rounds 1 to 4 won
     kr::Ref<CompletePanel> finalWinPanel;  // round 5 (or later) won
 
     // ---- per-display state ----
-    int totalOpp = 0;  // riders in this round, the player included; 0 outside rounds 1..5
-    int klevel = 1;    // knockout round, from "KnockOutLevel" at start
+    int totalOpp = 0;       // riders in this round, the player included; 0 outside rounds 1..5
+    int klevel = 1;         // knockout round, from "KnockOutLevel" at start
     bool ispaused = false;  // a dialog screen is showing; drives the advert-button pulse
     bool scoreOnce = true;  // the final-win bonus is still to pay
     bool playonce = true;   // the death sound is still to play
     bool pauseadd = true;   // cleared by pausing, set again by leaving the pause
     bool gameOverAd = true, levelCompleteAdd = true;  // cleared on the first pass of their screen
     bool showPauseAd = false, showGameoverAd = false, showLevelcompleteAd = false;  // which screen shows
-    float w = 0, h = 0;     // screen size at start
+    float w = 0, h = 0;                                                             // screen size at start
     kr::racehud::Layout layout;
     kr::Rect pauseaddbuttonRect;  // current advert-button rectangle (it pulses)
 

@@ -13,8 +13,7 @@
 #include "world/camFollow.h"
 
 KR_REGISTER_CLASS(handleArrow) {
-    KR_FIELDS(time, start, oneI, twoI, threeI, goI, threetex, twoTex, oneTex, goTex, goTexCh, startSound,
-              playonce);
+    KR_FIELDS(time, start, oneI, twoI, threeI, goI, threetex, twoTex, oneTex, goTex, goTexCh, startSound, playonce);
     KR_CALLS(playSound);
 }
 
@@ -61,9 +60,18 @@ void handleArrow::onGui() {
     int* counter = &goI;
     const std::string* texture = &goTex;
     switch (pic) {
-        case Picture::Three: counter = &oneI; texture = &threetex; break;
-        case Picture::Two: counter = &twoI; texture = &twoTex; break;
-        case Picture::One: counter = &threeI; texture = &oneTex; break;
+        case Picture::Three:
+            counter = &oneI;
+            texture = &threetex;
+            break;
+        case Picture::Two:
+            counter = &twoI;
+            texture = &twoTex;
+            break;
+        case Picture::One:
+            counter = &threeI;
+            texture = &oneTex;
+            break;
         default:
             if (LanguageManager::mLanguage == Language::Chinese) texture = &goTexCh;
             break;

@@ -16,7 +16,7 @@ public:
     static inline float time = 0;
     static inline bool start = false;  // the countdown is over
 
-    int oneI = 0, twoI = 0, threeI = 0, goI = 0;  // growth of the "3", "2", "1", "GO" pictures
+    int oneI = 0, twoI = 0, threeI = 0, goI = 0;           // growth of the "3", "2", "1", "GO" pictures
     std::string threetex, twoTex, oneTex, goTex, goTexCh;  // texture names; goTexCh is the Chinese "GO"
     std::string startSound;                                // clip name
     bool playonce = false;

@@ -6,12 +6,10 @@
 #include "platform/audio/audio_source.h"
 #include "platform/core/log.h"
 #include "platform/render/text_mesh.h"
-#include "state/scene_names.h"
 #include "state/object_names.h"
+#include "state/scene_names.h"
 
-KR_REGISTER_CLASS(hideit) {
-    KR_FIELDS(carCount, player, scorePop, scoreOnce, carSound, playOnce);
-}
+KR_REGISTER_CLASS(hideit) { KR_FIELDS(carCount, player, scorePop, scoreOnce, carSound, playOnce); }
 
 int hideit::payerFor(const std::string& scene) {
     using namespace kr::scenes;
@@ -61,4 +59,3 @@ void hideit::playCarSound() {
     }
     if (kr::AudioClipPtr clip = kr::audio().clip(carSound)) source->playOneShot(clip);
 }
-

@@ -13,8 +13,8 @@ public:
     kr::Ref<kr::GameObject> player;    // the object tagged "Player"
     kr::Ref<kr::GameObject> scorePop;  // floating-text template
     bool scoreOnce = false;
-    std::string carSound;              // clip name
-    bool playOnce = false;             // the passing sound is due at the next pass
+    std::string carSound;   // clip name
+    bool playOnce = false;  // the passing sound is due at the next pass
 
     void start() override;
     void frameStep() override;

@@ -4,9 +4,7 @@
 #include "platform/render/text_mesh.h"
 #include "race/race_seat.h"
 
-KR_REGISTER_CLASS(positioningText) {
-    KR_FIELDS(positionNo, position, bike1, bike2, bike3, bike4, playerBike, itself);
-}
+KR_REGISTER_CLASS(positioningText) { KR_FIELDS(positionNo, position, bike1, bike2, bike3, bike4, playerBike, itself); }
 
 int positioningText::rank(float ownZ, std::initializer_list<std::optional<float>> others) {
     int pos = 1;

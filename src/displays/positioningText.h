@@ -12,7 +12,7 @@ public:
     kr::Ref<kr::GameObject> positionNo;  // 3D text showing the number
     int position = 0;
     kr::Ref<kr::GameObject> bike1, bike2, bike3, bike4, playerBike;
-    kr::Ref<kr::GameObject> itself;       // the bike this number belongs to
+    kr::Ref<kr::GameObject> itself;  // the bike this number belongs to
     kr::Quat qLeft;
 
     void start() override;

@@ -5,9 +5,7 @@
 #include "race/race_seat.h"
 #include "state/object_names.h"
 
-KR_REGISTER_CLASS(positionss) {
-    KR_FIELDS(positionNo, position, bike1, bike2, bike3, bike4, playerBike, itself);
-}
+KR_REGISTER_CLASS(positionss) { KR_FIELDS(positionNo, position, bike1, bike2, bike3, bike4, playerBike, itself); }
 
 void positionss::start() {
     qLeft = kr::Quat::euler(0, 180, 360);
@@ -22,7 +20,7 @@ void positionss::frameStep() {
     if (!lapDone && itself) {
         using P = positioningText;
         position = P::rank(itself->transform().position().z, {P::worldZ(bike1), P::worldZ(bike2), P::worldZ(bike3),
-                                                               P::worldZ(bike4), P::worldZ(playerBike)});
+                                                              P::worldZ(bike4), P::worldZ(playerBike)});
     }
     positioningText::show(positionNo.get(), qLeft, position);
 }

@@ -62,7 +62,8 @@ bool drawRiding(Run& run, const Layout& layout, GuiStyle& labels, const RidingLo
     g.drawTexture({0.15f * W, 0, 0.7f * W, 0.07f * W}, look.gamebar);
     labels.fontSize = mathf::roundToInt(0.025f * W);
     if (run.startGame) {
-        paused = look.pauseStyle ? g.button(layout.pausePosBtn, "", *look.pauseStyle) : g.button(layout.pausePosBtn, "");
+        paused =
+            look.pauseStyle ? g.button(layout.pausePosBtn, "", *look.pauseStyle) : g.button(layout.pausePosBtn, "");
         g.label({0.48f * W, 0.047f * H, 0.13f * U, 0.13f * U}, std::to_string(speed), labels);
         g.label({0.59f * W, 0.048f * H, 0.1f * U, 0.1f * U}, std::to_string(static_cast<int>(run.distance)) + " m",
                 labels);

@@ -14,7 +14,7 @@
 namespace kr {
 class GameObject;
 class UiRect;
-}
+}  // namespace kr
 
 namespace kr::racehud {
 
@@ -30,11 +30,11 @@ struct Run {
 
 // Rectangles fixed when the HUD starts, for a W x H screen.
 struct Layout {
-    Rect dpGrp;             // only its width is used: the unit of the riding labels
-    Rect grpRect;           // the whole screen
+    Rect dpGrp;    // only its width is used: the unit of the riding labels
+    Rect grpRect;  // the whole screen
     Rect pausePosBtn;
-    Rect pauseDialoguePos;  // the card area
-    Rect addtextureRect;    // advert strip along the top edge
+    Rect pauseDialoguePos;         // the card area
+    Rect addtextureRect;           // advert strip along the top edge
     Rect smallerRect, biggerRect;  // the advert button's two sizes
 };
 Layout layoutFor(float W, float H);

@@ -2,23 +2,23 @@
 
 #include <algorithm>
 
+#include "displays/hideit.h"
 #include "endless/endless_seat.h"
 #include "endless/endlessmodeGraphics.h"
 #include "endless/trackEndless.h"
-#include "displays/hideit.h"
 #include "platform/core/log.h"
 #include "platform/gui/gui.h"
 #include "platform/store/progress_store.h"
 #include "race/boostercollision.h"
-#include "state/scene_names.h"
-#include "state/run_states.h"
 #include "state/run_kinds.h"
+#include "state/run_states.h"
+#include "state/scene_names.h"
 #include "state/store_keys.h"
 
 KR_REGISTER_CLASS(statsDisplay) {
-    KR_FIELDS(cash, gameMode, distance, totalCash, boostCount, carCount, stunt, crashcount, carhited, level,
-              start, iscrash, tex1, tex2, tex3, tex4, tex5, player, timer1, timer2, timer3, timer4, timer5,
-              timerval, newTimer, perTime, lastTimer, labels, once, i);
+    KR_FIELDS(cash, gameMode, distance, totalCash, boostCount, carCount, stunt, crashcount, carhited, level, start,
+              iscrash, tex1, tex2, tex3, tex4, tex5, player, timer1, timer2, timer3, timer4, timer5, timerval, newTimer,
+              perTime, lastTimer, labels, once, i);
 }
 
 int statsDisplay::warningFor(float t) {
@@ -63,8 +63,8 @@ void statsDisplay::frameStep() {
         lastTimer = track->lastTime;
     } else {
         kr::log::warnOnce("statsDisplay.noTrack." + player->name(), "statsDisplay: '" + player->name() +
-                                                                      "' carries no trackEndless; the clock reads " +
-                                                                      std::to_string(timerval));
+                                                                        "' carries no trackEndless; the clock reads " +
+                                                                        std::to_string(timerval));
     }
 }
 
@@ -85,7 +85,8 @@ void statsDisplay::copyRun() {
 }
 
 void statsDisplay::onGui() {
-    if (endlessmodeGraphics::gameMode != kr::runstate::kIdle || !start || iscrash || level != kr::runkind::kTime) return;
+    if (endlessmodeGraphics::gameMode != kr::runstate::kIdle || !start || iscrash || level != kr::runkind::kTime)
+        return;
     kr::Gui& g = kr::gui();
     g.setDepth(-1);
     raise(warningFor(timerval));

@@ -16,11 +16,11 @@ public:
 
     // ---- copies of the run, refreshed every frame step ----
     int distance = 0, totalCash = 0, boostCount = 0, carCount = 0, stunt = 0, crashcount = 0, carhited = 0;
-    int level = 0;         // "levels": 1 = time mode
+    int level = 0;  // "levels": 1 = time mode
     // Copy of the rider's startGame. It takes the name of the start hook, so the
     // start-of-run set-up happens on awake, which runs in the same load before any step.
     bool start = false;
-    bool iscrash = false;  // copy of the rider class's isdead
+    bool iscrash = false;                      // copy of the rider class's isdead
     std::string tex1, tex2, tex3, tex4, tex5;  // texture names: warnings and badges
     std::vector<std::string> texArray;         // kept for the scene; unused
     kr::Ref<kr::GameObject> player;            // the object carrying trackEndless

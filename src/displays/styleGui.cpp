@@ -56,8 +56,10 @@ void styleGui::start() {
     playonce = gameOverAd = levelCompleteAdd = true;
     _lastframetime = realNow();
     if (auto* src = gameObject().getComponent<kr::AudioSource>()) {
-        if (!rh::soundOn()) src->pause();
-        else if (src->clip) src->playOnAwake = true;
+        if (!rh::soundOn())
+            src->pause();
+        else if (src->clip)
+            src->playOnAwake = true;
     }
     kr::time::setTimeScale(1);
     gameMode = rs::kIdle;
@@ -97,10 +99,10 @@ void styleGui::advertTouches() {
         held = true;
         // Once per press: a page opened on every frame the finger rests would flood the host.
         if (stripHeld_) continue;
-        const std::string* page = showPauseAd             ? &pauseStorePage
-                                  : showGameoverAd        ? &gameOverStorePage
-                                  : showLevelcompleteAd   ? &levelStorePage
-                                                          : nullptr;
+        const std::string* page = showPauseAd           ? &pauseStorePage
+                                  : showGameoverAd      ? &gameOverStorePage
+                                  : showLevelcompleteAd ? &levelStorePage
+                                                        : nullptr;
         if (page) AdShow::AdStorePage(*page);
     }
     stripHeld_ = held;
@@ -157,7 +159,8 @@ void styleGui::onGui() {
             return;
         }
         if (scoreOnce) {
-            PlayerControl::score = kr::money::add(PlayerControl::score, 1000);  // the final win's bonus, once per scene load
+            PlayerControl::score =
+                kr::money::add(PlayerControl::score, 1000);  // the final win's bonus, once per scene load
             scoreOnce = false;
         }
         if (PlayerControl::score > PlayerControl::high) {
@@ -183,7 +186,9 @@ int styleGui::ridingSpeed() const {
 // The light bike's position in the light-bike scenes, the heavy one's in "heavyBike".
 std::string styleGui::positionText() const {
     using namespace kr::scenes;
-    const char* owner = activeContains(kScene) ? kr::names::kPlayerBike : activeIs(kHeavyBike) ? kr::names::kPlayer : nullptr;
+    const char* owner = activeContains(kScene) ? kr::names::kPlayerBike
+                        : activeIs(kHeavyBike) ? kr::names::kPlayer
+                                               : nullptr;
     if (!owner) return {};
     const kr::GameObject* bike = kr::find(owner);
     const Common* c = bike ? bike->getComponent<Common>() : nullptr;

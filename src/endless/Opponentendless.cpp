@@ -6,9 +6,9 @@
 #include "platform/physics/rigidbody.h"
 
 KR_REGISTER_CLASS(Opponentendless) {
-    KR_FIELDS(playerCrashed, start, player, opponent, crashed, lapclear, punch, idle, attack, stunt, race,
-              startBike, attackOnce, punchOnce, isAttacking, unstability, leftFoot, rightFoot, wheelFL, wheelRL,
-              left, right, attackairSound, kickSound, attackgrunt, xposition);
+    KR_FIELDS(playerCrashed, start, player, opponent, crashed, lapclear, punch, idle, attack, stunt, race, startBike,
+              attackOnce, punchOnce, isAttacking, unstability, leftFoot, rightFoot, wheelFL, wheelRL, left, right,
+              attackairSound, kickSound, attackgrunt, xposition);
     KR_CALLS(punchOn, attackOn);
 }
 
@@ -20,8 +20,10 @@ void Opponentendless::awake() {
     en::setUpRivalClips(opponent.get(), punch, attack, stunt, race, startBike);
     en::showFeet(leftFoot, rightFoot, false);
     xposition = transform().position().x;
-    if (xposition == kRightLane) right = true;
-    else if (xposition == kLeftLane) left = true;
+    if (xposition == kRightLane)
+        right = true;
+    else if (xposition == kLeftLane)
+        left = true;
 }
 
 void Opponentendless::fixedStep() {
@@ -46,8 +48,9 @@ void Opponentendless::fixedStep() {
 void Opponentendless::frameStep() {
     if (playerCrashed || lapclear) return;
     const bool mayPlay = !en::clipPlaying(gameObject(), en::kDeathClip) && !crashed;
-    en::lookAndStrike(*this, opponent.get(), en::kTallReach,
-                      {isAttacking, punchOnce, attackOnce, punch, attack, attackairSound, kickSound, kickSound, mayPlay});
+    en::lookAndStrike(
+        *this, opponent.get(), en::kTallReach,
+        {isAttacking, punchOnce, attackOnce, punch, attack, attackairSound, kickSound, kickSound, mayPlay});
 }
 
 void Opponentendless::punchOn() {

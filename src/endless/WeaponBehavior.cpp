@@ -21,12 +21,12 @@
 
 KR_REGISTER_CLASS(WeaponBehavior) {
     KR_FIELDS(guiSkin, haveWeapon, weaponNumber, playerObj, weaponObj, weaponMesh, cameraObj, ammoGuiObj, canShoot,
-              shooting, projectileCount, semiAuto, semiState, unarmed, meleeSwingDelay, shootStartTime, range,
-              fireRate, shotSpread, shotSpreadAmt, force, damage, bulletsPerClip, bulletsToReload, bulletsNeeded,
-              bulletsLeft, bulletsReloaded, ammo, maxAmmo, reloadTime, reloadStartTime, reloadEndTime, readyTime,
-              startTime, muzzleFlash, muzzleFlashReduction, kickUp, kickSide, kickUpAmt, kickSideAmt, shellPrefab,
-              shellEjectDirection, shellEjectPosition, shellEjectDelay, shellForce, tracerParticles, fireSnd,
-              reloadSnd, noammoSnd, fireButton, reloadButton);
+              shooting, projectileCount, semiAuto, semiState, unarmed, meleeSwingDelay, shootStartTime, range, fireRate,
+              shotSpread, shotSpreadAmt, force, damage, bulletsPerClip, bulletsToReload, bulletsNeeded, bulletsLeft,
+              bulletsReloaded, ammo, maxAmmo, reloadTime, reloadStartTime, reloadEndTime, readyTime, startTime,
+              muzzleFlash, muzzleFlashReduction, kickUp, kickSide, kickUpAmt, kickSideAmt, shellPrefab,
+              shellEjectDirection, shellEjectPosition, shellEjectDelay, shellForce, tracerParticles, fireSnd, reloadSnd,
+              noammoSnd, fireButton, reloadButton);
     KR_CALLS(boolFalse, ResetButton);
     KR_ACTIONS(boolFalse, ResetButton);
 }
@@ -56,7 +56,9 @@ kr::AudioSource* sourceOf(const kr::Ref<kr::GameObject>& go, size_t index) {
     return index < all.size() ? all[index] : nullptr;
 }
 
-kr::Animation* animationOf(const kr::Ref<kr::GameObject>& go) { return go ? go->getComponent<kr::Animation>() : nullptr; }
+kr::Animation* animationOf(const kr::Ref<kr::GameObject>& go) {
+    return go ? go->getComponent<kr::Animation>() : nullptr;
+}
 
 void setClipSpeed(kr::Animation& a, const std::string& clip, float speed) {
     if (kr::AnimationState* st = a.state(clip)) st->speed = speed;
@@ -255,7 +257,7 @@ kr::Routine WeaponBehavior::FireOneShot() {
 
 kr::Vec3 WeaponBehavior::sprayDirection() {
     float spread = semiAuto && fireModeSelectable ? shotSpread * 0.5f : shotSpread;  // never zoomed
-    shotSpreadAmt = spread;  // never crouched
+    shotSpreadAmt = spread;                                                          // never crouched
     kr::Vec3 local{shotSpreadAmt * (1 - 2 * random_.value()), shotSpreadAmt * (1 - 2 * random_.value()), 1};
     return transform().transformDirection(local).normalized();
 }
@@ -375,7 +377,8 @@ kr::Routine WeaponBehavior::SpawnShell() {
                            shellForward * (0.4f + 0.2f * random_.value())};
     float ts = kr::time::timeScale();
     if (auto* rb = shell->getComponent<kr::Rigidbody>())
-        rb->addForce(port.transformDirection(shellEjectDirection) * (shellForce / (ts > 0 ? ts : 1)), kr::ForceMode::Impulse);
+        rb->addForce(port.transformDirection(shellEjectDirection) * (shellForce / (ts > 0 ? ts : 1)),
+                     kr::ForceMode::Impulse);
     // The kit's shell component would clear it away; the weapon does.
     kr::destroy(shell, static_cast<float>(shellDuration));
 }
@@ -403,8 +406,7 @@ kr::Routine WeaponBehavior::Reload() {
         bool last = bulletsPerClip - bulletsLeft <= bulletsToReload || ammo <= bulletsToReload;
         lastReload = last;
         if (last) reloadLastStartTime = now();
-        playOn(kOtherSource, last ? reloadLastSnd : reloadSnd, 1,
-               last ? ts : random_.range(0.95f * ts, ts));
+        playOn(kOtherSource, last ? reloadLastSnd : reloadSnd, 1, last ? ts : random_.range(0.95f * ts, ts));
         if (kr::Animation* a = animationOf(weaponMesh)) {
             setClipSpeed(*a, "Reload", last ? 1.0f : shellRldAnimSpeed);
             a->crossFade("Reload", 0.35f);

@@ -41,8 +41,8 @@ public:
     // ---- kit slots (the firing path does not use them) ----
     bool haveWeapon = false;
     int weaponNumber = 0;
-    kr::Ref<kr::GameObject> playerObj;  // the rider: given to each ejected shell
-    kr::Ref<kr::GameObject> weaponObj;  // first audio source: fire sound; second: the "other" sounds
+    kr::Ref<kr::GameObject> playerObj;   // the rider: given to each ejected shell
+    kr::Ref<kr::GameObject> weaponObj;   // first audio source: fire sound; second: the "other" sounds
     kr::Ref<kr::GameObject> weaponMesh;  // the gun model with "Fire", "Reload", "Ready", "Neutral"
     kr::Ref<kr::GameObject> cameraObj;
     kr::Ref<kr::GameObject> ammoGuiObj;  // none: the weapon draws its own display
@@ -119,7 +119,7 @@ public:
 
     static inline const kr::GuiSkin* guiSkin = nullptr;
     bool fireButton = false;
-    kr::Rect fireRect;    // set at start: (0, 0.5 H, 0.1 W, 0.15 H)
+    kr::Rect fireRect;  // set at start: (0, 0.5 H, 0.1 W, 0.15 H)
     // Ours: the gun the rider draws during a boost ("pistol2" of the light rider); the
     // other gun fires the bursts outside a boost.
     bool boostGun = false;
@@ -191,8 +191,8 @@ private:
 
     // The gun's own dice: shots must not move the run's shared random, which lays the traffic.
     kr::Random random_{0x9e3779b97f4a7c15ull};
-    bool viewOn_ = false;     // the rider's gun view, as last seen
-    float viewBegan_ = -1;    // game time the last gun view began
+    bool viewOn_ = false;       // the rider's gun view, as last seen
+    float viewBegan_ = -1;      // game time the last gun view began
     bool kickPending_ = false;  // the chase camera sets its view late in the frame
     bool noAmmoPlayed_ = false;
 };

@@ -8,10 +8,10 @@
 
 KR_REGISTER_CLASS(controls) {
     KR_FIELDS(dir);
-    KR_FIELDS(start, wheelFL, wheelRL, speed, player, opponent, crashed, unstability, punch, idle, attack, stunt,
-              race, startBike, localRotation, target, attackOnce, punchOnce, skip, boost, isAttacking, count,
-              leftFoot, rightFoot, attackairSound, Kickattack, Punchattack, attackgrunt, lapclear, xposition,
-              playerCrashed, left, right);
+    KR_FIELDS(start, wheelFL, wheelRL, speed, player, opponent, crashed, unstability, punch, idle, attack, stunt, race,
+              startBike, localRotation, target, attackOnce, punchOnce, skip, boost, isAttacking, count, leftFoot,
+              rightFoot, attackairSound, Kickattack, Punchattack, attackgrunt, lapclear, xposition, playerCrashed, left,
+              right);
     KR_CALLS(punchOn, attackOn);
 }
 
@@ -34,8 +34,10 @@ void controls::awake() {
     en::setUpRivalClips(opponent.get(), punch, attack, stunt, race, startBike);
     en::showFeet(leftFoot, rightFoot, false);
     xposition = transform().position().x;
-    if (xposition == kRightLane) right = true;
-    else if (xposition == kLeftLane) left = true;
+    if (xposition == kRightLane)
+        right = true;
+    else if (xposition == kLeftLane)
+        left = true;
 }
 
 void controls::fixedStep() {
@@ -44,8 +46,8 @@ void controls::fixedStep() {
     playerCrashed = s.down();
     skip = s.rider && s.rider->skipClicked;
     lapclear = s.finished();
-    if (start && !crashed && !isAttacking && !unstability && !lapclear && !en::clipPlaying(gameObject(), en::kDeathClip) &&
-        !en::clipPlaying(gameObject(), en::kStartBikeClip)) {
+    if (start && !crashed && !isAttacking && !unstability && !lapclear &&
+        !en::clipPlaying(gameObject(), en::kDeathClip) && !en::clipPlaying(gameObject(), en::kStartBikeClip)) {
         en::showFeet(leftFoot, rightFoot, true);
         en::playClip(opponent.get(), race);
     }
@@ -57,9 +59,9 @@ void controls::fixedStep() {
 void controls::frameStep() {
     if (playerCrashed || lapclear) return;
     const bool mayPlay = !en::clipPlaying(gameObject(), en::kDeathClip);
-    en::lookAndStrike(*this, opponent.get(), en::kFatReach,
-                      {isAttacking, punchOnce, attackOnce, punch, attack, attackairSound, Punchattack, Kickattack,
-                       mayPlay});
+    en::lookAndStrike(
+        *this, opponent.get(), en::kFatReach,
+        {isAttacking, punchOnce, attackOnce, punch, attack, attackairSound, Punchattack, Kickattack, mayPlay});
 }
 
 void controls::punchOn() {

@@ -5,13 +5,13 @@
 #include "endless/rider_rig.h"
 #include "endless/rival_hits.h"
 #include "endless/rival_look.h"
-#include "platform/physics/physics_types.h"
 #include "platform/core/log.h"
+#include "platform/physics/physics_types.h"
 #include "state/object_names.h"
 
 KR_REGISTER_CLASS(endlessAttack) {
-    KR_FIELDS(survive, count, leftTarget, rightTarget, race, unstable, playOnce, crashSound, itself, Player,
-              attacking, isHbCrashed, oppHealth, healthFull, health1, health2, health3);
+    KR_FIELDS(survive, count, leftTarget, rightTarget, race, unstable, playOnce, crashSound, itself, Player, attacking,
+              isHbCrashed, oppHealth, healthFull, health1, health2, health3);
     KR_CALLS(unstableBike, boolTrue, attackedOn);
 }
 

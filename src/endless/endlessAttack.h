@@ -11,17 +11,17 @@
 class endlessAttack : public kr::Component {
     KR_COMPONENT(endlessAttack)
 public:
-    std::string survive;                // knock-down clip
-    int count = 0;                      // counted hits since the last knock-down
+    std::string survive;                              // knock-down clip
+    int count = 0;                                    // counted hits since the last knock-down
     kr::Ref<kr::GameObject> leftTarget, rightTarget;  // the columns' anchor points
-    std::string race, unstable;         // clips
-    bool playOnce = true;               // a knock-down may start
+    std::string race, unstable;                       // clips
+    bool playOnce = true;                             // a knock-down may start
     std::string crashSound;
-    kr::Ref<kr::GameObject> itself;     // the rider model that plays the reactions
-    kr::Ref<kr::GameObject> Player;     // the object tagged "Player"
-    bool attacking = false;             // the player's controller is attacking
-    bool isHbCrashed = false;           // the knock-down clip is past its middle
-    kr::Ref<kr::GameObject> oppHealth;  // its renderer shows the health mark
+    kr::Ref<kr::GameObject> itself;                     // the rider model that plays the reactions
+    kr::Ref<kr::GameObject> Player;                     // the object tagged "Player"
+    bool attacking = false;                             // the player's controller is attacking
+    bool isHbCrashed = false;                           // the knock-down clip is past its middle
+    kr::Ref<kr::GameObject> oppHealth;                  // its renderer shows the health mark
     std::string healthFull, health1, health2, health3;  // textures
 
     static constexpr float kDownExtra = 2.0f;  // seconds on the road after the clip

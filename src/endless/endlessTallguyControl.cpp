@@ -19,10 +19,10 @@
 #include "race/race_control_label.h"
 #include "race/score.h"
 #include "race/scoreOnAttack.h"
-#include "state/rumble.h"
-#include "state/run_kinds.h"
 #include "state/control_names.h"
 #include "state/object_names.h"
+#include "state/rumble.h"
+#include "state/run_kinds.h"
 #include "state/run_states.h"
 #include "state/store_keys.h"
 #include "world/MotorCamera.h"
@@ -40,17 +40,16 @@ constexpr const char* kBikeMesh = "bike_crb";
 }  // namespace
 
 KR_REGISTER_CLASS(endlessTallguyControl) {
-    KR_FIELDS(audioSource, playAnimationOnce, hitOnce, stuntcounter, Playerattackcount, crashCount,
-              carHitCount, cash, high, score, newscore, speed, triggerDistance, scoreOnce, distance,
-              attackCount, rivalOnLeft, rivalOnRight, isdead, startGame, counter, isFire, camOn,
-              moveBackwords);
+    KR_FIELDS(audioSource, playAnimationOnce, hitOnce, stuntcounter, Playerattackcount, crashCount, carHitCount, cash,
+              high, score, newscore, speed, triggerDistance, scoreOnce, distance, attackCount, rivalOnLeft,
+              rivalOnRight, isdead, startGame, counter, isFire, camOn, moveBackwords);
     KR_FIELDS(skipClicked, newCount, stuntCount, boostbool, isPickup, stuntbool, isBoost, crash, isAttacking,
               isStunting, lapcompleted, oneTime, audioplayOnce, unstability, oppoattack, punchOnce, attackOnce,
-              stuntOnce, playOnce, leftPunchbool, leftAttackbool, levels, biker, maxRange, target_obj, player,
-              Biker, bikeBody, raycastpunch, raycastkick, pistol, pistol2, cam, maincam, camTarget, camTarget2,
-              backTraget, bullet_point, target_rotation, leftTarget, rightTarget, bikerShadow, raceSound,
-              leftNitro, rightNitro, ragdoll, rg_doll_rigid, scorePop, explosionEffect, bluedamageCar,
-              greydamageCar, blackdamageCar, damageCar, margaladamageCar, foot);
+              stuntOnce, playOnce, leftPunchbool, leftAttackbool, levels, biker, maxRange, target_obj, player, Biker,
+              bikeBody, raycastpunch, raycastkick, pistol, pistol2, cam, maincam, camTarget, camTarget2, backTraget,
+              bullet_point, target_rotation, leftTarget, rightTarget, bikerShadow, raceSound, leftNitro, rightNitro,
+              ragdoll, rg_doll_rigid, scorePop, explosionEffect, bluedamageCar, greydamageCar, blackdamageCar,
+              damageCar, margaladamageCar, foot);
     KR_CALLS(soundOn, punchOn, attackOn, stuntOn, unstablebike, crashOn, shadowOn, shadowOff, gameover, levelclear,
              boolFalse, back, gunOn, gun2On, setter);
     KR_ACTIONS(mylapClear, skipp, shadow, fire, skipFall);
@@ -181,8 +180,8 @@ void endlessTallguyControl::measureDistance() {
 }
 
 void endlessTallguyControl::rideOrBoost() {
-    bool plain = startGame && !isAttacking && !isStunting && !crash && !isdead && !unstability && !boostbool &&
-                 !lapcompleted;
+    bool plain =
+        startGame && !isAttacking && !isStunting && !crash && !isdead && !unstability && !boostbool && !lapcompleted;
     if (plain && !rig().clipPlaying("attack") && !rig().clipPlaying("punch") && !rig().clipPlaying("startBike")) {
         rig().playClip(race);
         Rig::show(foot, true);
@@ -278,8 +277,10 @@ void endlessTallguyControl::frameStep() {
         ke::Wrecks w = wrecks();
         ke::Gun g = gun(seat, w);
         if (camOn) ke::gunViewStep(g, boostbool);
-        if (isFire) ke::gunBurstStep(g);
-        else ke::holsterStep(g);
+        if (isFire)
+            ke::gunBurstStep(g);
+        else
+            ke::holsterStep(g);
     }
     if (moveBackwords) {
         ke::Seat seat = ke::seat(ke::Family::Heavy);
@@ -314,8 +315,8 @@ void endlessTallguyControl::startKick() {
 }
 
 void endlessTallguyControl::startBlow(const kr::Ref<kr::GameObject>& probe, const std::string& clip,
-                                      const std::string& sound, const std::string& attackSound,
-                                      const std::string& end, float delay) {
+                                      const std::string& sound, const std::string& attackSound, const std::string& end,
+                                      float delay) {
     isAttacking = true;
     Rig::armProbe(probe);
     rig().playClip(clip);
@@ -356,9 +357,9 @@ ke::Wrecks endlessTallguyControl::wrecks() const {
 }
 
 ke::Gun endlessTallguyControl::gun(ke::Seat& seat, const ke::Wrecks& w) {
-    return {*this,    rig(),     seat,     cam,          camTarget,       camTarget2, backTraget,
-            pistol,   pistol2,   bikeBody, bullet_point, target_rotation, scorePop,   explosionEffect,
-            w,        expoSound, maxRange, target_obj};
+    return {*this,      rig(),           seat,    cam,       camTarget,    camTarget2,
+            backTraget, pistol,          pistol2, bikeBody,  bullet_point, target_rotation,
+            scorePop,   explosionEffect, w,       expoSound, maxRange,     target_obj};
 }
 
 void endlessTallguyControl::fire() {
@@ -432,8 +433,11 @@ void endlessTallguyControl::takeHit() {
     newCount += 1;
     if (attackCount >= ke::kHitsToDie) die();
     switch (ke::reactionToHit(k)) {
-        case ke::HitReaction::KnockDown: knockDown(); break;
-        case ke::HitReaction::None: break;
+        case ke::HitReaction::KnockDown:
+            knockDown();
+            break;
+        case ke::HitReaction::None:
+            break;
         case ke::HitReaction::Wobble:
             unstability = true;
             rig().playClip(unstable);
@@ -595,8 +599,10 @@ void endlessTallguyControl::drawControls() {
             for (const kr::Touch& t : in->touches()) {
                 if (fireRect.contains(in->toGui(t.position))) {
                     fireRect = areas_.firePressed;
-                    if (t.phase == kr::TouchPhase::Began) fire();
-                    else fireRect = areas_.fire;
+                    if (t.phase == kr::TouchPhase::Began)
+                        fire();
+                    else
+                        fireRect = areas_.fire;
                 } else {
                     fireRect = areas_.fire;
                 }
@@ -636,8 +642,10 @@ void endlessTallguyControl::syncControls(bool riding, bool skip) {
     if (!in) return;
     using namespace kr::scenes;
     auto set = [&](const char* name, bool on, const kr::Rect& r) {
-        if (on) in->registerControl(name, r, this);
-        else if (in->controlRect(name)) in->unregisterControl(name);
+        if (on)
+            in->registerControl(name, r, this);
+        else if (in->controlRect(name))
+            in->unregisterControl(name);
     };
     set(kPunchButton, riding, areas_.punch);
     set(kKickButton, riding, areas_.kick);

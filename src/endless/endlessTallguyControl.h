@@ -23,29 +23,29 @@ class endlessTallguyControl : public kr::Component {
 public:
     // ---- class-wide: these are the start-of-program values the global reset restores ----
     static inline kr::Ref<kr::GameObject> audioSource;  // the object whose source plays; set while sound is on
-    static inline bool playAnimationOnce = false;  // hit bonus of hit scoring is armed
-    static inline bool hitOnce = false;  // one counted hit per blow
-    static inline int stuntcounter = 0;  // one-wheel stunts completed
-    static inline int Playerattackcount = 0;  // hits the player landed on rivals
-    static inline int crashCount = 0;  // rivals knocked down
-    static inline int carHitCount = 0;  // traffic cars destroyed by the gun
-    static inline int cash = 0;  // cash balance during the run; loaded from "cash" at start
-    static inline int high = 0;  // best score, from "high"
-    static inline int score = 0;  // score of the run
-    static inline int newscore = 0;  // the part of score already credited as cash
-    static inline float speed = 1000.0f;  // set to 1000 at start; nothing reads it
-    static inline float triggerDistance = 0.0f;  // distance from the rider to the current time gate
-    static inline bool scoreOnce = false;  // one-shot latch for score awards
-    static inline float distance = 0.0f;  // distance shown by the HUD, metres
-    static inline int attackCount = 0;  // hits taken from rivals in this life
-    static inline bool rivalOnLeft = false;  // a rival rides beside on the left
-    static inline bool rivalOnRight = false;  // a rival rides beside on the right
-    static inline bool isdead = false;  // the rider is dead
-    static inline bool startGame = false;  // the run is under way (start countdown over)
-    static inline int counter = 0;  // knock-downs suffered in this run
-    static inline bool isFire = false;  // the gun is firing
-    static inline bool camOn = false;  // the gun camera is active
-    static inline bool moveBackwords = false;  // the camera is returning from the gun view
+    static inline bool playAnimationOnce = false;       // hit bonus of hit scoring is armed
+    static inline bool hitOnce = false;                 // one counted hit per blow
+    static inline int stuntcounter = 0;                 // one-wheel stunts completed
+    static inline int Playerattackcount = 0;            // hits the player landed on rivals
+    static inline int crashCount = 0;                   // rivals knocked down
+    static inline int carHitCount = 0;                  // traffic cars destroyed by the gun
+    static inline int cash = 0;                         // cash balance during the run; loaded from "cash" at start
+    static inline int high = 0;                         // best score, from "high"
+    static inline int score = 0;                        // score of the run
+    static inline int newscore = 0;                     // the part of score already credited as cash
+    static inline float speed = 1000.0f;                // set to 1000 at start; nothing reads it
+    static inline float triggerDistance = 0.0f;         // distance from the rider to the current time gate
+    static inline bool scoreOnce = false;               // one-shot latch for score awards
+    static inline float distance = 0.0f;                // distance shown by the HUD, metres
+    static inline int attackCount = 0;                  // hits taken from rivals in this life
+    static inline bool rivalOnLeft = false;             // a rival rides beside on the left
+    static inline bool rivalOnRight = false;            // a rival rides beside on the right
+    static inline bool isdead = false;                  // the rider is dead
+    static inline bool startGame = false;               // the run is under way (start countdown over)
+    static inline int counter = 0;                      // knock-downs suffered in this run
+    static inline bool isFire = false;                  // the gun is firing
+    static inline bool camOn = false;                   // the gun camera is active
+    static inline bool moveBackwords = false;           // the camera is returning from the gun view
 
     // ---- per-run state ----
     bool skipClicked = false;
@@ -86,7 +86,7 @@ public:
     kr::Ref<kr::GameObject> scorePop;  // floating-text template
     kr::Ref<kr::GameObject> explosionEffect, bluedamageCar, greydamageCar, blackdamageCar;
     kr::Ref<kr::GameObject> damageCar, margaladamageCar;  // wrecks of the white car and the plain car
-    kr::Ref<kr::GameObject> foot;  // the rider's foot, shown while riding
+    kr::Ref<kr::GameObject> foot;                         // the rider's foot, shown while riding
     // Clip names of the rider's animation player.
     std::string idle, race, oneWheeling, death, survive, punch, boostanim, kick, unstable, stunt1, stunt2, stunt3;
     // Sound clip names.

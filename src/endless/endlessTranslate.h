@@ -7,9 +7,9 @@
 class endlessTranslate : public kr::Component {
     KR_COMPONENT(endlessTranslate)
 public:
-    kr::Ref<kr::GameObject> childplayer;  // the tall rival's rider
+    kr::Ref<kr::GameObject> childplayer;                          // the tall rival's rider
     bool playerCrashed = false, start = false, lapclear = false;  // copies from the controller
-    kr::Ref<kr::GameObject> player;       // the player's bike
+    kr::Ref<kr::GameObject> player;                               // the player's bike
 
     static constexpr float kRide = 0.9f;
 

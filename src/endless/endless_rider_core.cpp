@@ -67,12 +67,18 @@ GameObject* gunTarget(const GameObject& self) {
 const Ref<GameObject>& Wrecks::of(GunHit kind) const {
     static const Ref<GameObject> none;
     switch (kind) {
-        case GunHit::WhiteCar: return white;
-        case GunHit::BlueCar: return blue;
-        case GunHit::GreyCar: return grey;
-        case GunHit::BlackCar: return black;
-        case GunHit::PlainCar: return plain;
-        case GunHit::None: break;
+        case GunHit::WhiteCar:
+            return white;
+        case GunHit::BlueCar:
+            return blue;
+        case GunHit::GreyCar:
+            return grey;
+        case GunHit::BlackCar:
+            return black;
+        case GunHit::PlainCar:
+            return plain;
+        case GunHit::None:
+            break;
     }
     return none;
 }
@@ -91,7 +97,8 @@ void wreckCar(Gun& g, GameObject& car, GunHit kind, Vec3 p) {
     g.seat.carHitCount += 1;
     g.seat.score += 50;
     display::popUp(g.scorePop, "+50", p);
-    if (const Ref<GameObject>& wreck = g.wrecks.of(kind)) destroy(instantiate(*wreck, p, Quat::identity()), kGunWreckLife);
+    if (const Ref<GameObject>& wreck = g.wrecks.of(kind))
+        destroy(instantiate(*wreck, p, Quat::identity()), kGunWreckLife);
     Vec3 fx = kind == GunHit::WhiteCar ? p + Vec3{0, 0.5f, 0} : p;
     if (g.explosionEffect)
         destroy(instantiate(*g.explosionEffect, fx, g.controller.transform().rotation()), kGunEffectLife);
@@ -134,7 +141,8 @@ void gunBurstStep(Gun& g) {
             }
         }
     }
-    if (g.cam && g.camTarget && distance(g.cam->transform().position(), g.camTarget->transform().position()) < kCamArrived)
+    if (g.cam && g.camTarget &&
+        distance(g.cam->transform().position(), g.camTarget->transform().position()) < kCamArrived)
         g.seat.isFire = false;
 }
 

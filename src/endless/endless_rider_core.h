@@ -46,7 +46,7 @@ struct Wrecks {
 struct Gun {
     Component& controller;  // the muzzle's owner: its position aims, its rotation turns the blast
     RiderRig rig;
-    Seat& seat;  // isFire, camOn, moveBackwords, score, carHitCount
+    Seat& seat;                  // isFire, camOn, moveBackwords, score, carHitCount
     const Ref<GameObject>& cam;  // the view camera's object, taken over by the gun view
     const Ref<GameObject>& camTarget;
     const Ref<GameObject>& camTarget2;

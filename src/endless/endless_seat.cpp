@@ -9,26 +9,26 @@ namespace {
 
 template <class C>
 Rider riderOf(C& c, int& attackCount) {
-    return {c,           c.crash,     c.lapcompleted, c.skipClicked, c.isAttacking, c.isStunting,
-            c.boostbool, c.isBoost,   c.isPickup,     c.newCount,    attackCount};
+    return {c,           c.crash,   c.lapcompleted, c.skipClicked, c.isAttacking, c.isStunting,
+            c.boostbool, c.isBoost, c.isPickup,     c.newCount,    attackCount};
 }
 
 Seat lightSeat(GameObject* player) {
     using C = endlessmodeControl;
-    Seat s{Family::Light, C::startGame, C::isdead,      C::isFire,      C::camOn,       C::moveBackwords,
-           C::score,      C::newScore,  C::cash,        C::high,        C::counter,     C::distance,
-           C::triggerDistance, C::Playerattackcount, C::crashCount, C::carHitCount, C::stuntCount,
-           C::scoreOnce,  C::soundOnce, C::rivalOnLeft, C::rivalOnRight, std::nullopt};
+    Seat s{Family::Light,      C::startGame,         C::isdead,       C::isFire,      C::camOn,      C::moveBackwords,
+           C::score,           C::newScore,          C::cash,         C::high,        C::counter,    C::distance,
+           C::triggerDistance, C::Playerattackcount, C::crashCount,   C::carHitCount, C::stuntCount, C::scoreOnce,
+           C::soundOnce,       C::rivalOnLeft,       C::rivalOnRight, std::nullopt};
     if (auto* c = player ? player->getComponent<C>() : nullptr) s.rider.emplace(riderOf(*c, c->attackCount));
     return s;
 }
 
 Seat heavySeat(GameObject* player) {
     using C = endlessTallguyControl;
-    Seat s{Family::Heavy, C::startGame, C::isdead,      C::isFire,      C::camOn,       C::moveBackwords,
-           C::score,      C::newscore,  C::cash,        C::high,        C::counter,     C::distance,
-           C::triggerDistance, C::Playerattackcount, C::crashCount, C::carHitCount, C::stuntcounter,
-           C::scoreOnce,  C::hitOnce,   C::rivalOnLeft, C::rivalOnRight, std::nullopt};
+    Seat s{Family::Heavy,      C::startGame,         C::isdead,       C::isFire,      C::camOn,        C::moveBackwords,
+           C::score,           C::newscore,          C::cash,         C::high,        C::counter,      C::distance,
+           C::triggerDistance, C::Playerattackcount, C::crashCount,   C::carHitCount, C::stuntcounter, C::scoreOnce,
+           C::hitOnce,         C::rivalOnLeft,       C::rivalOnRight, std::nullopt};
     if (auto* c = player ? player->getComponent<C>() : nullptr) s.rider.emplace(riderOf(*c, C::attackCount));
     return s;
 }
@@ -42,9 +42,7 @@ Family sceneFamily() {
 
 Seat seat(GameObject* player) { return seat(sceneFamily(), player); }
 
-Seat seat(Family family, GameObject* player) {
-    return family == Family::Heavy ? heavySeat(player) : lightSeat(player);
-}
+Seat seat(Family family, GameObject* player) { return family == Family::Heavy ? heavySeat(player) : lightSeat(player); }
 
 Component* controllerOn(Family family, GameObject* go) {
     if (!go) return nullptr;

@@ -28,9 +28,9 @@ struct Rider {
     bool& isStunting;
     bool& boostbool;  // a boost is asked for or under way
     bool& isBoost;
-    bool& isPickup;   // a health pickup was just taken
-    int& newCount;    // hits since the last knock-down, skip or pickup
-    int& attackCount; // hits taken in this life, 0..12
+    bool& isPickup;    // a health pickup was just taken
+    int& newCount;     // hits since the last knock-down, skip or pickup
+    int& attackCount;  // hits taken in this life, 0..12
 };
 
 // The family's class-wide run values, and the rider on the player's object when there is one.
@@ -38,8 +38,8 @@ struct Seat {
     Family family;
     bool& startGame;  // the countdown is over
     bool& isdead;
-    bool& isFire;  // the gun burst is on
-    bool& camOn;   // the gun view has the camera
+    bool& isFire;         // the gun burst is on
+    bool& camOn;          // the gun view has the camera
     bool& moveBackwords;  // the camera is coming back from the gun view
     int& score;
     int& newScore;  // the part of `score` already banked as cash

@@ -3,49 +3,48 @@
 #include "displays/handleArrow.h"
 #include "endless/endlessmodeGraphics.h"
 #include "endless/rider_rig.h"
-#include "frontend/SkipPanel.h"
 #include "endless/trackEndless.h"
 #include "frontend/AdShow.h"
+#include "frontend/SkipPanel.h"
 #include "platform/ads/ads.h"
 #include "platform/anim/animation.h"
+#include "platform/core/log.h"
+#include "platform/physics/collider.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/text_mesh.h"
 #include "platform/resources/resources.h"
-#include "platform/core/log.h"
-#include "platform/physics/collider.h"
 #include "platform/store/progress_store.h"
 #include "race/opponentMovement.h"
 #include "race/scoreOnAttack.h"
+#include "state/object_names.h"
+#include "state/rumble.h"
+#include "state/run_kinds.h"
+#include "state/run_states.h"
+#include "state/store_keys.h"
 #include "world/MotorCamera.h"
 #include "world/TrafficManager.h"
 #include "world/turn.h"
-#include "state/run_kinds.h"
-#include "state/run_states.h"
-#include "state/object_names.h"
-#include "state/store_keys.h"
-#include "state/rumble.h"
 
 namespace {
 using Rig = kr::RiderRig;
 }  // namespace
 
 KR_REGISTER_CLASS(endlessmodeControl) {
-    KR_FIELDS(cash, distance, triggerDistance, scoreOnce, soundOnce, attackedOpponent, stuntCount,
-              carHitCount, audioSource, Playerattackcount, crashCount, rivalOnLeft, rivalOnRight, dir,
-              playerPosition, high, score, newScore, startGame, isdead, isFire, camOn, counter, moveBackwords,
-              skipClicked, attackCount, newCount, boostbool, isPickup, stuntbool, crash, isBoost, isAttacking,
-              isStunting, lapcompleted, oneTime, isragdollOn, audioplayOnce, unstability, oppoattack, levels,
-              biker, maxRange, target_obj, player, Biker, bikeBody, raycastpunch, raycastkick, pistol,
-              pistol2, cam, maincam, camTarget, camTarget2, backTraget, bullet_point, target_rotation,
-              leftTarget, rightTarget, bikerShadow, raceSound, leftNitro, rightNitro, ragdoll, rg_doll_rigid,
-              scorePop, explosionEffect, bluedamageCar, greydamageCar, blackdamageCar, skipPanel);
-    KR_CALLS(soundOn, driveSound, punchOn, attackOn, stuntOn, unstablebike, crashOn, shadowOn, shadowOff,
-             gameover, levelclear, boolFalse, back, gunOn, gun2On);
+    KR_FIELDS(cash, distance, triggerDistance, scoreOnce, soundOnce, attackedOpponent, stuntCount, carHitCount,
+              audioSource, Playerattackcount, crashCount, rivalOnLeft, rivalOnRight, dir, playerPosition, high, score,
+              newScore, startGame, isdead, isFire, camOn, counter, moveBackwords, skipClicked, attackCount, newCount,
+              boostbool, isPickup, stuntbool, crash, isBoost, isAttacking, isStunting, lapcompleted, oneTime,
+              isragdollOn, audioplayOnce, unstability, oppoattack, levels, biker, maxRange, target_obj, player, Biker,
+              bikeBody, raycastpunch, raycastkick, pistol, pistol2, cam, maincam, camTarget, camTarget2, backTraget,
+              bullet_point, target_rotation, leftTarget, rightTarget, bikerShadow, raceSound, leftNitro, rightNitro,
+              ragdoll, rg_doll_rigid, scorePop, explosionEffect, bluedamageCar, greydamageCar, blackdamageCar,
+              skipPanel);
+    KR_CALLS(soundOn, driveSound, punchOn, attackOn, stuntOn, unstablebike, crashOn, shadowOn, shadowOff, gameover,
+             levelclear, boolFalse, back, gunOn, gun2On);
     KR_ACTIONS(MotouAtk, SikpDown, mylapClear, skipp, shadow);
     // clip and sound names
     KR_FIELDS(idle, race, oneWheeling, death, survive, punch, boostanim, attack, unstable, stunt1, surviveSound,
-              hitgrunt, deathSound, hurdleSound, punchSound, kickSound, kickAttack, punchAttack, expoSound,
-              stuntSound);
+              hitgrunt, deathSound, hurdleSound, punchSound, kickSound, kickAttack, punchAttack, expoSound, stuntSound);
 }
 
 // ---- rules ----
@@ -101,8 +100,8 @@ void endlessmodeControl::fixedStep() {
     }
     if (crash) rig().freezeBody(true);
 
-    bool plain = startGame && !isAttacking && !isStunting && !crash && !isdead && !unstability && !boostbool &&
-                 !lapcompleted;
+    bool plain =
+        startGame && !isAttacking && !isStunting && !crash && !isdead && !unstability && !boostbool && !lapcompleted;
     if (plain && !rig().clipPlaying("attack") && !rig().clipPlaying("punch") && !rig().clipPlaying("startBike") &&
         !rig().clipPlaying("boost1")) {
         rig().playClip(race);
@@ -151,8 +150,10 @@ void endlessmodeControl::frameStep() {
         kr::endless::Wrecks w = wrecks();
         kr::endless::Gun g = gun(seat, w);
         if (camOn) kr::endless::gunViewStep(g, boostbool);
-        if (isFire) kr::endless::gunBurstStep(g);
-        else kr::endless::holsterStep(g);
+        if (isFire)
+            kr::endless::gunBurstStep(g);
+        else
+            kr::endless::holsterStep(g);
     }
     if (moveBackwords) {
         kr::endless::Seat seat = kr::endless::seat(kr::endless::Family::Light);
@@ -171,9 +172,9 @@ kr::endless::Wrecks endlessmodeControl::wrecks() const {
 }
 
 kr::endless::Gun endlessmodeControl::gun(kr::endless::Seat& seat, const kr::endless::Wrecks& w) {
-    return {*this,      rig(),  seat,        cam,          camTarget,       camTarget2,      backTraget,
-            pistol,     pistol2, bikeBody,   bullet_point, target_rotation, scorePop,        explosionEffect,
-            w,          expoSound, maxRange, target_obj};
+    return {*this,      rig(),           seat,    cam,       camTarget,    camTarget2,
+            backTraget, pistol,          pistol2, bikeBody,  bullet_point, target_rotation,
+            scorePop,   explosionEffect, w,       expoSound, maxRange,     target_obj};
 }
 
 // ---- attack requests ----
@@ -189,12 +190,17 @@ void endlessmodeControl::MotouAtk(int atkType) {
             rig().playClip(race);
             setTurnEnabled(false);
             break;
-        case 2: startBlow(raycastkick, attack, "attackOn", kKickTime); break;
-        case 3: startBlow(raycastpunch, punch, "punchOn", kPunchTime); break;
+        case 2:
+            startBlow(raycastkick, attack, "attackOn", kKickTime);
+            break;
+        case 3:
+            startBlow(raycastpunch, punch, "punchOn", kPunchTime);
+            break;
         case 4:
             if (!isFire) stuntbool = true;
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -256,8 +262,11 @@ void endlessmodeControl::takeHit() {
     attackCount += 1;
     newCount += 1;
     switch (reactionToHit(k)) {
-        case HitReaction::KnockDown: knockDown(); break;
-        case HitReaction::None: break;
+        case HitReaction::KnockDown:
+            knockDown();
+            break;
+        case HitReaction::None:
+            break;
         case HitReaction::Wobble:
             unstability = true;
             rig().playClip(unstable);
@@ -459,8 +468,10 @@ void endlessmodeControl::requestSkipVideo() {
 void endlessmodeControl::showSkipPanel(bool on) {
     if (!skipPanel) return;
     if (auto* panel = skipPanel->getComponent<SkipPanel>()) {
-        if (on) panel->ShowPanel();
-        else panel->HidePanel();
+        if (on)
+            panel->ShowPanel();
+        else
+            panel->HidePanel();
         return;
     }
     skipPanel->setActive(on);
@@ -474,9 +485,16 @@ void endlessmodeControl::prepareAnimation() {
         kr::log::warn("endlessmodeControl: the rider has no animation player");
         return;
     }
-    rig().setUpClips({{&idle, 0, 1},    {&race, 1, 1},     {&oneWheeling, 4, 1}, {&death, 5, 1},
-                      {&punch, 7, 2},   {&attack, 8, 2},   {&survive, 9, 1},     {&stunt1, 17, 1},
-                      {&unstable, 20, 1}, {&boostanim, 21, 1}});
+    rig().setUpClips({{&idle, 0, 1},
+                      {&race, 1, 1},
+                      {&oneWheeling, 4, 1},
+                      {&death, 5, 1},
+                      {&punch, 7, 2},
+                      {&attack, 8, 2},
+                      {&survive, 9, 1},
+                      {&stunt1, 17, 1},
+                      {&unstable, 20, 1},
+                      {&boostanim, 21, 1}});
     a->play("startBike");
 }
 
@@ -491,4 +509,6 @@ void endlessmodeControl::driveSound() {
 
 void endlessmodeControl::setRaceSoundPitch(float pitch) { kr::endless::setEnginePitch(raceSound, pitch); }
 
-void endlessmodeControl::playSoundAtCamera(const std::string& sound) { kr::endless::playAtCamera(sound, cam, gameObject()); }
+void endlessmodeControl::playSoundAtCamera(const std::string& sound) {
+    kr::endless::playAtCamera(sound, cam, gameObject());
+}

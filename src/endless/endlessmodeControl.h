@@ -90,8 +90,8 @@ public:
     // Clip names of the rider's animation player.
     std::string idle, race, oneWheeling, death, survive, punch, boostanim, attack, unstable, stunt1;
     // Sound clip names.
-    std::string surviveSound, hitgrunt, deathSound, hurdleSound, punchSound, kickSound, kickAttack,
-        punchAttack, expoSound, stuntSound;
+    std::string surviveSound, hitgrunt, deathSound, hurdleSound, punchSound, kickSound, kickAttack, punchAttack,
+        expoSound, stuntSound;
 
     // ---- hooks ----
     void start() override;
@@ -166,8 +166,7 @@ private:
     void knockDown();
     void die();
     void hurdleCrash();
-    void startBlow(const kr::Ref<kr::GameObject>& probe, const std::string& clip, const std::string& end,
-                   float delay);
+    void startBlow(const kr::Ref<kr::GameObject>& probe, const std::string& clip, const std::string& end, float delay);
     void endBlow(const kr::Ref<kr::GameObject>& probe);
 
     // ---- animation and sound ----

@@ -22,17 +22,18 @@
 #include "platform/math/mathf.h"
 #include "platform/store/progress_store.h"
 #include "race/boostercollision.h"
-#include "world/GamePanel.h"
 #include "state/money.h"
 #include "state/object_names.h"
 #include "state/run_kinds.h"
 #include "state/scene_names.h"
 #include "state/store_keys.h"
+#include "world/GamePanel.h"
 
 KR_REGISTER_CLASS(endlessmodeGraphics) {
     KR_FIELDS(ispaused, pausePos, gameMode, adCount, isClear, deltaTime, _lastframetime);
     KR_FIELDS(circle1, circle2, circle3, blank, timeBar, distBar, cashBar, checkpointBar, bip, pausePanel, overPanel,
-              completePanel, ridingControls, levels, started, death, counternew, distance, textTime, addOneTime, temp, ridden);
+              completePanel, ridingControls, levels, started, death, counternew, distance, textTime, addOneTime, temp,
+              ridden);
     KR_ACTIONS(Resume, Restart, GoHome, gameoverstatus);
 }
 
@@ -70,10 +71,14 @@ std::string endlessmodeGraphics::formatTimer(float t) {
 
 endlessmodeGraphics::Marks endlessmodeGraphics::marksFor(int counter) const {
     switch (counter) {
-        case 0: return {&circle3, &circle2, &circle1, 0.285f};
-        case 1: return {&blank, &circle2, &circle1, 0.285f};
-        case 2: return {&blank, &blank, &circle1, 0.285f};
-        default: return {&blank, &blank, &blank, 0.275f};
+        case 0:
+            return {&circle3, &circle2, &circle1, 0.285f};
+        case 1:
+            return {&blank, &circle2, &circle1, 0.285f};
+        case 2:
+            return {&blank, &blank, &circle1, 0.285f};
+        default:
+            return {&blank, &blank, &blank, 0.275f};
     }
 }
 
@@ -84,8 +89,10 @@ void endlessmodeGraphics::start() {
     ispaused = isClear = false;
     addOneTime = true;
     if (auto* src = gameObject().getComponent<kr::AudioSource>()) {
-        if (soundOff()) src->pause();
-        else src->playOnAwake = true;
+        if (soundOff())
+            src->pause();
+        else
+            src->playOnAwake = true;
     }
     kr::time::setTimeScale(1.0f);
     gameMode = kr::runstate::kIdle;

@@ -21,31 +21,31 @@ class endlessmodeGraphics : public kr::Component {
     KR_COMPONENT(endlessmodeGraphics)
 public:
     // ---- class-wide: these are the start-of-program values the global reset restores ----
-    static inline bool ispaused = false;  // a pause or end screen is up
-    static inline kr::state::ScreenRect pausePos = {};  // pause button rectangle
+    static inline bool ispaused = false;                       // a pause or end screen is up
+    static inline kr::state::ScreenRect pausePos = {};         // pause button rectangle
     static inline std::string gameMode = kr::runstate::kIdle;  // "Idle", "Pause", "GameOver" or "LevelComplete"
-    static inline int adCount = 0;  // advert counter
-    static inline bool isClear = false;  // the level-complete screen is up; stops the cameras
-    static inline float deltaTime = 0.0f;  // real seconds between the last two refreshes of _lastframetime
+    static inline int adCount = 0;                             // advert counter
+    static inline bool isClear = false;                        // the level-complete screen is up; stops the cameras
+    static inline float deltaTime = 0.0f;       // real seconds between the last two refreshes of _lastframetime
     static inline float _lastframetime = 0.0f;  // real time since start-up at the last refresh
     // Riding: not paused and not over.
     static bool idle() { return gameMode == kr::runstate::kIdle; }
 
     // ---- set in the scene ----
-    kr::GuiStyle labels;      // every HUD label; its font size is set while drawing
-    kr::GuiStyle pauseStyle;  // the pause button
-    std::string circle1, circle2, circle3, blank;  // knock-down marks and an empty slot
+    kr::GuiStyle labels;                                   // every HUD label; its font size is set while drawing
+    kr::GuiStyle pauseStyle;                               // the pause button
+    std::string circle1, circle2, circle3, blank;          // knock-down marks and an empty slot
     std::string timeBar, distBar, cashBar, checkpointBar;  // icons behind the labels
-    kr::Ref<kr::GameObject> bip;  // hidden when the level is complete
+    kr::Ref<kr::GameObject> bip;                           // hidden when the level is complete
     kr::Ref<PausePanel> pausePanel;
     kr::Ref<OverPanel> overPanel;
     kr::Ref<CompletePanel> completePanel;
     kr::Ref<GamePanel> ridingControls;  // steering and attack buttons: put away while a card is up
 
     // ---- run state ----
-    int levels = 0;           // store "levels": 1 time run
+    int levels = 0;  // store "levels": 1 time run
     bool started = false, death = false;
-    int counternew = 0;       // knock-downs so far
+    int counternew = 0;  // knock-downs so far
     int distance = 0;
     std::string textTime;
     bool addOneTime = false;  // the run's score may still be credited

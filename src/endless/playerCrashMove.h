@@ -9,13 +9,13 @@ class playerCrashMove : public kr::Component {
     KR_COMPONENT(playerCrashMove)
 public:
     // ---- class-wide: these are the start-of-program values the global reset restores ----
-    static inline bool skip = false;  // the endless rider skipped its fall time
+    static inline bool skip = false;           // the endless rider skipped its fall time
     static inline bool playerCrashed = false;  // the endless rider is down
 
     kr::Ref<kr::GameObject> leftBike[3];   // the left column's riders
     kr::Ref<kr::GameObject> rightBike[3];  // the right column's riders (not looked at)
     kr::Ref<kr::GameObject> player;
-    kr::Ref<kr::GameObject> target;        // destination
+    kr::Ref<kr::GameObject> target;  // destination
     bool moveforward = false;
 
     static constexpr float kBehind = -20.0f, kAhead = 5.0f;

@@ -30,8 +30,8 @@ public:
     RiderRig(GameObject& self, GameObject* body) : self_(self), body_(body) {}
 
     // ---- clips ----
-    Animation* animation() const;                    // the body's player
-    void playClip(const std::string& clip) const;    // stops the others
+    Animation* animation() const;                  // the body's player
+    void playClip(const std::string& clip) const;  // stops the others
     void crossFade(const std::string& clip, float seconds) const;
     bool clipPlaying(const std::string& clip) const;  // asks the controller's own player
     float clipLength(const std::string& clip) const;  // 0 when unknown

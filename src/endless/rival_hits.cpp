@@ -10,9 +10,12 @@ namespace kr::endless {
 
 void showHealth(const Ref<GameObject>& oppHealth, int count, const HealthMarks& marks) {
     if (!oppHealth) return;
-    if (count == 1) RiderRig::applyTexture(*oppHealth, marks.one);
-    else if (count == 2) RiderRig::applyTexture(*oppHealth, marks.two);
-    else if (count == 3) RiderRig::applyTexture(*oppHealth, marks.three);
+    if (count == 1)
+        RiderRig::applyTexture(*oppHealth, marks.one);
+    else if (count == 2)
+        RiderRig::applyTexture(*oppHealth, marks.two);
+    else if (count == 3)
+        RiderRig::applyTexture(*oppHealth, marks.three);
 }
 
 void showFullHealth(const Ref<GameObject>& oppHealth, const HealthMarks& marks) {
@@ -35,7 +38,8 @@ void bringAnchorsLevel(const Ref<GameObject>& left, const Ref<GameObject>& right
 }
 
 void addPlayerAttack() {
-    if (scenes::activeIs(scenes::kKnockout) || scenes::activeIs(scenes::kHeavybikeGameNew)) seat().Playerattackcount += 1;
+    if (scenes::activeIs(scenes::kKnockout) || scenes::activeIs(scenes::kHeavybikeGameNew))
+        seat().Playerattackcount += 1;
 }
 
 void addKnockDown() { seat().crashCount += 1; }

@@ -63,12 +63,13 @@ void lookAndStrike(Component& rider, GameObject* model, const RivalReach& reach,
     if (seesPlayer(at + reach.leftOffset, -Vec3::right(), reach.length)) strike(rider, model, reach, blows, false);
 }
 
-void setUpRivalClips(GameObject* model, const std::string& punch, const std::string& attack,
-                     const std::string& stunt, const std::string& race, const std::string& startBike) {
+void setUpRivalClips(GameObject* model, const std::string& punch, const std::string& attack, const std::string& stunt,
+                     const std::string& race, const std::string& startBike) {
     auto* a = model ? model->getComponent<Animation>() : nullptr;
     if (!a) return;
-    RiderRig(*model, model).setUpClips({{&punch, 1, 2.0f}, {&attack, 2, 2.0f}, {&stunt, 3, 1.0f}, {&race, 4, 1.0f},
-                                        {&startBike, 5, 1.0f}});
+    RiderRig(*model, model)
+        .setUpClips(
+            {{&punch, 1, 2.0f}, {&attack, 2, 2.0f}, {&stunt, 3, 1.0f}, {&race, 4, 1.0f}, {&startBike, 5, 1.0f}});
     a->play(startBike);
 }
 

@@ -33,7 +33,7 @@ struct RivalBlows {
     const std::string& airSound;    // played with each blow
     const std::string& punchSound;  // and the blow's own sound
     const std::string& kickSound;
-    bool mayPlay;                   // false: the latches and timers run, no clip or sound
+    bool mayPlay;  // false: the latches and timers run, no clip or sound
 };
 
 // Whether the ray from `origin` along `dir` meets an object whose tag contains "Player".
@@ -43,8 +43,8 @@ bool seesPlayer(Vec3 origin, Vec3 dir, float length);
 // animation and audio play the blow.
 void lookAndStrike(Component& rider, GameObject* model, const RivalReach& reach, RivalBlows blows);
 // Clip layers and speeds of a rival model; plays "startBike" on it.
-void setUpRivalClips(GameObject* model, const std::string& punch, const std::string& attack,
-                     const std::string& stunt, const std::string& race, const std::string& startBike);
+void setUpRivalClips(GameObject* model, const std::string& punch, const std::string& attack, const std::string& stunt,
+                     const std::string& race, const std::string& startBike);
 void playClip(GameObject* model, const std::string& clip);
 bool clipPlaying(const GameObject& go, const std::string& clip);
 void showFeet(const Ref<GameObject>& left, const Ref<GameObject>& right, bool on);

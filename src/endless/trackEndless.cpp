@@ -12,16 +12,15 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/text_mesh.h"
 #include "platform/store/progress_store.h"
-#include "state/run_states.h"
 #include "state/object_names.h"
 #include "state/run_kinds.h"
+#include "state/run_states.h"
 #include "state/store_keys.h"
 
 KR_REGISTER_CLASS(trackEndless) {
-    KR_FIELDS(checkPoints, audioSource, TimeFinishLine, FirstTrack, SecondTrack, player, tunnel, timer,
-              position, rotation, trackBool, endPoint, other, lapclear, previousTime, distance, scorePop,
-              level, timerValue, firstTrigger, triggered, timeupSound, newTimer, perTimer, lastTime, playOnce,
-              startTimer, instantiate, i);
+    KR_FIELDS(checkPoints, audioSource, TimeFinishLine, FirstTrack, SecondTrack, player, tunnel, timer, position,
+              rotation, trackBool, endPoint, other, lapclear, previousTime, distance, scorePop, level, timerValue,
+              firstTrigger, triggered, timeupSound, newTimer, perTimer, lastTime, playOnce, startTimer, instantiate, i);
     KR_CALLS(setting);
 }
 
@@ -222,7 +221,8 @@ int trackEndless::pieceToMove(int random) const {
     if (behind(random)) return random;
     int furthest = random;
     for (int i = 0; i < 3; ++i)
-        if (Track[i] && (!Track[furthest] || Track[i]->transform().position().z < Track[furthest]->transform().position().z))
+        if (Track[i] &&
+            (!Track[furthest] || Track[i]->transform().position().z < Track[furthest]->transform().position().z))
             furthest = i;
     return furthest;
 }

@@ -13,7 +13,7 @@ class trackEndless : public kr::Component {
     KR_COMPONENT(trackEndless)
 public:
     // ---- class-wide ----
-    static inline int checkPoints = 0;  // cleared this run; reset when the component starts
+    static inline int checkPoints = 0;                 // cleared this run; reset when the component starts
     static inline kr::Ref<kr::Component> audioSource;  // kept for the scene; unused here
 
     // ---- set in the scene / public state ----
@@ -22,23 +22,23 @@ public:
     kr::Ref<kr::GameObject> SecondTrack;     // the road piece copied at start
     kr::Ref<kr::GameObject> player;          // the rider's root: origin of the checkpoint text
     bool tunnel = false;
-    float timer = 0;                         // time-mode seconds left
-    kr::Vec3 position{159.0f, -0.36f, 0.0f}; // x and y of every piece laid
-    kr::Vec3 rotation{0.0f, 90.0f, 0.0f};    // kept for the scene; pieces keep their own turn
+    float timer = 0;                          // time-mode seconds left
+    kr::Vec3 position{159.0f, -0.36f, 0.0f};  // x and y of every piece laid
+    kr::Vec3 rotation{0.0f, 90.0f, 0.0f};     // kept for the scene; pieces keep their own turn
     bool trackBool = true;
-    float endPoint = -263.88f;               // z of the most recently laid slot
-    float other = 1240.0f;                   // piece length
+    float endPoint = -263.88f;  // z of the most recently laid slot
+    float other = 1240.0f;      // piece length
     // [0], [1], [2]: road pieces of the scene, moved forward; [4]: tunnel template; [3] unused.
     std::array<kr::Ref<kr::GameObject>, 5> Track;
-    std::string lapclear;                    // checkpoint sound of the gate exit (clip name)
-    kr::Ref<kr::GameObject> previousTime;    // the current gate copy
+    std::string lapclear;                  // checkpoint sound of the gate exit (clip name)
+    kr::Ref<kr::GameObject> previousTime;  // the current gate copy
     float distance = 0;
-    kr::Ref<kr::GameObject> scorePop;        // floating-text template
+    kr::Ref<kr::GameObject> scorePop;  // floating-text template
     int level = 0;
-    float timerValue = 0;                    // seconds the next checkpoint adds
+    float timerValue = 0;  // seconds the next checkpoint adds
     bool firstTrigger = false;
     bool triggered = false;
-    std::string timeupSound;                 // clip name of the last-second warning
+    std::string timeupSound;  // clip name of the last-second warning
     float newTimer = 0, perTimer = 0, lastTime = 0;
     bool playOnce = false;
     bool startTimer = false;

@@ -63,7 +63,8 @@ void ControlsMenu::onEnable() {
         // the full path and every problem; the page has room for the first, in short).
         std::string why = b.loadProblems().front();
         why = why.substr(0, why.find(';'));
-        say("bindings.json could not be used (" + why + "): default keys in use. It is kept as bindings.json.bad when you change a key.",
+        say("bindings.json could not be used (" + why +
+                "): default keys in use. It is kept as bindings.json.bad when you change a key.",
             "bindings.json 无法使用,正在使用默认按键;更改按键时原文件会保存为 bindings.json.bad。");
     } else {
         say("Choose a key to change it.", "选择一个按键来更改。");
@@ -78,8 +79,10 @@ void ControlsMenu::wait(int row, bool pad) {
     if (row < 0 || row >= static_cast<int>(actions().size()) || conflictRow >= 0) return;
     waitingRow = row;
     waitingPad = pad;
-    if (pad) say("Press a button on the pad (Esc cancels).", "按下手柄上的一个按钮(Esc 取消)。");
-    else say("Press a key (Esc cancels).", "按下一个键(Esc 取消)。");
+    if (pad)
+        say("Press a button on the pad (Esc cancels).", "按下手柄上的一个按钮(Esc 取消)。");
+    else
+        say("Press a key (Esc cancels).", "按下一个键(Esc 取消)。");
     refresh();
 }
 
@@ -158,8 +161,10 @@ void ControlsMenu::assign(int row, bool pad, const std::string& key) {
     kr::KeyBindings& b = kr::keyBindings();
     const std::string action = actions()[static_cast<size_t>(row)].name;
     b.setKeys(action, pad, {key});
-    if (!b.lastSaveError().empty()) say("Changed for this run; " + b.lastSaveError(), "本次已更改,但无法保存按键设置。");
-    else say(englishName(action) + ": " + kr::keyLabel(key), chineseName(action) + ":" + kr::keyLabel(key));
+    if (!b.lastSaveError().empty())
+        say("Changed for this run; " + b.lastSaveError(), "本次已更改,但无法保存按键设置。");
+    else
+        say(englishName(action) + ": " + kr::keyLabel(key), chineseName(action) + ":" + kr::keyLabel(key));
     refresh();
 }
 
@@ -197,7 +202,8 @@ void ControlsMenu::AcceptSwap() {
         say(bare + (pad ? " has no pad button now: choose one." : " has no key now: choose one."),
             bareZh + (pad ? "现在没有手柄按钮,请选择一个。" : "现在没有按键,请选择一个。"));
     else
-        say(englishName(action) + ": " + kr::keyLabel(key) + " (swapped)", chineseName(action) + ":" + kr::keyLabel(key) + "(已交换)");
+        say(englishName(action) + ": " + kr::keyLabel(key) + " (swapped)",
+            chineseName(action) + ":" + kr::keyLabel(key) + "(已交换)");
     refresh();
 }
 
@@ -225,8 +231,10 @@ void ControlsMenu::ResetDefaults() {
     waitingRow = -1;
     kr::KeyBindings& b = kr::keyBindings();
     b.resetToDefaults();
-    if (!b.lastSaveError().empty()) say("Defaults restored for this run; " + b.lastSaveError(), "本次已恢复默认按键,但无法保存。");
-    else say("Default keys restored.", "已恢复默认按键。");
+    if (!b.lastSaveError().empty())
+        say("Defaults restored for this run; " + b.lastSaveError(), "本次已恢复默认按键,但无法保存。");
+    else
+        say("Default keys restored.", "已恢复默认按键。");
     refresh();
 }
 
@@ -249,9 +257,12 @@ void ControlsMenu::refresh() {
             if (i >= cells.size()) continue;
             const bool waiting = row == waitingRow && waitingPad == bool(pad);
             const std::string keys = joined(b.keysOf(a.name, pad));
-            if (waiting && pad) showText(cells[i], "press a button", "按下一个按钮");
-            else if (waiting) showText(cells[i], "press a key", "按下一个键");
-            else showText(cells[i], keys.empty() ? "none" : keys, keys.empty() ? "无" : keys);
+            if (waiting && pad)
+                showText(cells[i], "press a button", "按下一个按钮");
+            else if (waiting)
+                showText(cells[i], "press a key", "按下一个键");
+            else
+                showText(cells[i], keys.empty() ? "none" : keys, keys.empty() ? "无" : keys);
             // An action without a key of this kind stands out until it gets one.
             if (kr::UiText* t = cells[i].get()) t->color = waiting ? kWaiting : keys.empty() ? kConflict : kNormal;
         }

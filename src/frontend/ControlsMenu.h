@@ -28,12 +28,12 @@ public:
 
     // ---- set in the scene: one entry per row, in bindingActions() order ----
     std::vector<kr::Ref<kr::UiText>> names, keyCells, padCells;
-    kr::Ref<kr::UiText> message;            // the line under the table
-    kr::Ref<kr::GameObject> conflictDialog; // shown while a conflict waits for Swap or Cancel
+    kr::Ref<kr::UiText> message;             // the line under the table
+    kr::Ref<kr::GameObject> conflictDialog;  // shown while a conflict waits for Swap or Cancel
     kr::Ref<kr::UiText> conflictText;
 
     // ---- state, readable by tests and scenario files ----
-    int waitingRow = -1;   // the row whose cell waits for a key; -1 none
+    int waitingRow = -1;  // the row whose cell waits for a key; -1 none
     bool waitingPad = false;
     int conflictRow = -1;  // the row a conflicting key was pressed for; -1 none
 

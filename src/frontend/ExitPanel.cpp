@@ -2,9 +2,7 @@
 
 #include "frontend/AdShow.h"
 
-KR_REGISTER_CLASS(ExitPanel) {
-    KR_ACTIONS(ShowPanel, HidePanel, QuitGame);
-}
+KR_REGISTER_CLASS(ExitPanel) { KR_ACTIONS(ShowPanel, HidePanel, QuitGame); }
 
 void ExitPanel::ShowPanel() {
     // The record arrives on a later frame; the panel may be gone by then.

@@ -2,9 +2,7 @@
 
 #include "platform/core/log.h"
 
-KR_REGISTER_CLASS(LanguageImageComponent) {
-    KR_FIELDS(mImage, ChineseSprite, EnglishSprite);
-}
+KR_REGISTER_CLASS(LanguageImageComponent) { KR_FIELDS(mImage, ChineseSprite, EnglishSprite); }
 
 void LanguageImageComponent::ChangLanguage(Language language) {
     if (!mImage) mImage = gameObject().getComponent<kr::UiImage>();

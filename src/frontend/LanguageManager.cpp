@@ -5,9 +5,7 @@
 #include "frontend/LanguageTextMeshComponent.h"
 #include "platform/core/log.h"
 
-KR_REGISTER_CLASS(LanguageManager) {
-    KR_FIELDS(mLanguage, isLoad);
-}
+KR_REGISTER_CLASS(LanguageManager) { KR_FIELDS(mLanguage, isLoad); }
 
 Language LanguageManager::languageFor(const std::string& deviceLanguage) {
     return deviceLanguage.rfind("zh", 0) == 0 ? Language::Chinese : Language::English;

@@ -13,7 +13,7 @@ class LanguageManager : public kr::Component {
 public:
     // ---- class-wide: these are the start-of-program values the global reset restores ----
     static inline Language mLanguage = Language::English;  // display language for the whole run
-    static inline bool isLoad = false;  // a manager already lives; later ones remove themselves
+    static inline bool isLoad = false;                     // a manager already lives; later ones remove themselves
 
     static constexpr const char* kObjectName = "LanguageManager";
 

@@ -3,9 +3,7 @@
 #include "frontend/LanguageManager.h"
 #include "platform/core/log.h"
 
-KR_REGISTER_CLASS(LanguageTextComponent) {
-    KR_FIELDS(mText, ChineseText, EnglishText);
-}
+KR_REGISTER_CLASS(LanguageTextComponent) { KR_FIELDS(mText, ChineseText, EnglishText); }
 
 std::string LanguageTextComponent::lineBreaks(std::string text) {
     // One pass into a new string (an in-place replace trips a false GCC 12 -Wrestrict at -O3).

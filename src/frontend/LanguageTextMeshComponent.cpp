@@ -4,9 +4,7 @@
 #include "frontend/LanguageTextComponent.h"
 #include "platform/core/log.h"
 
-KR_REGISTER_CLASS(LanguageTextMeshComponent) {
-    KR_FIELDS(mText, ChineseText, EnglishText);
-}
+KR_REGISTER_CLASS(LanguageTextMeshComponent) { KR_FIELDS(mText, ChineseText, EnglishText); }
 
 void LanguageTextMeshComponent::onEnable() { ChangLanguage(LanguageManager::mLanguage); }
 

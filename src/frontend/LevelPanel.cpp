@@ -2,9 +2,7 @@
 
 #include "frontend/AdShow.h"
 
-KR_REGISTER_CLASS(LevelPanel) {
-    KR_ACTIONS(ShowPanel, HidePanel);
-}
+KR_REGISTER_CLASS(LevelPanel) { KR_ACTIONS(ShowPanel, HidePanel); }
 
 void LevelPanel::ShowPanel() {
     AdShow::AdLevelChoose();

@@ -2,9 +2,7 @@
 
 #include "frontend/AdShow.h"
 
-KR_REGISTER_CLASS(LogoutPanel) {
-    KR_ACTIONS(ShowPanel, HidePanel, LogoutGame);
-}
+KR_REGISTER_CLASS(LogoutPanel) { KR_ACTIONS(ShowPanel, HidePanel, LogoutGame); }
 
 void LogoutPanel::ShowPanel() {
     AdShow::AdCom();
@@ -16,6 +14,4 @@ void LogoutPanel::HidePanel() {
     show(false);
 }
 
-void LogoutPanel::LogoutGame() {
-    AdShow::AdLogout();
-}
+void LogoutPanel::LogoutGame() { AdShow::AdLogout(); }

@@ -7,8 +7,8 @@ class LogoutPanel : public kr::Component {
     KR_COMPONENT(LogoutPanel)
 public:
     // ---- public actions (retained-interface buttons) ----
-    void ShowPanel();  // AdCom, shown
-    void HidePanel();  // AdHome, hidden
+    void ShowPanel();   // AdCom, shown
+    void HidePanel();   // AdHome, hidden
     void LogoutGame();  // the host logs the player out
 
 private:

@@ -110,8 +110,10 @@ void MainMenuScript::frameStep() {
     const bool options = optionsPage && optionsPage->activeSelf();
     if (back && !helpbool) {
         // The options page sits over the main page: back leaves it first.
-        if (options) HideOptions();
-        else QuitMenu = !QuitMenu;
+        if (options)
+            HideOptions();
+        else
+            QuitMenu = !QuitMenu;
     }
     if (QuitMenu && !soundOff()) setVolume(0);
     if (!QuitMenu && !helpbool && !loadingbar && !soundOff()) setVolume(1);

@@ -14,7 +14,7 @@ namespace kr {
 class AsyncLoad;
 class UiRect;
 class UiImage;
-}
+}  // namespace kr
 
 class MainMenuScript : public kr::Component {
     KR_COMPONENT(MainMenuScript)
@@ -25,11 +25,11 @@ public:
     static constexpr const char* kSoundOnTexture = "Sound-On";
     static constexpr const char* kSoundOffTexture = "Sound-Off";
 
-    bool mainSceen = true;  // the menu's main page is showing
-    bool soundBool = true;  // sound is on
-    bool QuitMenu = false;  // quit dialog open
-    bool loadingbar = false;  // a load has been started
-    std::string levelname = "abc";  // the scene being loaded; "abc" until a load starts
+    bool mainSceen = true;             // the menu's main page is showing
+    bool soundBool = true;             // sound is on
+    bool QuitMenu = false;             // quit dialog open
+    bool loadingbar = false;           // a load has been started
+    std::string levelname = "abc";     // the scene being loaded; "abc" until a load starts
     kr::Rect SoundBtn, YesRec, NoRec;  // GUI pixels
     std::shared_ptr<kr::AsyncLoad> async;
 

@@ -53,15 +53,25 @@ void OptionsMenu::Close() { gameObject().setActive(false); }
 
 void OptionsMenu::refresh() {
     const int level = kr::settings::volumeLevel();
-    if (level == 0) showText(volumeValue, "Off", "关");
-    else showText(volumeValue, std::to_string(level * 10) + "%", std::to_string(level * 10) + "%");
-    if (kr::engine().screen().wantsFullscreen()) showText(displayValue, "Fullscreen", "全屏");
-    else showText(displayValue, "Window", "窗口");
+    if (level == 0)
+        showText(volumeValue, "Off", "关");
+    else
+        showText(volumeValue, std::to_string(level * 10) + "%", std::to_string(level * 10) + "%");
+    if (kr::engine().screen().wantsFullscreen())
+        showText(displayValue, "Fullscreen", "全屏");
+    else
+        showText(displayValue, "Window", "窗口");
     // Each language by its own name, so a player who cannot read the other finds theirs.
-    if (LanguageManager::mLanguage == Language::Chinese) showText(languageValue, "中文", "中文");
-    else showText(languageValue, "English", "English");
-    if (kr::engine().screen().wantsFrameTimes()) showText(frameTimesValue, "On", "开");
-    else showText(frameTimesValue, "Off", "关");
-    if (kr::settings::rumble()) showText(rumbleValue, "On", "开");
-    else showText(rumbleValue, "Off", "关");
+    if (LanguageManager::mLanguage == Language::Chinese)
+        showText(languageValue, "中文", "中文");
+    else
+        showText(languageValue, "English", "English");
+    if (kr::engine().screen().wantsFrameTimes())
+        showText(frameTimesValue, "On", "开");
+    else
+        showText(frameTimesValue, "Off", "关");
+    if (kr::settings::rumble())
+        showText(rumbleValue, "On", "开");
+    else
+        showText(rumbleValue, "Off", "关");
 }

@@ -1,13 +1,7 @@
 #include "frontend/OverPanel.h"
 
-KR_REGISTER_CLASS(OverPanel) {
-    KR_ACTIONS(ShowPanel, HidePanel);
-}
+KR_REGISTER_CLASS(OverPanel) { KR_ACTIONS(ShowPanel, HidePanel); }
 
-void OverPanel::ShowPanel() {
-    show(true);
-}
+void OverPanel::ShowPanel() { show(true); }
 
-void OverPanel::HidePanel() {
-    show(false);
-}
+void OverPanel::HidePanel() { show(false); }

@@ -2,9 +2,7 @@
 
 #include "frontend/AdShow.h"
 
-KR_REGISTER_CLASS(SkipPanel) {
-    KR_ACTIONS(ShowPanel, HidePanel);
-}
+KR_REGISTER_CLASS(SkipPanel) { KR_ACTIONS(ShowPanel, HidePanel); }
 
 void SkipPanel::ShowPanel() {
     kr::time::setTimeScale(0.0f);

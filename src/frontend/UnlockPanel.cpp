@@ -40,8 +40,10 @@ void UnlockPanel::unlockVideoFinished(kr::Ref<UnlockPanel> panel, kr::Ref<kr::Ga
     }
     if (panel) panel->HidePanel();
     if (cover) {
-        if (auto* m = cover->getComponent<UnlockMode>()) m->Hide();
-        else cover->setActive(false);
+        if (auto* m = cover->getComponent<UnlockMode>())
+            m->Hide();
+        else
+            cover->setActive(false);
     }
     AdShow::AdAlert("恭喜成功解锁无尽模式!", "Congratulations on successfully unlocking Endless Mode!");
 }

@@ -32,8 +32,9 @@ namespace keys = kr::keys;
 constexpr float kBriefingSeconds = 4.0f;
 
 // Clear key that opens level n (2 to 6).
-const char* const kOpenKeys[7] = {nullptr, nullptr, keys::kLevelaClear, keys::kLevelbClear,
-                                  keys::kLevelcClear, keys::kLeveldClear, keys::kLeveleClear};
+const char* const kOpenKeys[7] = {
+    nullptr,           nullptr, keys::kLevelaClear, keys::kLevelbClear, keys::kLevelcClear, keys::kLeveldClear,
+    keys::kLeveleClear};
 
 kr::MeshRenderer* partRenderer(const kr::Ref<kr::GameObject>& model, const char* part) {
     if (!model) return nullptr;
@@ -58,9 +59,20 @@ std::string textureOn(const kr::Ref<kr::GameObject>& model, const char* part) {
 
 bikeSelection::BikeClass bikeSelection::classOf(int model) {
     switch (model) {
-        case 1: case 3: case 5: case 6: case 7: case 8: return BikeClass::Light;
-        case 2: case 4: case 9: case 10: return BikeClass::Heavy;
-        default: return BikeClass::None;
+        case 1:
+        case 3:
+        case 5:
+        case 6:
+        case 7:
+        case 8:
+            return BikeClass::Light;
+        case 2:
+        case 4:
+        case 9:
+        case 10:
+            return BikeClass::Heavy;
+        default:
+            return BikeClass::None;
     }
 }
 
@@ -149,7 +161,8 @@ void bikeSelection::start() {
 void bikeSelection::paintShowcase() {
     kr::ProgressStore& st = kr::store();
     if (bikeCount == 1) {
-        paintPart(harleyBike, kr::names::kBikeBody, kr::skins::pick(kr::skins::kLightBike, st.getInt(keys::kHarleybike)));
+        paintPart(harleyBike, kr::names::kBikeBody,
+                  kr::skins::pick(kr::skins::kLightBike, st.getInt(keys::kHarleybike)));
         paintPart(harleyBike, kr::names::kBikerFat,
                   kr::skins::pick(kr::skins::kLightRider, st.getInt(keys::kHarleybikerfat)));
     } else if (bikeCount == 2) {
@@ -194,8 +207,10 @@ void bikeSelection::handOver() {
         playBtnClicked = false;
         return;
     }
-    if (objectiveMode || endlessBtnClicked) st.setInt(keys::kLevels, 0);
-    else if (timemodeBtnClicked) st.setInt(keys::kLevels, 1);
+    if (objectiveMode || endlessBtnClicked)
+        st.setInt(keys::kLevels, 0);
+    else if (timemodeBtnClicked)
+        st.setInt(keys::kLevels, 1);
     st.setInt(keys::kScore, 0);
     st.flush();
     playBtnClicked = false;

@@ -13,15 +13,15 @@ class bikeSelection : public kr::Component {
     KR_COMPONENT(bikeSelection)
 public:
     // ---- class-wide: these are the start-of-program values the global reset restores ----
-    static inline int bikeCount = 1;  // selected bike model, 1 to 10
+    static inline int bikeCount = 1;      // selected bike model, 1 to 10
     static inline bool GameMode = false;  // the mode-selection page is showing
     // The garage's own audio source.
     static inline kr::Ref<kr::GameObject> audioSource;
 
     // ---- set in the scene ----
-    kr::Ref<kr::GameObject> harleyBike, heavyBike;  // showcase models of bikes 1 and 2
-    kr::Ref<kr::GameObject> music;                  // carries the garage's audio source
-    std::string btnclickSound;                      // clip name
+    kr::Ref<kr::GameObject> harleyBike, heavyBike;               // showcase models of bikes 1 and 2
+    kr::Ref<kr::GameObject> music;                               // carries the garage's audio source
+    std::string btnclickSound;                                   // clip name
     std::string transparent, emptyProgressBar, fullProgressBar;  // loading overlay textures
 
     // ---- state ----

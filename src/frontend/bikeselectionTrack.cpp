@@ -67,8 +67,10 @@ void bikeselectionTrack::onTriggerExit(Collider& leaving) {
     // What the road laid before lies behind now; what is far behind goes.
     litter_.sweep(transform().position().z, other);
     const float z = go.transform().position().z;
-    if (marker) layPiece(z);
-    else placeBackground(z);
+    if (marker)
+        layPiece(z);
+    else
+        placeBackground(z);
     latch();
 }
 

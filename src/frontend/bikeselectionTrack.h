@@ -11,8 +11,8 @@
 class bikeselectionTrack : public kr::Component {
     KR_COMPONENT(bikeselectionTrack)
 public:
-    std::array<kr::Ref<kr::GameObject>, 5> Track;  // [0], [1] road pieces, [4] background; [2], [3] spare
-    kr::Ref<kr::GameObject> TimeFinishLine;        // marker template
+    std::array<kr::Ref<kr::GameObject>, 5> Track;     // [0], [1] road pieces, [4] background; [2], [3] spare
+    kr::Ref<kr::GameObject> TimeFinishLine;           // marker template
     kr::Ref<kr::GameObject> FirstTrack, SecondTrack;  // the pieces placed last into each slot
     kr::Ref<kr::GameObject> BackG;                    // the background placed last
     kr::Vec3 position{-114.3209f, 0.0f, 0.0f};        // x and y of every piece
@@ -23,8 +23,8 @@ public:
     float other = 620.797f;  // added once at start; a piece's reach when sweeping
 
     static constexpr kr::Vec3 kMarkerXY{-114.3209f, 0.05f, 0.0f};
-    static constexpr float kMarkerAhead = 450.0f;    // past the piece it is laid with
-    static constexpr float kPieceAhead = 81.0f;      // a piece's centre past the marker or trigger that laid it
+    static constexpr float kMarkerAhead = 450.0f;  // past the piece it is laid with
+    static constexpr float kPieceAhead = 81.0f;    // a piece's centre past the marker or trigger that laid it
     static constexpr kr::Vec3 kBackgroundXY{-117.3f, 7.6f, 0.0f};
     static constexpr float kBackgroundAhead = 134.0093f;
 

@@ -39,8 +39,10 @@ void menuAnimate::frameStep() {
 
 void menuAnimate::punching() {
     playOnce = true;
-    if (!named(names::kShowcaseBike2)) showShadows(true);
-    else showcase::soundOnce(rig(), playOnce, yahooSound);
+    if (!named(names::kShowcaseBike2))
+        showShadows(true);
+    else
+        showcase::soundOnce(rig(), playOnce, yahooSound);
     playThen(onewheeling, "onewheelingon");
 }
 

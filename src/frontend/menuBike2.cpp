@@ -3,9 +3,7 @@
 #include "platform/anim/animation.h"
 #include "world/showcase_moves.h"
 
-KR_REGISTER_CLASS(menuBike2) {
-    KR_FIELDS(count, childplayer, race, wheelFL, wheelRL, dir);
-}
+KR_REGISTER_CLASS(menuBike2) { KR_FIELDS(count, childplayer, race, wheelFL, wheelRL, dir); }
 
 void menuBike2::start() {
     count = 0;

@@ -15,10 +15,10 @@ public:
     kr::Ref<kr::GameObject> childplayer;  // the rider with the animation player
     std::string race;                     // clip played on it at start
     kr::Ref<kr::GameObject> wheelFL, wheelRL;
-    kr::Vec3 dir;                         // last forward direction
+    kr::Vec3 dir;  // last forward direction
 
-    static constexpr float kSpeed = 20.0f;      // metres per second of game time
-    static constexpr float kWheelSpin = 400.0f; // degrees per second of game time
+    static constexpr float kSpeed = 20.0f;       // metres per second of game time
+    static constexpr float kWheelSpin = 400.0f;  // degrees per second of game time
 
     void start() override;
     void frameStep() override;

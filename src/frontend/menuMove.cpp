@@ -3,9 +3,7 @@
 #include "platform/anim/animation.h"
 #include "world/showcase_moves.h"
 
-KR_REGISTER_CLASS(menuMove) {
-    KR_FIELDS(race, wheelFL, wheelRL);
-}
+KR_REGISTER_CLASS(menuMove) { KR_FIELDS(race, wheelFL, wheelRL); }
 
 void menuMove::start() {
     if (auto* anim = gameObject().getComponent<kr::Animation>()) anim->play(race);

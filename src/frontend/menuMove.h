@@ -11,8 +11,8 @@ public:
     std::string race;  // clip on this object's animation player
     kr::Ref<kr::GameObject> wheelFL, wheelRL;
 
-    static constexpr float kSpeed = 20.0f;      // metres per second of game time
-    static constexpr float kWheelSpin = 400.0f; // degrees per second of game time
+    static constexpr float kSpeed = 20.0f;       // metres per second of game time
+    static constexpr float kWheelSpin = 400.0f;  // degrees per second of game time
 
     void start() override;
     void frameStep() override;

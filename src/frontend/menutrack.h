@@ -10,8 +10,8 @@
 class menutrack : public kr::Component {
     KR_COMPONENT(menutrack)
 public:
-    std::array<kr::Ref<kr::GameObject>, 4> Track;  // piece templates; [0] to [2] are placed
-    kr::Ref<kr::GameObject> TimeFinishLine;        // marker template
+    std::array<kr::Ref<kr::GameObject>, 4> Track;     // piece templates; [0] to [2] are placed
+    kr::Ref<kr::GameObject> TimeFinishLine;           // marker template
     kr::Ref<kr::GameObject> FirstTrack, SecondTrack;  // the two pieces alive
     kr::Vec3 position{1748.389f, -290.0085f, 0.0f};   // x and y of every piece
     bool trackBool = true;

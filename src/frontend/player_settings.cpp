@@ -97,8 +97,10 @@ void toggleFullscreen() {
 
 void toggleFrameTimes() {
     bool on = !engine().screen().wantsFrameTimes();
-    if (engine().findModule<ProgressStore>()) setFrameTimes(on);
-    else engine().screen().setWantsFrameTimes(on);
+    if (engine().findModule<ProgressStore>())
+        setFrameTimes(on);
+    else
+        engine().screen().setWantsFrameTimes(on);
 }
 
 void applyStored() {

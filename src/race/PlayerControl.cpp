@@ -19,11 +19,11 @@
 #include "race/scoreOnAttack.h"
 #include "state/control_names.h"
 #include "state/object_names.h"
+#include "state/rumble.h"
 #include "state/run_states.h"
 #include "state/scene_names.h"
 #include "state/store_keys.h"
 #include "world/MotorCamera.h"
-#include "state/rumble.h"
 
 namespace {
 using Rig = kr::RiderRig;
@@ -34,15 +34,15 @@ bool inside(const ScreenRect& r, kr::Vec2 p) { return toRect(r).contains(p); }
 }  // namespace
 
 KR_REGISTER_CLASS(PlayerControl) {
-    KR_FIELDS(cash, distance, scoreOnce, soundOnce, attackedOpponent, audioSource, rivalOnLeft, rivalOnRight,
-              dir, playerPosition, high, score, startGame, isReversing, isdead);
+    KR_FIELDS(cash, distance, scoreOnce, soundOnce, attackedOpponent, audioSource, rivalOnLeft, rivalOnRight, dir,
+              playerPosition, high, score, startGame, isReversing, isdead);
     KR_FIELDS(smoke, smokePosition, attackCount, lapcompleted, raycastpunch, raycastkick, lapCompletebool,
               leftstuntOnce, wrongwayTexture, boostbool, cameraScripton, wrongway, leftAttackbool, leftAttackOnce,
-              leftPunchOnce, leftPunchbool, stuntbool, count, brakeSound, surviveSound, lapClearSound,
-              deathSound, punchSound, kickSound, raceSound, shiftParticle, shiftParticle2, idle, race, reverse,
-              brake, oneWheeling, death, survive, punch, player, attack, unstable, stunt1, boostAnimation, crash,
-              reverseforce, oneWheel, isAttacking, isStunting, playOnce, audioplayOnce, flyover, flyoverStart,
-              vertMovement, steer, vel, tunnel, flyoverStarted, unstability);
+              leftPunchOnce, leftPunchbool, stuntbool, count, brakeSound, surviveSound, lapClearSound, deathSound,
+              punchSound, kickSound, raceSound, shiftParticle, shiftParticle2, idle, race, reverse, brake, oneWheeling,
+              death, survive, punch, player, attack, unstable, stunt1, boostAnimation, crash, reverseforce, oneWheel,
+              isAttacking, isStunting, playOnce, audioplayOnce, flyover, flyoverStart, vertMovement, steer, vel, tunnel,
+              flyoverStarted, unstability);
     KR_CALLS(soundOn, wrongwayOn, setter, punchOn, attackOn, stuntOn, levelclear, unstablebike, crashOn);
     KR_ACTIONS(camScript, settingConstraints, flyoverOn);
 }
@@ -57,9 +57,12 @@ PlayerControl::Band PlayerControl::bandFor(float s, bool boosting) {
 
 float PlayerControl::bandImpulse(Band band, bool blowRequested, float dt) {
     switch (band) {
-        case Band::Push: return blowRequested ? 0 : 700 * dt;
-        case Band::Brake: return -1200 * dt;
-        case Band::Hold: break;
+        case Band::Push:
+            return blowRequested ? 0 : 700 * dt;
+        case Band::Brake:
+            return -1200 * dt;
+        case Band::Hold:
+            break;
     }
     return 0;
 }
@@ -127,8 +130,16 @@ void PlayerControl::start() {
     cash = st.getInt(kr::keys::kCash);
     score = st.getInt(kr::keys::kCash);
 
-    rig().setUpClips({{&idle, 0, 1},     {&race, 1, 1},  {&brake, 3, 1},  {&oneWheeling, 4, 1}, {&death, 5, 1},
-                      {&punch, 7, 1},    {&attack, 8, 1}, {&reverse, 10, 1}, {&stunt1, 17, 1},   {&unstable, 20, 1}});
+    rig().setUpClips({{&idle, 0, 1},
+                      {&race, 1, 1},
+                      {&brake, 3, 1},
+                      {&oneWheeling, 4, 1},
+                      {&death, 5, 1},
+                      {&punch, 7, 1},
+                      {&attack, 8, 1},
+                      {&reverse, 10, 1},
+                      {&stunt1, 17, 1},
+                      {&unstable, 20, 1}});
     rig().playClip(idle);
     invoke("soundOn", 1.5f);
 
@@ -151,8 +162,7 @@ void PlayerControl::fixedStep() {
 
     // A. finish line
     if (startGame) {
-        if (!lapCompletebool && lapMarker_)
-            distance = lapMarker_->transform().position().z - transform().position().z;
+        if (!lapCompletebool && lapMarker_) distance = lapMarker_->transform().position().z - transform().position().z;
         if (lapMarker_ && distance <= 0 && !lapcompleted) finish(false);
     }
 
@@ -261,7 +271,8 @@ void PlayerControl::handleTouches() {
     // The areas as this step found them: one finger's press must not move the area
     // another finger is tested against.
     const kr::state::ScreenRect punchArea = leftPunchRect, kickArea = leftAttackRect;
-    bool lifted = pendingLift_, brake = false, punchHeld = false, stuntHeld = false, kickHeld = false, boostHeld = false;
+    bool lifted = pendingLift_, brake = false, punchHeld = false, stuntHeld = false, kickHeld = false,
+         boostHeld = false;
     for (const kr::Touch& t : in->touches()) {
         if (t.ending()) {
             lifted = true;
@@ -355,8 +366,9 @@ void PlayerControl::finish(bool fromTrigger) {
     const auto* pos = gameObject().getComponent<Common>();
     const styleGui* h = hud();
     if (!pos || !h) {
-        kr::log::warnOnce("PlayerControl.noJudge", "PlayerControl: no Common on the bike or no styleGui on \"graphics\"; "
-                                                   "the finish is not judged");
+        kr::log::warnOnce("PlayerControl.noJudge",
+                          "PlayerControl: no Common on the bike or no styleGui on \"graphics\"; "
+                          "the finish is not judged");
         return;
     }
     if (pos->position < h->totalOpp) {
@@ -443,8 +455,8 @@ void PlayerControl::frameStep() {
     }
 }
 
-void PlayerControl::startBlow(const kr::Ref<kr::GameObject>& probe, const std::string& sound,
-                              const std::string& clip, const char* end) {
+void PlayerControl::startBlow(const kr::Ref<kr::GameObject>& probe, const std::string& sound, const std::string& clip,
+                              const char* end) {
     Rig::armProbe(probe);
     isAttacking = true;
     rig().playOneShot(sound);
@@ -462,8 +474,7 @@ void PlayerControl::syncControls(bool shown) {
 
 void PlayerControl::onGui() {
     kr::Gui& g = kr::gui();
-    const bool shown =
-        startGame && !crash && !isdead && !lapCompletebool && styleGui::gameMode == kr::runstate::kIdle;
+    const bool shown = startGame && !crash && !isdead && !lapCompletebool && styleGui::gameMode == kr::runstate::kIdle;
     if (g.event() == kr::GuiEvent::Layout) syncControls(shown);
     if (shown) {
         if (wrongway) g.drawTexture(toRect(rects_.wrongWaySign), wrongwayTexture);
@@ -612,7 +623,9 @@ kr::Routine PlayerControl::flashPlayer() {
     // The mesh children sit under the body, so the body's own rig answers for them.
     kr::Ref<kr::GameObject> body = player;
     for (int i = 0; i < 5; ++i) {
-        if (body) kr::RiderRig(*body, body.get()).setRenderersVisible({kr::names::kBikerFat, kr::names::kBikeBody}, i % 2 == 1);
+        if (body)
+            kr::RiderRig(*body, body.get())
+                .setRenderersVisible({kr::names::kBikerFat, kr::names::kBikeBody}, i % 2 == 1);
         co_await kr::wait(0.05f);
     }
     if (body) kr::RiderRig(*body, body.get()).setRenderersVisible({kr::names::kBikerFat, kr::names::kBikeBody}, true);

@@ -24,67 +24,67 @@ class PlayerControl : public kr::Component {
     KR_COMPONENT(PlayerControl)
 public:
     // ---- class-wide: these are the start-of-program values the global reset restores ----
-    static inline int cash = 0;  // money for the race; loaded from "cash" at start
-    static inline float distance = 0.0f;  // metres to the finish marker "lapComplete"
-    static inline bool scoreOnce = false;  // knock-down bonus of hit scoring is armed
-    static inline bool soundOnce = false;  // hit bonus and blow sound of hit scoring are armed
-    static inline std::string attackedOpponent;  // kept for the scene; nothing reads it
-    static inline kr::Ref<kr::GameObject> audioSource;  // the object whose source plays; set while sound is on
-    static inline bool rivalOnLeft = false;  // a rival rides beside on the left
-    static inline bool rivalOnRight = false;  // a rival rides beside on the right
+    static inline int cash = 0;                               // money for the race; loaded from "cash" at start
+    static inline float distance = 0.0f;                      // metres to the finish marker "lapComplete"
+    static inline bool scoreOnce = false;                     // knock-down bonus of hit scoring is armed
+    static inline bool soundOnce = false;                     // hit bonus and blow sound of hit scoring are armed
+    static inline std::string attackedOpponent;               // kept for the scene; nothing reads it
+    static inline kr::Ref<kr::GameObject> audioSource;        // the object whose source plays; set while sound is on
+    static inline bool rivalOnLeft = false;                   // a rival rides beside on the left
+    static inline bool rivalOnRight = false;                  // a rival rides beside on the right
     static inline kr::Vec3 dir = kr::Vec3{0.0f, 0.0f, 1.0f};  // race direction
-    static inline float playerPosition = 0.0f;  // z of the rider body, each physics step
-    static inline int high = 0;  // best score, from "high"
-    static inline int score = 0;  // race score, starts from "cash"
-    static inline bool startGame = false;  // the race runs (set by the start countdown)
-    static inline bool isReversing = false;  // the rider backs up
-    static inline bool isdead = false;  // the rider died; the race is lost
+    static inline float playerPosition = 0.0f;                // z of the rider body, each physics step
+    static inline int high = 0;                               // best score, from "high"
+    static inline int score = 0;                              // race score, starts from "cash"
+    static inline bool startGame = false;                     // the race runs (set by the start countdown)
+    static inline bool isReversing = false;                   // the rider backs up
+    static inline bool isdead = false;                        // the rider died; the race is lost
 
     // ---- per-race state and scene-set references ----
-    kr::Ref<kr::GameObject> smoke;          // exhaust puff template, spawned while reversing
-    kr::Ref<kr::GameObject> smokePosition;  // where the puff is spawned
-    int attackCount = 0;                    // rival hits since the last recovery; 3 means crash
-    bool lapcompleted = false;              // the finish was reached (won or lost)
+    kr::Ref<kr::GameObject> smoke;                      // exhaust puff template, spawned while reversing
+    kr::Ref<kr::GameObject> smokePosition;              // where the puff is spawned
+    int attackCount = 0;                                // rival hits since the last recovery; 3 means crash
+    bool lapcompleted = false;                          // the finish was reached (won or lost)
     kr::Ref<kr::GameObject> raycastpunch, raycastkick;  // attack probes, armed while a blow plays
-    bool lapCompletebool = false;           // the winning finish runs; freezes the controls
-    bool leftstuntOnce = false;             // a new stunt may be requested
+    bool lapCompletebool = false;                       // the winning finish runs; freezes the controls
+    bool leftstuntOnce = false;                         // a new stunt may be requested
     std::string wrongwayTexture;
-    bool boostbool = false;                 // set and cleared by the boost meter
-    bool cameraScripton = false;            // the boost camera pull-back may still run
+    bool boostbool = false;       // set and cleared by the boost meter
+    bool cameraScripton = false;  // the boost camera pull-back may still run
     bool wrongway = false;
     bool leftAttackbool = false, leftAttackOnce = false;  // kick request and latch
     bool leftPunchOnce = false, leftPunchbool = false;    // punch latch and request
-    bool stuntbool = false;                 // a stunt waits for the next frame step
+    bool stuntbool = false;                               // a stunt waits for the next frame step
     int count = 0;
     std::string brakeSound, surviveSound, lapClearSound, deathSound, punchSound, kickSound;
-    kr::Ref<kr::GameObject> raceSound;      // its looping audio is the engine sound
+    kr::Ref<kr::GameObject> raceSound;                      // its looping audio is the engine sound
     kr::Ref<kr::GameObject> shiftParticle, shiftParticle2;  // boost flames
     std::string idle, race, reverse, brake, oneWheeling, death, survive, punch;  // clips on `player`
-    kr::Ref<kr::GameObject> player;         // the rider-and-bike body
+    kr::Ref<kr::GameObject> player;                                              // the rider-and-bike body
     std::string attack, unstable, stunt1, boostAnimation;
-    bool crash = false;                     // down after three hits, until recovery
+    bool crash = false;  // down after three hits, until recovery
     bool reverseforce = false;
     kr::GuiStyle punchstyle, skipstyle, booststyle, stuntstyle, kickstyle;
-    bool oneWheel = false;                  // boost wheelie pose
-    bool isAttacking = false;               // a punch or kick plays
+    bool oneWheel = false;     // boost wheelie pose
+    bool isAttacking = false;  // a punch or kick plays
     bool isStunting = false;
-    bool playOnce = false;                  // the finish sounds may still play
+    bool playOnce = false;  // the finish sounds may still play
     kr::state::ScreenRect BrakeRect, raceRect, leftPunchRect, skipRect, leftAttackRect, rightAttackRect,
         onewheelingRect, stuntRect, boostRect, boostBtnRect, stuntBtnRect;
     kr::Vec2 fp, lp;
-    bool audioplayOnce = false;             // the brake and crash sounds may play
+    bool audioplayOnce = false;  // the brake and crash sounds may play
     bool flyover = false, flyoverStart = false;
-    float vertMovement = 0.0f;              // throttle: 0.5 forward, -0.75 reverse
+    float vertMovement = 0.0f;  // throttle: 0.5 forward, -0.75 reverse
     float steer = 0.0f;
     kr::Vec3 vel;
     bool tunnel = false;
     bool flyoverStarted = false;
-    bool unstability = false;               // wobbling after a hit; driving is suspended
+    bool unstability = false;  // wobbling after a hit; driving is suspended
 
     // ---- hooks ----
     void start() override;
-    void fixedStep() override;   // the ride step
-    void frameStep() override;   // the action step
+    void fixedStep() override;  // the ride step
+    void frameStep() override;  // the action step
     void onGui() override;
     void onContactBegin(const kr::Collision& c) override;
     void onContactEnd(const kr::Collision& c) override;
@@ -155,4 +155,3 @@ private:
     std::vector<kr::Vec2> pendingTaps_;
     bool pendingLift_ = false;  // a finger lifted on a frame no physics step saw
 };
-

@@ -13,12 +13,12 @@ public:
     // ---- class-wide: these are the start-of-program values the global reset restores ----
     static inline int count = 0;  // landed hits, shared by all rivals of the level
 
-    std::string survive;              // knock-down clip
-    std::string race;                 // riding clip
-    bool playOnce = false;            // a knock-down may start
+    std::string survive;    // knock-down clip
+    std::string race;       // riding clip
+    bool playOnce = false;  // a knock-down may start
     std::string crashSound;
-    kr::Ref<kr::GameObject> itself;   // the rival's animated body
-    kr::Ref<kr::GameObject> Player;   // the tall rider, with tallguyControls
+    kr::Ref<kr::GameObject> itself;  // the rival's animated body
+    kr::Ref<kr::GameObject> Player;  // the tall rider, with tallguyControls
 
     // The rival is down for its knock-down clip and this long again before it rides on.
     static constexpr float kExtraDownTime = 2.0f;

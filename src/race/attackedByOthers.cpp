@@ -4,14 +4,14 @@
 #include "endless/endless_seat.h"
 #include "endless/rider_rig.h"
 #include "endless/rival_hits.h"
-#include "platform/physics/physics_types.h"
 #include "platform/core/log.h"
+#include "platform/physics/physics_types.h"
 #include "state/object_names.h"
 #include "state/scene_names.h"
 
 KR_REGISTER_CLASS(attackedByOthers) {
-    KR_FIELDS(survive, race, unstable, playOnce, leftTarget, rightTarget, itself, count, Player, crashSound,
-              isCrashed, oppHealth, healthFull, health1, health2, health3, attacking);
+    KR_FIELDS(survive, race, unstable, playOnce, leftTarget, rightTarget, itself, count, Player, crashSound, isCrashed,
+              oppHealth, healthFull, health1, health2, health3, attacking);
     KR_CALLS(unstableBike, boolTrue, attacked);
 }
 

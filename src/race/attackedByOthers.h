@@ -12,17 +12,17 @@
 class attackedByOthers : public kr::Component {
     KR_COMPONENT(attackedByOthers)
 public:
-    std::string survive, race, unstable;  // clips
-    bool playOnce = true;                 // a knock-down may start
+    std::string survive, race, unstable;              // clips
+    bool playOnce = true;                             // a knock-down may start
     kr::Ref<kr::GameObject> leftTarget, rightTarget;  // the columns' anchor points
-    kr::Ref<kr::GameObject> itself;       // the rider model that plays the reactions
-    int count = 0;                        // counted hits since the last knock-down
-    kr::Ref<kr::GameObject> Player;       // found at start: the object tagged "Player"
+    kr::Ref<kr::GameObject> itself;                   // the rider model that plays the reactions
+    int count = 0;                                    // counted hits since the last knock-down
+    kr::Ref<kr::GameObject> Player;                   // found at start: the object tagged "Player"
     std::string crashSound;
-    bool isCrashed = false;               // down and out: opponentMovement replaces it
-    kr::Ref<kr::GameObject> oppHealth;    // its renderer shows the health mark
+    bool isCrashed = false;                             // down and out: opponentMovement replaces it
+    kr::Ref<kr::GameObject> oppHealth;                  // its renderer shows the health mark
     std::string healthFull, health1, health2, health3;  // textures
-    bool attacking = false;               // the rider's isAttacking, copied on each contact
+    bool attacking = false;                             // the rider's isAttacking, copied on each contact
 
     void start() override;
     void onContactBegin(const kr::Collision& c) override;

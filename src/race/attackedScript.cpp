@@ -4,8 +4,8 @@
 #include "platform/core/log.h"
 #include "platform/physics/collider.h"
 #include "platform/store/progress_store.h"
-#include "race/race_seat.h"
 #include "race/opponentControls.h"
+#include "race/race_seat.h"
 #include "state/object_names.h"
 #include "state/store_keys.h"
 
@@ -57,7 +57,8 @@ void attackedScript::attacked() {
 
 kr::Routine attackedScript::flash() {
     for (int i = 0; i < 5; ++i) {
-        kr::RiderRig(gameObject(), nullptr).setRenderersVisible({kr::names::kBikerFat, kr::names::kBikeBody}, i % 2 == 1);
+        kr::RiderRig(gameObject(), nullptr)
+            .setRenderersVisible({kr::names::kBikerFat, kr::names::kBikeBody}, i % 2 == 1);
         co_await kr::wait(0.05f);
     }
     kr::RiderRig(gameObject(), nullptr).setRenderersVisible({kr::names::kBikerFat, kr::names::kBikeBody}, true);

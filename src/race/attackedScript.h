@@ -10,10 +10,10 @@
 class attackedScript : public kr::Component {
     KR_COMPONENT(attackedScript)
 public:
-    std::string survive, race;      // clips on `itself`
-    bool playOnce = true;           // a knock-down may start
+    std::string survive, race;       // clips on `itself`
+    bool playOnce = true;            // a knock-down may start
     kr::Ref<kr::GameObject> itself;  // the rival's animated body
-    int count = 0;                  // hits since the last knock-down or since the player rode out of reach
+    int count = 0;                   // hits since the last knock-down or since the player rode out of reach
     kr::Ref<kr::GameObject> Player;  // carries PlayerControl
     std::string crashSound;
 

@@ -13,8 +13,8 @@
 #include "state/scene_names.h"
 
 KR_REGISTER_CLASS(boostControl) {
-    KR_FIELDS(runBoost, booster, totalDistance, boostDistance, currentDistance, boost10, boost9, boost8, boost7,
-              boost6, boost5, boost4, boost3, boost2, boost1, boostempty, startboost, boosterOnce, script, timer);
+    KR_FIELDS(runBoost, booster, totalDistance, boostDistance, currentDistance, boost10, boost9, boost8, boost7, boost6,
+              boost5, boost4, boost3, boost2, boost1, boostempty, startboost, boosterOnce, script, timer);
     KR_CALLS(empty);
 }
 
@@ -142,8 +142,10 @@ void boostControl::onGui() {
     if (g.event() == kr::GuiEvent::Layout) {
         // Registered while drawn, so the boost key holds the button as a thumb would.
         if (kr::Input* in = kr::engine().findModule<kr::Input>()) {
-            if (shown) in->registerControl(kr::scenes::kBoostButton, boostRect, this);
-            else if (in->controlRect(kr::scenes::kBoostButton)) in->unregisterControl(kr::scenes::kBoostButton);
+            if (shown)
+                in->registerControl(kr::scenes::kBoostButton, boostRect, this);
+            else if (in->controlRect(kr::scenes::kBoostButton))
+                in->unregisterControl(kr::scenes::kBoostButton);
         }
     }
     if (!shown) return;

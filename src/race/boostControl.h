@@ -16,18 +16,18 @@ class boostControl : public kr::Component {
 public:
     // ---- class-wide: these are the start-of-program values the global reset restores ----
     static inline bool runBoost = false;  // nothing reads it
-    static inline bool booster = false;  // only ever cleared
+    static inline bool booster = false;   // only ever cleared
 
-    float totalDistance = 0;   // not used
-    float boostDistance = 0;   // z of the next charge mark
-    float currentDistance = 0; // the rider's last z
-    kr::Rect boostRect;        // the boost button
+    float totalDistance = 0;    // not used
+    float boostDistance = 0;    // z of the next charge mark
+    float currentDistance = 0;  // the rider's last z
+    kr::Rect boostRect;         // the boost button
     std::string boost10, boost9, boost8, boost7, boost6, boost5, boost4, boost3, boost2, boost1, boostempty;
-    bool startboost = false;   // the button is held and the meter is being spent
-    kr::GuiStyle booststyle;   // its normal background is the meter picture
+    bool startboost = false;  // the button is held and the meter is being spent
+    kr::GuiStyle booststyle;  // its normal background is the meter picture
     bool boosterOnce = false;
     kr::Ref<PlayerControl> script;  // the rider on the same object
-    float timer = 0;           // seconds of boosting since the last charge was spent
+    float timer = 0;                // seconds of boosting since the last charge was spent
 
     void start() override;
     void frameStep() override;
@@ -35,8 +35,8 @@ public:
     void onGui() override;
     void empty();  // timed call: the last charge is spent
 
-    int level() const;          // 0 (empty) .. 10, from the meter picture
-    void setLevel(int charges); // shows the picture of that level
+    int level() const;           // 0 (empty) .. 10, from the meter picture
+    void setLevel(int charges);  // shows the picture of that level
 
     static kr::Rect normalRect(float w, float h);
     static kr::Rect pressedRect(float w, float h);

@@ -15,10 +15,10 @@ public:
     kr::Ref<kr::GameObject> mainCamera;  // not used
     kr::Ref<kr::GameObject> Player;      // the endless rider
     float yAxis = 1.2f;
-    std::vector<float> xAxisLanes;       // candidate x positions
+    std::vector<float> xAxisLanes;  // candidate x positions
     float LastNotedTime = 0;
     std::vector<kr::Ref<kr::GameObject>> boosters;  // pickup templates
-    float range = 0;                     // seconds between spawns
+    float range = 0;                                // seconds between spawns
     bool lapclear = false;
 
     void start() override;

@@ -5,9 +5,7 @@
 #include "race/pickup_rules.h"
 #include "state/object_names.h"
 
-KR_REGISTER_CLASS(boostercollision) {
-    KR_FIELDS(boostCount, player, boostercollectsound, playonce);
-}
+KR_REGISTER_CLASS(boostercollision) { KR_FIELDS(boostCount, player, boostercollectsound, playonce); }
 
 void boostercollision::start() {
     xAxisLanes = {6.174322f, 2.718078f, -0.38569f, 4.0f};

@@ -12,8 +12,8 @@ public:
     // ---- class-wide: these are the start-of-program values the global reset restores ----
     static inline int boostCount = 0;  // boost pickups collected
 
-    std::vector<float> xAxisLanes;    // filled at start; not read
-    kr::Ref<kr::GameObject> player;   // the object tagged "Player"
+    std::vector<float> xAxisLanes;   // filled at start; not read
+    kr::Ref<kr::GameObject> player;  // the object tagged "Player"
     std::string boostercollectsound;
     bool playonce = false;
 

@@ -10,8 +10,8 @@
 #include "platform/physics/rigidbody.h"
 #include "race/tallguyControls.h"
 #include "state/object_names.h"
-#include "state/run_states.h"
 #include "state/rumble.h"
+#include "state/run_states.h"
 
 KR_REGISTER_CLASS(collision) {
     KR_FIELDS(player, playerRoot, eventPoint, backHit, raceobj, myPosition, deathSound, death, race, groundHit,

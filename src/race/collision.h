@@ -21,10 +21,10 @@ public:
     kr::Vec3 myPosition;                 // the body's local position at start; stored only
     kr::Quat myRotation;                 // the body's local rotation at start; stored only
     std::string deathSound;
-    std::string death, race;             // clips
-    bool groundHit = false;              // scene-set: probes straight ahead instead of slightly down
-    bool crashedBike = false;            // the rider is dead
-    bool playedOnce = false;             // the death sequence may still run
+    std::string death, race;   // clips
+    bool groundHit = false;    // scene-set: probes straight ahead instead of slightly down
+    bool crashedBike = false;  // the rider is dead
+    bool playedOnce = false;   // the death sequence may still run
 
     void start() override;
     void fixedStep() override;

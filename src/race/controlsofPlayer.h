@@ -13,8 +13,8 @@ public:
     kr::Ref<kr::GameObject> rearWheel1, frontWheel1;  // objects with wheel colliders; may be absent
     std::string death, race;                          // clips on this object's animation player
     bool groundHit = false;
-    kr::Ref<kr::GameObject> wheelFL, wheelRL;         // wheel meshes, spun about their own z
-    bool crashedBike = false;                         // the rider is dead
+    kr::Ref<kr::GameObject> wheelFL, wheelRL;  // wheel meshes, spun about their own z
+    bool crashedBike = false;                  // the rider is dead
     float steer_max = 20, motor_max = 10, brake_max = 100;
     float steer = 0;  // last tilt x, stored only
     float forward = 0, back = 0, motor = 0;

@@ -24,8 +24,7 @@ struct FingerHolds {
 };
 
 // `pendingTaps`: GUI points of taps no physics step saw (the holds wait for a finger still down).
-FingerHolds readFingers(const Input& in, float screenH, const FingerAreas& areas,
-                        const std::vector<Vec2>& pendingTaps);
+FingerHolds readFingers(const Input& in, float screenH, const FingerAreas& areas, const std::vector<Vec2>& pendingTaps);
 
 // While `shown`, the punch, kick, stunt and brake areas are registered as on-screen controls
 // (so a key presses them as a thumb would), owned by `owner`; otherwise they are dropped.

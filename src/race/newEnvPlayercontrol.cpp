@@ -2,23 +2,21 @@
 
 #include "displays/styleGui.h"
 #include "platform/audio/audio_source.h"
-#include "platform/physics/rigidbody.h"
 #include "platform/math/mathf.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/physics/wheel_collider.h"
 #include "world/camFollow.h"
 #include "world/translate.h"
 
 KR_REGISTER_CLASS(newEnvPlayercontrol) {
-    KR_FIELDS(audioSource, playAnimationOnce, hitOnce, cash, high, score, speed, scoreOnce, distance,
-              attackCount, isReversing, lapCompletebool, rivalOnLeft, rivalOnRight, isdead, startGame,
-              boostbool);
-    KR_FIELDS(smoke, smokePosition, lapClearSound, flyover, reverseforce, stuntCount, lapcompleted, player,
-              raceSound, race, idle, reverse, kick, punch, death, survive, oneWheeling, unstable, boostAnimation,
-              stunt1, vertMovement, audioplayOnce, attackOnce, leftPunchbool, leftAttackbool, stuntbool,
-              flyoverStart, stuntOnce, brakeSound, surviveSound, deathSound, cameraScripton, isStunting, wrongway,
-              shiftParticle, shiftParticle2, raycastpunch, raycastkick, wrongwayTexture, isAttacking, crash,
-              oneWheel, flyoverStarted, playOnce, unstability, frontWheel1, wheelFL, wheelRL, steer_max, motor_max,
-              brake_max);
+    KR_FIELDS(audioSource, playAnimationOnce, hitOnce, cash, high, score, speed, scoreOnce, distance, attackCount,
+              isReversing, lapCompletebool, rivalOnLeft, rivalOnRight, isdead, startGame, boostbool);
+    KR_FIELDS(smoke, smokePosition, lapClearSound, flyover, reverseforce, stuntCount, lapcompleted, player, raceSound,
+              race, idle, reverse, kick, punch, death, survive, oneWheeling, unstable, boostAnimation, stunt1,
+              vertMovement, audioplayOnce, attackOnce, leftPunchbool, leftAttackbool, stuntbool, flyoverStart,
+              stuntOnce, brakeSound, surviveSound, deathSound, cameraScripton, isStunting, wrongway, shiftParticle,
+              shiftParticle2, raycastpunch, raycastkick, wrongwayTexture, isAttacking, crash, oneWheel, flyoverStarted,
+              playOnce, unstability, frontWheel1, wheelFL, wheelRL, steer_max, motor_max, brake_max);
     KR_CALLS(soundOn, wrongwayOn, punchOn, attackOn, stuntOn, levelclear, unstablebike, crashOn, flyoverOn);
 }
 

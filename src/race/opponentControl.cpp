@@ -19,8 +19,8 @@
 KR_REGISTER_CLASS(opponentControl) {
     KR_FIELDS(dir, speed, raycastkick, raycastpunch, thisParent, playerParent, oppoCrashed, playerInRange, flyover,
               flyoverstarted, player, eventPoint, opponent, crashed, punch, idle, attack, stunt, race, localRotation,
-              attackOnce, punchOnce, lapComplete, isAttacking, movingLeft, movingRight, wheelFL, wheelRL,
-              rearWheel1, frontWheel1, level);
+              attackOnce, punchOnce, lapComplete, isAttacking, movingLeft, movingRight, wheelFL, wheelRL, rearWheel1,
+              frontWheel1, level);
     KR_CALLS(attackOn, punchOn, complete, flyoverOn);
 }
 
@@ -149,8 +149,9 @@ void opponentControl::frameStep() {
         nearProbe();
         farProbe();
     } else {
-        kr::log::warnOnce("opponentControl.noEventPoint." + gameObject().name(),
-                          "opponentControl on \"" + gameObject().name() + "\" has no eventPoint: it looks ahead for nothing");
+        kr::log::warnOnce(
+            "opponentControl.noEventPoint." + gameObject().name(),
+            "opponentControl on \"" + gameObject().name() + "\" has no eventPoint: it looks ahead for nothing");
     }
     if (!opponent) {
         kr::log::warnOnce("opponentControl.noOpponent." + gameObject().name(),
@@ -186,7 +187,8 @@ void opponentControl::farProbe() {
     kr::Vec3 from = eventPoint->transform().position() + kr::Vec3(0, 1, 0.5f);
     if (!kr::physics().raycast(from, {0, 0, 1}, hit, kFarProbe)) return;
     const std::string& tag = hit.collider->gameObject().tag();
-    if ((tag == kr::tags::kOpponent || tag == kr::tags::kPlayer) && kr::race::seat(kr::race::Family::Heavy).finishing()) {
+    if ((tag == kr::tags::kOpponent || tag == kr::tags::kPlayer) &&
+        kr::race::seat(kr::race::Family::Heavy).finishing()) {
         // Rivals stop behind the winner.
         if (kr::Rigidbody* rb = ownBody()) rb->setVelocity({});
     }

@@ -17,27 +17,27 @@ public:
     // ---- class-wide: these are the start-of-program values the global reset restores ----
     static inline kr::Vec3 dir = kr::Vec3{0.0f, 0.0f, 1.0f};  // race direction
 
-    float speed = 5.0f;                           // lean turn rate, degrees per second
+    float speed = 5.0f;                                 // lean turn rate, degrees per second
     kr::Ref<kr::GameObject> raycastkick, raycastpunch;  // kept for the scene; unused
     kr::Ref<kr::GameObject> thisParent, playerParent;   // kept for the scene; unused
-    bool oppoCrashed = false;                     // unused
-    bool playerInRange = false;                   // the rider rides inside the pacing window
-    bool flyover = false;                         // airborne after a ramp
-    bool flyoverstarted = false;                  // inside a ramp section
-    kr::Ref<kr::GameObject> player;               // the tall rider: tallguyControls, collision, rigid body
-    kr::Ref<kr::GameObject> eventPoint;           // origin of the forward probes
-    kr::Ref<kr::GameObject> opponent;             // rider-and-bike body: animation player, rigid body
-    bool crashed = false;                         // knocked down (written by attacked)
-    std::string punch, idle, attack, stunt, race;  // clips
-    kr::Vec3 localRotation;                       // own local angles at start; stored only
-    bool attackOnce = false, punchOnce = false;   // a kick / punch may start
-    bool lapComplete = false;                     // finished
-    bool isAttacking = false;                     // a kick is under way: the rider's hits do not count
-    bool movingLeft = false, movingRight = false; // which lean the rider turns towards
-    kr::Ref<kr::GameObject> wheelFL, wheelRL;     // wheel meshes
-    kr::Ref<kr::GameObject> rearWheel1, frontWheel1;  // objects carrying the wheel colliders
-    kr::Quat qLeft, qBack;                        // lean targets, set at start
-    int level = 0;                                // the knockout round read at start
+    bool oppoCrashed = false;                           // unused
+    bool playerInRange = false;                         // the rider rides inside the pacing window
+    bool flyover = false;                               // airborne after a ramp
+    bool flyoverstarted = false;                        // inside a ramp section
+    kr::Ref<kr::GameObject> player;                     // the tall rider: tallguyControls, collision, rigid body
+    kr::Ref<kr::GameObject> eventPoint;                 // origin of the forward probes
+    kr::Ref<kr::GameObject> opponent;                   // rider-and-bike body: animation player, rigid body
+    bool crashed = false;                               // knocked down (written by attacked)
+    std::string punch, idle, attack, stunt, race;       // clips
+    kr::Vec3 localRotation;                             // own local angles at start; stored only
+    bool attackOnce = false, punchOnce = false;         // a kick / punch may start
+    bool lapComplete = false;                           // finished
+    bool isAttacking = false;                           // a kick is under way: the rider's hits do not count
+    bool movingLeft = false, movingRight = false;       // which lean the rider turns towards
+    kr::Ref<kr::GameObject> wheelFL, wheelRL;           // wheel meshes
+    kr::Ref<kr::GameObject> rearWheel1, frontWheel1;    // objects carrying the wheel colliders
+    kr::Quat qLeft, qBack;                              // lean targets, set at start
+    int level = 0;                                      // the knockout round read at start
 
     void start() override;
     void fixedStep() override;

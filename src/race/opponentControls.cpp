@@ -8,17 +8,17 @@
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/store/progress_store.h"
-#include "race/race_seat.h"
 #include "race/attackedScript.h"
 #include "race/controlsofPlayer.h"
+#include "race/race_seat.h"
 #include "state/object_names.h"
 #include "state/store_keys.h"
 
 KR_REGISTER_CLASS(opponentControls) {
     KR_FIELDS(dir);
     KR_FIELDS(startBike, oppoCrashed, playerInRange, flyover, speed, translatespeed, player, opponent, crashed, punch,
-              wheelFL, wheelRL, idle, attack, stunt, race, localRotation, attackOnce, punchOnce, ischecked,
-              lapComplete, isAttacking, turning, movingLeft, movingRight, count, level, playerpos);
+              wheelFL, wheelRL, idle, attack, stunt, race, localRotation, attackOnce, punchOnce, ischecked, lapComplete,
+              isAttacking, turning, movingLeft, movingRight, count, level, playerpos);
     KR_CALLS(starting, attackOn, punchOn, complete);
 }
 
@@ -184,7 +184,8 @@ void opponentControls::lookFarAhead() {
             transform().setPosition({laneStep(p.x, -2.68f), p.y, p.z});
         }
     }
-    bool riderThere = named(hit, kr::names::kPlayer) || (hit.collider && hit.collider->gameObject().name() == kr::names::kBackPoint);
+    bool riderThere =
+        named(hit, kr::names::kPlayer) || (hit.collider && hit.collider->gameObject().name() == kr::names::kBackPoint);
     if (riderThere && !crashed && playerDown()) {
         kr::Vec3 p = transform().position();
         transform().setPosition({laneStep(p.x), p.y, p.z});
@@ -304,9 +305,7 @@ void opponentControls::leanRight() {
     movingRight = true;
 }
 
-bool opponentControls::riderCrashed() const {
-    return kr::race::seat(kr::race::Family::Light, player.get()).down();
-}
+bool opponentControls::riderCrashed() const { return kr::race::seat(kr::race::Family::Light, player.get()).down(); }
 
 bool opponentControls::playerDown() const {
     const auto* companion = player ? player->getComponent<controlsofPlayer>() : nullptr;

@@ -18,12 +18,12 @@ public:
     // ---- class-wide: these are the start-of-program values the global reset restores ----
     static inline kr::Vec3 dir = kr::Vec3{0.0f, 0.0f, 1.0f};  // race direction
 
-    bool startBike = false;     // released (3 s after the race starts, or at once when `ischecked`)
+    bool startBike = false;  // released (3 s after the race starts, or at once when `ischecked`)
     bool oppoCrashed = false;
     bool playerInRange = false;  // the player rides within the pacing window
     bool flyover = false;
-    float speed = 10;            // lean turn rate, degrees a second
-    float translatespeed = 0;    // forward push a second; the round adds its bonus at start
+    float speed = 10;                  // lean turn rate, degrees a second
+    float translatespeed = 0;          // forward push a second; the round adds its bonus at start
     kr::Ref<kr::GameObject> player;    // carries PlayerControl
     kr::Ref<kr::GameObject> opponent;  // the rider-and-bike body (rigid body, animation player)
     bool crashed = false;              // knocked down (the hit receiver sets and clears it)
@@ -34,7 +34,7 @@ public:
     bool attackOnce = true, punchOnce = true;
     bool ischecked = false;
     bool lapComplete = false;
-    bool isAttacking = false;    // a punch or kick plays
+    bool isAttacking = false;  // a punch or kick plays
     bool turning = false;
     bool movingLeft = false, movingRight = true;
     int count = 0;

@@ -1,10 +1,10 @@
 #include "race/opponentMovement.h"
 
+#include <cmath>
+#include <utility>
 #include "endless/endlessAttack.h"
 #include "endless/endless_seat.h"
 #include "endless/rider_rig.h"
-#include <cmath>
-#include <utility>
 
 #include "platform/math/mathf.h"
 #include "platform/physics/rigidbody.h"
@@ -28,7 +28,8 @@ void setZ(const kr::Ref<kr::GameObject>& go, float z) {
 
 void moveToward(const kr::Ref<kr::GameObject>& go, const kr::Ref<kr::GameObject>& target, float step) {
     if (!go || !target) return;
-    go->transform().setPosition(kr::mathf::moveTowards(go->transform().position(), target->transform().position(), step));
+    go->transform().setPosition(
+        kr::mathf::moveTowards(go->transform().position(), target->transform().position(), step));
 }
 
 bool standsOn(const kr::Ref<kr::GameObject>& go, const kr::Ref<kr::GameObject>& target) {

@@ -10,9 +10,9 @@ class opponentMovement : public kr::Component {
     KR_COMPONENT(opponentMovement)
 public:
     // ---- class-wide: these are the start-of-program values the global reset restores ----
-    static inline bool skip = false;  // the endless rider skipped its fall time
-    static inline bool playerCrashed = false;  // the endless rider is down
-    static inline bool oppocrashed = false;  // the middle bike of the left column is knocked down
+    static inline bool skip = false;              // the endless rider skipped its fall time
+    static inline bool playerCrashed = false;     // the endless rider is down
+    static inline bool oppocrashed = false;       // the middle bike of the left column is knocked down
     static inline bool rightoppocrashed = false;  // the middle bike of the right column is knocked down
 
     kr::Ref<kr::GameObject> leftBike[3], rightBike[3];  // the columns' riders
@@ -25,11 +25,11 @@ public:
     kr::Ref<kr::GameObject> leftNitro, rightNitro;
     bool lapclear = false;
 
-    static constexpr float kFar = 150.0f;           // where bikes out of play wait
-    static constexpr float kRegroupStep = 0.25f;    // per physics step
-    static constexpr float kSkipStep = 1.8f;        // regroup after a skipped fall
-    static constexpr float kReplaceStep = 1.7f;     // the next bike coming up
-    static constexpr float kReplaceNear = 0.5f;     // in z, close enough to take over
+    static constexpr float kFar = 150.0f;         // where bikes out of play wait
+    static constexpr float kRegroupStep = 0.25f;  // per physics step
+    static constexpr float kSkipStep = 1.8f;      // regroup after a skipped fall
+    static constexpr float kReplaceStep = 1.7f;   // the next bike coming up
+    static constexpr float kReplaceNear = 0.5f;   // in z, close enough to take over
     static constexpr float kBoostMarkerAhead = 152.25f;
 
     // `start` is a field here, so the set-up runs on awake (after the scene is built, before any step).

@@ -6,9 +6,7 @@
 #include "race/race_seat.h"
 #include "state/store_keys.h"
 
-KR_REGISTER_CLASS(opponentTranslate) {
-    KR_FIELDS(dir, player, childplayer, level, translatespeed);
-}
+KR_REGISTER_CLASS(opponentTranslate) { KR_FIELDS(dir, player, childplayer, level, translatespeed); }
 
 float opponentTranslate::levelBonus(int round) {
     if (round >= 5) return 500;

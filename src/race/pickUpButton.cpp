@@ -5,9 +5,7 @@
 #include "platform/physics/physics_world.h"
 #include "platform/render/camera.h"
 
-KR_REGISTER_CLASS(pickUpButton) {
-    KR_FIELDS(playerCamera, button, dist);
-}
+KR_REGISTER_CLASS(pickUpButton) { KR_FIELDS(playerCamera, button, dist); }
 
 void pickUpButton::start() {
     kr::Transform* first = transform().child(0);

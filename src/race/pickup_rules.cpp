@@ -1,7 +1,7 @@
 #include "race/pickup_rules.h"
 
-#include "platform/audio/audio.h"
 #include "endless/endless_seat.h"
+#include "platform/audio/audio.h"
 #include "state/scene_names.h"
 
 namespace kr::pickups {

@@ -7,7 +7,8 @@ namespace kr::pickups {
 GameObject* spawn(const std::vector<Ref<GameObject>>& templates, const std::vector<float>& lanes, float y, float z,
                   const char* owner) {
     if (templates.empty() || lanes.empty()) {
-        log::warnOnce(std::string(owner) + ".empty", std::string(owner) + ": no pickup templates or lanes; nothing spawns");
+        log::warnOnce(std::string(owner) + ".empty",
+                      std::string(owner) + ": no pickup templates or lanes; nothing spawns");
         return nullptr;
     }
     Random& rnd = engine().random();

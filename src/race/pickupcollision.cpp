@@ -5,9 +5,7 @@
 #include "race/pickup_rules.h"
 #include "state/object_names.h"
 
-KR_REGISTER_CLASS(pickupcollision) {
-    KR_FIELDS(player, collectsound, playonce);
-}
+KR_REGISTER_CLASS(pickupcollision) { KR_FIELDS(player, collectsound, playonce); }
 
 void pickupcollision::start() {
     player = kr::findWithTag(kr::tags::kPlayer);

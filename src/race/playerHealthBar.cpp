@@ -6,9 +6,7 @@
 #include "state/run_states.h"
 #include "state/scene_names.h"
 
-KR_REGISTER_CLASS(playerHealthBar) {
-    KR_FIELDS(target, counter, skip, playerDeath, gameOver, myGUITexture, levelID);
-}
+KR_REGISTER_CLASS(playerHealthBar) { KR_FIELDS(target, counter, skip, playerDeath, gameOver, myGUITexture, levelID); }
 
 int playerHealthBar::spriteFor(int n, bool dead) {
     if (dead) return 3;
@@ -30,8 +28,10 @@ void playerHealthBar::frameStep() {
     gameOver = endlessmodeGraphics::gameMode;
     auto* image = gameObject().getComponent<kr::UiImage>();
     if (!image) return;
-    if (gameOver == kr::runstate::kGameOver) image->setEnabled(false);
-    else if (gameOver == kr::runstate::kIdle) image->setEnabled(true);
+    if (gameOver == kr::runstate::kGameOver)
+        image->setEnabled(false);
+    else if (gameOver == kr::runstate::kIdle)
+        image->setEnabled(true);
 }
 
 void playerHealthBar::onGui() {

@@ -15,9 +15,9 @@ public:
     int counter = 0;                       // the rider's newCount
     bool skip = false;                     // the rider's skipClicked, stored only
     bool playerDeath = false;
-    std::string gameOver;                  // the endless HUD's run state
-    std::string myGUITexture;              // not used
-    int levelID = 0;                       // 0 endlessMode, 1 heavybikeGame, 2 heavybikeGameNew, 3 knockout
+    std::string gameOver;      // the endless HUD's run state
+    std::string myGUITexture;  // not used
+    int levelID = 0;           // 0 endlessMode, 1 heavybikeGame, 2 heavybikeGameNew, 3 knockout
 
     void start() override;
     void frameStep() override;

@@ -20,9 +20,9 @@ enum class Family { Light, Heavy, NewEnv };
 // One controller's own values (`attackCount` is class-wide in the tall families).
 struct Rider {
     Component& controller;
-    bool& crash;         // down after three hits, until recovery
-    bool& oneWheel;      // the boost wheelie pose
-    bool& isAttacking;   // a punch or kick plays
+    bool& crash;        // down after three hits, until recovery
+    bool& oneWheel;     // the boost wheelie pose
+    bool& isAttacking;  // a punch or kick plays
     bool& isStunting;
     bool& lapcompleted;  // the finish was reached (won or lost)
     int& attackCount;    // rival hits since the last recovery
@@ -44,8 +44,8 @@ struct Seat {
     bool& rivalOnRight;
     Ref<GameObject>& audioSource;  // the object whose source plays; set while sound is on
     // Class-wide in the tall families, the rider's own on the light bike (null without one).
-    bool* lapCompletebool;  // the winning finish runs; freezes the controls
-    bool* boostbool;        // a boost is running
+    bool* lapCompletebool;       // the winning finish runs; freezes the controls
+    bool* boostbool;             // a boost is running
     std::optional<Rider> rider;  // none without a controller of the family on the object
 
     bool heavy() const { return family != Family::Light; }

@@ -14,8 +14,7 @@
 #include "state/scene_names.h"
 
 KR_REGISTER_CLASS(score) {
-    KR_FIELDS(opponentCrashedonce, player, kick, punch, kicksound, punchsound, oppoCrashed, oppo, scorePop,
-              scoring);
+    KR_FIELDS(opponentCrashedonce, player, kick, punch, kicksound, punchsound, oppoCrashed, oppo, scorePop, scoring);
     KR_CALLS(crashed, crashed1);
 }
 
@@ -44,8 +43,10 @@ void score::start() { opponentCrashedonce = true; }
 void score::blowSound() const {
     if (!player) return;
     Rig r(*player, player.get());
-    if (r.clipPlaying(kick)) r.playOneShot(kicksound);
-    else if (r.clipPlaying(punch)) r.playOneShot(punchsound);
+    if (r.clipPlaying(kick))
+        r.playOneShot(kicksound);
+    else if (r.clipPlaying(punch))
+        r.playOneShot(punchsound);
 }
 
 void score::onContactBegin(const kr::Collision& c) {

@@ -13,13 +13,13 @@ public:
     // ---- class-wide: these are the start-of-program values the global reset restores ----
     static inline bool opponentCrashedonce = false;  // a knock-down bonus may be paid
 
-    kr::Ref<kr::GameObject> player;        // the rider: its controller, animation player and audio source
-    std::string kick, punch;               // clips: which blow is playing
+    kr::Ref<kr::GameObject> player;  // the rider: its controller, animation player and audio source
+    std::string kick, punch;         // clips: which blow is playing
     std::string kicksound, punchsound;
-    bool oppoCrashed = false;              // the rival touched last was found down
-    kr::Ref<kr::GameObject> oppo;          // the rival touched last
-    kr::Ref<kr::GameObject> scorePop;      // "+50" pop-up template
-    std::string scoring;                   // unused
+    bool oppoCrashed = false;          // the rival touched last was found down
+    kr::Ref<kr::GameObject> oppo;      // the rival touched last
+    kr::Ref<kr::GameObject> scorePop;  // "+50" pop-up template
+    std::string scoring;               // unused
 
     static constexpr float kLookAgain = 0.75f;  // from a hit to the look at the rival's state
     static constexpr int kRaceHit = 100, kRaceKnockDown = 200;

@@ -5,11 +5,11 @@
 #include "endless/controls.h"
 #include "endless/endless_seat.h"
 #include "endless/rider_rig.h"
-#include "platform/physics/physics_types.h"
 #include "platform/core/log.h"
+#include "platform/physics/physics_types.h"
 #include "platform/store/progress_store.h"
-#include "race/race_seat.h"
 #include "race/opponentControls.h"
+#include "race/race_seat.h"
 #include "state/money.h"
 #include "state/object_names.h"
 #include "state/scene_names.h"
@@ -45,8 +45,10 @@ void scoreOnAttack::start() {
 void scoreOnAttack::blowSound() {
     if (!player) return;
     kr::RiderRig rig(*player, player.get());
-    if (rig.clipPlaying(kick)) rig.playOneShot(kicksound);
-    else if (rig.clipPlaying(punch)) rig.playOneShot(punchsound);
+    if (rig.clipPlaying(kick))
+        rig.playOneShot(kicksound);
+    else if (rig.clipPlaying(punch))
+        rig.playOneShot(punchsound);
 }
 
 void scoreOnAttack::onContactBegin(const kr::Collision& c) {

@@ -14,9 +14,9 @@
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/log.h"
-#include "platform/math/mathf.h"
 #include "platform/gui/gui.h"
 #include "platform/input/input.h"
+#include "platform/math/mathf.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/store/progress_store.h"
@@ -41,7 +41,6 @@ constexpr float kRampTopZ = 27.0f;        // world z past which a pitched-up rid
 constexpr float kRampPitchLimit = 35.0f;  // local Euler y from which the rider counts as pitched up
 constexpr float kRampJumpDelay = 2.0f;    // seconds from the ramp's foot to the jump's start
 }  // namespace
-
 
 // ---- rules ----
 
@@ -69,7 +68,6 @@ float TallRider<Self>::blowScale(float sx, bool kickBlow, bool onRight, bool onL
     if (onLeft) return (facesRightWhenPositive ? sx <= -1.5f : sx >= 1.5f) ? -sx : sx;
     return sx;
 }
-
 
 // ---- start-up ----
 
@@ -103,8 +101,13 @@ void TallRider<Self>::start() {
     // The new-environment copy carries the score handed on in the store, not the cash.
     Self::score = st.getInt(Self::kNewEnvironment ? kr::keys::kScore : kr::keys::kCash);
 
-    rig().setUpClips({{&idle, 0, 1}, {&race, 1, 1}, {&reverse, 2, 1}, {&kick, 3, 1}, {&punch, 3, 1},
-                      {&death, 3, 1}, {&survive, 3, 1}});
+    rig().setUpClips({{&idle, 0, 1},
+                      {&race, 1, 1},
+                      {&reverse, 2, 1},
+                      {&kick, 3, 1},
+                      {&punch, 3, 1},
+                      {&death, 3, 1},
+                      {&survive, 3, 1}});
     rig().playClip(race);
     invoke("soundOn", 1.5f);
     if constexpr (Self::kNewEnvironment)
@@ -204,8 +207,8 @@ void TallRider<Self>::handleTouches() {
     if (!in || (in->touchCount() == 0 && pendingTaps_.empty())) return;
     const float H = static_cast<float>(kr::engine().screen().height());
     // The areas as this step found them: one finger's press must not move another's area.
-    const kr::race::FingerHolds held =
-        kr::race::readFingers(*in, H, {BrakeRect, rightPunchRect, stuntBtnRect, rightKickRect, boostRect}, pendingTaps_);
+    const kr::race::FingerHolds held = kr::race::readFingers(
+        *in, H, {BrakeRect, rightPunchRect, stuntBtnRect, rightKickRect, boostRect}, pendingTaps_);
     const bool lifted = held.lifted, brake = held.brake, punchHeld = held.punch, stuntHeld = held.stunt,
                kickHeld = held.kick, boostHeld = held.boost;
     if (lifted) liftTouch();
@@ -346,8 +349,8 @@ void TallRider<Self>::stashTaps() {
 
 template <class Self>
 void TallRider<Self>::frameStep() {
-    if (Self::startGame && !isAttacking && !crash && !Self::isdead && !Self::lapCompletebool && !unstability && !oneWheel &&
-        !Self::isReversing && !isStunting)
+    if (Self::startGame && !isAttacking && !crash && !Self::isdead && !Self::lapCompletebool && !unstability &&
+        !oneWheel && !Self::isReversing && !isStunting)
         cruise();
     if constexpr (Self::kNewEnvironment) {
         self().wheelStep();
@@ -560,7 +563,6 @@ void TallRider<Self>::wrongwayOn() {
     startRoutine("flashPlayer", flashPlayer());
 }
 
-
 template <class Self>
 void TallRider<Self>::endBlow(const kr::Ref<kr::GameObject>& probe) {
     Self::scoreOnce = Self::playAnimationOnce = Self::hitOnce = true;
@@ -571,8 +573,10 @@ void TallRider<Self>::endBlow(const kr::Ref<kr::GameObject>& probe) {
 template <class Self>
 void TallRider<Self>::punchOn() {
     endBlow(raycastpunch);
-    if constexpr (Self::kNewEnvironment) attackOnce = true;
-    else self().punchOnce = true;
+    if constexpr (Self::kNewEnvironment)
+        attackOnce = true;
+    else
+        self().punchOnce = true;
 }
 
 template <class Self>
@@ -605,7 +609,9 @@ void TallRider<Self>::levelclear() {
 }
 
 template <class Self>
-void TallRider<Self>::unstablebike() { unstability = false; }
+void TallRider<Self>::unstablebike() {
+    unstability = false;
+}
 
 template <class Self>
 void TallRider<Self>::crashOn() {
@@ -632,7 +638,8 @@ template <class Self>
 kr::Routine TallRider<Self>::flashPlayer() {
     kr::Ref<kr::GameObject> body = player;
     for (int i = 0; i < 5; ++i) {
-        if (body) kr::RiderRig(*body, body.get()).setRenderersVisible({kr::names::kBikerV3, kr::names::kBikeCrb}, i % 2 == 1);
+        if (body)
+            kr::RiderRig(*body, body.get()).setRenderersVisible({kr::names::kBikerV3, kr::names::kBikeCrb}, i % 2 == 1);
         co_await kr::wait(0.05f);
     }
     if (body) kr::RiderRig(*body, body.get()).setRenderersVisible({kr::names::kBikerV3, kr::names::kBikeCrb}, true);
@@ -641,10 +648,14 @@ kr::Routine TallRider<Self>::flashPlayer() {
 // ---- helpers ----
 
 template <class Self>
-kr::Rigidbody* TallRider<Self>::playerBody() const { return player ? player->getComponent<kr::Rigidbody>() : nullptr; }
+kr::Rigidbody* TallRider<Self>::playerBody() const {
+    return player ? player->getComponent<kr::Rigidbody>() : nullptr;
+}
 
 template <class Self>
-camFollow* TallRider<Self>::camera() const { return camera_ ? camera_->getComponent<camFollow>() : nullptr; }
+camFollow* TallRider<Self>::camera() const {
+    return camera_ ? camera_->getComponent<camFollow>() : nullptr;
+}
 
 template <class Self>
 void TallRider<Self>::setBoostEffects(bool on) {

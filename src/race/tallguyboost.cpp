@@ -16,8 +16,8 @@
 #include "state/scene_names.h"
 
 KR_REGISTER_CLASS(tallguyboost) {
-    KR_FIELDS(runBoost, booster, totalDistance, boostDistance, currentDistance, boost10, boost9, boost8, boost7,
-              boost6, boost5, boost4, boost3, boost2, boost1, boostempty, startboost, boosterOnce, script, timer);
+    KR_FIELDS(runBoost, booster, totalDistance, boostDistance, currentDistance, boost10, boost9, boost8, boost7, boost6,
+              boost5, boost4, boost3, boost2, boost1, boostempty, startboost, boosterOnce, script, timer);
     KR_CALLS(empty);
 }
 
@@ -162,8 +162,10 @@ void tallguyboost::onGui() {
     const bool live = shown && inRace();
     if (g.event() == kr::GuiEvent::Layout) {
         if (kr::Input* in = kr::engine().findModule<kr::Input>()) {
-            if (live) in->registerControl(kr::scenes::kBoostButton, boostRect, this);
-            else if (inRace() && in->controlRect(kr::scenes::kBoostButton)) in->unregisterControl(kr::scenes::kBoostButton);
+            if (live)
+                in->registerControl(kr::scenes::kBoostButton, boostRect, this);
+            else if (inRace() && in->controlRect(kr::scenes::kBoostButton))
+                in->unregisterControl(kr::scenes::kBoostButton);
         }
     }
     if (!shown) return;

@@ -17,18 +17,18 @@ class tallguyboost : public kr::Component {
 public:
     // ---- class-wide: these are the start-of-program values the global reset restores ----
     static inline bool runBoost = false;  // nothing reads it
-    static inline bool booster = false;  // only ever cleared
+    static inline bool booster = false;   // only ever cleared
 
-    float totalDistance = 0;   // not used
-    float boostDistance = 0;   // z of the next charge mark
-    float currentDistance = 0; // the rider's last z
-    kr::Rect boostRect;        // the boost button
+    float totalDistance = 0;    // not used
+    float boostDistance = 0;    // z of the next charge mark
+    float currentDistance = 0;  // the rider's last z
+    kr::Rect boostRect;         // the boost button
     std::string boost10, boost9, boost8, boost7, boost6, boost5, boost4, boost3, boost2, boost1, boostempty;
-    bool startboost = false;   // the button is held and the meter is being spent
-    kr::GuiStyle booststyle;   // its normal background is the meter picture
+    bool startboost = false;  // the button is held and the meter is being spent
+    kr::GuiStyle booststyle;  // its normal background is the meter picture
     bool boosterOnce = false;
     kr::Ref<tallguyControls> script;  // the rider on the same object
-    float timer = 0;           // seconds of boosting since the last charge was spent
+    float timer = 0;                  // seconds of boosting since the last charge was spent
 
     void start() override;
     void frameStep() override;
@@ -36,8 +36,8 @@ public:
     void onGui() override;
     void empty();  // timed call: the last charge is spent
 
-    int level() const;          // 0 (empty) .. 10, from the meter picture
-    void setLevel(int charges); // shows the picture of that level
+    int level() const;           // 0 (empty) .. 10, from the meter picture
+    void setLevel(int charges);  // shows the picture of that level
 
     static constexpr float kFirstMark = 150.0f, kMarkEvery = 150.0f, kMarkWindow = 10.0f;
     // Its place in "heavybikeGame": the race level's place would cover the rider's stunt
@@ -46,7 +46,7 @@ public:
     static constexpr float kEndlessGap = 0.02f;  // of the screen height, between the two
 
 private:
-    bool charging() const;   // the meter charges and spends: started and alive
+    bool charging() const;  // the meter charges and spends: started and alive
     bool buttonShown() const;
     void effects(bool on);
     void stopBoosting();

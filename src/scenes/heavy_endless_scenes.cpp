@@ -13,10 +13,10 @@
 #include "scenes/prefabs/gun_wrecks.h"
 #include "scenes/prefabs/heavy_bike.h"
 #include "scenes/prefabs/heavy_controls.h"
+#include "scenes/wiring/WeaponBehavior_wiring.h"
 #include "scenes/wiring/endlessTallguyControl_wiring.h"
 #include "scenes/wiring/score_wiring.h"
 #include "scenes/wiring/tallguyboost_wiring.h"
-#include "scenes/wiring/WeaponBehavior_wiring.h"
 #include "scenes/wiring/translate_wiring.h"
 #include "world/camFollow.h"
 #include "world/chase_view.h"
@@ -48,7 +48,8 @@ void heavyRoad(const EndlessRoad& road) {
     const Color tint{0.95f, 0.74f, 0.7f, 1};
     auto dress = [&](GameObject* top) {
         if (!top) return;
-        for (MeshRenderer* r : top->getComponentsInChildren<MeshRenderer>(true)) r->material.color = r->material.color * tint;
+        for (MeshRenderer* r : top->getComponentsInChildren<MeshRenderer>(true))
+            r->material.color = r->material.color * tint;
     };
     for (GameObject* p : road.pieces) dress(p);
     dress(road.tunnel);
@@ -74,7 +75,8 @@ void wireHeavyRider(World& w, const PlayerBikeRig& bike, EndlessRiderScene& scen
     wire(*bike.bike->getComponent<endlessTallguyControl>(), bike, scene);
     addWeapon(w, *bike.pistol, {scene.camera, bike.bike});  // the heavy rider carries one gun
     wire(*bike.root->getComponent<translate>(), bike);
-    for (const auto& probe : {bike.punchProbe, bike.kickProbe}) wire(*probe->getComponent<score>(), bike, scene.scorePop);
+    for (const auto& probe : {bike.punchProbe, bike.kickProbe})
+        wire(*probe->getComponent<score>(), bike, scene.scorePop);
 }
 
 // The endless and time runs also draw the tall rider's boost button.
@@ -85,10 +87,10 @@ void wireHeavyRiderWithBoost(World& w, const PlayerBikeRig& bike, EndlessRiderSc
 }
 
 const EndlessRiderKit& heavyKit(bool objective) {
-    static const EndlessRiderKit endlessKit{buildHeavyBike, heavyLook, heavyCamera, wireHeavyRiderWithBoost,
-                                            buildHeavyControls, heavyRoad};
-    static const EndlessRiderKit objectiveKit{buildHeavyBike, heavyLook, heavyCamera, wireHeavyRider, buildHeavyControls,
-                                              heavyRoad};
+    static const EndlessRiderKit endlessKit{buildHeavyBike,          heavyLook,          heavyCamera,
+                                            wireHeavyRiderWithBoost, buildHeavyControls, heavyRoad};
+    static const EndlessRiderKit objectiveKit{buildHeavyBike, heavyLook,          heavyCamera,
+                                              wireHeavyRider, buildHeavyControls, heavyRoad};
     return objective ? objectiveKit : endlessKit;
 }
 

@@ -1,7 +1,7 @@
 #include "scenes/front_end_scenes.h"
 
-#include "frontend/MainMenuScript.h"
 #include "frontend/ControlsMenu.h"
+#include "frontend/MainMenuScript.h"
 #include "frontend/OptionsMenu.h"
 #include "frontend/splashScreen.h"
 #include "platform/audio/audio.h"
@@ -51,7 +51,8 @@ void buildMainMenu(Engine& e) {
     showcase::registerShowcaseTextures(resources());
     buildMenuShowcase(w, *menuCamera(w));
     // Over the main page, under the quit dialog (20).
-    menu::OptionsPageRig options = menu::buildOptionsPage(w, std::string(menu::kMenuObject) + " / MainMenuScript . HideOptions", 10, false);
+    menu::OptionsPageRig options =
+        menu::buildOptionsPage(w, std::string(menu::kMenuObject) + " / MainMenuScript . HideOptions", 10, false);
     menu::MainMenuRig rig = menu::buildMainMenu(w, options);
     auto* script = rig.menu->getComponent<MainMenuScript>();
     wire(*script, rig);

@@ -19,14 +19,14 @@
 #include "race/scoreOnAttack.h"
 #include "scenes/assets/endless_sounds.h"
 #include "scenes/assets/endless_textures.h"
-#include "scenes/assets/skin_textures.h"
 #include "scenes/assets/race_meshes.h"
 #include "scenes/assets/race_sounds.h"
 #include "scenes/assets/race_textures.h"
+#include "scenes/assets/skin_textures.h"
 #include "scenes/placeholder_scene.h"
 #include "scenes/prefabs/race_bike.h"
-#include "scenes/prefabs/race_position_number.h"
 #include "scenes/prefabs/race_layout.h"
+#include "scenes/prefabs/race_position_number.h"
 #include "scenes/prefabs/race_result_panels.h"
 #include "scenes/prefabs/race_rival.h"
 #include "scenes/prefabs/race_track.h"
@@ -155,7 +155,8 @@ void build(Engine& e, const RaceLook& look, bool newEnv) {
     wire(*builder->addComponent<ObjectController>(), field);
     // The round's riders each carry their race position overhead while the race runs.
     std::vector<Ref<GameObject>> riders{bike.bike};
-    for (int k = 0; k < ObjectController::rivalsInRound(round); ++k) riders.push_back(field[static_cast<size_t>(k)].rival);
+    for (int k = 0; k < ObjectController::rivalsInRound(round); ++k)
+        riders.push_back(field[static_cast<size_t>(k)].rival);
     for (const auto& r : riders) buildPositionNumber(w, r.get());
     wirePositionNumbers(riders, bike.bike);
     mainCamera(w, bike);

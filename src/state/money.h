@@ -11,8 +11,8 @@ namespace kr::money {
 // total + delta, held at the int range.
 constexpr int add(int total, std::int64_t delta) {
     const std::int64_t sum = static_cast<std::int64_t>(total) + delta;
-    return static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(),
-                                                      std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 // total - amount, held at the int range.

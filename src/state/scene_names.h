@@ -26,8 +26,8 @@ inline constexpr const char* kHeavyBikeEnvoirment = "heavyBikeEnvoirment";
 
 // The ten named scenes, in build-list order (indices 1 to 10).
 inline constexpr std::array<const char*, 10> kNamed = {
-    kMainMenu, kGarage, kEndlessMode, kHeavybikeGame, kKnockout, kHeavybikeGameNew,
-    kScene,    kSceneNewEnv, kHeavyBike, kHeavyBikeEnvoirment,
+    kMainMenu,         kGarage, kEndlessMode, kHeavybikeGame, kKnockout,
+    kHeavybikeGameNew, kScene,  kSceneNewEnv, kHeavyBike,     kHeavyBikeEnvoirment,
 };
 
 bool isNamedScene(std::string_view name);

@@ -4,9 +4,7 @@
 #include "platform/input/input.h"
 #include "platform/ui/ui_text.h"
 
-KR_REGISTER_CLASS(ControlHint) {
-    KR_FIELDS(control);
-}
+KR_REGISTER_CLASS(ControlHint) { KR_FIELDS(control); }
 
 std::string ControlHint::hintFor(const kr::Input& in, const std::string& control) {
     if (in.lastDevice() == kr::Input::Device::Touch) return "";

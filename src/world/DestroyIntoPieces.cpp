@@ -3,9 +3,7 @@
 #include "platform/core/log.h"
 #include "platform/physics/rigidbody.h"
 
-KR_REGISTER_CLASS(DestroyIntoPieces) {
-    KR_FIELDS(debrisPrefab, force, radius, isHit, player, isdestroy);
-}
+KR_REGISTER_CLASS(DestroyIntoPieces) { KR_FIELDS(debrisPrefab, force, radius, isHit, player, isdestroy); }
 
 void DestroyIntoPieces::frameStep() { kr::destroy(&gameObject(), kLife); }
 

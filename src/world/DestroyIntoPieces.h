@@ -10,8 +10,8 @@ public:
     float force = 1000;                    // times the frame time
     float radius = 15;
     bool isHit = false;
-    kr::Ref<kr::GameObject> player;        // kept for the scene; nothing reads it
-    bool isdestroy = false;                // kept for the scene; nothing reads it
+    kr::Ref<kr::GameObject> player;  // kept for the scene; nothing reads it
+    bool isdestroy = false;          // kept for the scene; nothing reads it
 
     static constexpr float kSlowMotion = 0.6f;
     static constexpr float kLife = 3.0f;

@@ -9,7 +9,8 @@
 #include "state/object_names.h"
 
 KR_REGISTER_CLASS(MotorAnimation) {
-    KR_FIELDS(player, playerRoot, eventPoint, backHit, bikeScript, myPosition, myRotation, timer, fall, stop, inc, RestTime);
+    KR_FIELDS(player, playerRoot, eventPoint, backHit, bikeScript, myPosition, myRotation, timer, fall, stop, inc,
+              RestTime);
 }
 
 using namespace kr;
@@ -43,7 +44,8 @@ bool MotorAnimation::riding() const {
 bool MotorAnimation::rivalAhead(Vec3 from, Vec3 dir, float reach) const {
     PhysicsWorld* ph = findPhysics();
     RaycastHit hit;
-    return ph && ph->raycast(from, dir, hit, reach, rayMask) && hit.gameObject && hit.gameObject->tag() == tags::kOpponent;
+    return ph && ph->raycast(from, dir, hit, reach, rayMask) && hit.gameObject &&
+           hit.gameObject->tag() == tags::kOpponent;
 }
 
 void MotorAnimation::fixedStep() {

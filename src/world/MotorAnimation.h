@@ -12,22 +12,22 @@ class controlsofPlayer;
 class MotorAnimation : public kr::Component {
     KR_COMPONENT(MotorAnimation)
 public:
-    kr::Ref<kr::GameObject> player;      // the object whose rigid body is braked
-    kr::Ref<kr::GameObject> playerRoot;  // kept for the scene; unused
-    kr::Ref<kr::GameObject> eventPoint;  // probe origin at the bike's front; its forward is the road ahead
-    kr::Ref<kr::GameObject> backHit;     // rear probe; its ray decides nothing
-    kr::Ref<controlsofPlayer> bikeScript;  // the companion on this bike: groundHit
-    kr::Vec3 myPosition, myRotation;     // `player`'s local pose at start; unused afterwards
-    float timer = 0;                     // decays toward 0; unused
+    kr::Ref<kr::GameObject> player;                // the object whose rigid body is braked
+    kr::Ref<kr::GameObject> playerRoot;            // kept for the scene; unused
+    kr::Ref<kr::GameObject> eventPoint;            // probe origin at the bike's front; its forward is the road ahead
+    kr::Ref<kr::GameObject> backHit;               // rear probe; its ray decides nothing
+    kr::Ref<controlsofPlayer> bikeScript;          // the companion on this bike: groundHit
+    kr::Vec3 myPosition, myRotation;               // `player`'s local pose at start; unused afterwards
+    float timer = 0;                               // decays toward 0; unused
     bool fall = false, stop = false, inc = false;  // unused
-    float RestTime = 5;                  // unused
+    float RestTime = 5;                            // unused
     uint32_t rayMask = kr::kDefaultRaycastLayers;  // what the probes see (scene data)
 
-    static constexpr float kSidestepReach = 0.5f;  // metres of the near probe
-    static constexpr float kBrakeReach = 5.0f;     // metres of the far probe
-    static constexpr float kSidestepSpeed = 20.0f; // speed figure (1.5 x velocity) the sidestep needs
-    static constexpr float kBrakeFromZ = 10.0f;    // velocity z (m/s) the brake needs
-    static constexpr float kBrakeStep = 10.0f;     // m/s of velocity z taken each physics step
+    static constexpr float kSidestepReach = 0.5f;   // metres of the near probe
+    static constexpr float kBrakeReach = 5.0f;      // metres of the far probe
+    static constexpr float kSidestepSpeed = 20.0f;  // speed figure (1.5 x velocity) the sidestep needs
+    static constexpr float kBrakeFromZ = 10.0f;     // velocity z (m/s) the brake needs
+    static constexpr float kBrakeStep = 10.0f;      // m/s of velocity z taken each physics step
 
     void start() override;
     void fixedStep() override;

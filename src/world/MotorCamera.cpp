@@ -35,9 +35,9 @@ void MotorCamera::lateFrameStep() {
     lapclear = s.finished();
     if (!followPlayer || endlessmodeGraphics::isClear || !target) return;
     backAngle = backAngleFor(reverse);
-    kr::chase::place(transform(), target->transform(), yVelocity,
-                     kr::chase::viewOf(*this, target->transform().eulerAngles().y + backAngle, kGunYaw,
-                                       s.camOn, s.moveBackwords));
+    kr::chase::place(
+        transform(), target->transform(), yVelocity,
+        kr::chase::viewOf(*this, target->transform().eulerAngles().y + backAngle, kGunYaw, s.camOn, s.moveBackwords));
 }
 
 float MotorCamera::AdjustLineOfSight(kr::Vec3 pivot, kr::Vec3 direction) const {

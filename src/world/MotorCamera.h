@@ -10,9 +10,9 @@ class MotorCamera : public kr::Component {
     KR_COMPONENT(MotorCamera)
 public:
     // ---- class-wide: these are the start-of-program values the global reset restores ----
-    static inline bool reverse = false;  // the lap is won and the camera faces the rider
-    static inline int Switch = 0;  // nothing reads it
-    static inline bool afterboost = false;  // a boost has ended; the camera eases back to distance 8
+    static inline bool reverse = false;       // the lap is won and the camera faces the rider
+    static inline int Switch = 0;             // nothing reads it
+    static inline bool afterboost = false;    // a boost has ended; the camera eases back to distance 8
     static inline bool followPlayer = false;  // the camera follows
 
     // ---- per-camera state and scene-set references ----
@@ -23,10 +23,10 @@ public:
     float haight = 5.0f;
     float Angle = 20.0f;
     float xVelocity = 0.0f;
-    float yVelocity = 0.0f;          // state of the yaw smoothing
-    float backAngle = 0.0f;          // yaw offset chosen from `reverse`
-    bool lapclear = false;           // copy of the rider's lapcompleted
-    int lineOfSightMask = 0;         // layers that block the view
+    float yVelocity = 0.0f;   // state of the yaw smoothing
+    float backAngle = 0.0f;   // yaw offset chosen from `reverse`
+    bool lapclear = false;    // copy of the rider's lapcompleted
+    int lineOfSightMask = 0;  // layers that block the view
 
     void start() override;
     void fixedStep() override;

@@ -3,9 +3,7 @@
 #include "platform/core/transform.h"
 #include "platform/ui/ui_action.h"
 
-KR_REGISTER_CLASS(MoveButton) {
-    KR_FIELDS(holdTime, isDown);
-}
+KR_REGISTER_CLASS(MoveButton) { KR_FIELDS(holdTime, isDown); }
 
 void MoveButton::frameStep() {
     if (isDown) kr::callActions(onLongPress);

@@ -5,9 +5,7 @@
 #include "platform/store/progress_store.h"
 #include "state/store_keys.h"
 
-KR_REGISTER_CLASS(ObjectController) {
-    KR_FIELDS(bike1, bike2, bike3, bike4, bike5, level);
-}
+KR_REGISTER_CLASS(ObjectController) { KR_FIELDS(bike1, bike2, bike3, bike4, bike5, level); }
 
 int ObjectController::rivalsInRound(int round) { return 6 - std::clamp(round, 1, 5); }
 

@@ -4,9 +4,7 @@
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_rect.h"
 
-KR_REGISTER_CLASS(PressFeedback) {
-    KR_FIELDS(pressedShade, pressed);
-}
+KR_REGISTER_CLASS(PressFeedback) { KR_FIELDS(pressedShade, pressed); }
 
 void PressFeedback::start() {
     if (auto* image = gameObject().getComponent<kr::UiImage>()) base_ = image->color;

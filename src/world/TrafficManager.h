@@ -12,17 +12,17 @@ public:
     // ---- class-wide: these are the start-of-program values the global reset restores ----
     static inline bool gameStatus = false;  // spawning is allowed; set when the component starts
 
-    float LevelStartTime = 0;             // seconds since the scene was loaded, this frame
-    kr::Ref<kr::GameObject> mainCamera;   // its camera's far clip sets how far ahead copies go
-    kr::Ref<kr::GameObject> Player;       // the player's bike (carries the rider controller)
-    kr::Ref<kr::GameObject> car;          // the last copy spawned
-    float yAxis = 0.8824334f;             // height of the copies
-    std::vector<float> xAxisLanes;        // lane x positions
-    float LastNotedTime = 0;              // time of the last spawn
+    float LevelStartTime = 0;                   // seconds since the scene was loaded, this frame
+    kr::Ref<kr::GameObject> mainCamera;         // its camera's far clip sets how far ahead copies go
+    kr::Ref<kr::GameObject> Player;             // the player's bike (carries the rider controller)
+    kr::Ref<kr::GameObject> car;                // the last copy spawned
+    float yAxis = 0.8824334f;                   // height of the copies
+    std::vector<float> xAxisLanes;              // lane x positions
+    float LastNotedTime = 0;                    // time of the last spawn
     std::vector<kr::Ref<kr::GameObject>> bike;  // traffic and obstacle templates
-    float range = 0;                      // current spawn interval, seconds
-    int level = 0;                        // copy of the stored "levels"; nothing reads it
-    bool lapclear = false;                // the endless rider has won the lap
+    float range = 0;                            // current spawn interval, seconds
+    int level = 0;                              // copy of the stored "levels"; nothing reads it
+    bool lapclear = false;                      // the endless rider has won the lap
 
     void start() override;
     void frameStep() override;
@@ -36,7 +36,7 @@ public:
     // How a scene places its copies; `spawns` is false in scenes without traffic.
     struct Placement {
         bool spawns = false;
-        bool halfFarClip = false;  // ahead by half the far clip (else a fixed 100)
+        bool halfFarClip = false;   // ahead by half the far clip (else a fixed 100)
         bool obstacleTurn = false;  // obstacles modelled lying down are stood up
         bool barrelDown = false;    // barrels put on the ground
     };

@@ -1,5 +1,3 @@
 #include "world/animate.h"
 
-KR_REGISTER_CLASS(animate) {
-    KR_SHOWCASE_LOOP_CLASS_TABLE();
-}
+KR_REGISTER_CLASS(animate) { KR_SHOWCASE_LOOP_CLASS_TABLE(); }

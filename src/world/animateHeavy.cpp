@@ -1,5 +1,3 @@
 #include "world/animateHeavy.h"
 
-KR_REGISTER_CLASS(animateHeavy) {
-    KR_SHOWCASE_LOOP_CLASS_TABLE();
-}
+KR_REGISTER_CLASS(animateHeavy) { KR_SHOWCASE_LOOP_CLASS_TABLE(); }

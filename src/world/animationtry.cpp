@@ -2,9 +2,7 @@
 
 #include "platform/anim/animation.h"
 
-KR_REGISTER_CLASS(animationtry) {
-    KR_FIELDS(weaponMesh, fireAnimSpeed);
-}
+KR_REGISTER_CLASS(animationtry) { KR_FIELDS(weaponMesh, fireAnimSpeed); }
 
 void animationtry::frameStep() {
     auto* anim = weaponMesh ? weaponMesh->getComponent<kr::Animation>() : nullptr;

@@ -24,8 +24,8 @@ void camFollow::frameStep() {
     if (!follow || endlessmodeGraphics::isClear || !target) return;
     backAngle = backAngleFor(reverse);
     kr::chase::place(transform(), target->transform(), yVelocity,
-                     kr::chase::viewOf(*this, target->transform().localEulerAngles().z + backAngle, kGunYaw,
-                                       s.camOn, s.moveBackwords));
+                     kr::chase::viewOf(*this, target->transform().localEulerAngles().z + backAngle, kGunYaw, s.camOn,
+                                       s.moveBackwords));
 }
 
 float camFollow::AdjustLineOfSight(kr::Vec3 pivot, kr::Vec3 direction) const {

@@ -10,9 +10,9 @@ class camFollow : public kr::Component {
     KR_COMPONENT(camFollow)
 public:
     // ---- class-wide: these are the start-of-program values the global reset restores ----
-    static inline bool follow = false;  // the camera follows
-    static inline bool reverse = false;  // the lap is won and the camera faces the rider
-    static inline int Switch = 0;  // nothing reads it
+    static inline bool follow = false;      // the camera follows
+    static inline bool reverse = false;     // the lap is won and the camera faces the rider
+    static inline int Switch = 0;           // nothing reads it
     static inline bool afterboost = false;  // a boost has ended
 
     // ---- per-camera state and scene-set references ----
@@ -22,10 +22,10 @@ public:
     float distance = 5.0f;           // pivot to camera, metres; the riders change it
     float haight = 5.0f;
     float Angle = 20.0f;
-    float yVelocity = 0.0f;          // state of the yaw smoothing
-    float backAngle = 0.0f;          // yaw offset chosen from `reverse`
-    bool lapclear = false;           // copy of the rider's lapcompleted
-    int lineOfSightMask = 0;         // layers that block the view
+    float yVelocity = 0.0f;   // state of the yaw smoothing
+    float backAngle = 0.0f;   // yaw offset chosen from `reverse`
+    bool lapclear = false;    // copy of the rider's lapcompleted
+    int lineOfSightMask = 0;  // layers that block the view
 
     void start() override;
     void frameStep() override;

@@ -15,8 +15,8 @@ float lineOfSight(Vec3 pivot, Vec3 direction, float distance, int mask) {
 
 void place(Transform& camera, const Transform& followed, float& yVelocity, const View& view) {
     // The smoothing runs every step, used or not, so the swing starts from where it is.
-    float yaw = mathf::smoothDampAngle(camera.eulerAngles().y, view.wantedYaw, yVelocity, view.smooth,
-                                       time::deltaTime());
+    float yaw =
+        mathf::smoothDampAngle(camera.eulerAngles().y, view.wantedYaw, yVelocity, view.smooth, time::deltaTime());
     if (view.gunView) {
         camera.setEulerAngles({kGunPitch, view.gunYaw, 0});  // its position is the rider's to set
         return;

@@ -9,7 +9,7 @@ namespace kr::chase {
 inline constexpr float kPitch = 28.955f;
 inline constexpr float kFixedYaw = 359.455f;  // before the lap is won
 inline constexpr float kGunPitch = 24.62296f;
-inline constexpr float kPivotHeight = 3.0f;   // above the followed object
+inline constexpr float kPivotHeight = 3.0f;  // above the followed object
 
 struct View {
     float wantedYaw = 0;     // the bike's heading plus the camera's back angle

@@ -4,9 +4,7 @@
 #include "race/race_seat.h"
 #include "world/turn.h"
 
-KR_REGISTER_CLASS(limitation) {
-    KR_FIELDS(idealEuler, player, steer);
-}
+KR_REGISTER_CLASS(limitation) { KR_FIELDS(idealEuler, player, steer); }
 
 float limitation::leanX(float currentX, float s, float dt) {
     float target = s < -0.07f ? -10.0f : s > 0.07f ? 10.0f : -1.773186f;

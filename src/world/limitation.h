@@ -6,9 +6,9 @@
 class limitation : public kr::Component {
     KR_COMPONENT(limitation)
 public:
-    kr::Vec3 idealEuler;              // kept for the scene; unused
-    kr::Ref<kr::GameObject> player;   // kept for the scene; unused
-    float steer = 0;                  // the last tilt x
+    kr::Vec3 idealEuler;             // kept for the scene; unused
+    kr::Ref<kr::GameObject> player;  // kept for the scene; unused
+    float steer = 0;                 // the last tilt x
 
     void frameStep() override;
 

@@ -12,9 +12,7 @@
 #include "state/scene_names.h"
 #include "world/TrafficManager.h"
 
-KR_REGISTER_CLASS(move) {
-    KR_FIELDS(player, cube, movingLeft, movingRight);
-}
+KR_REGISTER_CLASS(move) { KR_FIELDS(player, cube, movingLeft, movingRight); }
 
 bool move::mayMove(bool dead, bool crashed, bool running, const std::string& hud) {
     return !dead && !crashed && running && hud == kr::runstate::kIdle;
@@ -77,5 +75,6 @@ void move::clearAhead() {
     if (!ph) return;
     kr::RaycastHit hit;
     if (!ph->raycast(cube->transform().position(), kr::Vec3::forward(), hit, kLookAhead)) return;
-    if (hit.gameObject && hit.gameObject->tag().find(kr::tags::kHurdle) != std::string::npos) kr::destroy(hit.gameObject);
+    if (hit.gameObject && hit.gameObject->tag().find(kr::tags::kHurdle) != std::string::npos)
+        kr::destroy(hit.gameObject);
 }

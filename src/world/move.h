@@ -17,7 +17,7 @@ public:
 
     // ---- rules, pure ----
     // The riding gate: rider alive and up, traffic running, HUD idle.
-    static bool mayMove(bool riderDead, bool riderCrashed, bool trafficRunning, const std::string& hudState) ;
+    static bool mayMove(bool riderDead, bool riderCrashed, bool trafficRunning, const std::string& hudState);
     // One weave step: updates the direction flags from world x and returns the own-axis
     // sideways step (0 on the step that turns round).
     static float weaveStep(float x, bool& left, bool& right);

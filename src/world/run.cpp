@@ -3,9 +3,7 @@
 #include "platform/anim/animation.h"
 #include "platform/core/log.h"
 
-KR_REGISTER_CLASS(run) {
-    KR_FIELDS(player, race1, xScale, wheelFL, wheelRL);
-}
+KR_REGISTER_CLASS(run) { KR_FIELDS(player, race1, xScale, wheelFL, wheelRL); }
 
 void run::start() {
     if (!xScale) return;
@@ -17,7 +15,8 @@ void run::frameStep() {
     if (auto* anim = gameObject().getComponent<kr::Animation>()) {
         anim->play(race1);
     } else {
-        kr::log::warnOnce("run.noAnim." + gameObject().name(), "run on '" + gameObject().name() + "': no animation player");
+        kr::log::warnOnce("run.noAnim." + gameObject().name(),
+                          "run on '" + gameObject().name() + "': no animation player");
     }
     const float deg = kWheelDegreesPerSecond * kr::time::deltaTime();
     for (const kr::Ref<kr::GameObject>& w : {wheelFL, wheelRL})

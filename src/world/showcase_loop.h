@@ -50,8 +50,8 @@ private:
 // The class table's entries of a loop class (inside its KR_REGISTER_CLASS block). The
 // fields live in the base, so their types are named for the builder.
 #define KR_SHOWCASE_LOOP_FIELD_(name) c.field<std::string>(#name, &KR_CLASS_OF_BUILDER_::name);
-#define KR_SHOWCASE_LOOP_CLASS_TABLE()                                                           \
-    KR_FIELDS(startAnimation);                                                                   \
+#define KR_SHOWCASE_LOOP_CLASS_TABLE()                                                             \
+    KR_FIELDS(startAnimation);                                                                     \
     KR_FOR_EACH_(KR_SHOWCASE_LOOP_FIELD_, punch, kick, stunt1, onewheeling, DriveLeft, DriveRight) \
-    c.field<kr::Ref<kr::GameObject>>("player", &KR_CLASS_OF_BUILDER_::player);                   \
+    c.field<kr::Ref<kr::GameObject>>("player", &KR_CLASS_OF_BUILDER_::player);                     \
     KR_CALLS(driveleft, driveright, punching, onewheelingon, waving, kicking)

@@ -14,8 +14,8 @@ void spinWheels(const Ref<GameObject>& front, const Ref<GameObject>& rear, float
 
 // A model is mirrored while its x scale is negative; carriers are scaled 1.5 or more, so
 // the thresholds tell a mirrored model from a plain one. Each returns whether it flipped.
-bool mirrorIfPlain(Transform& t);      // x scale >= 1.5: negate it
-bool unmirrorIfMirrored(Transform& t); // x scale <= -1.5: negate it
+bool mirrorIfPlain(Transform& t);       // x scale >= 1.5: negate it
+bool unmirrorIfMirrored(Transform& t);  // x scale <= -1.5: negate it
 // The rule both flips follow, on the x scale alone.
 float flippedScaleX(float x, bool towardMirrored);
 

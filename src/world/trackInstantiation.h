@@ -20,10 +20,10 @@ public:
     static constexpr float kFirstEndPoint = 543.4663f;
     static constexpr float kPieceLength = 638.875f;
 
-    kr::Vec3 position = kPiecePosition;               // x and y of every piece
-    float distance = 105.705f;                        // bookkeeping only
-    float endPoint = kFirstEndPoint;                  // z of the last piece placed
-    float other = kPieceLength;                       // piece length
+    kr::Vec3 position = kPiecePosition;                                                    // x and y of every piece
+    float distance = 105.705f;                                                             // bookkeeping only
+    float endPoint = kFirstEndPoint;                                                       // z of the last piece placed
+    float other = kPieceLength;                                                            // piece length
     std::vector<kr::Ref<kr::GameObject>> Track = std::vector<kr::Ref<kr::GameObject>>(4);  // 0..2 used
     kr::Ref<kr::GameObject> finalLap, lapComplete, snowEnterance;
     int level = 0;   // the round

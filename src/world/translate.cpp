@@ -5,14 +5,12 @@
 #include "platform/physics/rigidbody.h"
 #include "race/race_seat.h"
 #include "race/tallguyControls.h"
+#include "state/run_states.h"
 #include "state/scene_names.h"
 #include "world/camFollow.h"
 #include "world/turn.h"
-#include "state/run_states.h"
 
-KR_REGISTER_CLASS(translate) {
-    KR_FIELDS(dir, player, childplayer, wheelFL, wheelRL, lapclear, hold);
-}
+KR_REGISTER_CLASS(translate) { KR_FIELDS(dir, player, childplayer, wheelFL, wheelRL, lapclear, hold); }
 
 // ---- rules ----
 
@@ -43,13 +41,17 @@ float translate::speedFigure() const {
 }
 
 void translate::fixedStep() {
-    if (raceScene()) steerRace();
-    else if (endlessScene()) steerEndless();
+    if (raceScene())
+        steerRace();
+    else if (endlessScene())
+        steerEndless();
 }
 
 void translate::frameStep() {
-    if (raceScene()) driveRace();
-    else if (endlessScene()) driveEndless();
+    if (raceScene())
+        driveRace();
+    else if (endlessScene())
+        driveEndless();
 }
 
 void translate::steerRace() {

@@ -11,7 +11,7 @@ public:
     kr::Ref<kr::GameObject> player;       // kept for the scene; unused
     kr::Ref<kr::GameObject> childplayer;  // bike body with the rider controller and rigid body
     kr::Ref<kr::GameObject> wheelFL, wheelRL;
-    bool lapclear = false;                // copy of the endless rider's lapcompleted
+    bool lapclear = false;  // copy of the endless rider's lapcompleted
     // A steering hold button held down (-1 left, +1 right, 0 none): it steers as the phone
     // tipped that way by kHoldTilt would, so keys and pads steer the heavy bike as well.
     int hold = 0;

@@ -9,9 +9,7 @@
 #include "race/race_seat.h"
 #include "state/scene_names.h"
 
-KR_REGISTER_CLASS(turn) {
-    KR_FIELDS(dir, player, steer);
-}
+KR_REGISTER_CLASS(turn) { KR_FIELDS(dir, player, steer); }
 
 // ---- rules ----
 
@@ -31,9 +29,7 @@ kr::Vec3 turn::scaledStep(kr::Vec3 d, float stepLength) {
     return d * stepLength;
 }
 
-float turn::towardAngle(float from, float to, float factor) {
-    return kr::mathf::lerpAngle(from, to, factor);
-}
+float turn::towardAngle(float from, float to, float factor) { return kr::mathf::lerpAngle(from, to, factor); }
 
 float turn::leanAngle(float riderZ, float rootZ, float s, float stepLength) {
     if (s > 0.07f) return towardAngle(riderZ, 6.0f, 4 * stepLength);

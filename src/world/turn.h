@@ -9,9 +9,9 @@
 class turn : public kr::Component {
     KR_COMPONENT(turn)
 public:
-    kr::Vec3 dir;                  // lateral step, in this object's own axes
+    kr::Vec3 dir;                    // lateral step, in this object's own axes
     kr::Ref<kr::GameObject> player;  // the rider model that leans (local z angle)
-    float steer = 0;               // lateral input: tilt x, or -0.5 / 0.5 / 0 from the buttons
+    float steer = 0;                 // lateral input: tilt x, or -0.5 / 0.5 / 0 from the buttons
 
     void fixedStep() override;
 

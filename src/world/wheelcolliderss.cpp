@@ -4,9 +4,7 @@
 #include "platform/core/log.h"
 #include "platform/physics/wheel_collider.h"
 
-KR_REGISTER_CLASS(wheelcolliderss) {
-    KR_FIELDS(FrontLeftWheel, BackLeftWheel, wheel, race);
-}
+KR_REGISTER_CLASS(wheelcolliderss) { KR_FIELDS(FrontLeftWheel, BackLeftWheel, wheel, race); }
 
 void wheelcolliderss::setTorque(float perSecond) {
     kr::WheelCollider* wc = BackLeftWheel ? BackLeftWheel->getComponent<kr::WheelCollider>() : nullptr;

@@ -13,8 +13,8 @@ public:
     kr::Ref<kr::GameObject> wheel;           // the wheel model that spins
     std::string race;                        // clip name on the own animation player
 
-    static constexpr float kStartTorque = 13.0f;   // times the frame time
-    static constexpr float kRideTorque = 500.0f;   // times the frame time
+    static constexpr float kStartTorque = 13.0f;  // times the frame time
+    static constexpr float kRideTorque = 500.0f;  // times the frame time
     static constexpr float kWheelDegreesPerSecond = 1000.0f;
 
     void start() override;

@@ -249,8 +249,9 @@ TEST(Bot, AutoplayCommandWritesALinePerRunAndTheSummary) {
     fs::path dir = fs::temp_directory_path() / ("kr_bot_" + std::to_string(::getpid()));
     fs::create_directories(dir);
     const std::string report = (dir / "report.jsonl").string(), out = (dir / "out.txt").string();
-    std::string cmd = std::string("env -u DISPLAY -u WAYLAND_DISPLAY XDG_DATA_HOME=") + dir.string() + " '" + KR_GAME_EXE +
-                      "' --autoplay --seconds 15 --runs 2 --seed 3 --report '" + report + "' > '" + out + "' 2>/dev/null";
+    std::string cmd = std::string("env -u DISPLAY -u WAYLAND_DISPLAY XDG_DATA_HOME=") + dir.string() + " '" +
+                      KR_GAME_EXE + "' --autoplay --seconds 15 --runs 2 --seed 3 --report '" + report + "' > '" + out +
+                      "' 2>/dev/null";
     int code = std::system(cmd.c_str());
     EXPECT_EQ(code, 0) << cmd;
     auto lines = [](const std::string& file) {
@@ -276,8 +277,13 @@ TEST(Bot, AutoplayCommandWritesALinePerRunAndTheSummary) {
     EXPECT_EQ(written[2].rfind("{\"summary\":{\"runs\":2,", 0), 0u) << written[2];
 
     // A scene the bot does not ride, and a count of runs that is no count, are refused.
-    EXPECT_EQ(WEXITSTATUS(std::system((std::string("'") + KR_GAME_EXE + "' --autoplay --scene 'bikeSelectLevel 2' >/dev/null 2>&1").c_str())), 2);
-    EXPECT_EQ(WEXITSTATUS(std::system((std::string("'") + KR_GAME_EXE + "' --autoplay --runs 0 >/dev/null 2>&1").c_str())), 2);
+    EXPECT_EQ(
+        WEXITSTATUS(std::system(
+            (std::string("'") + KR_GAME_EXE + "' --autoplay --scene 'bikeSelectLevel 2' >/dev/null 2>&1").c_str())),
+        2);
+    EXPECT_EQ(
+        WEXITSTATUS(std::system((std::string("'") + KR_GAME_EXE + "' --autoplay --runs 0 >/dev/null 2>&1").c_str())),
+        2);
     EXPECT_EQ(WEXITSTATUS(std::system((std::string("'") + KR_GAME_EXE + "' --runs 2 >/dev/null 2>&1").c_str())), 2);
     fs::remove_all(dir);
 }
@@ -290,8 +296,9 @@ TEST(Bot, ABotRaceWrittenAsAScenarioRidesTheSameRaceAgain) {
     fs::create_directories(dir);
     const std::string script = (dir / "race.json").string();
     const std::string exe = std::string("'") + KR_GAME_EXE + "'";
-    std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY " + exe + " --autoplay --scene sceneNewEnv --seed 2 --seconds 200 --bot-script '" +
-                      script + "' >/dev/null 2>&1";
+    std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY " + exe +
+                      " --autoplay --scene sceneNewEnv --seed 2 --seconds 200 --bot-script '" + script +
+                      "' >/dev/null 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
     std::ifstream in(script);
     std::stringstream text;
@@ -302,8 +309,9 @@ TEST(Bot, ABotRaceWrittenAsAScenarioRidesTheSameRaceAgain) {
     cmd = "env -u DISPLAY -u WAYLAND_DISPLAY " + exe + " --headless --scenario '" + script + "' >/dev/null 2>&1";
     EXPECT_EQ(WEXITSTATUS(std::system(cmd.c_str())), 0) << "the written race replays to its end";
     // One race of a race scene, with --autoplay only; rounds and levels 1 to 6.
-    for (const char* bad : {" --autoplay --scene endlessMode --bot-script x.json", " --autoplay --scene scene --runs 2 --bot-script x.json",
-                            " --bot-script x.json", " --autoplay --scene scene --level 7", " --level 2"})
+    for (const char* bad : {" --autoplay --scene endlessMode --bot-script x.json",
+                            " --autoplay --scene scene --runs 2 --bot-script x.json", " --bot-script x.json",
+                            " --autoplay --scene scene --level 7", " --level 2"})
         EXPECT_EQ(WEXITSTATUS(std::system((exe + bad + " >/dev/null 2>&1").c_str())), 2) << bad;
     fs::remove_all(dir);
 }

@@ -22,10 +22,8 @@ TEST(FilmClock, SimulationFramesPerShownFrameAtEachSpeedAndPaused) {
     };
     const Case cases[] = {
         {FilmSpeed::Half, false, {1, 0, 1, 0, 1, 0}},  // each simulation frame shown twice
-        {FilmSpeed::Normal, false, {1, 1, 1, 1, 1, 1}},
-        {FilmSpeed::Double, false, {2, 2, 2, 2, 2, 2}},
-        {FilmSpeed::Quadruple, false, {4, 4, 4, 4, 4, 4}},
-        {FilmSpeed::Half, true, {0, 0, 0, 0, 0, 0}},
+        {FilmSpeed::Normal, false, {1, 1, 1, 1, 1, 1}},    {FilmSpeed::Double, false, {2, 2, 2, 2, 2, 2}},
+        {FilmSpeed::Quadruple, false, {4, 4, 4, 4, 4, 4}}, {FilmSpeed::Half, true, {0, 0, 0, 0, 0, 0}},
         {FilmSpeed::Quadruple, true, {0, 0, 0, 0, 0, 0}},
     };
     for (const Case& c : cases) {

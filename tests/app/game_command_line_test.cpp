@@ -1,8 +1,8 @@
 // The game executable run as a player or a CI job runs it: every failure here must show
 // in the exit code and say its real cause, before a session is spent where it can.
 #ifdef KR_GAME_EXE
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -66,19 +66,28 @@ TEST_F(GameCommandLine, BadValuesExitTwoWithAPlainMessage) {
         const char* says;  // on stderr
     };
     const std::vector<Case> cases = {
-        {{"--headless", "--seed", "abc"}, "", R"(--seed takes a whole number from 0 to 18446744073709551615 (got "abc"))"},
+        {{"--headless", "--seed", "abc"},
+         "",
+         R"(--seed takes a whole number from 0 to 18446744073709551615 (got "abc"))"},
         {{"--headless", "--seed", "99999999999999999999999"}, "", "(got \"99999999999999999999999\")"},
         {{"--headless", "--seed", "-1"}, "", "--seed takes a whole number from 0 to"},
-        {{"--headless", "--frames", "1e3"}, "", R"(--frames takes a whole number of frames from 0 to 100000000 (got "1e3"))"},
+        {{"--headless", "--frames", "1e3"},
+         "",
+         R"(--frames takes a whole number of frames from 0 to 100000000 (got "1e3"))"},
         {{"--headless", "--frames", "-5"}, "", "--frames takes a whole number of frames"},
         {{"--headless", "--screenshot", "x.png", "--at", "0"}, "", "--at takes a whole number (a frame) from 1 to"},
-        {{"--headless", "--screenshot", "/nonexistent/dir/x.png", "--at", "5", "--frames", "10"}, "",
+        {{"--headless", "--screenshot", "/nonexistent/dir/x.png", "--at", "5", "--frames", "10"},
+         "",
          "--screenshot: the folder /nonexistent/dir does not exist"},
-        {{"--screenshot", "/nonexistent/dir/x.png", "--at", "5", "--frames", "10"}, ":99",
+        {{"--screenshot", "/nonexistent/dir/x.png", "--at", "5", "--frames", "10"},
+         ":99",
          "--screenshot: the folder /nonexistent/dir does not exist"},  // windowed: refused before a window opens
-        {{"--headless", "--screenshot", "x.png", "--at", "20", "--frames", "10"}, "",
+        {{"--headless", "--screenshot", "x.png", "--at", "20", "--frames", "10"},
+         "",
          "--at 20 is past the last frame (10, from --frames)"},
-        {{"--headless", "--screenshot", "x.png", "--at", "700"}, "", "--at 700 is past the last frame (600, the headless default)"},
+        {{"--headless", "--screenshot", "x.png", "--at", "700"},
+         "",
+         "--at 700 is past the last frame (600, the headless default)"},
         {{"--screenshot", "x.png", "--at", "20", "--frames", "10"}, ":99", "--at 20 is past the last frame"},
         {{"--record", "taken.json"}, ":99", R"(--record: "taken.json" already exists (pass --force to replace it))"},
         {{"--record", "/nonexistent/r.json"}, ":99", "--record: the folder /nonexistent does not exist"},
@@ -88,9 +97,15 @@ TEST_F(GameCommandLine, BadValuesExitTwoWithAPlainMessage) {
         {{"--headless", "--screenshot", ""}, "", R"(--screenshot needs a file name (got ""))"},
         {{"--headless", "--data-dir", ""}, "", R"(--data-dir needs a folder (got ""))"},
         {{"--record", ""}, ":99", R"(--record needs a file name (got ""))"},
-        {{"--headless", "--screenshot", "x.jpg"}, "", R"(--screenshot writes a PNG image: give the file a .png name (got "x.jpg"))"},
-        {{"--headless", "--frames", "2", "--data-dir", "/dev/null"}, "", "--data-dir: cannot create data folder /dev/null"},
-        {{"--headless", "--frames", "2", "--data-dir", "/proc"}, "", "--data-dir: cannot write in the data folder /proc"},
+        {{"--headless", "--screenshot", "x.jpg"},
+         "",
+         R"(--screenshot writes a PNG image: give the file a .png name (got "x.jpg"))"},
+        {{"--headless", "--frames", "2", "--data-dir", "/dev/null"},
+         "",
+         "--data-dir: cannot create data folder /dev/null"},
+        {{"--headless", "--frames", "2", "--data-dir", "/proc"},
+         "",
+         "--data-dir: cannot write in the data folder /proc"},
         {{"--headless", "--window", "1x1"}, "", R"(--window must be between 160x120 and 16384x16384 (got "1x1"))"},
         {{"--headless", "--window", "99999999x720"}, "", "--window must be between 160x120"},
     };
@@ -112,13 +127,14 @@ TEST_F(GameCommandLine, ADisplayThatDoesNotAnswerIsSaidAndEndsTheGame) {
     // Nothing listens on display 59: SDL would fall back to drawing into memory, and an
     // invisible game (or replay film) would run until killed.
     spit(path("short.json"), R"({"scene": "endlessMode", "steps": [{"frames": 30}]})");
-    for (const std::vector<std::string>& args : {std::vector<std::string>{"--scene", "endlessMode"},
-                                                 std::vector<std::string>{"--replay", "short.json"}}) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--scene", "endlessMode"}, std::vector<std::string>{"--replay", "short.json"}}) {
         SCOPED_TRACE(args[0]);
         GameRun r = game(args, ":59");
         EXPECT_EQ(r.code, 7) << r.out << r.err;
         EXPECT_NE(r.err.find("no display to show the window on: DISPLAY=:59 names no X server that answers"),
-                  std::string::npos) << r.err;
+                  std::string::npos)
+            << r.err;
         EXPECT_NE(r.err.find("--headless and --autoplay run without one"), std::string::npos) << r.err;
     }
 }
@@ -137,18 +153,21 @@ TEST_F(GameCommandLine, ScenarioFailuresShowInTheExitCode) {
     spit(path("flush.json"), R"({"steps": [{"store": {"cash": 5}, "flush": true}]})");
     spit(path("oversized.json"), R"({"store": {"note": ")" + std::string(70000, 'x') + R"("}, "steps": []})");
     spit(path("huge_number.json"), R"({"steps": [{"set": {"endlessmodeControl.score": 1e20}}]})");
-    spit(path("long_run.json"), R"({"steps": [)" + [] {
-        std::string s;
-        for (int i = 0; i < 50; ++i) s += (i ? ", " : "") + std::string(R"({"frames": 100000000})");
-        return s;
-    }() + "]}");
+    spit(
+        path("long_run.json"), R"({"steps": [)" + [] {
+            std::string s;
+            for (int i = 0; i < 50; ++i) s += (i ? ", " : "") + std::string(R"({"frames": 100000000})");
+            return s;
+        }() + "]}");
     struct Case {
         std::vector<std::string> args;
         int code;
         const char* says;  // on stdout, the scenario's error line
     };
     const std::vector<Case> cases = {
-        {{"--scenario", "flush.json", "--data-dir", path("plain")}, 4, "scenario file: --data-dir: cannot create data folder"},
+        {{"--scenario", "flush.json", "--data-dir", path("plain")},
+         4,
+         "scenario file: --data-dir: cannot create data folder"},
         {{"--scenario", "fifo.json"}, 2, "is not a regular file"},
         {{"--scenario", "oversized.json"}, 2, "holds 70000 bytes of text (the store takes at most 65536)"},
         {{"--scenario", "huge_number.json"}, 2, "1e+20 is out of range"},
@@ -181,7 +200,8 @@ TEST_F(GameCommandLine, ScenarioModeLogsToStderrAndKeepsThePlayersKeys) {
     GameRun r = game({"--scenario", "ci.json", "--data-dir", data});
     ASSERT_EQ(r.code, 0) << r.out << r.err;
     std::istringstream lines(r.out);
-    for (std::string l; std::getline(lines, l);) EXPECT_EQ(l.rfind("{", 0), 0u) << "stdout is the scenario's lines: " << l;
+    for (std::string l; std::getline(lines, l);)
+        EXPECT_EQ(l.rfind("{", 0), 0u) << "stdout is the scenario's lines: " << l;
     EXPECT_NE(r.out.find(R"("bikeMesh": "red", "cash": 500, "high": 99, "score": 1)"), std::string::npos) << r.out;
     EXPECT_NE(r.err.find("loaded progress from " + data + "/progress.json"), std::string::npos) << r.err;
     StoreEntries saved = store_format::parse(slurp(data + "/progress.json")).entries;
@@ -204,13 +224,16 @@ TEST_F(GameCommandLine, AFolderThatCannotBeUsedIsNotBlamedOnAnotherGame) {
     fs::create_directories(data + "/progress.lock");  // fails for root as for anyone
     GameRun r = game({"--headless", "--frames", "2", "--data-dir", data});
     EXPECT_EQ(r.code, 0) << r.err;  // the game still runs, and says it will not save
-    EXPECT_NE(r.err.find("knuckleroad: this game will not save progress: cannot open lock file " + data + "/progress.lock"),
-              std::string::npos) << r.err;
+    EXPECT_NE(
+        r.err.find("knuckleroad: this game will not save progress: cannot open lock file " + data + "/progress.lock"),
+        std::string::npos)
+        << r.err;
     EXPECT_EQ(r.err.find("another game"), std::string::npos) << r.err;
 }
 
 TEST_F(GameCommandLine, AHeadlessScreenshotIsOfTheFrameAskedForOrExitsFour) {
-    GameRun r = game({"--headless", "--scene", "endlessMode", "--frames", "8", "--screenshot", "shot.png", "--at", "5"});
+    GameRun r =
+        game({"--headless", "--scene", "endlessMode", "--frames", "8", "--screenshot", "shot.png", "--at", "5"});
     if (r.code == 0) {
         EXPECT_NE(r.out.find("screenshot of frame 5 written to shot.png"), std::string::npos) << r.out;
         EXPECT_TRUE(fs::exists(path("shot.png")));
@@ -226,8 +249,8 @@ TEST_F(GameCommandLine, AHeadlessScreenshotIsOfTheFrameAskedForOrExitsFour) {
 TEST_F(GameCommandLine, ARecordingPrintsTheHashItsReplayEndsWithAndIsNotOverwrittenWithoutForce) {
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display) GTEST_SKIP() << "recording needs a window: run the suite under xvfb-run";
-    std::vector<std::string> args{"--record", "session.json", "--frames", "30", "--mute", "--window", "640x360",
-                                  "--data-dir", path("data")};
+    std::vector<std::string> args{"--record", "session.json", "--frames",   "30",        "--mute",
+                                  "--window", "640x360",      "--data-dir", path("data")};
     GameRun rec = game(args, display);
     ASSERT_EQ(rec.code, 0) << rec.out << rec.err;
     const std::string marker = "; final state hash ";

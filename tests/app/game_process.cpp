@@ -1,8 +1,8 @@
 #include "app/game_process.h"
 
 #ifdef KR_GAME_EXE
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>

@@ -14,7 +14,8 @@ struct GameRun {
 // Runs the game with `args` in `dir` (its stdout and stderr kept there); no display
 // unless `display` is given, the data folder defaulting into `dir`/xdg. Killed (and
 // failed) after a minute.
-GameRun runGame(const std::filesystem::path& dir, const std::vector<std::string>& args, const std::string& display = "");
+GameRun runGame(const std::filesystem::path& dir, const std::vector<std::string>& args,
+                const std::string& display = "");
 
 std::string slurpFile(const std::string& path);
 

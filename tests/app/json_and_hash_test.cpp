@@ -15,8 +15,8 @@ TEST(ScenarioJsonText, FixedFloatsAndStableLayout) {
         double v;
         const char* text;
     };
-    const Case cases[] = {{1.0, "1.0000"},       {-0.00001, "0.0000"}, {-0.0, "0.0000"}, {2.5e-5, "0.0000"},
-                          {-1.23456, "-1.2346"}, {123456.5, "123456.5000"}};
+    const Case cases[] = {{1.0, "1.0000"},    {-0.00001, "0.0000"},  {-0.0, "0.0000"},
+                          {2.5e-5, "0.0000"}, {-1.23456, "-1.2346"}, {123456.5, "123456.5000"}};
     for (auto& c : cases) EXPECT_EQ(formatFixed(c.v, 4), c.text) << c.v;
     EXPECT_EQ(formatFixed(std::numeric_limits<double>::quiet_NaN(), 4), "null");
 
@@ -26,8 +26,11 @@ TEST(ScenarioJsonText, FixedFloatsAndStableLayout) {
     j["pos"] = OrderedJson::array({1.0, 0.5f, -3});
     j["a"] = OrderedJson::object();
     j["flag"] = false;
-    EXPECT_EQ(toJsonText(j), R"({"frame": 12, "scene": "b\"s\n", "pos": [1.0000, 0.5000, -3], "a": {}, "flag": false})");
-    EXPECT_EQ(toJsonText(OrderedJson(std::string("\xff" "ok"))), "\"\xEF\xBF\xBDok\"");
+    EXPECT_EQ(toJsonText(j),
+              R"({"frame": 12, "scene": "b\"s\n", "pos": [1.0000, 0.5000, -3], "a": {}, "flag": false})");
+    EXPECT_EQ(toJsonText(OrderedJson(std::string("\xff"
+                                                 "ok"))),
+              "\"\xEF\xBF\xBDok\"");
 }
 
 TEST(ScenarioHash, FnvMatchesKnownVectors) {

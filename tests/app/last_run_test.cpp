@@ -30,9 +30,8 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path freshDir(const std::string& what) {
-    fs::path d = fs::temp_directory_path() /
-                 ("kr_last_run_" + what + "_" + std::to_string(::getpid()) + "_" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::path d = fs::temp_directory_path() / ("kr_last_run_" + what + "_" + std::to_string(::getpid()) + "_" +
+                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(d);
     fs::create_directories(d);
     return d;
@@ -43,7 +42,8 @@ std::unique_ptr<Engine> game(const fs::path& replays, app::LastRunLimits limits 
     g.seed = 3;
     g.replayDir = replays.string();
     // The bound under test, on a desk of its own in place of the game's.
-    bool ownBound = limits.maxFrames != app::LastRunLimits{}.maxFrames || limits.maxBytes != app::LastRunLimits{}.maxBytes;
+    bool ownBound =
+        limits.maxFrames != app::LastRunLimits{}.maxFrames || limits.maxBytes != app::LastRunLimits{}.maxBytes;
     g.keepsLastRun = !ownBound;
     auto e = app::makeGame(g);
     if (ownBound) e->addModule<ReplayDesk>(std::make_unique<app::LastRunDesk>(*e, replays.string(), 3, limits));
@@ -113,12 +113,11 @@ TEST_P(RecordingMoments, HoldsEveryFrameOfTheSceneFromItsLoadAndNothingBefore) {
     EXPECT_EQ(keys, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Loads, RecordingMoments,
-    ::testing::Values(LoadCase{"BeforeTheFirstFrame", LoadCase::How::BeforeTheFirstFrame, -1},
-                      LoadCase{"AtAFramesEnd", LoadCase::How::AtAFramesEnd, 17},
-                      LoadCase{"InTheBackground", LoadCase::How::InTheBackground, 5}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Loads, RecordingMoments,
+                         ::testing::Values(LoadCase{"BeforeTheFirstFrame", LoadCase::How::BeforeTheFirstFrame, -1},
+                                           LoadCase{"AtAFramesEnd", LoadCase::How::AtAFramesEnd, 17},
+                                           LoadCase{"InTheBackground", LoadCase::How::InTheBackground, 5}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- the bound ----
 
@@ -174,7 +173,8 @@ const char* kToGameOver = R"({"seed": 14, "steps": [
     {"frames": 5},
 )";
 // The knockout race on the new road, ridden until the player is knocked out.
-const char* kToKnockedOut = R"({"seed": 3, "store": {"cash": 500, "KnockOutLevel": 2}, "scene": "sceneNewEnv", "steps": [
+const char* kToKnockedOut =
+    R"({"seed": 3, "store": {"cash": 500, "KnockOutLevel": 2}, "scene": "sceneNewEnv", "steps": [
     {"until": {"value": {"styleGui.gameMode": "GameOver"}}, "max_frames": 3000},
     {"until": {"shown": {"RaceOverPanelWatchReplay": true}}, "max_frames": 5},
     {"frames": 5},
@@ -209,7 +209,8 @@ TEST_P(WatchedCard, AWatchedFilmEndsWithTheLiveHashAndTheGameGoesOnAsIfNotWatche
         return app::makeGame(g);
     };
     // A tap on the grass beside the card does nothing: the twin run that did not watch.
-    ScenarioRun watched = runScenario(afterTheCard(c, std::string(R"({"tap": {"ui": ")") + c.card + R"(WatchReplay"}})"), opts);
+    ScenarioRun watched =
+        runScenario(afterTheCard(c, std::string(R"({"tap": {"ui": ")") + c.card + R"(WatchReplay"}})"), opts);
     ScenarioRun twin = runScenario(afterTheCard(c, R"({"tap": {"x": 100, "y": 300}})"), opts);
     ASSERT_EQ(watched.code, 0) << watched.out;
     ASSERT_EQ(twin.code, 0) << twin.out;
@@ -220,7 +221,8 @@ TEST_P(WatchedCard, AWatchedFilmEndsWithTheLiveHashAndTheGameGoesOnAsIfNotWatche
         << w[w.size() - 2];
     // Cash, the card's figures and the whole state hash as if no film had played.
     const std::string note = std::string("\"object:") + c.card + "/ReplayButtons";
-    EXPECT_EQ(w[w.size() - 2].substr(0, w[w.size() - 2].find(note)), t[t.size() - 2].substr(0, t[t.size() - 2].find(note)));
+    EXPECT_EQ(w[w.size() - 2].substr(0, w[w.size() - 2].find(note)),
+              t[t.size() - 2].substr(0, t[t.size() - 2].find(note)));
     EXPECT_NE(w[w.size() - 2].find("Score  "), std::string::npos) << "the card's figures are still up";
     EXPECT_EQ(doneHash(watched.out), doneHash(twin.out));
 }

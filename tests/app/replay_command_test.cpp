@@ -109,7 +109,8 @@ TEST_F(ReplayCommand, MissingMalformedAndNonRecordingFilesExitTwoWithTheParsersM
         {(dir_ / "nowhere.json").string(), "cannot read"},
         {write("broken.json", "{\"steps\": [{\"frames\": 3}, {\"jump\": 1}]}"), "step 1: unknown verb \"jump\""},
         {write("notjson.json", "{frames"), "not valid JSON"},
-        {write("script.json", "{\"steps\": [{\"frames\": 3}, {\"dump\": [\"scene\"]}]}"), "step 1: \"dump\" is not recorded input"},
+        {write("script.json", "{\"steps\": [{\"frames\": 3}, {\"dump\": [\"scene\"]}]}"),
+         "step 1: \"dump\" is not recorded input"},
         {write("scene.json", "{\"scene\": \"noSuchScene\", \"steps\": []}"), "unknown scene \"noSuchScene\""},
         {dir_.string(), "is not a regular file"},
     };
@@ -122,8 +123,11 @@ TEST_F(ReplayCommand, MissingMalformedAndNonRecordingFilesExitTwoWithTheParsersM
     }
     // Options the recording itself decides are refused, not silently ignored.
     std::string file = write("session.json", rec_->text);
-    for (std::vector<std::string> extra : {std::vector<std::string>{"--seed", "3"}, {"--scene", "endlessMode"},
-                                           {"--data-dir", dir_.string()}, {"--scenario", file}, {"--frames", "10"}}) {
+    for (std::vector<std::string> extra : {std::vector<std::string>{"--seed", "3"},
+                                           {"--scene", "endlessMode"},
+                                           {"--data-dir", dir_.string()},
+                                           {"--scenario", file},
+                                           {"--frames", "10"}}) {
         std::vector<std::string> args{"--replay", file, "--headless"};
         args.insert(args.end(), extra.begin(), extra.end());
         GameRun r = game(args);
@@ -179,9 +183,9 @@ TEST_F(ReplayCommand, InAWindowTheFilmShowsItsBarReachesTheEndCardAndMatches) {
     EXPECT_LT(p.band(p.h - 30, p.h - 10), p.band(0, p.h - 60) - 60);
 
     // Past the end (330 frames) the end card stands with the verdict, on stdout as well.
-    GameRun end = game({"--replay", file, "--frames", "360", "--screenshot", "end.png", "--at", "350", "--window",
-                        "640x360"},
-                       display());
+    GameRun end =
+        game({"--replay", file, "--frames", "360", "--screenshot", "end.png", "--at", "350", "--window", "640x360"},
+             display());
     EXPECT_EQ(end.code, 0) << end.out << end.err;
     EXPECT_NE(end.out.find("330 of 330 frames; hash matches (" + rec_->hash + ")"), std::string::npos) << end.out;
     Picture e;

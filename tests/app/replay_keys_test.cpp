@@ -70,7 +70,8 @@ TEST(ReplayKeys, KeysBoundToTheOnScreenControlsReplayToTheRecordedHash) {
     EXPECT_EQ(r.verdict.kind, app::ReplayVerdict::Kind::Matches) << app::verdictText(r.verdict);
 
     // The steering key held one frame instead of thirty: a different ride, so the hold counts.
-    std::string shorter = std::regex_replace(rec.text, std::regex(R"(\{"key":"right","hold":30\})"), R"({"key":"right"})");
+    std::string shorter =
+        std::regex_replace(rec.text, std::regex(R"(\{"key":"right","hold":30\})"), R"({"key":"right"})");
     ASSERT_NE(shorter, rec.text);
     Replayed s = replayBothWays(shorter);
     ASSERT_EQ(s.runnerCode, 0) << s.runnerOut;
@@ -102,8 +103,9 @@ TEST(ReplayKeys, ThePauseOfAWindowComingBackIntoFocusIsRecordedAndReplayed) {
 TEST(ReplayKeys, MenuNavigationByArrowsReturnAndThePadReplaysToTheSameSceneAndHash) {
     RecordedSession rec = recordMenuKeysSession();
     ASSERT_EQ(rec.scene, "bikeSelectLevel 2") << "the keys took the session through the menus";
-    for (const char* step : {R"({"key":"down","hold":2})", R"({"key":"return","hold":3})", R"({"key":"down","hold":4})",
-                             R"({"key":"up","hold":2})", R"({"key":"escape","hold":3})", R"({"key":"gamepad a","hold":5})"})
+    for (const char* step :
+         {R"({"key":"down","hold":2})", R"({"key":"return","hold":3})", R"({"key":"down","hold":4})",
+          R"({"key":"up","hold":2})", R"({"key":"escape","hold":3})", R"({"key":"gamepad a","hold":5})"})
         EXPECT_TRUE(has(rec.text, step)) << step << "\n" << rec.text;
 
     Replayed r = replayBothWays(rec.text);

@@ -56,9 +56,12 @@ RecordedSession recordEndlessSession(int frames, uint64_t seed) {
         // Eased tilts both ways, the space bar, and in the countdown a finger held on the
         // right half (origin bottom-left) and a tap on the left half.
         int phase = f % 90;
-        if (phase < 30) in.setAcceleration({0.1f * float(phase % 7), 0, 0});
-        else if (phase < 60) in.setAcceleration({-0.35f, 0, 0});
-        else in.setAcceleration({0, 0, 0});
+        if (phase < 30)
+            in.setAcceleration({0.1f * float(phase % 7), 0, 0});
+        else if (phase < 60)
+            in.setAcceleration({-0.35f, 0, 0});
+        else
+            in.setAcceleration({0, 0, 0});
         if (f < 200 && f % 50 == 20) in.pressFinger(0, {1000.5f, 200.25f});
         if (f < 200 && f % 50 == 24) in.moveFinger(0, {1010.0f, 210.75f});
         if (f < 200 && f % 50 == 30) in.releaseFinger(0);
@@ -91,9 +94,9 @@ RecordedSession recordMenuKeysSession() {
         int hold;
     };
     static const Press presses[] = {
-        {3, "down", 2},    {6, "return", 3},  // Options
-        {11, "down", 0},   {13, "down", 4},   {18, "return", 1},  // Chinese
-        {21, "up", 1},     {23, "up", 2},     {26, "return", 2},  // English again
+        {3, "down", 2},       {6, "return", 3},                     // Options
+        {11, "down", 0},      {13, "down", 4},  {18, "return", 1},  // Chinese
+        {21, "up", 1},        {23, "up", 2},    {26, "return", 2},  // English again
         {30, "escape", 3},                                          // the main page
         {36, "gamepad a", 5},                                       // Play, on the pad
     };

@@ -18,7 +18,7 @@ namespace kr::test {
 app::ScenarioOptions gameOptions();
 
 struct RecordedSession {
-    std::string text;   // the scenario file, "hash" included
+    std::string text;  // the scenario file, "hash" included
     std::string hash;
     std::string scene;  // the scene the session ended in
     int frames = 0;

@@ -154,8 +154,8 @@ TEST(ReplayTape, FeedsTouchesTapsHoldsKeysTiltsAndRepeatsAsTheRunnerDoes) {
 
     // Held keys too: "q" down in as many frames (one for each bare press, four across the
     // tap, one of nine before the file ends).
-    ScenarioRun dumped = runScenario(file.substr(0, file.rfind(']')) +
-                                     R"(, {"dump": ["object:probe/ScenarioProbe.qHeldFrames"]}]})");
+    ScenarioRun dumped =
+        runScenario(file.substr(0, file.rfind(']')) + R"(, {"dump": ["object:probe/ScenarioProbe.qHeldFrames"]}]})");
     ASSERT_EQ(dumped.code, 0) << dumped.out;
     EXPECT_NE(dumped.out.find(R"("object:probe/ScenarioProbe.qHeldFrames": 9})"), std::string::npos) << dumped.out;
     GameObject* probe = nullptr;
@@ -171,15 +171,14 @@ TEST(ReplayTape, RefusesStepsThatAreNotInputNamingTheStep) {
         const char* step;
         const char* verb;
     };
-    for (Case c : {Case{R"({"until": {"scene": "arena"}, "max_frames": 10})", "until"},
-                   Case{R"({"dump": ["scene"]})", "dump"},
-                   Case{R"({"set": {"object:probe/ScenarioProbe.count": 2}})", "set"},
-                   Case{R"({"store": {"cash": 5}})", "store"},
-                   Case{R"({"screenshot": "a.png"})", "screenshot"},
-                   Case{R"({"tap": {"ui": "PlayButton"}})", "PlayButton"},
-                   Case{R"({"repeat": [{"frames": 1}], "until": {"scene": "arena"}, "max_frames": 10})", "repeat until"},
-                   Case{R"({"repeat": [{"frames": 1}, {"dump": ["scene"]}], "times": 2})",
-                        "repeat pass 1, its step 1: \"dump\""}}) {
+    for (Case c :
+         {Case{R"({"until": {"scene": "arena"}, "max_frames": 10})", "until"}, Case{R"({"dump": ["scene"]})", "dump"},
+          Case{R"({"set": {"object:probe/ScenarioProbe.count": 2}})", "set"},
+          Case{R"({"store": {"cash": 5}})", "store"}, Case{R"({"screenshot": "a.png"})", "screenshot"},
+          Case{R"({"tap": {"ui": "PlayButton"}})", "PlayButton"},
+          Case{R"({"repeat": [{"frames": 1}], "until": {"scene": "arena"}, "max_frames": 10})", "repeat until"},
+          Case{R"({"repeat": [{"frames": 1}, {"dump": ["scene"]}], "times": 2})",
+               "repeat pass 1, its step 1: \"dump\""}}) {
         std::string file = std::string(R"({"scene": "panel", "steps": [{"frames": 2}, )") + c.step + "]}";
         app::ParsedScenario p = app::parseScenario(file);
         ASSERT_TRUE(p.scenario) << c.step << ": " << p.error.message();

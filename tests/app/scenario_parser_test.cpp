@@ -42,7 +42,8 @@ const BadCase kBad[] = {
     {"tilt_two", R"({"steps": [{"tilt": [0, 1]}]})", 0, "tilt must be"},
     {"key_unknown", R"({"steps": [{"key": "F13"}]})", 0, "\"F13\""},
     // A hold is a whole number of frames, at least one, at most a whole run.
-    {"key_hold_zero", R"({"steps": [{"key": "j", "hold": 0}]})", 0, "key \"hold\" (frames the key is held) must be an integer in 1..1000000"},
+    {"key_hold_zero", R"({"steps": [{"key": "j", "hold": 0}]})", 0,
+     "key \"hold\" (frames the key is held) must be an integer in 1..1000000"},
     {"key_hold_negative", R"({"steps": [{"key": "j", "hold": -3}]})", 0, "key \"hold\""},
     {"key_hold_fraction", R"({"steps": [{"key": "j", "hold": 2.5}]})", 0, "key \"hold\""},
     {"key_hold_text", R"({"steps": [{"key": "j", "hold": "12"}]})", 0, "key \"hold\""},
@@ -53,11 +54,10 @@ const BadCase kBad[] = {
     {"key_hold_bad_key", R"({"steps": [{"key": "hyper", "hold": 3}]})", 0, "\"hyper\""},
     {"call_unknown_class", R"({"steps": [{"call": {"object": "a", "component": "Nope", "action": "X"}}]})", 0,
      "unknown class \"Nope\""},
-    {"call_unknown_action",
-     R"({"steps": [{"call": {"object": "a", "component": "ScenarioProbe", "action": "Kick"}}]})", 0, "\"Kick\""},
-    {"call_wrong_arity",
-     R"({"steps": [{"call": {"object": "a", "component": "ScenarioProbe", "action": "Punch"}}]})", 0,
-     "takes 1 argument"},
+    {"call_unknown_action", R"({"steps": [{"call": {"object": "a", "component": "ScenarioProbe", "action": "Kick"}}]})",
+     0, "\"Kick\""},
+    {"call_wrong_arity", R"({"steps": [{"call": {"object": "a", "component": "ScenarioProbe", "action": "Punch"}}]})",
+     0, "takes 1 argument"},
     {"set_unknown_field", R"({"steps": [{"set": {"ScenarioProbe.nothing": 1}}]})", 0, "no field \"nothing\""},
     {"set_instance_as_class", R"({"steps": [{"set": {"ScenarioProbe.count": 1}}]})", 0, "per-object field"},
     {"set_null_value", R"({"steps": [{"set": {"ScenarioProbe.hits": null}}]})", 0, "value must be"},
@@ -74,20 +74,24 @@ const BadCase kBad[] = {
      "run no frame"},
     {"repeat_nested",
      R"({"steps": [{"repeat": [{"frames": 1}, {"repeat": [{"frames": 1}], "until": {"scene": "a"}, "max_frames": 2}],
-                    "until": {"scene": "a"}, "max_frames": 3}]})", 0, "its step 1 repeats too"},
+                    "until": {"scene": "a"}, "max_frames": 3}]})",
+     0, "its step 1 repeats too"},
     {"repeat_bad_inner_step", R"({"steps": [{"repeat": [{"frames": 1}, {"tap": {"ui": 3}}], "until": {"scene": "a"},
-                                             "max_frames": 3}]})", 0, "repeat: its step 1: tap \"ui\" must be a string"},
+                                             "max_frames": 3}]})",
+     0, "repeat: its step 1: tap \"ui\" must be a string"},
     {"repeat_missing_until", R"({"steps": [{"repeat": [{"frames": 1}], "max_frames": 3}]})", 0, "missing \"until\""},
     {"repeat_missing_max", R"({"steps": [{"repeat": [{"frames": 1}], "until": {"scene": "a"}}]})", 0,
      "missing \"max_frames\""},
-    {"repeat_unknown_field", R"({"steps": [{"repeat": [{"frames": 1}], "until": {"scene": "a"}, "max_frames": 3, "x": 1}]})",
-     0, "unknown field \"x\""},
+    {"repeat_unknown_field",
+     R"({"steps": [{"repeat": [{"frames": 1}], "until": {"scene": "a"}, "max_frames": 3, "x": 1}]})", 0,
+     "unknown field \"x\""},
     {"repeat_times_and_until",
-     R"({"steps": [{"repeat": [{"frames": 1}], "times": 2, "until": {"scene": "a"}, "max_frames": 3}]})", 0, "not both"},
+     R"({"steps": [{"repeat": [{"frames": 1}], "times": 2, "until": {"scene": "a"}, "max_frames": 3}]})", 0,
+     "not both"},
     {"repeat_times_zero", R"({"steps": [{"repeat": [{"frames": 1}], "times": 0}]})", 0, "repeat \"times\""},
     {"repeat_times_too_long", R"({"steps": [{"repeat": [{"frames": 2}], "times": 600000}]})", 0, "at most"},
-    {"repeat_too_long", R"({"steps": [{"repeat": [{"frames": 1000}], "until": {"scene": "a"}, "max_frames": 999990}]})", 0,
-     "at most"},
+    {"repeat_too_long", R"({"steps": [{"repeat": [{"frames": 1000}], "until": {"scene": "a"}, "max_frames": 999990}]})",
+     0, "at most"},
 };
 
 class ScenarioParserBad : public ::testing::TestWithParam<BadCase> {};
@@ -195,7 +199,8 @@ TEST(ScenarioParser, AnyKnownKeyIsAKeyInItsCanonicalName) {
 
 TEST(ScenarioParser, SceneNamesAreCheckedAgainstTheBuildList) {
     auto known = [](const std::string& n) { return n == "mainMenu3"; };
-    auto good = parseScenario(R"({"scene": "mainMenu3", "steps": [{"until": {"scene": "mainMenu3"}, "max_frames": 1}]})");
+    auto good =
+        parseScenario(R"({"scene": "mainMenu3", "steps": [{"until": {"scene": "mainMenu3"}, "max_frames": 1}]})");
     ASSERT_TRUE(good.scenario);
     EXPECT_FALSE(checkScenes(*good.scenario, known));
 

@@ -16,8 +16,10 @@ void ScenarioProbe::frameStep() {
     for (const Touch& t : in.touches()) {
         if (t.phase == TouchPhase::Began) ++touchesBegan;
         if (t.phase == TouchPhase::Moved) ++touchesMoved;
-        if (t.ending()) ++touchesEnded;
-        else ++fingersHeldFrames;
+        if (t.ending())
+            ++touchesEnded;
+        else
+            ++fingersHeldFrames;
         Vec2 g = in.toGui(t.position);
         lastTouch = Vec3(g.x, g.y, float(t.fingerId));
     }

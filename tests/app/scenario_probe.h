@@ -14,8 +14,8 @@ namespace kr::test {
 class ScenarioProbe : public Component {
     KR_COMPONENT(ScenarioProbe)
 public:
-    static int hits;           // class-wide, default 0
-    static std::string mode;   // class-wide, default "Idle"
+    static int hits;          // class-wide, default 0
+    static std::string mode;  // class-wide, default "Idle"
 
     int count = 0;
     float speed = 1.5f;

@@ -72,9 +72,10 @@ TEST(ScenarioRecorderText, KeysAreWrittenWithHowLongTheyWereHeld) {
         rec.recordFrame(r);
     }
     const std::string steps = rec.text().substr(rec.text().find("\"steps\""));
-    EXPECT_EQ(steps, "\"steps\": [\n"
-                     "  {\"key\":\"j\",\"hold\":3},\n  {\"frames\":2},\n  {\"key\":\"k\"},\n  {\"frames\":2},\n"
-                     "  {\"key\":\"space\"},\n  {\"frames\":1},\n  {\"key\":\"space\",\"hold\":3},\n  {\"frames\":3}\n]}\n");
+    EXPECT_EQ(steps,
+              "\"steps\": [\n"
+              "  {\"key\":\"j\",\"hold\":3},\n  {\"frames\":2},\n  {\"key\":\"k\"},\n  {\"frames\":2},\n"
+              "  {\"key\":\"space\"},\n  {\"frames\":1},\n  {\"key\":\"space\",\"hold\":3},\n  {\"frames\":3}\n]}\n");
 
     // Laid out for a replay, each key goes down before the frame it went down in and up
     // after its last held frame.
@@ -85,7 +86,8 @@ TEST(ScenarioRecorderText, KeysAreWrittenWithHowLongTheyWereHeld) {
     EXPECT_EQ(t.tape->frames, 8);
     std::vector<std::tuple<std::string, int, int>> keys;
     for (const TapeInput& in : t.tape->inputs) keys.emplace_back(in.key, in.frame, in.hold);
-    EXPECT_EQ(keys, (std::vector<std::tuple<std::string, int, int>>{{"j", 0, 3}, {"k", 2, 1}, {"space", 4, 1}, {"space", 5, 3}}));
+    EXPECT_EQ(keys, (std::vector<std::tuple<std::string, int, int>>{
+                        {"j", 0, 3}, {"k", 2, 1}, {"space", 4, 1}, {"space", 5, 3}}));
 }
 
 TEST(ScenarioRecorderText, WriteFailsCleanlyOnABadPath) {

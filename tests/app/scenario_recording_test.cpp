@@ -65,11 +65,23 @@ Played playSession() {
         {14, [&] { in.releaseFinger(0); }},
         // PlayButton with a second finger while the arrow key eases the tilt in.
         {20, [&] { in.pressFinger(1, atGui(700.1f, 540.9f)); }},
-        {21, [&] { in.setAcceleration({0.1f, 0, 0}); }},
-        {22, [&] { in.setAcceleration({0.2f, 0, 0}); }},
-        {23, [&] { in.setAcceleration({0.3f, 0, 0}); }},
+        {21,
+         [&] {
+             in.setAcceleration({0.1f, 0, 0});
+         }},
+        {22,
+         [&] {
+             in.setAcceleration({0.2f, 0, 0});
+         }},
+        {23,
+         [&] {
+             in.setAcceleration({0.3f, 0, 0});
+         }},
         {26, [&] { in.releaseFinger(1); }},
-        {28, [&] { in.setAcceleration({0.0f, 0, 0}); }},
+        {28,
+         [&] {
+             in.setAcceleration({0.0f, 0, 0});
+         }},
         // A click faster than a frame on the pause button: down and up before frame 40.
         {40, [&] { in.pressFinger(0, atGui(450.3f, 150.6f)), in.releaseFinger(0); }},
         // Keys: "q" held three frames, the back key tapped.
@@ -119,7 +131,8 @@ TEST(RecordedSession, ReplaysHeadlessToTheSameEndState) {
     // nothing.
     ASSERT_EQ(p.hits, 122) << p.recording;
     // Keys with how long they were down; the control's finger not at all.
-    for (const char* key : {R"({"key":"space"})", R"({"key":"left"})", R"({"key":"q","hold":3})", R"({"key":"f","hold":3})"})
+    for (const char* key :
+         {R"({"key":"space"})", R"({"key":"left"})", R"({"key":"q","hold":3})", R"({"key":"f","hold":3})"})
         EXPECT_NE(p.recording.find(key), std::string::npos) << key << "\n" << p.recording;
     EXPECT_EQ(p.recording.find("{\"touch\":{\"id\":100,"), std::string::npos) << p.recording;
     EXPECT_EQ(p.frames, 100);

@@ -26,14 +26,12 @@ TEST_F(ScenarioRunnerTest, SampleFilePrintsWhatThePlayerWouldSee) {
     ASSERT_EQ(r.code, 0) << r.out;
     auto l = lines(r.out);
     ASSERT_EQ(l.size(), 5u) << r.out;
-    EXPECT_EQ(l[0],
-              R"({"frame": 2, "scene": "boot", "store": {"bikeMesh": "red", "cash": 40}, )"
-              R"("time": {"time": 0.0333, "scale": 1.0000}, "object:probe/ScenarioProbe.framesSeen": 2, )"
-              R"("object:rider.position": [0.0000, 0.0000, 0.0000]})");
+    EXPECT_EQ(l[0], R"({"frame": 2, "scene": "boot", "store": {"bikeMesh": "red", "cash": 40}, )"
+                    R"("time": {"time": 0.0333, "scale": 1.0000}, "object:probe/ScenarioProbe.framesSeen": 2, )"
+                    R"("object:rider.position": [0.0000, 0.0000, 0.0000]})");
     // The probe loads "arena" in its fifth frame; the load lands at the end of that frame.
-    EXPECT_EQ(l[1],
-              R"({"frame": 5, "scene": "arena", "ScenarioProbe.hits": 3, "ScenarioProbe.mode": "Pause", )"
-              R"("object:car.position": [2.0000, 0.0000, 10.0000], "object:rider.position": null})");
+    EXPECT_EQ(l[1], R"({"frame": 5, "scene": "arena", "ScenarioProbe.hits": 3, "ScenarioProbe.mode": "Pause", )"
+                    R"("object:car.position": [2.0000, 0.0000, 10.0000], "object:rider.position": null})");
     EXPECT_EQ(l[2], R"({"frame": 9, "note": "screenshot \"walk.png\" skipped: no offscreen rendering in this run"})");
     EXPECT_EQ(l[3], R"({"frame": 9, "store": {"bikeMesh": "red", "cash": 90, "level": 2}})");
     EXPECT_EQ(l[4].rfind(R"({"done": true, "frames": 9, "scene": "arena", "hash": ")", 0), 0u) << l[4];
@@ -78,9 +76,11 @@ TEST_F(ScenarioRunnerTest, TheGameAskingToQuitEndsTheRunAfterThatFrame) {
 }
 
 TEST_F(ScenarioRunnerTest, UntilRunningOutOfFramesExitsThree) {
-    ScenarioRun r = runScenario(R"({"steps": [{"frames": 1}, {"until": {"value": {"ScenarioProbe.hits": 5}}, "max_frames": 20}]})");
+    ScenarioRun r =
+        runScenario(R"({"steps": [{"frames": 1}, {"until": {"value": {"ScenarioProbe.hits": 5}}, "max_frames": 20}]})");
     EXPECT_EQ(r.code, 3);
-    EXPECT_EQ(r.out, R"({"error": "step 1: until: the condition did not hold within 20 frames"})" "\n");
+    EXPECT_EQ(r.out, R"({"error": "step 1: until: the condition did not hold within 20 frames"})"
+                     "\n");
 }
 
 TEST_F(ScenarioRunnerTest, MalformedFilesExitTwoBeforeAnythingRuns) {
@@ -91,7 +91,8 @@ TEST_F(ScenarioRunnerTest, MalformedFilesExitTwoBeforeAnythingRuns) {
     const Case cases[] = {
         {R"({"steps": [{"dump": ["scene"]}, {"frames": "x"}]})",
          R"({"error": "step 1: frames must be an integer >= 0"})"},
-        {R"({"scene": "moon", "steps": [{"dump": ["scene"]}]})", R"({"error": "scenario file: unknown scene \"moon\""})"},
+        {R"({"scene": "moon", "steps": [{"dump": ["scene"]}]})",
+         R"({"error": "scenario file: unknown scene \"moon\""})"},
         {R"({"steps": [{"dump": ["scene"]}, {"until": {"scene": "mars"}, "max_frames": 2}]})",
          R"({"error": "step 1: until: unknown scene \"mars\""})"},
         {"not json", R"({"error": "scenario file: not valid JSON"})"},

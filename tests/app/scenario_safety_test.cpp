@@ -76,8 +76,8 @@ TEST_F(ScenarioSafetyTest, ADataFolderKeepsEveryKeyTheFileDoesNotSet) {
         EXPECT_EQ(outputLines(r.out).at(0), run == 0 ? firstDump : secondDump);
     }
     // What both files hold after two runs: every key the scenario did not name is there.
-    StoreEntries want{{"bikeMesh", std::string("red")}, {"cash", int32_t{500}}, {"high", int32_t{99}},
-                      {"level", int32_t{3}}};
+    StoreEntries want{
+        {"bikeMesh", std::string("red")}, {"cash", int32_t{500}}, {"high", int32_t{99}}, {"level", int32_t{3}}};
     EXPECT_EQ(store_format::parse(slurp(data + "/progress.json")).entries, want);
     // The backup is the save before the last one that changed anything: still the player's.
     StoreEntries backup = store_format::parse(slurp(data + "/progress.json.bak")).entries;
@@ -115,10 +115,12 @@ TEST_F(ScenarioSafetyTest, ADataFolderThatCannotBeUsedFailsTheRunBeforeItStarts)
 TEST_F(ScenarioSafetyTest, TheErrorLineIsPrintedOnceOnTheScenarioOutputOnly) {
     std::stringstream err;
     std::streambuf* old = std::cerr.rdbuf(err.rdbuf());
-    ScenarioRun r = runScenario(R"({"steps": [{"call": {"object": "ghost", "component": "ScenarioProbe", "action": "Reset"}}]})");
+    ScenarioRun r =
+        runScenario(R"({"steps": [{"call": {"object": "ghost", "component": "ScenarioProbe", "action": "Reset"}}]})");
     std::cerr.rdbuf(old);
     EXPECT_EQ(r.code, 4);
-    EXPECT_EQ(r.out, R"({"error": "step 0: call: no object named \"ghost\""})" "\n");
+    EXPECT_EQ(r.out, R"({"error": "step 0: call: no object named \"ghost\""})"
+                     "\n");
     EXPECT_EQ(err.str(), "");
 }
 
@@ -177,7 +179,8 @@ TEST_F(ScenarioSafetyTest, ARunOfTooManyFramesIsRefusedBeforeItStarts) {
         SCOPED_TRACE(c.steps.substr(0, 80));
         ScenarioRun r = runScenario(R"({"steps": [)" + c.steps + "]}");
         EXPECT_EQ(r.code, 2);
-        EXPECT_NE(r.out.find("step " + std::to_string(c.step) + ": the steps so far run up to "), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find("step " + std::to_string(c.step) + ": the steps so far run up to "), std::string::npos)
+            << r.out;
         EXPECT_NE(r.out.find("a run may have at most 1000000"), std::string::npos) << r.out;
     }
     // Right at the bound is allowed (parsed only: running it would take minutes).
@@ -188,14 +191,16 @@ TEST_F(ScenarioSafetyTest, StoreValuesTheStoreWouldRefuseFailTheRunInsteadOfVani
     const std::string big(70000, 'x');
     const std::string nearCap(60000, 'y');
     std::string many;  // each value fits, together they pass the file's 1 MiB
-    for (int i = 0; i < 20; ++i) many += (i ? ", " : "") + std::string("\"k") + std::to_string(i) + "\": \"" + nearCap + "\"";
+    for (int i = 0; i < 20; ++i)
+        many += (i ? ", " : "") + std::string("\"k") + std::to_string(i) + "\": \"" + nearCap + "\"";
     struct Case {
         std::string text;
         int code;
         const char* mentions;
     };
     const std::vector<Case> cases = {
-        {R"({"store": {"note": ")" + big + R"("}, "steps": []})", 2, "holds 70000 bytes of text (the store takes at most 65536)"},
+        {R"({"store": {"note": ")" + big + R"("}, "steps": []})", 2,
+         "holds 70000 bytes of text (the store takes at most 65536)"},
         {R"({"steps": [{"store": {"note": ")" + big + R"("}}]})", 2, R"(step 0: store key \"note\" holds 70000 bytes)"},
         {R"({"store": {")" + std::string(300, 'k') + R"(": 1}, "steps": []})", 2, "a key is 300 bytes long"},
         {R"({"store": {)" + many + R"(}, "steps": []})", 4, "the store refused key"},
@@ -270,7 +275,8 @@ TEST_F(ScenarioSafetyTest, ComponentPathsWithNoneOrSeveralFailTheStepNamingTheCl
         const char* mentions;  // "" : must succeed
     };
     const char* none = "no live ScenarioProbe component in the loaded scene";
-    const char* two = "2 live ScenarioProbe components in the loaded scene; name one with object:NAME/ScenarioProbe.field";
+    const char* two =
+        "2 live ScenarioProbe components in the loaded scene; name one with object:NAME/ScenarioProbe.field";
     const Case cases[] = {
         {"empty", R"({"dump": ["component:ScenarioProbe.count"]})", 0, ""},  // reads null
         {"empty", R"({"set": {"component:ScenarioProbe.count": 1}})", 4, none},
@@ -284,7 +290,8 @@ TEST_F(ScenarioSafetyTest, ComponentPathsWithNoneOrSeveralFailTheStepNamingTheCl
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.scene) + ": " + c.step);
-        ScenarioRun r = runScenario(std::string(R"({"scene": ")") + c.scene + R"(", "steps": [{"frames": 1}, )" + c.step + "]}");
+        ScenarioRun r =
+            runScenario(std::string(R"({"scene": ")") + c.scene + R"(", "steps": [{"frames": 1}, )" + c.step + "]}");
         EXPECT_EQ(r.code, c.code) << r.out;
         if (*c.mentions) {
             EXPECT_NE(r.out.find("step 1: "), std::string::npos) << r.out;

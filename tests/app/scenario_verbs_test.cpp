@@ -50,19 +50,20 @@ TEST_F(ScenarioVerbs, TouchEventsArriveForTheNextFrameInTopLeftPixels) {
                      dumpProbe({"touchesBegan", "touchesMoved", "touchesEnded", "fingersHeldFrames", "lastTouch"}),
                  R"(, "screen": [800, 600])");
     ASSERT_EQ(l.size(), 2u);
-    EXPECT_EQ(l[0],
-              R"({"frame": 5, "object:probe/ScenarioProbe.touchesBegan": 1, "object:probe/ScenarioProbe.touchesMoved": 1, )"
-              R"("object:probe/ScenarioProbe.touchesEnded": 1, "object:probe/ScenarioProbe.fingersHeldFrames": 3, )"
-              R"("object:probe/ScenarioProbe.lastTouch": [30.5000, 40.0000, 3.0000]})");
+    EXPECT_EQ(
+        l[0],
+        R"({"frame": 5, "object:probe/ScenarioProbe.touchesBegan": 1, "object:probe/ScenarioProbe.touchesMoved": 1, )"
+        R"("object:probe/ScenarioProbe.touchesEnded": 1, "object:probe/ScenarioProbe.fingersHeldFrames": 3, )"
+        R"("object:probe/ScenarioProbe.lastTouch": [30.5000, 40.0000, 3.0000]})");
 }
 
 TEST_F(ScenarioVerbs, TapsAndHoldsPressWhereTheyAreAimed) {
     struct Case {
         const char* name;
         const char* step;
-        int hits;         // Fire adds 10, the texture button 100, PlayButton's Punch(2) 2
-        int heldFrames;   // frames the finger was down
-        int framesRun;    // by the tap or hold itself
+        int hits;        // Fire adds 10, the texture button 100, PlayButton's Punch(2) 2
+        int heldFrames;  // frames the finger was down
+        int framesRun;   // by the tap or hold itself
     };
     const Case cases[] = {
         {"gui_by_text", R"({"tap": {"gui": "Fire"}})", 10, 2, 3},
@@ -76,12 +77,13 @@ TEST_F(ScenarioVerbs, TapsAndHoldsPressWhereTheyAreAimed) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         // One frame first: a GUI button is known from the last repaint only.
-        auto l = run(std::string(R"({"frames": 1}, )") + c.step + R"(, {"dump": ["ScenarioProbe.hits", )" +
-                     "\"" + kProbe + "fingersHeldFrames\", \"" + kProbe + "touchesEnded\"]}");
+        auto l = run(std::string(R"({"frames": 1}, )") + c.step + R"(, {"dump": ["ScenarioProbe.hits", )" + "\"" +
+                     kProbe + "fingersHeldFrames\", \"" + kProbe + "touchesEnded\"]}");
         ASSERT_EQ(l.size(), 2u);
-        EXPECT_EQ(l[0], "{\"frame\": " + std::to_string(1 + c.framesRun) + ", \"ScenarioProbe.hits\": " +
-                            std::to_string(c.hits) + ", \"" + kProbe + "fingersHeldFrames\": " +
-                            std::to_string(c.heldFrames) + ", \"" + kProbe + "touchesEnded\": 1}");
+        EXPECT_EQ(l[0], "{\"frame\": " + std::to_string(1 + c.framesRun) +
+                            ", \"ScenarioProbe.hits\": " + std::to_string(c.hits) + ", \"" + kProbe +
+                            "fingersHeldFrames\": " + std::to_string(c.heldFrames) + ", \"" + kProbe +
+                            "touchesEnded\": 1}");
         ClassRegistry::instance().resetAll();
     }
 }
@@ -93,9 +95,10 @@ TEST_F(ScenarioVerbs, ATapWhileAFingerIsHeldIsASecondFinger) {
                     {"touch": {"id": 0, "phase": "stationary", "x": 50, "y": 620}}, {"frames": 1},)" +
                  dumpProbe({"touchesBegan", "touchesMoved", "touchesEnded"}) + R"(, {"dump": ["ScenarioProbe.hits"]})");
     ASSERT_EQ(l.size(), 3u);
-    EXPECT_EQ(l[0],
-              R"({"frame": 5, "object:probe/ScenarioProbe.touchesBegan": 2, "object:probe/ScenarioProbe.touchesMoved": 0, )"
-              R"("object:probe/ScenarioProbe.touchesEnded": 1})");
+    EXPECT_EQ(
+        l[0],
+        R"({"frame": 5, "object:probe/ScenarioProbe.touchesBegan": 2, "object:probe/ScenarioProbe.touchesMoved": 0, )"
+        R"("object:probe/ScenarioProbe.touchesEnded": 1})");
     EXPECT_EQ(l[1], R"({"frame": 5, "ScenarioProbe.hits": 2})");
 }
 
@@ -105,7 +108,8 @@ TEST_F(ScenarioVerbs, TapOnSomethingNotShownFailsTheStep) {
         const char* mentions;
     };
     const Case cases[] = {
-        {R"({"tap": {"ui": "HiddenButton"}})", R"(step 1: tap: no visible retained-UI element on an object named \"HiddenButton\")"},
+        {R"({"tap": {"ui": "HiddenButton"}})",
+         R"(step 1: tap: no visible retained-UI element on an object named \"HiddenButton\")"},
         {R"({"tap": {"ui": "Nowhere"}})", "no visible retained-UI element"},
         {R"({"tap": {"gui": "Score 0"}})", R"(no GUI button with the text or background \"Score 0\")"},
     };
@@ -120,16 +124,16 @@ TEST_F(ScenarioVerbs, TapOnSomethingNotShownFailsTheStep) {
 }
 
 TEST_F(ScenarioVerbs, TiltStaysUntilChangedAndKeysArePressedForOneFrame) {
-    auto l = run(R"({"tilt": [0.5, 0, -1]}, {"frames": 3}, {"dump": ["object:probe/ScenarioProbe.tilt"]},
+    auto l =
+        run(R"({"tilt": [0.5, 0, -1]}, {"frames": 3}, {"dump": ["object:probe/ScenarioProbe.tilt"]},
                     {"tilt": [0, 0, 0]}, {"frames": 2},
                     {"key": "Q"}, {"frames": 3}, {"key": "back"}, {"frames": 1}, {"key": "escape"}, {"frames": 1},)" +
-                 dumpProbe({"tilt", "qDowns", "qHeldFrames", "backDowns"}) + R"(, {"dump": ["object:rider.position"]})");
+            dumpProbe({"tilt", "qDowns", "qHeldFrames", "backDowns"}) + R"(, {"dump": ["object:rider.position"]})");
     ASSERT_EQ(l.size(), 4u);
     EXPECT_EQ(l[0], R"({"frame": 3, "object:probe/ScenarioProbe.tilt": [0.5000, 0.0000, -1.0000]})");
-    EXPECT_EQ(l[1],
-              R"({"frame": 10, "object:probe/ScenarioProbe.tilt": [0.0000, 0.0000, 0.0000], )"
-              R"("object:probe/ScenarioProbe.qDowns": 1, "object:probe/ScenarioProbe.qHeldFrames": 1, )"
-              R"("object:probe/ScenarioProbe.backDowns": 2})");
+    EXPECT_EQ(l[1], R"({"frame": 10, "object:probe/ScenarioProbe.tilt": [0.0000, 0.0000, 0.0000], )"
+                    R"("object:probe/ScenarioProbe.qDowns": 1, "object:probe/ScenarioProbe.qHeldFrames": 1, )"
+                    R"("object:probe/ScenarioProbe.backDowns": 2})");
     // Three frames at 0.5 sideways, one forward for "q", one up for each back key.
     EXPECT_EQ(l[2], R"({"frame": 10, "object:rider.position": [1.5000, 2.0000, 1.0000]})");
 }
@@ -141,14 +145,19 @@ TEST_F(ScenarioVerbs, AHeldKeyStaysDownWhileTheStepsAfterItRun) {
                  R"(, {"tap": {"x": 700, "y": 540}},)" + dumpProbe({"qHeldFrames", "touchesBegan"}) +
                  R"(, {"frames": 3},)" + dumpProbe({"qDowns", "qHeldFrames"}) +
                  R"(, {"key": "back", "hold": 4}, {"frames": 1}, {"key": "escape"}, {"key": "q", "hold": 2},
-                    {"key": "q"}, {"frames": 6},)" + dumpProbe({"qDowns", "qHeldFrames", "backDowns"}) +
-                 R"(, {"key": "q", "hold": 3})");
+                    {"key": "q"}, {"frames": 6},)" +
+                 dumpProbe({"qDowns", "qHeldFrames", "backDowns"}) + R"(, {"key": "q", "hold": 3})");
     ASSERT_EQ(l.size(), 5u);
-    EXPECT_EQ(l[0], R"({"frame": 2, "object:probe/ScenarioProbe.qDowns": 1, "object:probe/ScenarioProbe.qHeldFrames": 2})");
-    EXPECT_EQ(l[1], R"({"frame": 5, "object:probe/ScenarioProbe.qHeldFrames": 5, "object:probe/ScenarioProbe.touchesBegan": 1})");
-    EXPECT_EQ(l[2], R"({"frame": 8, "object:probe/ScenarioProbe.qDowns": 1, "object:probe/ScenarioProbe.qHeldFrames": 5})");
-    EXPECT_EQ(l[3], R"({"frame": 15, "object:probe/ScenarioProbe.qDowns": 2, "object:probe/ScenarioProbe.qHeldFrames": 7, )"
-                    R"("object:probe/ScenarioProbe.backDowns": 1})");
+    EXPECT_EQ(l[0],
+              R"({"frame": 2, "object:probe/ScenarioProbe.qDowns": 1, "object:probe/ScenarioProbe.qHeldFrames": 2})");
+    EXPECT_EQ(
+        l[1],
+        R"({"frame": 5, "object:probe/ScenarioProbe.qHeldFrames": 5, "object:probe/ScenarioProbe.touchesBegan": 1})");
+    EXPECT_EQ(l[2],
+              R"({"frame": 8, "object:probe/ScenarioProbe.qDowns": 1, "object:probe/ScenarioProbe.qHeldFrames": 5})");
+    EXPECT_EQ(l[3],
+              R"({"frame": 15, "object:probe/ScenarioProbe.qDowns": 2, "object:probe/ScenarioProbe.qHeldFrames": 7, )"
+              R"("object:probe/ScenarioProbe.backDowns": 1})");
     // A hold that outlasts the file ends with it: the run is done, the key still down.
     EXPECT_EQ(l[4].rfind(R"({"done": true, "frames": 15,)", 0), 0u) << l[4];
 }
@@ -174,19 +183,24 @@ TEST_F(ScenarioVerbs, UntilLooksBeforeEachFrame) {
     // A label that never shows runs out of frames: exit 3, and no done line.
     ScenarioRun r = runScenario(R"({"scene": "panel", "steps": [{"until": {"label": "Game Over"}, "max_frames": 4}]})");
     EXPECT_EQ(r.code, 3);
-    EXPECT_EQ(r.out, R"({"error": "step 0: until: the condition did not hold within 4 frames"})" "\n");
+    EXPECT_EQ(r.out, R"({"error": "step 0: until: the condition did not hold within 4 frames"})"
+                     "\n");
 }
 
 TEST_F(ScenarioVerbs, UntilShownWaitsOnWhatTheRetainedUiShows) {
-    auto l = run(R"({"until": {"shown": {"PlayButton": true, "HiddenButton": false, "Nowhere": false}}, "max_frames": 1},
+    auto l =
+        run(R"({"until": {"shown": {"PlayButton": true, "HiddenButton": false, "Nowhere": false}}, "max_frames": 1},
                     {"dump": ["time"]})");
     ASSERT_EQ(l.size(), 2u);
     EXPECT_EQ(l[0], R"({"frame": 0, "time": {"time": 0.0000, "scale": 1.0000}})");
     // A hidden element stays hidden: the wait runs out, named.
-    ScenarioRun r = runScenario(R"({"scene": "panel", "steps": [{"until": {"shown": {"HiddenButton": true}}, "max_frames": 3}]})");
+    ScenarioRun r =
+        runScenario(R"({"scene": "panel", "steps": [{"until": {"shown": {"HiddenButton": true}}, "max_frames": 3}]})");
     EXPECT_EQ(r.code, 3);
-    EXPECT_EQ(r.out, R"({"error": "step 0: until: the condition did not hold within 3 frames"})" "\n");
-    ScenarioRun bad = runScenario(R"({"scene": "panel", "steps": [{"until": {"shown": {"PlayButton": 1}}, "max_frames": 3}]})");
+    EXPECT_EQ(r.out, R"({"error": "step 0: until: the condition did not hold within 3 frames"})"
+                     "\n");
+    ScenarioRun bad =
+        runScenario(R"({"scene": "panel", "steps": [{"until": {"shown": {"PlayButton": 1}}, "max_frames": 3}]})");
     EXPECT_EQ(bad.code, 2);
     EXPECT_NE(bad.out.find(R"(until \"shown\" \"PlayButton\" must be true or false)"), std::string::npos) << bad.out;
 }
@@ -215,25 +229,28 @@ TEST_F(ScenarioVerbs, RepeatRunsWholePassesUntilItsConditionHolds) {
     ScenarioRun r = runScenario(R"({"scene": "panel", "steps": [{"frames": 1},
         {"repeat": [{"frames": 3}], "until": {"label": "Game Over"}, "max_frames": 4}, {"dump": ["time"]}]})");
     EXPECT_EQ(r.code, 3);
-    EXPECT_EQ(r.out, R"({"error": "step 1: repeat: the condition did not hold within 4 frames"})" "\n");
+    EXPECT_EQ(r.out, R"({"error": "step 1: repeat: the condition did not hold within 4 frames"})"
+                     "\n");
 
     // A step inside that cannot act names its pass and its place in the repeat.
     r = runScenario(R"({"scene": "panel", "steps": [{"frames": 1},
         {"repeat": [{"tap": {"gui": "Fire"}}, {"tap": {"ui": "HiddenButton"}}], "until": {"label": "Game Over"},
          "max_frames": 40}]})");
     EXPECT_EQ(r.code, 4);
-    EXPECT_NE(r.out.find(R"(step 1: repeat pass 1, its step 1: tap: no visible retained-UI element)"), std::string::npos)
+    EXPECT_NE(r.out.find(R"(step 1: repeat pass 1, its step 1: tap: no visible retained-UI element)"),
+              std::string::npos)
         << r.out;
 }
 
 TEST_F(ScenarioVerbs, DumpsTheGuiDrawListAndTheVisibleRetainedUi) {
     auto l = run(R"({"frames": 1}, {"dump": ["gui"]}, {"dump": ["ui"]})");
     ASSERT_EQ(l.size(), 3u);
-    EXPECT_EQ(l[0],
-              R"({"frame": 1, "gui": [)"
-              R"({"kind": "button", "rect": [100.0000, 100.0000, 200.0000, 80.0000], "texture": "", "text": "Fire"}, )"
-              R"({"kind": "button", "rect": [400.0000, 100.0000, 100.0000, 100.0000], "texture": "pauseButton", "text": ""}, )"
-              R"({"kind": "label", "rect": [0.0000, 0.0000, 300.0000, 40.0000], "texture": "", "text": "Score 0"}]})");
+    EXPECT_EQ(
+        l[0],
+        R"({"frame": 1, "gui": [)"
+        R"({"kind": "button", "rect": [100.0000, 100.0000, 200.0000, 80.0000], "texture": "", "text": "Fire"}, )"
+        R"({"kind": "button", "rect": [400.0000, 100.0000, 100.0000, 100.0000], "texture": "pauseButton", "text": ""}, )"
+        R"({"kind": "label", "rect": [0.0000, 0.0000, 300.0000, 40.0000], "texture": "", "text": "Score 0"}]})");
     // HiddenButton is inactive: not listed.
     EXPECT_EQ(l[1],
               R"({"frame": 1, "ui": [)"
@@ -251,9 +268,15 @@ TEST_F(ScenarioVerbs, ScreenshotsUseTheRenderWhenThereIsOne) {
     };
     using K = app::ScreenshotResult::Kind;
     const Case cases[] = {
-        {"headless", false, {}, 0,
+        {"headless",
+         false,
+         {},
+         0,
          R"({"frame": 1, "note": "screenshot \"shot.png\" skipped: no offscreen rendering in this run"})"},
-        {"no_driver", true, {K::Unavailable, "no GL context"}, 0,
+        {"no_driver",
+         true,
+         {K::Unavailable, "no GL context"},
+         0,
          R"({"frame": 1, "note": "screenshot \"shot.png\" skipped: no GL context"})"},
         {"written", true, {K::Written, ""}, 0, R"({"frame": 1, "screenshot": "shot.png"})"},
         {"failed", true, {K::Failed, "disk full"}, 4, R"({"error": "step 1: screenshot \"shot.png\": disk full"})"},

@@ -52,14 +52,14 @@ TEST(SoundMix, APlayedRunIsHeardWithTheHitsOnTopAndSoundOffSilencesAllOfIt) {
     ASSERT_TRUE(on.outcome.error.empty()) << on.outcome.error;
     const OfflineMix& m = on.mix;
 
-    std::printf("bot: %d strikes, %d stunts, %d shots, %zu run(s)\n", on.outcome.counts.strikes, on.outcome.counts.stunts,
-                on.outcome.counts.shots, on.outcome.runs.size());
+    std::printf("bot: %d strikes, %d stunts, %d shots, %zu run(s)\n", on.outcome.counts.strikes,
+                on.outcome.counts.stunts, on.outcome.counts.shots, on.outcome.runs.size());
     std::printf("mix of a %.1f s bot run: peak %.3f, RMS %.4f, %ld clipped samples\n",
                 static_cast<double>(m.samples().size()) / m.sampleRate(), m.peak(), m.rms(), m.clippedSamples());
     std::printf("  %-16s %6s %8s %8s %8s\n", "clip", "voices", "seconds", "peak", "RMS");
     for (const auto& [name, st] : m.clips())
-        std::printf("  %-16s %6d %8.2f %8.3f %8.4f\n", name.c_str(), st.voices, static_cast<double>(st.samples) / m.sampleRate(),
-                    st.peak, st.rms());
+        std::printf("  %-16s %6d %8.2f %8.3f %8.4f\n", name.c_str(), st.voices,
+                    static_cast<double>(st.samples) / m.sampleRate(), st.peak, st.rms());
     m.writeWav(std::string(KR_BINARY_DIR) + "/sound_mix_endless.wav");
 
     // Each loud path of the run reaches the mix: a path wired to a wrong or missing clip
@@ -70,7 +70,8 @@ TEST(SoundMix, APlayedRunIsHeardWithTheHitsOnTopAndSoundOffSilencesAllOfIt) {
     EXPECT_TRUE(heard("startSound"));
     EXPECT_TRUE(heard("punchSound") || heard("kickSound")) << "no blow heard";
     EXPECT_TRUE(heard("punchAttack") || heard("kickAttack")) << "no swing heard";
-    EXPECT_TRUE(heard("surviveSound") || heard("hurdleSound") || heard("deathSound") || heard("rivalCrash")) << "no crash heard";
+    EXPECT_TRUE(heard("surviveSound") || heard("hurdleSound") || heard("deathSound") || heard("rivalCrash"))
+        << "no crash heard";
     EXPECT_TRUE(heard("boostCollect") || heard("healthCollect")) << "no pick-up heard";
     EXPECT_TRUE(heard("expoSound")) << "the gun's explosion not heard";
     EXPECT_TRUE(heard("deathSound")) << "the run ended without its sound";

@@ -41,9 +41,7 @@ protected:
 
 TEST_F(DesktopLoop, RunsTheAskedFramesTakesTheScreenshotAndReadsTheBindingsFile) {
     KR_REQUIRE_GL();
-    {
-        std::ofstream(dir_ / "bindings.json") << "{not json";
-    }
+    { std::ofstream(dir_ / "bindings.json") << "{not json"; }
     // The game's set-up on this data folder reads the bindings, as the executable's does.
     app::GameSetup setup;
     setup.seed = 11;
@@ -83,13 +81,15 @@ TEST_F(DesktopLoop, RunsTheAskedFramesTakesTheScreenshotAndReadsTheBindingsFile)
     stbi_image_free(px);
     int badBindings = 0, muted = 0;
     for (auto& l : log_) {
-        if (l.find("bindings.json") != std::string::npos && l.find("not valid JSON") != std::string::npos) ++badBindings;
+        if (l.find("bindings.json") != std::string::npos && l.find("not valid JSON") != std::string::npos)
+            ++badBindings;
         if (l.find("sound off (--mute)") != std::string::npos) ++muted;
     }
     EXPECT_EQ(badBindings, 1) << "a broken bindings file is reported once, and the game still runs";
     EXPECT_EQ(muted, 1);
     EXPECT_EQ(engine->screen().width(), 640);
-    EXPECT_EQ(input(*engine).keysFor("PunchButton"), (std::vector<std::string>{"gamepad x", "j"})) << "the defaults work";
+    EXPECT_EQ(input(*engine).keysFor("PunchButton"), (std::vector<std::string>{"gamepad x", "j"}))
+        << "the defaults work";
     std::ifstream kept(dir_ / "bindings.json");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "{not json") << "not written over unasked";
 }
@@ -106,7 +106,8 @@ TEST_F(DesktopLoop, AScreenshotNotWrittenReturnsFour) {
     };
     const std::vector<Case> cases = {
         {"folder gone", (dir_ / "gone" / "shot.png").string(), 3, "not written"},
-        {"stopped before its frame", (dir_ / "late.png").string(), 9, "no screenshot: the game stopped after frame 6, before frame 9"},
+        {"stopped before its frame", (dir_ / "late.png").string(), 9,
+         "no screenshot: the game stopped after frame 6, before frame 9"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

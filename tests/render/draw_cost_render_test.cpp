@@ -116,8 +116,10 @@ TEST_F(DrawCost, CopiesPastTheFogAreLeftOutOnlyWhereTheSkyIsTheFogColourAndNoGlo
         EXPECT_NEAR(mid.r, 184, 2);
         EXPECT_NEAR(mid.g, 204, 2);
         EXPECT_NEAR(mid.b, 230, 2);
-        if (k.sky.b < 0.5f) EXPECT_GT(r.nonBackground, 0.05f) << "against another sky the fogged wall shows";
-        else EXPECT_EQ(r.nonBackground, 0.0f) << "the glow stays hidden behind the wall";
+        if (k.sky.b < 0.5f)
+            EXPECT_GT(r.nonBackground, 0.05f) << "against another sky the fogged wall shows";
+        else
+            EXPECT_EQ(r.nonBackground, 0.0f) << "the glow stays hidden behind the wall";
     }
 }
 
@@ -140,7 +142,8 @@ TEST_F(DrawCost, EachCopyTakesTheStandInForItsOwnDistance) {
     EXPECT_LT(close.b, 50);
     EXPECT_GT(distant.b, 200);
     EXPECT_LT(distant.r, 50);
-    const int sphere = static_cast<int>(mesh->triangleCount()), cube = static_cast<int>(mesh->lods[0].mesh->triangleCount());
+    const int sphere = static_cast<int>(mesh->triangleCount()),
+              cube = static_cast<int>(mesh->lods[0].mesh->triangleCount());
     EXPECT_EQ(r.trianglesSent, sphere + cube);
 }
 
@@ -181,8 +184,10 @@ TEST_F(DrawCost, TheTrafficCarsStandInsLookLikeTheFullCarAtTheirDistance) {
         float pixel = (z + 6 - 2.1f) * pixelPerDepth;  // from the car's nearest end, roughly
         const Mesh* use = car.get();
         for (const MeshLod& l : car->lods)
-            if (pixel >= l.fromPixelSize * 1.05f) use = l.mesh.get();
-            else if (pixel > l.fromPixelSize * 0.95f) use = nullptr;  // too close to the edge to call
+            if (pixel >= l.fromPixelSize * 1.05f)
+                use = l.mesh.get();
+            else if (pixel > l.fromPixelSize * 0.95f)
+                use = nullptr;  // too close to the edge to call
         ASSERT_NE(use, nullptr) << "move the car at " << z << " m off a threshold";
         expected += 3 * static_cast<int>(use->triangleCount());
         if (use != car.get()) farCars += 3;

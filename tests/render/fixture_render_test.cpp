@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "platform/backend/sdl/render_module.h"
 #include "platform/gui/frame_times_box.h"
 #include "platform/gui/gui.h"
 #include "platform/render/camera.h"
@@ -15,7 +16,6 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/text_mesh.h"
-#include "platform/backend/sdl/render_module.h"
 #include "platform/resources/resources.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/ui_image.h"
@@ -48,14 +48,15 @@ protected:
         r->material.color = color;
         r->material.unlit = unlit;
     }
-    void gui(std::function<void(Gui&)> draw) { world().create("probe")->addComponent<RenderGuiProbe>()->draw = std::move(draw); }
+    void gui(std::function<void(Gui&)> draw) {
+        world().create("probe")->addComponent<RenderGuiProbe>()->draw = std::move(draw);
+    }
     // Where the camera's maths puts a world point, as an image pixel (y from the top).
     std::pair<int, int> imagePoint(const Camera& c, Vec3 world) {
         Vec3 s = c.worldToScreenPoint(world);
         return {static_cast<int>(s.x), kH - 1 - static_cast<int>(s.y)};
     }
     backend::OffscreenSession::Rgba at(std::pair<int, int> p) { return session_->pixel(p.first, p.second); }
-
 };
 
 TEST_F(FixtureRender, WorldAxesLandWhereTheCameraMathsPutsThem) {
@@ -177,8 +178,10 @@ TEST_F(FixtureRender, CopiesStayInPlaceWhileTheirSlotsInTheInstanceBufferMoveEve
         EXPECT_LT(red.b, 50);
         EXPECT_GT(blue.b, 200);
         EXPECT_LT(blue.r, 50);
-        if (shown) EXPECT_GT(blink.g, 200);
-        else EXPECT_LT(blink.g, 10);
+        if (shown)
+            EXPECT_GT(blink.g, 200);
+        else
+            EXPECT_LT(blink.g, 10);
     }
 }
 
@@ -332,7 +335,7 @@ TEST_F(FixtureRender, TextInTheWorldFacesTheCameraReadingLeftToRight) {
     Camera* cam = camera({0, 0, -10}, {0, 0, 0, 1});
     GameObject* go = world().create("popup");
     auto* t = go->addComponent<TextMesh>();
-    t->text = "1  ";  // the "1" ends up left of the centre: the block is centred on the object
+    t->text = "1  ";   // the "1" ends up left of the centre: the block is centred on the object
     t->fontSize = 30;  // 3 units a line
     t->color = Color::yellow();
     backend::RenderReport r = render();

@@ -184,12 +184,20 @@ TEST_F(GuiOutline, DrawsThePixelsOfTheWholeQuadAndFewerFragments) {
     };
     for (const Case& k : {
              Case{"at its own size", {10, 20, 74, 68}, {0, 0, 1, 1}, screen, Color::white(), 0.85f},
-             Case{"enlarged, off the pixel grid, tinted", {3.3f, 7.6f, 120.7f, 95.1f}, {0, 0, 1, 1}, screen,
-                  {0.8f, 1, 0.6f, 0.7f}, 0.85f},
+             Case{"enlarged, off the pixel grid, tinted",
+                  {3.3f, 7.6f, 120.7f, 95.1f},
+                  {0, 0, 1, 1},
+                  screen,
+                  {0.8f, 1, 0.6f, 0.7f},
+                  0.85f},
              Case{"mirrored and flipped", {12, 10, 116, 88}, {1, 1, 0, 0}, screen, Color::white(), 0.85f},
              Case{"the left part of the picture", {20, 20, 84, 116}, {0, 0, 0.5f, 1}, screen, Color::white(), 0.95f},
-             Case{"cut by a clip through the disc", {10, 10, 118, 91}, {0, 0, 1, 1}, {30, 0, 90, 60},
-                  Color::white(), 0.95f},
+             Case{"cut by a clip through the disc",
+                  {10, 10, 118, 91},
+                  {0, 0, 1, 1},
+                  {30, 0, 90, 60},
+                  Color::white(),
+                  0.95f},
          }) {
         SCOPED_TRACE(k.what);
         Drawn whole = draw(k.at, k.uv, k.clip, k.tint, false), tight = draw(k.at, k.uv, k.clip, k.tint, true);

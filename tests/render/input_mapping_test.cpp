@@ -51,8 +51,12 @@ TEST(Tilt, StickHasADeadZoneStillReachesFullTiltAndKeysWin) {
     TiltEaser t;
     struct Case {
         float stick, target;
-    } cases[] = {{0.1f, 0}, {-0.14f, 0}, {1.0f, TiltEaser::kKeyTilt}, {-1.0f, -TiltEaser::kKeyTilt},
-                 {2.0f, TiltEaser::kKeyTilt}, {0.575f, 0.5f * TiltEaser::kKeyTilt}};
+    } cases[] = {{0.1f, 0},
+                 {-0.14f, 0},
+                 {1.0f, TiltEaser::kKeyTilt},
+                 {-1.0f, -TiltEaser::kKeyTilt},
+                 {2.0f, TiltEaser::kKeyTilt},
+                 {0.575f, 0.5f * TiltEaser::kKeyTilt}};
     for (auto& c : cases) {
         t.setStick(c.stick);
         EXPECT_NEAR(t.target(), c.target, 1e-5f) << "stick " << c.stick;
@@ -80,9 +84,9 @@ TEST(KeyNames, SdlNamesBecomeTheGamesNames) {
     struct Case {
         const char* sdl;
         const char* ours;
-    } cases[] = {{"A", "a"},       {"Escape", "escape"},         {"Left", "left"},   {"Left Shift", "left shift"},
-                 {"Return", "return"}, {"Space", "space"},      {"F11", "f11"},     {"PageUp", "page up"},
-                 {"7", "7"},       {"Keypad 7", ""},             {"", ""},           {nullptr, ""}};
+    } cases[] = {{"A", "a"},           {"Escape", "escape"}, {"Left", "left"}, {"Left Shift", "left shift"},
+                 {"Return", "return"}, {"Space", "space"},   {"F11", "f11"},   {"PageUp", "page up"},
+                 {"7", "7"},           {"Keypad 7", ""},     {"", ""},         {nullptr, ""}};
     for (auto& c : cases) EXPECT_EQ(SdlInput::keyName(c.sdl), c.ours) << (c.sdl ? c.sdl : "null");
 }
 
@@ -215,7 +219,7 @@ TEST_F(SdlEvents, TheStickPushedFarIsADirectionKeyOncePerPush) {
         int value;
         const char* held;  // the stick key held afterwards, "" for none
     };
-    const Step steps[] = {{"leftx", 15000, ""},                    // not far enough
+    const Step steps[] = {{"leftx", 15000, ""},  // not far enough
                           {"leftx", 25000, "gamepad stick right"},
                           {"leftx", 12000, "gamepad stick right"},  // still out: no chatter
                           {"leftx", 3000, ""},
@@ -228,7 +232,8 @@ TEST_F(SdlEvents, TheStickPushedFarIsADirectionKeyOncePerPush) {
         feed::gamepadAxis(*sdl, st.axis, st.value);
         e.runFrame();
         for (const char* k : all) {
-            bool isX = std::string(k).find("left") != std::string::npos || std::string(k).find("right") != std::string::npos;
+            bool isX =
+                std::string(k).find("left") != std::string::npos || std::string(k).find("right") != std::string::npos;
             if (isX != (std::string(st.axis) == "leftx")) continue;  // the other axis keeps its own state
             EXPECT_EQ(in().getKey(k), std::string(st.held) == k) << st.axis << " " << st.value << ": " << k;
         }
@@ -245,7 +250,7 @@ TEST_F(SdlEvents, LosingFocusLetsGoOfEverythingAndPausesTheSoundUntilFocusReturn
     hold.lost();
     EXPECT_TRUE(hold.held());
     EXPECT_TRUE(sound.paused());
-    hold.lost();  // a second loss changes nothing
+    hold.lost();   // a second loss changes nothing
     e.runFrame();  // what the game sees on the first frame back
     EXPECT_FALSE(in().getKey("k"));
     ASSERT_EQ(in().touchCount(), 1);
@@ -290,11 +295,17 @@ TEST_F(Bindings, FileReplacesTheListsItNamesAndBadContentFallsBackToDefaults) {
         {"not JSON", "{bindings:", 1, false, "StuntButton", d.at("StuntButton")},
         {"wrong shape", "[1,2]", 1, false, "StuntButton", d.at("StuntButton")},
         {"bindings not an object", R"({"bindings": 3})", 1, false, "StuntButton", d.at("StuntButton")},
-        {"override", R"({"bindings": {"StuntButton": ["B", "gamepad rb"]}})", 0, true, "StuntButton", {"b", "gamepad rb"}},
+        {"override",
+         R"({"bindings": {"StuntButton": ["B", "gamepad rb"]}})",
+         0,
+         true,
+         "StuntButton",
+         {"b", "gamepad rb"}},
         {"others keep defaults", R"({"bindings": {"StuntButton": ["b"]}})", 0, true, "KickButton", d.at("KickButton")},
         {"empty list unbinds", R"({"bindings": {"GunButton": []}})", 0, true, "GunButton", {}},
         {"bad key skipped", R"({"bindings": {"PunchButton": ["nokey", 5, "h"]}})", 2, true, "PunchButton", {"h"}},
-        {"not a list keeps defaults", R"({"bindings": {"PunchButton": "f"}})", 1, true, "PunchButton", d.at("PunchButton")},
+        {"not a list keeps defaults", R"({"bindings": {"PunchButton": "f"}})", 1, true, "PunchButton",
+         d.at("PunchButton")},
         // Mistakes a player makes without noticing: each said once, defaults kept.
         {"unknown control", R"({"bindings": {"horn": ["h"]}})", 1, true, "horn", {"-"}},
         {"unknown control twice", R"({"bindings": {"horn": ["h"], "horn": ["i"]}})", 1, true, "horn", {"-"}},
@@ -304,9 +315,14 @@ TEST_F(Bindings, FileReplacesTheListsItNamesAndBadContentFallsBackToDefaults) {
          "GunButton", d.at("GunButton")},
         {"key of a default control", R"({"bindings": {"PunchButton": ["f"]}})", 1, true, "PunchButton",
          d.at("PunchButton")},
-        {"the default control keeps it", R"({"bindings": {"PunchButton": ["f"]}})", 1, true, "GunButton", d.at("GunButton")},
-        {"one key for two file controls", R"({"bindings": {"KickButton": ["h"], "PunchButton": ["h"]}})", 1, true,
-         "KickButton", {"h"}},
+        {"the default control keeps it", R"({"bindings": {"PunchButton": ["f"]}})", 1, true, "GunButton",
+         d.at("GunButton")},
+        {"one key for two file controls",
+         R"({"bindings": {"KickButton": ["h"], "PunchButton": ["h"]}})",
+         1,
+         true,
+         "KickButton",
+         {"h"}},
         {"the later one gives way", R"({"bindings": {"KickButton": ["h"], "PunchButton": ["h"]}})", 1, true,
          "PunchButton", d.at("PunchButton")},
         // GunButton takes Stunt's space and gives way; its default F then clashes with
@@ -327,11 +343,13 @@ TEST_F(Bindings, FileReplacesTheListsItNamesAndBadContentFallsBackToDefaults) {
         EXPECT_EQ(b.table.at(c.control), c.keys) << c.name;
         // Whatever the file says, no key ends up doing two things at once.
         for (auto& [action, keys] : b.table)
-            for (auto& k : keys) EXPECT_TRUE(clashes(b.table, action, k).empty()) << c.name << ": " << action << " " << k;
+            for (auto& k : keys)
+                EXPECT_TRUE(clashes(b.table, action, k).empty()) << c.name << ": " << action << " " << k;
     }
     BindingsLoad clash = parseBindings(R"({"bindings": {"PunchButton": ["f"]}})", "bindings.json");
     ASSERT_EQ(clash.problems.size(), 1u);
-    EXPECT_EQ(clash.problems[0], R"(key "f" is bound to both GunButton and PunchButton; PunchButton keeps its default keys)");
+    EXPECT_EQ(clash.problems[0],
+              R"(key "f" is bound to both GunButton and PunchButton; PunchButton keeps its default keys)");
 }
 
 // What lies in the data folder under the bindings' name may be anything: nothing there
@@ -370,9 +388,7 @@ TEST_F(Bindings, AFileThatIsNotASmallRegularFileIsRefusedWithoutReadingIt) {
 
 TEST_F(Bindings, ReadFromTheDataFolderAndAppliedToInput) {
     std::string d = tempDir();
-    {
-        std::ofstream(std::filesystem::path(d) / "bindings.json") << R"({"bindings": {"StuntButton": ["b"]}})";
-    }
+    { std::ofstream(std::filesystem::path(d) / "bindings.json") << R"({"bindings": {"StuntButton": ["b"]}})"; }
     BindingsLoad b = loadBindings(d);
     EXPECT_TRUE(b.fromFile);
     EXPECT_EQ(b.table.at("StuntButton"), std::vector<std::string>{"b"});
@@ -390,9 +406,7 @@ TEST_F(Bindings, ReadFromTheDataFolderAndAppliedToInput) {
     e.runFrame();
     EXPECT_FALSE(in.controlHeld("StuntButton"));
 
-    {
-        std::ofstream(std::filesystem::path(d) / "bindings.json") << "   \n";
-    }
+    { std::ofstream(std::filesystem::path(d) / "bindings.json") << "   \n"; }
     BindingsLoad empty = loadBindings(d);
     EXPECT_FALSE(empty.fromFile);
     EXPECT_EQ(empty.problems.size(), 1u);

@@ -1,5 +1,6 @@
 #include "render/render_fixture.h"
 
+#include "app/game_setup.h"
 #include "platform/ads/ads.h"
 #include "platform/core/class_registry.h"
 #include "platform/core/log.h"
@@ -8,7 +9,6 @@
 #include "platform/render/render_frame.h"
 #include "platform/store/progress_store.h"
 #include "platform/ui/ui.h"
-#include "app/game_setup.h"
 #include "scenes/catalogue.h"
 
 namespace kr::test {

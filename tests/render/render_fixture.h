@@ -43,11 +43,11 @@ protected:
     std::unique_ptr<backend::OffscreenSession> session_;
 };
 
-#define KR_REQUIRE_GL()                                                           \
-    do {                                                                          \
-        std::string why_;                                                         \
-        if (!kr::backend::offscreenAvailable(&why_))                              \
-            GTEST_SKIP() << "no OpenGL 3.3 context can be made here: " << why_;   \
+#define KR_REQUIRE_GL()                                                         \
+    do {                                                                        \
+        std::string why_;                                                       \
+        if (!kr::backend::offscreenAvailable(&why_))                            \
+            GTEST_SKIP() << "no OpenGL 3.3 context can be made here: " << why_; \
     } while (0)
 
 }  // namespace kr::test

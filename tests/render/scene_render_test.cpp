@@ -94,8 +94,7 @@ TEST_F(RenderTest, SceneChangesKeepDrawingTheNewScene) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(BuildList, SceneRender,
-                         ::testing::Range(0, static_cast<int>(scenes::catalogue().size())),
+INSTANTIATE_TEST_SUITE_P(BuildList, SceneRender, ::testing::Range(0, static_cast<int>(scenes::catalogue().size())),
                          [](const ::testing::TestParamInfo<int>& info) {
                              std::string n = scenes::catalogue()[static_cast<size_t>(info.param)].name;
                              std::string out;

@@ -20,7 +20,10 @@ TEST(Utf8, DecodesValidTextAndReplacesEachMalformedByte) {
         {"two bytes", "\xC3\xA9", U"\u00E9"},
         {"chinese", "\xE9\xAA\x91\xE8\xBD\xA6", U"\u9A91\u8F66"},
         {"four bytes", "\xF0\x9F\x8F\x8D", U"\U0001F3CD"},
-        {"lone continuation", "a\x80" "b", U"a\uFFFDb"},
+        {"lone continuation",
+         "a\x80"
+         "b",
+         U"a\uFFFDb"},
         {"truncated at the end", "a\xE9\xAA", U"a\uFFFD\uFFFD"},
         {"overlong slash", "\xC0\xAF", U"\uFFFD\uFFFD"},
         {"surrogate", "\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},

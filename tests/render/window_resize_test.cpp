@@ -10,8 +10,8 @@
 
 #include <csignal>
 #include <cstdlib>
-#include <string>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include <stb/stb_image.h>  // implemented in desktop_loop_test.cpp
@@ -157,7 +157,8 @@ void checkFullscreenRoundTrip(bool startFullscreen = false) {
         }
         if (frame == 10 || frame == 260) pressF11();
         // Well after each switch: the size the game sees and draws at must have followed.
-        if (frame == 9 || frame == 249 || frame == 469) seen.push_back({frame, e.screen().width(), e.screen().height()});
+        if (frame == 9 || frame == 249 || frame == 469)
+            seen.push_back({frame, e.screen().width(), e.screen().height()});
     };
     ASSERT_EQ(backend::runDesktop(*engine, o), 0);
     ASSERT_EQ(seen.size(), 3u);

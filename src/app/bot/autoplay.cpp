@@ -8,15 +8,15 @@
 #include "app/bot/race_tally.h"
 #include "app/bot/run_tally.h"
 #include "displays/handleArrow.h"
-#include "platform/core/handle.h"
-#include "platform/input/input.h"
 #include "endless/endless_seat.h"
 #include "endless/endlessmodeGraphics.h"
+#include "platform/core/handle.h"
+#include "platform/input/input.h"
+#include "platform/store/progress_store.h"
 #include "state/object_names.h"
 #include "state/run_states.h"
 #include "state/scene_names.h"
 #include "state/store_keys.h"
-#include "platform/store/progress_store.h"
 
 namespace kr::app::bot {
 
@@ -103,8 +103,10 @@ AutoplayOutcome autoplay(Engine& engine, const AutoplaySettings& settings,
         store().setInt(key, settings.level);
     }
     engine.scenes().loadNow(index);
-    if (race) session<RaceSession>(engine, settings, out, onRun, stop, onSample);
-    else session<EndlessSession>(engine, settings, out, onRun, stop, onSample);
+    if (race)
+        session<RaceSession>(engine, settings, out, onRun, stop, onSample);
+    else
+        session<EndlessSession>(engine, settings, out, onRun, stop, onSample);
     return out;
 }
 

@@ -17,8 +17,8 @@ struct AutoplaySettings {
     std::string scene = "endlessMode";
     double seconds = 120;  // of play per run at most
     int runs = 1;
-    uint64_t seed = 1;     // the bot's own; the engine has its seed from the set-up
-    int level = 0;         // > 0: the race's round, or the endless scene's level (1 time mode; missions 1-6)
+    uint64_t seed = 1;  // the bot's own; the engine has its seed from the set-up
+    int level = 0;      // > 0: the race's round, or the endless scene's level (1 time mode; missions 1-6)
     BotStyle style;
     double sampleEvery = 0;  // wall-clock seconds between samples of the game's size; 0: none
     // Records kept in the outcome (the latest); every run is still folded into its totals
@@ -39,10 +39,10 @@ struct SizeSample {
 struct AutoplayOutcome {
     std::vector<RunRecord> runs;  // the latest settings.keptRecords runs, oldest first
     RunTotals totals;             // every run of the session
-    bool interrupted = false;  // `stop` said so before the last run ended
-    std::string error;         // empty when the session could be played
+    bool interrupted = false;     // `stop` said so before the last run ended
+    std::string error;            // empty when the session could be played
     Bot::Counts counts;
-    std::string scriptSteps;   // settings.script in a race: the "steps" array of the bot's input
+    std::string scriptSteps;  // settings.script in a race: the "steps" array of the bot's input
 };
 
 // The scenes the bot knows how to ride, and a message naming them for anything else.

@@ -50,7 +50,8 @@ std::string sampleLine(const bot::SizeSample& s) {
 }
 
 // The scenario file of a bot race: its set-up, the bot's input, and the result it came to.
-bool writeBotScript(const Options& o, const bot::AutoplaySettings& s, const std::string& steps, const std::string& end) {
+bool writeBotScript(const Options& o, const bot::AutoplaySettings& s, const std::string& steps,
+                    const std::string& end) {
     std::ofstream f(o.botScript, std::ios::trunc);
     if (!f) return false;
     const int round = s.level > 0 ? s.level : 1;
@@ -59,8 +60,12 @@ bool writeBotScript(const Options& o, const bot::AutoplaySettings& s, const std:
     f << "{\"seed\": " << o.seed << ", \"store\": {\"KnockOutLevel\": " << round << "}, \"scene\": \"" << s.scene
       << "\", \"steps\": " << body << (body.size() > 1 ? "," : "")
       << "\n  {\"until\": {\"value\": {\"styleGui.gameMode\": \"" << (end == "won" ? "LevelComplete" : "GameOver")
-      << "\"}}, \"max_frames\": 600},\n  {\"dump\": [\"styleGui.gameMode\", \"component:Common.position\", \"PlayerControl.score\"]},"
-      << "\n  {\"until\": {\"shown\": {\"" << (end != "won" ? "RaceOverPanel" : round < 5 ? "RaceLapClearPanel" : "RaceFinalWinPanel")
+      << "\"}}, \"max_frames\": 600},\n  {\"dump\": [\"styleGui.gameMode\", \"component:Common.position\", "
+         "\"PlayerControl.score\"]},"
+      << "\n  {\"until\": {\"shown\": {\""
+      << (end != "won" ? "RaceOverPanel"
+          : round < 5  ? "RaceLapClearPanel"
+                       : "RaceFinalWinPanel")
       << "\": true}}, \"max_frames\": 5}\n]}\n";
     return static_cast<bool>(f);
 }
@@ -71,7 +76,8 @@ int runAutoplay(const Options& o, std::ostream& out) {
     bot::AutoplaySettings settings;
     if (!o.scene.empty()) settings.scene = o.scene;
     if (!bot::botRidesScene(settings.scene)) {
-        std::fprintf(stderr, "knuckleroad: --autoplay --scene %s: %s\n", settings.scene.c_str(), bot::botScenesText().c_str());
+        std::fprintf(stderr, "knuckleroad: --autoplay --scene %s: %s\n", settings.scene.c_str(),
+                     bot::botScenesText().c_str());
         return 2;
     }
     settings.seconds = o.seconds;
@@ -115,7 +121,8 @@ int runAutoplay(const Options& o, std::ostream& out) {
         std::fprintf(stderr, "knuckleroad: --autoplay: %s\n", outcome.error.c_str());
         return 4;
     }
-    if (settings.script && !writeBotScript(o, settings, outcome.scriptSteps, outcome.runs.empty() ? "" : outcome.runs.back().end)) {
+    if (settings.script &&
+        !writeBotScript(o, settings, outcome.scriptSteps, outcome.runs.empty() ? "" : outcome.runs.back().end)) {
         std::fprintf(stderr, "knuckleroad: --bot-script %s cannot be written\n", o.botScript.c_str());
         return 4;
     }

@@ -6,12 +6,12 @@
 
 #include "displays/MissionSet.h"
 #include "displays/handleArrow.h"
-#include "race/boostercollision.h"
-#include "race/pickupcollision.h"
 #include "endless/endless_seat.h"
 #include "endless/endlessmodeGraphics.h"
 #include "platform/ads/rewarded_video_overlay.h"
 #include "platform/input/input.h"
+#include "race/boostercollision.h"
+#include "race/pickupcollision.h"
 #include "scenes/prefabs/endless_panels.h"
 #include "scenes/prefabs/replay_row.h"
 #include "state/object_names.h"
@@ -40,9 +40,9 @@ constexpr float kLookAhead = 48.0f;    // how far down the road the rider watche
 constexpr float kChaseRange = 30.0f;   // a rival nearer than this along the road is chased
 constexpr float kEdgeMargin = 0.05f;   // stays this far inside the road's edges
 constexpr float kGunNear = 20.0f, kGunFar = 50.0f;
-constexpr float kGunWatch = 100.0f;    // the rider's line must be clear this far for a shot
+constexpr float kGunWatch = 100.0f;     // the rider's line must be clear this far for a shot
 constexpr float kPickupWatch = 120.0f;  // a pickup nearer than this along the road is ridden for
-constexpr float kHeavyTilt = 0.8f;     // the heavy bike's sideways pace, about the light bike's on its buttons
+constexpr float kHeavyTilt = 0.8f;      // the heavy bike's sideways pace, about the light bike's on its buttons
 
 }  // namespace
 
@@ -134,8 +134,10 @@ void Bot::releaseTaps() {
             ++it;
             continue;
         }
-        if (it->control.empty()) in.releaseFinger(it->finger);
-        else in.releaseControl(it->control);
+        if (it->control.empty())
+            in.releaseFinger(it->finger);
+        else
+            in.releaseControl(it->control);
         it = taps_.erase(it);
     }
 }
@@ -149,8 +151,10 @@ void Bot::letGo() {
     hold(0);
     Input& in = input(engine_);
     for (const Tap& t : taps_) {
-        if (t.control.empty()) in.releaseFinger(t.finger);
-        else in.releaseControl(t.control);
+        if (t.control.empty())
+            in.releaseFinger(t.finger);
+        else
+            in.releaseControl(t.control);
     }
     taps_.clear();
 }
@@ -174,13 +178,13 @@ void Bot::hold(int direction) {
 // The right button carries the bike toward world +x, the left toward -x.
 void Bot::steerTo(float targetX, float x) {
     targetX = std::clamp(targetX, turn::kEndlessLeft + kEdgeMargin, turn::kEndlessRight - kEdgeMargin);
-    if (std::fabs(targetX - x) <= kSteerSlack) hold(0);
-    else hold(targetX > x ? 1 : -1);
+    if (std::fabs(targetX - x) <= kSteerSlack)
+        hold(0);
+    else
+        hold(targetX > x ? 1 : -1);
 }
 
-bool Bot::reactNow() {
-    return panelSeenAt_ >= 0 && frame_ - panelSeenAt_ >= panelDelay_;
-}
+bool Bot::reactNow() { return panelSeenAt_ >= 0 && frame_ - panelSeenAt_ >= panelDelay_; }
 
 void Bot::act() {
     ++frame_;
@@ -193,19 +197,25 @@ void Bot::act() {
     GameObject* bike = riderObject(engine_);
     const endless::Seat seat = endless::seat(family, bike);
     if (bike) s.rider = bike->transform().position();
-    s.riding = seat.rider && handleArrow::start && seat.riding() && !seat.rider->lapcompleted && mode == runstate::kIdle;
+    s.riding =
+        seat.rider && handleArrow::start && seat.riding() && !seat.rider->lapcompleted && mode == runstate::kIdle;
     // The heavy rider's skip is its own button, offered while it lies on the road.
     const bool heavySkip = heavy_ && seat.rider && seat.rider->crash && visible(scenes::kSkipButton);
 
     // Which panel (if any) asks for an answer; a person takes a moment to read it.
     std::string panel;
-    if (mode == runstate::kGameOver) panel = kOverRestart;
-    else if (mode == runstate::kLevelComplete) panel = kCompleteRestart;
-    else if (mode == runstate::kPause) panel = restart_ ? kPauseRestart : kPauseResume;
+    if (mode == runstate::kGameOver)
+        panel = kOverRestart;
+    else if (mode == runstate::kLevelComplete)
+        panel = kCompleteRestart;
+    else if (mode == runstate::kPause)
+        panel = restart_ ? kPauseRestart : kPauseResume;
     else if (engine_.world().find(kSkipPanel) && !engine_.world().findObjectOfType<RewardedVideoOverlay>())
         panel = scenes::kSkipButton;
-    else if (heavySkip) panel = scenes::kSkipButton;
-    else if (restart_ && s.riding) panel = "pause";
+    else if (heavySkip)
+        panel = scenes::kSkipButton;
+    else if (restart_ && s.riding)
+        panel = "pause";
     if (panel != panelSeen_) {
         panelSeen_ = panel;
         panelSeenAt_ = panel.empty() ? -1 : frame_;
@@ -235,7 +245,8 @@ void Bot::panelFrame() {
     if (which == "pause") {
         GameObject* g = engine_.world().find(names::kGraphics);
         const endlessmodeGraphics* hud = g ? g->getComponent<endlessmodeGraphics>() : nullptr;
-        if (hud) touchAt(hud->pausePosBtn.x + hud->pausePosBtn.width / 2, hud->pausePosBtn.y + hud->pausePosBtn.height / 2);
+        if (hud)
+            touchAt(hud->pausePosBtn.x + hud->pausePosBtn.width / 2, hud->pausePosBtn.y + hud->pausePosBtn.height / 2);
         return;
     }
     if (!visible(which)) return;
@@ -243,7 +254,8 @@ void Bot::panelFrame() {
     const bool restarts = result || which == kPauseRestart;
     if (result && style_.watchReplays && !watchedThisPanel_) {
         // The film plays (headless: through at once) and the panel is read again after it.
-        const std::string watch = std::string(which == kOverRestart ? kOverPanel : kCompletePanel) + scenes::kWatchReplaySuffix;
+        const std::string watch =
+            std::string(which == kOverRestart ? kOverPanel : kCompletePanel) + scenes::kWatchReplaySuffix;
         if (visible(watch)) {
             tap(watch);
             watchedThisPanel_ = true;
@@ -263,8 +275,7 @@ void Bot::panelFrame() {
 
 void Bot::rideFrame(const Seen& s) {
     const float x = s.rider.x, z = s.rider.z;
-    if (frame_ % 300 == 0)
-        std::erase_if(plans_, [](const auto& kv) { return !kv.second.car; });
+    if (frame_ % 300 == 0) std::erase_if(plans_, [](const auto& kv) { return !kv.second.car; });
 
     // ---- cars: steer around the nearest one in the way, now and then shoot one ahead ----
     float threatX = 0, threatDz = std::numeric_limits<float>::max();
@@ -330,8 +341,8 @@ void Bot::rideFrame(const Seen& s) {
         rival_ = rival;
     }
     const float rivalDz = rival ? std::fabs(rival->transform().position().z - z) : kChaseRange;
-    const bool alongside = rival && std::fabs(rival->transform().position().x - x) < riding_.strikeReach &&
-                           rivalDz < riding_.strikeAlong;
+    const bool alongside =
+        rival && std::fabs(rival->transform().position().x - x) < riding_.strikeReach && rivalDz < riding_.strikeAlong;
 
     if (threat) {
         float left = threatX - kCarClearance, right = threatX + kCarClearance;

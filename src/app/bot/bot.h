@@ -20,18 +20,18 @@
 namespace kr::app::bot {
 
 struct BotStyle {
-    float dodgeChance = 0.85f;     // a car in the rider's way is seen and steered around
-    float gunChance = 0.35f;       // a car ahead in range is shot at
-    float strikeReach = 2.2f;      // sideways metres at which a rival is alongside
-    float strikeAlong = 1.5f;      // and along the road
-    int reactionMin = 20, reactionMax = 70;  // frames before a panel's button is tapped
+    float dodgeChance = 0.85f;                 // a car in the rider's way is seen and steered around
+    float gunChance = 0.35f;                   // a car ahead in range is shot at
+    float strikeReach = 2.2f;                  // sideways metres at which a rival is alongside
+    float strikeAlong = 1.5f;                  // and along the road
+    int reactionMin = 20, reactionMax = 70;    // frames before a panel's button is tapped
     int gunPauseMin = 240, gunPauseMax = 360;  // frames from one shot to the next
     // Rides over a health cross once this many blows have landed on the rider in this life
     // (0: never looks for one), and over boost canisters while boosts count.
     int healthAfterHits = 0;
     bool seekBoosts = false;
     int stuntPauseMin = 180, stuntPauseMax = 420;  // frames from one stunt to the next
-    bool watchReplays = false;     // at a result panel, watch the run's replay before answering it
+    bool watchReplays = false;                     // at a result panel, watch the run's replay before answering it
 };
 
 // How a player rides for a mission whose badges are on screen: every car in reach is shot
@@ -70,13 +70,13 @@ public:
 
 private:
     struct Seen {
-        bool riding = false;   // the countdown is over, the rider is up and alive
+        bool riding = false;  // the countdown is over, the rider is up and alive
         Vec3 rider;
     };
     void rideFrame(const Seen& s);
     void panelFrame();
     void steerTo(float targetX, float x);
-    void hold(int direction);  // -1 left, 0 none, +1 right
+    void hold(int direction);              // -1 left, 0 none, +1 right
     bool tap(const std::string& control);  // false: the control is not on screen
     void touchAt(float guiX, float guiY);
     void releaseTaps();
@@ -85,12 +85,13 @@ private:
     void readMission();
     bool missionCarsDone() const;  // the mission's car-hit badge is full
     // The x of the nearest pickup worth riding over ahead, if there is one.
-    std::optional<float> pickupAhead(const Seen& s) const;  // the mission whose badges are up, if any: `riding_` follows it
+    std::optional<float> pickupAhead(
+        const Seen& s) const;  // the mission whose badges are up, if any: `riding_` follows it
 
     Engine& engine_;
     Random random_;
-    BotStyle style_;       // as given
-    BotStyle riding_;      // for the run on screen: `style_` turned to its mission
+    BotStyle style_;   // as given
+    BotStyle riding_;  // for the run on screen: `style_` turned to its mission
     int missionSeen_ = -1;
     long frame_ = 0;
     int held_ = 0;
@@ -103,7 +104,7 @@ private:
     };
     std::vector<Tap> taps_;
     long nextStrike_ = 0, nextStunt_ = 0, nextGun_ = 0;
-    long panelSeenAt_ = -1;   // first frame the current panel was seen
+    long panelSeenAt_ = -1;  // first frame the current panel was seen
     long panelDelay_ = 0;
     std::string panelSeen_;
     bool watchedThisPanel_ = false;  // the result panel's replay was watched

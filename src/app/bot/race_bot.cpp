@@ -30,7 +30,7 @@ constexpr float kWreckLook = 45.0f;  // wrecks this far ahead are steered around
 constexpr float kWreckWidth = 1.6f;
 constexpr float kSteerGain = 0.35f;  // tilt per metre off the line
 constexpr float kMaxTilt = 0.6f;
-constexpr int kBlowEvery = 100;      // frames: a blow's clip (1.6 s) before its latch opens
+constexpr int kBlowEvery = 100;  // frames: a blow's clip (1.6 s) before its latch opens
 
 bool newEnv() { return scenes::activeIs(scenes::kSceneNewEnv); }
 
@@ -101,18 +101,22 @@ void RaceBot::act() {
     releaseTaps();
     const std::string& mode = gameMode();
     std::string card;
-    if (mode == runstate::kGameOver) card = scenes::kRaceRetryButton;
+    if (mode == runstate::kGameOver)
+        card = scenes::kRaceRetryButton;
     else if (mode == runstate::kLevelComplete)
         card = store().getInt(keys::kKnockOutLevel) >= 5 ? scenes::kRaceFinalReplayButton : scenes::kRaceNextButton;
-    else if (mode == runstate::kPause) card = restart_ ? scenes::kRaceRestartButton : scenes::kRaceResumeButton;
+    else if (mode == runstate::kPause)
+        card = restart_ ? scenes::kRaceRestartButton : scenes::kRaceResumeButton;
     if (!card.empty()) {
         letGo();
         cardFrame(card);
         return;
     }
     cardSeen_.clear();
-    if (riding()) rideFrame();
-    else letGo();
+    if (riding())
+        rideFrame();
+    else
+        letGo();
 }
 
 void RaceBot::cardFrame(const std::string& button) {
@@ -191,12 +195,14 @@ void RaceBot::rideFrame() {
     if (wreck) {
         const float left = wreckX - kWreckWidth - 0.4f, right = wreckX + kWreckWidth + 0.4f;
         const bool leftOk = left > turn::kRaceLeft + 0.1f;
-        steer(leftOk && (std::fabs(left - at.x) < std::fabs(right - at.x) || right > turn::kRaceRight - 0.1f) ? left : right,
+        steer(leftOk && (std::fabs(left - at.x) < std::fabs(right - at.x) || right > turn::kRaceRight - 0.1f) ? left
+                                                                                                              : right,
               at.x);
     } else if (prey) {
         const float px = prey->transform().position().x;
         float side = at.x < px ? -1.0f : 1.0f;
-        if (px + side * style_.laneOffset < turn::kRaceLeft || px + side * style_.laneOffset > turn::kRaceRight) side = -side;
+        if (px + side * style_.laneOffset < turn::kRaceLeft || px + side * style_.laneOffset > turn::kRaceRight)
+            side = -side;
         steer(px + side * style_.laneOffset, at.x);
     } else {
         steer(at.x, at.x);

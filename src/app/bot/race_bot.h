@@ -18,10 +18,10 @@
 namespace kr::app::bot {
 
 struct RaceBotStyle {
-    float reachSide = 2.3f;        // sideways metres at which a rival is within the probes
-    float reachAheadMin = 0.3f;    // and how far ahead of the rider (its side rays miss then)
+    float reachSide = 2.3f;      // sideways metres at which a rival is within the probes
+    float reachAheadMin = 0.3f;  // and how far ahead of the rider (its side rays miss then)
     float reachAheadMax = 2.6f;
-    float laneOffset = 2.1f;       // beside the rival it hunts: inside the probes' reach, outside its fist's
+    float laneOffset = 2.1f;                 // beside the rival it hunts: inside the probes' reach, outside its fist's
     int reactionMin = 20, reactionMax = 70;  // frames before a card's button is tapped
 };
 

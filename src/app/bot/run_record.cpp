@@ -23,19 +23,19 @@ std::string botPart(const RunRecord& r) {
 }  // namespace
 
 std::string jsonLine(const RunRecord& r, bool withSpeed) {
-    std::string s = "{\"run\":" + std::to_string(r.run) + ",\"scene\":" + quoted(r.scene) + ",\"mode\":" + quoted(r.mode) +
-                    ",\"end\":" + quoted(r.end) +
-                    (r.round > 0 ? ",\"round\":" + std::to_string(r.round) + ",\"place\":" + std::to_string(r.place) : "") +
-                    ",\"seconds\":" + fixed(r.seconds, 2) +
-                    ",\"score\":" + std::to_string(r.score) + ",\"distance\":" + std::to_string(r.distance) +
-                    ",\"cash_gained\":" + std::to_string(r.cashGained) + ",\"blows_landed\":" + std::to_string(r.blowsLanded) +
-                    ",\"knockdowns_given\":" + std::to_string(r.knockDownsGiven) +
-                    ",\"knockdowns_taken\":" + std::to_string(r.knockDownsTaken) +
-                    ",\"deaths\":{\"hits\":" + std::to_string(r.deathsByHits) + ",\"crash\":" + std::to_string(r.deathsByCrash) +
-                    "},\"checkpoints\":" + std::to_string(r.checkpoints) +
-                    ",\"stunts_scored\":" + std::to_string(r.stuntsScored) + ",\"cars_shot\":" + std::to_string(r.carsShot) +
-                    ",\"skips_taken\":" + std::to_string(r.skipsTaken) +
-                    ",\"bot\":" + botPart(r) + ",\"frames\":" + std::to_string(r.frames);
+    std::string s =
+        "{\"run\":" + std::to_string(r.run) + ",\"scene\":" + quoted(r.scene) + ",\"mode\":" + quoted(r.mode) +
+        ",\"end\":" + quoted(r.end) +
+        (r.round > 0 ? ",\"round\":" + std::to_string(r.round) + ",\"place\":" + std::to_string(r.place) : "") +
+        ",\"seconds\":" + fixed(r.seconds, 2) + ",\"score\":" + std::to_string(r.score) +
+        ",\"distance\":" + std::to_string(r.distance) + ",\"cash_gained\":" + std::to_string(r.cashGained) +
+        ",\"blows_landed\":" + std::to_string(r.blowsLanded) +
+        ",\"knockdowns_given\":" + std::to_string(r.knockDownsGiven) +
+        ",\"knockdowns_taken\":" + std::to_string(r.knockDownsTaken) +
+        ",\"deaths\":{\"hits\":" + std::to_string(r.deathsByHits) + ",\"crash\":" + std::to_string(r.deathsByCrash) +
+        "},\"checkpoints\":" + std::to_string(r.checkpoints) + ",\"stunts_scored\":" + std::to_string(r.stuntsScored) +
+        ",\"cars_shot\":" + std::to_string(r.carsShot) + ",\"skips_taken\":" + std::to_string(r.skipsTaken) +
+        ",\"bot\":" + botPart(r) + ",\"frames\":" + std::to_string(r.frames);
     if (withSpeed) s += ",\"sim_fps\":" + fixed(r.simFps, 0);
     return s + "}";
 }
@@ -67,18 +67,17 @@ void RunTotals::add(const RunRecord& r) {
 std::string summaryLine(const RunTotals& totals, bool withSpeed) {
     const RunRecord& t = totals.sum;
     const double n = totals.runs == 0 ? 1.0 : static_cast<double>(totals.runs);
-    std::string s = "{\"summary\":{\"runs\":" + std::to_string(totals.runs) + ",\"seconds\":" + fixed(t.seconds, 2) +
-                    ",\"score\":" + std::to_string(t.score) + ",\"mean_score\":" + fixed(t.score / n, 1) +
-                    ",\"best_score\":" + std::to_string(totals.bestScore) +
-                    ",\"distance\":" + std::to_string(t.distance) + ",\"cash_gained\":" + std::to_string(t.cashGained) +
-                    ",\"blows_landed\":" + std::to_string(t.blowsLanded) +
-                    ",\"knockdowns_given\":" + std::to_string(t.knockDownsGiven) +
-                    ",\"knockdowns_taken\":" + std::to_string(t.knockDownsTaken) +
-                    ",\"deaths\":{\"hits\":" + std::to_string(t.deathsByHits) + ",\"crash\":" + std::to_string(t.deathsByCrash) +
-                    "},\"checkpoints\":" + std::to_string(t.checkpoints) +
-                    ",\"stunts_scored\":" + std::to_string(t.stuntsScored) + ",\"cars_shot\":" + std::to_string(t.carsShot) +
-                    ",\"skips_taken\":" + std::to_string(t.skipsTaken) +
-                    ",\"bot\":" + botPart(t) + ",\"frames\":" + std::to_string(t.frames);
+    std::string s =
+        "{\"summary\":{\"runs\":" + std::to_string(totals.runs) + ",\"seconds\":" + fixed(t.seconds, 2) +
+        ",\"score\":" + std::to_string(t.score) + ",\"mean_score\":" + fixed(t.score / n, 1) +
+        ",\"best_score\":" + std::to_string(totals.bestScore) + ",\"distance\":" + std::to_string(t.distance) +
+        ",\"cash_gained\":" + std::to_string(t.cashGained) + ",\"blows_landed\":" + std::to_string(t.blowsLanded) +
+        ",\"knockdowns_given\":" + std::to_string(t.knockDownsGiven) +
+        ",\"knockdowns_taken\":" + std::to_string(t.knockDownsTaken) +
+        ",\"deaths\":{\"hits\":" + std::to_string(t.deathsByHits) + ",\"crash\":" + std::to_string(t.deathsByCrash) +
+        "},\"checkpoints\":" + std::to_string(t.checkpoints) + ",\"stunts_scored\":" + std::to_string(t.stuntsScored) +
+        ",\"cars_shot\":" + std::to_string(t.carsShot) + ",\"skips_taken\":" + std::to_string(t.skipsTaken) +
+        ",\"bot\":" + botPart(t) + ",\"frames\":" + std::to_string(t.frames);
     const double wall = totals.wallSeconds;
     if (withSpeed) s += ",\"sim_fps\":" + fixed(wall > 0 ? static_cast<double>(t.frames) / wall : 0, 0);
     return s + "}}";

@@ -9,12 +9,12 @@
 #include "endless/Opponentendless.h"
 #include "endless/controls.h"
 #include "endless/endlessAttack.h"
-#include "race/attackedByOthers.h"
 #include "endless/endless_seat.h"
 #include "endless/endlessmodeControl.h"
 #include "endless/endlessmodeGraphics.h"
 #include "endless/trackEndless.h"
 #include "platform/store/progress_store.h"
+#include "race/attackedByOthers.h"
 #include "state/object_names.h"
 #include "state/run_kinds.h"
 #include "state/run_states.h"
@@ -56,8 +56,10 @@ void RunTally::sample() {
     const endless::Seat seat = endless::seat();
     if (seat.isdead && !deathSeen_) {
         deathSeen_ = true;
-        if (diedInACrash()) ++deathsByCrash_;
-        else ++deathsByHits_;
+        if (diedInACrash())
+            ++deathsByCrash_;
+        else
+            ++deathsByHits_;
     }
 }
 
@@ -77,8 +79,10 @@ RunRecord RunTally::finish(int run, const std::string& end, long frames, double 
     r.run = run;
     r.scene = scene_;
     const endless::Seat seat = endless::seat();
-    if (scene_ == scenes::kKnockout || scene_ == scenes::kHeavybikeGameNew) r.mode = "knockout";
-    else r.mode = store().getInt(keys::kLevels) == runkind::kTime ? "time" : "endless";
+    if (scene_ == scenes::kKnockout || scene_ == scenes::kHeavybikeGameNew)
+        r.mode = "knockout";
+    else
+        r.mode = store().getInt(keys::kLevels) == runkind::kTime ? "time" : "endless";
     r.end = end;
     r.seconds = secondsPlayed();
     r.score = seat.score;

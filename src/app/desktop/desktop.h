@@ -11,9 +11,9 @@
 namespace kr::app {
 
 using backend::DesktopOptions;
-using backend::RenderReport;
 using backend::offscreenAvailable;
 using backend::renderOffscreen;
+using backend::RenderReport;
 using backend::runDesktop;
 
 }  // namespace kr::app

@@ -23,7 +23,9 @@ constexpr std::array<BarButton, 6> kButtons{{{FilmButton::PauseResume, "pause"},
 // in a small window (never below the 120-pixel screen's share).
 float scaleOf(int screenHeight) { return std::max(0.35f, float(screenHeight) / 720.0f); }
 float barHeight(float s) { return 40 * s; }
-float buttonWidth(FilmButton b, float s) { return (b == FilmButton::PauseResume || b == FilmButton::Restart ? 84 : 56) * s; }
+float buttonWidth(FilmButton b, float s) {
+    return (b == FilmButton::PauseResume || b == FilmButton::Restart ? 84 : 56) * s;
+}
 
 Rect buttonRect(size_t i, int w, int h) {
     float s = scaleOf(h);
@@ -34,12 +36,18 @@ Rect buttonRect(size_t i, int w, int h) {
 
 bool selected(FilmButton b, const FilmView& v) {
     switch (b) {
-        case FilmButton::Half: return v.speed == FilmSpeed::Half;
-        case FilmButton::Normal: return v.speed == FilmSpeed::Normal;
-        case FilmButton::Double: return v.speed == FilmSpeed::Double;
-        case FilmButton::Quadruple: return v.speed == FilmSpeed::Quadruple;
-        case FilmButton::PauseResume: return v.paused;
-        case FilmButton::Restart: return false;
+        case FilmButton::Half:
+            return v.speed == FilmSpeed::Half;
+        case FilmButton::Normal:
+            return v.speed == FilmSpeed::Normal;
+        case FilmButton::Double:
+            return v.speed == FilmSpeed::Double;
+        case FilmButton::Quadruple:
+            return v.speed == FilmSpeed::Quadruple;
+        case FilmButton::PauseResume:
+            return v.paused;
+        case FilmButton::Restart:
+            return false;
     }
     return false;
 }
@@ -68,9 +76,12 @@ DrawEntry label(const Rect& r, const Rect& screen, const std::string& text, int 
 }  // namespace
 
 std::string filmStatusLine(const FilmView& v) {
-    std::string line = "frame " + std::to_string(v.frame) + " / " + std::to_string(v.total) + "   " + speedLabel(v.speed);
-    if (v.ended) line += "   end";
-    else if (v.paused) line += "   paused";
+    std::string line =
+        "frame " + std::to_string(v.frame) + " / " + std::to_string(v.total) + "   " + speedLabel(v.speed);
+    if (v.ended)
+        line += "   end";
+    else if (v.paused)
+        line += "   paused";
     return line;
 }
 
@@ -107,10 +118,11 @@ DrawList filmOverlay(const FilmView& v, int w, int h) {
         Color verdict = v.matches ? Color(0.45f, 1, 0.45f, 1) : Color(1, 0.5f, 0.4f, 1);
         list.push_back(label(Rect(card.x, card.y + 30 * s, card.width, 40 * s), screen, "End of the replay",
                              std::max(10, int(28 * s)), TextAnchor::MiddleCenter, white));
-        list.push_back(label(Rect(card.x + 10 * s, card.y + 96 * s, card.width - 20 * s, 44 * s), screen, v.verdict, text,
-                             TextAnchor::MiddleCenter, verdict));
-        list.push_back(label(Rect(card.x, card.y + 170 * s, card.width, 40 * s), screen, "R: play it again    Esc: leave",
-                             text, TextAnchor::MiddleCenter, Color(0.8f, 0.8f, 0.8f, 1)));
+        list.push_back(label(Rect(card.x + 10 * s, card.y + 96 * s, card.width - 20 * s, 44 * s), screen, v.verdict,
+                             text, TextAnchor::MiddleCenter, verdict));
+        list.push_back(label(Rect(card.x, card.y + 170 * s, card.width, 40 * s), screen,
+                             "R: play it again    Esc: leave", text, TextAnchor::MiddleCenter,
+                             Color(0.8f, 0.8f, 0.8f, 1)));
     }
     return list;
 }

@@ -16,9 +16,9 @@ struct FilmView {
     FilmSpeed speed = FilmSpeed::Normal;
     bool paused = false;
     bool ended = false;
-    std::string verdict;  // the end card's verdict line
-    bool matches = false; // the end card's colour
-    bool barShown = true; // false: only the progress line (FilmControl::barShown)
+    std::string verdict;   // the end card's verdict line
+    bool matches = false;  // the end card's colour
+    bool barShown = true;  // false: only the progress line (FilmControl::barShown)
 };
 
 DrawList filmOverlay(const FilmView& view, int screenWidth, int screenHeight);

@@ -5,20 +5,28 @@ namespace kr::app {
 int simFramesPerShownFrame(FilmSpeed speed, bool paused, int64_t shownFrame) {
     if (paused) return 0;
     switch (speed) {
-        case FilmSpeed::Half: return shownFrame % 2 == 0 ? 1 : 0;
-        case FilmSpeed::Normal: return 1;
-        case FilmSpeed::Double: return 2;
-        case FilmSpeed::Quadruple: return 4;
+        case FilmSpeed::Half:
+            return shownFrame % 2 == 0 ? 1 : 0;
+        case FilmSpeed::Normal:
+            return 1;
+        case FilmSpeed::Double:
+            return 2;
+        case FilmSpeed::Quadruple:
+            return 4;
     }
     return 1;
 }
 
 const char* speedLabel(FilmSpeed speed) {
     switch (speed) {
-        case FilmSpeed::Half: return "0.5x";
-        case FilmSpeed::Normal: return "1x";
-        case FilmSpeed::Double: return "2x";
-        case FilmSpeed::Quadruple: return "4x";
+        case FilmSpeed::Half:
+            return "0.5x";
+        case FilmSpeed::Normal:
+            return "1x";
+        case FilmSpeed::Double:
+            return "2x";
+        case FilmSpeed::Quadruple:
+            return "4x";
     }
     return "1x";
 }

@@ -26,12 +26,23 @@ FilmControl::Command FilmControl::click(std::optional<FilmButton> b) {
 FilmControl::Command FilmControl::button(FilmButton b) {
     sinceTouched_ = 0;
     switch (b) {
-        case FilmButton::PauseResume: paused_ = !paused_; break;
-        case FilmButton::Half: setSpeed(FilmSpeed::Half); break;
-        case FilmButton::Normal: setSpeed(FilmSpeed::Normal); break;
-        case FilmButton::Double: setSpeed(FilmSpeed::Double); break;
-        case FilmButton::Quadruple: setSpeed(FilmSpeed::Quadruple); break;
-        case FilmButton::Restart: return Command::Restart;
+        case FilmButton::PauseResume:
+            paused_ = !paused_;
+            break;
+        case FilmButton::Half:
+            setSpeed(FilmSpeed::Half);
+            break;
+        case FilmButton::Normal:
+            setSpeed(FilmSpeed::Normal);
+            break;
+        case FilmButton::Double:
+            setSpeed(FilmSpeed::Double);
+            break;
+        case FilmButton::Quadruple:
+            setSpeed(FilmSpeed::Quadruple);
+            break;
+        case FilmButton::Restart:
+            return Command::Restart;
     }
     return Command::None;
 }

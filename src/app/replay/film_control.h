@@ -41,7 +41,7 @@ private:
 
     FilmSpeed speed_ = FilmSpeed::Normal;
     bool paused_ = false;
-    int64_t shown_ = 0;  // shown frames since the speed was chosen (half speed's beat)
+    int64_t shown_ = 0;         // shown frames since the speed was chosen (half speed's beat)
     int64_t sinceTouched_ = 0;  // shown frames since the last key or click
 };
 

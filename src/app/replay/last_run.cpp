@@ -175,7 +175,8 @@ void LastRunDesk::answer(const std::string& english, const std::string& chinese_
 
 std::string LastRunDesk::replayText() {
     if (full_) {
-        answer("No replay: this run was longer than a replay keeps (an hour)", "没有回放：这次骑行超过回放可保存的长度（一小时）");
+        answer("No replay: this run was longer than a replay keeps (an hour)",
+               "没有回放：这次骑行超过回放可保存的长度（一小时）");
         return {};
     }
     if (!recorder_.recording()) {
@@ -251,8 +252,8 @@ void LastRunDesk::filmLeft(ReplaySession& s) {
     std::string at = std::to_string(s.frame()) + " / " + std::to_string(s.total());
     if (s.finished()) {
         ReplayVerdict v = s.verdict();
-        answer("Replay watched (" + at + " frames): " + verdictShort(v), "回放已看完（" + at + " 帧）：" + verdictShortZh(v),
-               "; " + verdictText(v));
+        answer("Replay watched (" + at + " frames): " + verdictShort(v),
+               "回放已看完（" + at + " 帧）：" + verdictShortZh(v), "; " + verdictText(v));
     } else {
         answer("Replay left at frame " + at, "回放停在第 " + at + " 帧");
     }
@@ -269,8 +270,10 @@ void LastRunDesk::saveNow() {
         std::string dir = folder.path + "/replays";
         std::error_code ec;
         std::filesystem::create_directories(dir, ec);
-        if (ec) why = "cannot make " + dir + ": " + ec.message();
-        else path = writeNewFile(dir, stampedName(), text, why);
+        if (ec)
+            why = "cannot make " + dir + ": " + ec.message();
+        else
+            path = writeNewFile(dir, stampedName(), text, why);
     }
     if (path.empty()) {
         answer("Replay not saved: " + why, "回放未保存：" + why);

@@ -25,15 +25,16 @@
 namespace kr::app {
 
 struct LastRunLimits {
-    int maxFrames = 60 * 60 * 60;   // an hour of riding
-    size_t maxBytes = 6u << 20;     // of steps: the file stays under the runner's 8 MiB
+    int maxFrames = 60 * 60 * 60;  // an hour of riding
+    size_t maxBytes = 6u << 20;    // of steps: the file stays under the runner's 8 MiB
 };
 
 // A film of the last run, playing in its own game; the game that made it takes up again,
 // class-wide values and all, when this goes.
 class LastRunFilm {
 public:
-    LastRunFilm(std::unique_ptr<ReplaySession> s, ClassRegistry::Kept kept) : session_(std::move(s)), kept_(std::move(kept)) {}
+    LastRunFilm(std::unique_ptr<ReplaySession> s, ClassRegistry::Kept kept)
+        : session_(std::move(s)), kept_(std::move(kept)) {}
     ~LastRunFilm();
     LastRunFilm(const LastRunFilm&) = delete;
     LastRunFilm& operator=(const LastRunFilm&) = delete;

@@ -15,7 +15,6 @@
 #include "app/scenario/scenario_parser.h"
 #include "platform/core/engine.h"
 
-
 namespace kr::app {
 
 namespace {
@@ -59,7 +58,9 @@ public:
         if (failed_) return;
         int n = control_.nextShownFrame();
         for (int i = 0; i < n && !s_.finished(); ++i)
-            if (!guarded(file_, [&] { s_.step(); }, code_)) failed_ = true;
+            if (!guarded(
+                    file_, [&] { s_.step(); }, code_))
+                failed_ = true;
         if (s_.finished() && !verdict_) {
             verdict_ = s_.verdict();
             printVerdict(out_, file_, s_, *verdict_);
@@ -72,8 +73,10 @@ public:
         v.speed = control_.speed();
         v.paused = control_.paused();
         v.ended = verdict_.has_value() || failed_;
-        if (failed_) v.verdict = "the game failed (see the log)";
-        else if (verdict_) v.verdict = verdictText(*verdict_);
+        if (failed_)
+            v.verdict = "the game failed (see the log)";
+        else if (verdict_)
+            v.verdict = verdictText(*verdict_);
         v.matches = verdict_ && verdict_->kind == ReplayVerdict::Kind::Matches;
         v.barShown = control_.barShown();
         return filmOverlay(v, w, h);
@@ -175,7 +178,9 @@ int runReplay(const Options& o, bool window, std::ostream& out) {
 #else
     (void)window;
 #endif
-    if (!guarded(file, [&] { session.runToEnd(); }, code)) return code;
+    if (!guarded(
+            file, [&] { session.runToEnd(); }, code))
+        return code;
     ReplayVerdict v = session.verdict();
     printVerdict(out, file, session, v);
     return verdictExitCode(v);

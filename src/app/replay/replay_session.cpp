@@ -10,18 +10,24 @@ namespace kr::app {
 
 std::string verdictText(const ReplayVerdict& v) {
     switch (v.kind) {
-        case ReplayVerdict::Kind::Matches: return "hash matches (" + v.got + ")";
-        case ReplayVerdict::Kind::Differs: return "hash differs: recorded " + v.recorded + ", got " + v.got;
-        case ReplayVerdict::Kind::NotRecorded: return "no recorded hash in the file (the replay ended with " + v.got + ")";
+        case ReplayVerdict::Kind::Matches:
+            return "hash matches (" + v.got + ")";
+        case ReplayVerdict::Kind::Differs:
+            return "hash differs: recorded " + v.recorded + ", got " + v.got;
+        case ReplayVerdict::Kind::NotRecorded:
+            return "no recorded hash in the file (the replay ended with " + v.got + ")";
     }
     return {};
 }
 
 int verdictExitCode(const ReplayVerdict& v) {
     switch (v.kind) {
-        case ReplayVerdict::Kind::Matches: return kReplayMatches;
-        case ReplayVerdict::Kind::Differs: return kReplayDiffers;
-        case ReplayVerdict::Kind::NotRecorded: return kReplayNoHash;
+        case ReplayVerdict::Kind::Matches:
+            return kReplayMatches;
+        case ReplayVerdict::Kind::Differs:
+            return kReplayDiffers;
+        case ReplayVerdict::Kind::NotRecorded:
+            return kReplayNoHash;
     }
     return kReplayDiffers;
 }
@@ -62,10 +68,18 @@ void ReplaySession::feedUntil(int frame) {
     for (; next_ < tape_.inputs.size() && tape_.inputs[next_].frame <= frame; ++next_) {
         const TapeInput& in = tape_.inputs[next_];
         switch (in.kind) {
-            case TapeInput::Kind::Touch: bridge::queueTouch(*engine_, in.id, in.phase, in.x, in.y); break;
-            case TapeInput::Kind::Tilt: bridge::setTilt(*engine_, in.tilt); break;
-            case TapeInput::Kind::Key: keysDown_.press(*engine_, in.key, int64_t(in.frame) + in.hold); break;
-            case TapeInput::Kind::Command: input(*engine_).issueCommand(in.key); break;
+            case TapeInput::Kind::Touch:
+                bridge::queueTouch(*engine_, in.id, in.phase, in.x, in.y);
+                break;
+            case TapeInput::Kind::Tilt:
+                bridge::setTilt(*engine_, in.tilt);
+                break;
+            case TapeInput::Kind::Key:
+                keysDown_.press(*engine_, in.key, int64_t(in.frame) + in.hold);
+                break;
+            case TapeInput::Kind::Command:
+                input(*engine_).issueCommand(in.key);
+                break;
         }
     }
 }
@@ -78,7 +92,8 @@ void ReplaySession::step() {
     keysDown_.releaseDue(*engine_, frame_);
     if (engine_->quitRequested()) quit_ = true;
     // Input after the last frame still goes in, as the runner gives it before its "done".
-    else if (frame_ == tape_.frames) feedUntil(frame_);
+    else if (frame_ == tape_.frames)
+        feedUntil(frame_);
 }
 
 void ReplaySession::runToEnd() {
@@ -89,8 +104,10 @@ ReplayVerdict ReplaySession::verdict() {
     ReplayVerdict v;
     v.recorded = scenario_.hash;
     v.got = engine_ ? stateHash(*engine_) : std::string();
-    if (v.recorded.empty()) v.kind = ReplayVerdict::Kind::NotRecorded;
-    else v.kind = v.recorded == v.got ? ReplayVerdict::Kind::Matches : ReplayVerdict::Kind::Differs;
+    if (v.recorded.empty())
+        v.kind = ReplayVerdict::Kind::NotRecorded;
+    else
+        v.kind = v.recorded == v.got ? ReplayVerdict::Kind::Matches : ReplayVerdict::Kind::Differs;
     return v;
 }
 

@@ -69,10 +69,10 @@ private:
     ReplayTape tape_;
     ScenarioOptions options_;
     std::unique_ptr<Engine> engine_;
-    size_t next_ = 0;                    // next tape input
+    size_t next_ = 0;  // next tape input
     int frame_ = 0;
     bool quit_ = false;
-    bridge::HeldKeys keysDown_;          // by the tape's keys, until their hold is over
+    bridge::HeldKeys keysDown_;  // by the tape's keys, until their hold is over
 };
 
 }  // namespace kr::app

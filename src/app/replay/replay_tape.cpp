@@ -12,8 +12,10 @@ struct TapeWriter {
 
     void add(TapeInput in) {
         in.frame = tape.frames;
-        if (tape.inputs.size() < kMaxTapeInputs) tape.inputs.push_back(std::move(in));
-        else overflow = true;
+        if (tape.inputs.size() < kMaxTapeInputs)
+            tape.inputs.push_back(std::move(in));
+        else
+            overflow = true;
     }
     bool overflow = false;
     void touch(int id, ScenarioPhase phase, double x, double y) {
@@ -59,8 +61,9 @@ std::string lay(TapeWriter& w, const std::vector<Step>& steps, const std::string
             return where.empty() ? what : where + std::to_string(st.index) + ": " + what;
         };
         if (const char* verb = notInput(st.body))
-            return refuse(std::string("\"") + verb +
-                          "\" is not recorded input: a replay films input only (run a script like this with --scenario)");
+            return refuse(
+                std::string("\"") + verb +
+                "\" is not recorded input: a replay films input only (run a script like this with --scenario)");
         if (auto* f = std::get_if<FramesStep>(&st.body)) {
             w.tape.frames += f->count;
         } else if (auto* t = std::get_if<TouchStep>(&st.body)) {
@@ -100,7 +103,8 @@ std::string lay(TapeWriter& w, const std::vector<Step>& steps, const std::string
             }
         }
         if (w.overflow)
-            return refuse("more than " + std::to_string(kMaxTapeInputs) + " inputs in all: a replay holds at most that many");
+            return refuse("more than " + std::to_string(kMaxTapeInputs) +
+                          " inputs in all: a replay holds at most that many");
     }
     return {};
 }

@@ -27,7 +27,7 @@ struct TapeInput {
     double x = 0, y = 0;  // screen pixels, origin top-left, as the file gives them
     Vec3 tilt;
     std::string key;  // Command: the command's name
-    int hold = 1;  // Key: frames it stays down (released after frame `frame + hold - 1`)
+    int hold = 1;     // Key: frames it stays down (released after frame `frame + hold - 1`)
 };
 
 // Counted repeats are laid out pass by pass; this bounds what a small file can ask for.

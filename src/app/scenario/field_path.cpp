@@ -40,9 +40,9 @@ FieldPathResult parseFieldPath(const std::string& text) {
         std::string rest = text.substr(kObjectPrefix.size());
         size_t slash = rest.rfind('/');
         if (slash == std::string::npos) {
-            bool isPosition = rest.size() > kPositionSuffix.size() &&
-                              rest.compare(rest.size() - kPositionSuffix.size(), kPositionSuffix.size(),
-                                           kPositionSuffix) == 0;
+            bool isPosition =
+                rest.size() > kPositionSuffix.size() &&
+                rest.compare(rest.size() - kPositionSuffix.size(), kPositionSuffix.size(), kPositionSuffix) == 0;
             if (!isPosition) {
                 r.error = "\"" + text + "\" is neither object:NAME/Class.field nor object:NAME.position";
                 return r;

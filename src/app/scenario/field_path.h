@@ -15,17 +15,17 @@
 namespace kr {
 class Engine;
 class GameObject;
-}
+}  // namespace kr
 
 namespace kr::app {
 
 struct FieldPath {
     enum class Kind { ClassValue, ObjectField, ObjectPosition, ComponentField };
     Kind kind = Kind::ClassValue;
-    std::string text;        // as written in the file
-    std::string object;      // ObjectField, ObjectPosition
-    std::string className;   // ClassValue, ObjectField, ComponentField
-    std::string field;       // ClassValue, ObjectField, ComponentField
+    std::string text;       // as written in the file
+    std::string object;     // ObjectField, ObjectPosition
+    std::string className;  // ClassValue, ObjectField, ComponentField
+    std::string field;      // ClassValue, ObjectField, ComponentField
 };
 
 struct FieldPathResult {
@@ -47,8 +47,8 @@ Component* findOnlyComponent(Engine& engine, const std::string& className, std::
 
 struct FieldAccess {
     bool ok = false;
-    Value value;         // reads
-    std::string error;   // object or component missing, value of the wrong kind
+    Value value;        // reads
+    std::string error;  // object or component missing, value of the wrong kind
     // Why it failed, for steps that treat "not there (yet)" differently from a mistake.
     enum class Miss { None, Absent, Ambiguous, Refused } miss = Miss::None;
 };

@@ -2,9 +2,9 @@
 // Where scenario steps meet the platform's input model, immediate GUI and retained UI:
 // touches in screen pixels with the origin top-left (as scenario files give them), the
 // last repaint's draw list and the visible retained-UI elements.
+#include <cstdint>
 #include <optional>
 #include <regex>
-#include <cstdint>
 #include <string>
 #include <vector>
 

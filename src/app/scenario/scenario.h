@@ -56,18 +56,24 @@
 #include "platform/core/class_registry.h"
 #include "platform/input/touch.h"
 #include "platform/math/vec.h"
-#include "platform/time/clock.h"
 #include "platform/store/store_value.h"
+#include "platform/time/clock.h"
 
 namespace kr::app {
 
 // A file's touch phase is the input model's own; files spell it "began", "moved", ...
 using ScenarioPhase = TouchPhase;
 
-struct FramesStep { int count = 0; };
+struct FramesStep {
+    int count = 0;
+};
 // Screen pixels, origin top-left, as the file gives them. Doubles, so that a recorded
 // fractional position converts back to the very float the input model saw.
-struct TouchStep { int id = 0; ScenarioPhase phase = ScenarioPhase::Began; double x = 0, y = 0; };
+struct TouchStep {
+    int id = 0;
+    ScenarioPhase phase = ScenarioPhase::Began;
+    double x = 0, y = 0;
+};
 struct TapStep {
     enum class Target { Point, Ui, Gui };
     Target target = Target::Point;
@@ -75,30 +81,51 @@ struct TapStep {
     std::string name;     // Ui: object name; Gui: button text or background texture name
     int frames = 2;       // frames the finger is down; it lifts in the frame after
 };
-struct HoldStep { double x = 0, y = 0; int frames = 1; };
-struct TiltStep { Vec3 tilt; };
+struct HoldStep {
+    double x = 0, y = 0;
+    int frames = 1;
+};
+struct TiltStep {
+    Vec3 tilt;
+};
 // "back", "space", "escape", arrows, "return", "gamepad ...", "a".."z", "0".."9". Down
 // before the next frame, up after `hold` frames (the steps that follow run meanwhile).
-struct KeyStep { std::string key; int hold = 1; };
+struct KeyStep {
+    std::string key;
+    int hold = 1;
+};
 // A command of the binding table issued for the next frame, whatever keys it has (what
 // the window's return into focus does: "Pause").
-struct CommandStep { std::string command; };
+struct CommandStep {
+    std::string command;
+};
 // `object` empty: the one live `component`, found when the step runs.
-struct CallStep { std::string object, component, action; std::vector<Value> args; };
-struct SetStep { std::vector<std::pair<FieldPath, Value>> writes; };
-struct StoreStep { StoreEntries values; bool flush = false; };
+struct CallStep {
+    std::string object, component, action;
+    std::vector<Value> args;
+};
+struct SetStep {
+    std::vector<std::pair<FieldPath, Value>> writes;
+};
+struct StoreStep {
+    StoreEntries values;
+    bool flush = false;
+};
 
 struct Condition {
     enum class Kind { Scene, Value, Label, Store, Shown };
     Kind kind = Kind::Scene;
-    std::string scene;                                  // Scene
-    std::vector<std::pair<FieldPath, Value>> values;    // Value: all must be equal
-    std::string pattern;                                // Label, as written
-    std::shared_ptr<const std::regex> regex;            // Label
-    StoreEntries store;                                 // Store: all must be equal
-    std::vector<std::pair<std::string, bool>> shown;    // Shown: object name, on screen or not
+    std::string scene;                                // Scene
+    std::vector<std::pair<FieldPath, Value>> values;  // Value: all must be equal
+    std::string pattern;                              // Label, as written
+    std::shared_ptr<const std::regex> regex;          // Label
+    StoreEntries store;                               // Store: all must be equal
+    std::vector<std::pair<std::string, bool>> shown;  // Shown: object name, on screen or not
 };
-struct UntilStep { Condition cond; int maxFrames = 0; };
+struct UntilStep {
+    Condition cond;
+    int maxFrames = 0;
+};
 
 struct Step;
 // With a condition, it is looked at before each pass, never inside one: a pass runs
@@ -106,9 +133,9 @@ struct Step;
 // frames of it. Its steps are any but another repeat.
 struct RepeatStep {
     std::shared_ptr<const std::vector<Step>> steps;
-    int times = 0;        // > 0: this many passes, no condition
-    Condition cond;       // times == 0
-    int maxFrames = 0;    // times == 0
+    int times = 0;      // > 0: this many passes, no condition
+    Condition cond;     // times == 0
+    int maxFrames = 0;  // times == 0
 };
 
 struct DumpItem {
@@ -117,11 +144,15 @@ struct DumpItem {
     std::string key;  // the item as written: the key of its value in the output line
     FieldPath path;   // Field
 };
-struct DumpStep { std::vector<DumpItem> items; };
-struct ScreenshotStep { std::string file; };
+struct DumpStep {
+    std::vector<DumpItem> items;
+};
+struct ScreenshotStep {
+    std::string file;
+};
 
-using StepBody = std::variant<FramesStep, TouchStep, TapStep, HoldStep, TiltStep, KeyStep, CommandStep, CallStep, SetStep,
-                              StoreStep, UntilStep, DumpStep, ScreenshotStep, RepeatStep>;
+using StepBody = std::variant<FramesStep, TouchStep, TapStep, HoldStep, TiltStep, KeyStep, CommandStep, CallStep,
+                              SetStep, StoreStep, UntilStep, DumpStep, ScreenshotStep, RepeatStep>;
 
 struct Step {
     size_t index = 0;

@@ -84,8 +84,9 @@ void onlyKeys(const json& obj, std::initializer_list<const char*> allowed, const
 int intIn(const json& j, const std::string& what, int lo, int hi) {
     bool isInt = j.is_number_integer() && !(j.is_number_unsigned() && j.get<uint64_t>() > uint64_t(hi));
     if (!isInt || j.get<int64_t>() < lo || j.get<int64_t>() > hi) {
-        std::string range = hi == std::numeric_limits<int>::max() ? " >= " + std::to_string(lo)
-                                                                   : " in " + std::to_string(lo) + ".." + std::to_string(hi);
+        std::string range = hi == std::numeric_limits<int>::max()
+                                ? " >= " + std::to_string(lo)
+                                : " in " + std::to_string(lo) + ".." + std::to_string(hi);
         fail(what + " must be an integer" + range);
     }
     return static_cast<int>(j.get<int64_t>());
@@ -172,10 +173,11 @@ struct Parser {
         // on on-screen controls, whose finger ids start at 100.
         if (o.contains("id")) t.id = intIn(o["id"], "touch \"id\"", 0, 999);
         const std::string& ph = text(need(o, "phase", "touch"), "touch \"phase\"");
-        static const std::pair<const char*, ScenarioPhase> phases[] = {
-            {"began", ScenarioPhase::Began}, {"moved", ScenarioPhase::Moved},
-            {"stationary", ScenarioPhase::Stationary}, {"ended", ScenarioPhase::Ended},
-            {"cancelled", ScenarioPhase::Cancelled}};
+        static const std::pair<const char*, ScenarioPhase> phases[] = {{"began", ScenarioPhase::Began},
+                                                                       {"moved", ScenarioPhase::Moved},
+                                                                       {"stationary", ScenarioPhase::Stationary},
+                                                                       {"ended", ScenarioPhase::Ended},
+                                                                       {"cancelled", ScenarioPhase::Cancelled}};
         bool found = false;
         for (auto& [name, p] : phases)
             if (ph == name) t.phase = p, found = true;
@@ -214,19 +216,22 @@ struct Parser {
 
     StepBody tilt(const json& j) {
         if (!j.is_array() || j.size() != 3) fail("tilt must be [x, y, z]");
-        return TiltStep{Vec3(float(number(j[0], "tilt x")), float(number(j[1], "tilt y")), float(number(j[2], "tilt z")))};
+        return TiltStep{
+            Vec3(float(number(j[0], "tilt x")), float(number(j[1], "tilt y")), float(number(j[2], "tilt z")))};
     }
 
     StepBody key(const json& o) {
         const std::string& written = text(o["key"], "key");
         std::string k = scenarioKeyName(written);
         if (k.empty())
-            fail("key " + quote(written) + " is not a key name (a letter, a digit, \"space\", \"escape\", an arrow, \"return\", \"left shift\", \"f3\", a gamepad button, ...: see src/platform/input/key_names.cpp)");
+            fail("key " + quote(written) +
+                 " is not a key name (a letter, a digit, \"space\", \"escape\", an arrow, \"return\", \"left shift\", "
+                 "\"f3\", a gamepad button, ...: see src/platform/input/key_names.cpp)");
         KeyStep step{k};
         // Bounded like a whole run: a key cannot be held longer than a file may run.
         if (o.contains("hold"))
-            step.hold = intIn(o["hold"], "key \"hold\" (frames the key is held)", 1,
-                              static_cast<int>(kMaxScenarioFrames));
+            step.hold =
+                intIn(o["hold"], "key \"hold\" (frames the key is held)", 1, static_cast<int>(kMaxScenarioFrames));
         return step;
     }
 
@@ -307,12 +312,18 @@ struct Parser {
         for (auto& e : j) {
             DumpItem item;
             item.key = text(e, "dump item");
-            if (item.key == "frame" || !seen.insert(item.key).second) fail("dump item " + quote(item.key) + " repeated");
-            if (item.key == "scene") item.kind = DumpItem::Kind::Scene;
-            else if (item.key == "store") item.kind = DumpItem::Kind::Store;
-            else if (item.key == "gui") item.kind = DumpItem::Kind::Gui;
-            else if (item.key == "ui") item.kind = DumpItem::Kind::Ui;
-            else if (item.key == "time") item.kind = DumpItem::Kind::Time;
+            if (item.key == "frame" || !seen.insert(item.key).second)
+                fail("dump item " + quote(item.key) + " repeated");
+            if (item.key == "scene")
+                item.kind = DumpItem::Kind::Scene;
+            else if (item.key == "store")
+                item.kind = DumpItem::Kind::Store;
+            else if (item.key == "gui")
+                item.kind = DumpItem::Kind::Gui;
+            else if (item.key == "ui")
+                item.kind = DumpItem::Kind::Ui;
+            else if (item.key == "time")
+                item.kind = DumpItem::Kind::Time;
             else {
                 FieldPathResult p = parseFieldPath(item.key);
                 if (!p.path) fail("dump: " + p.error);
@@ -332,7 +343,8 @@ struct Parser {
         int64_t pass = 0;
         for (size_t k = 0; k < body.size(); ++k) {
             const json& e = body[k];
-            if (e.is_object() && e.contains("repeat")) fail("repeat: its step " + std::to_string(k) + " repeats too; a repeat cannot hold another");
+            if (e.is_object() && e.contains("repeat"))
+                fail("repeat: its step " + std::to_string(k) + " repeats too; a repeat cannot hold another");
             try {
                 steps->push_back({k, step(e)});
             } catch (const Bad& b) {
@@ -341,7 +353,8 @@ struct Parser {
             pass += stepFrames(steps->back().body);
         }
         // A pass that runs no frame could never change what the condition looks at.
-        if (pass == 0 && !o.contains("times")) fail("repeat: its steps run no frame, so its condition could never change");
+        if (pass == 0 && !o.contains("times"))
+            fail("repeat: its steps run no frame, so its condition could never change");
         if (pass > kMaxScenarioFrames) fail("repeat: one pass runs " + std::to_string(pass) + " frames");
         RepeatStep r;
         r.steps = std::move(steps);
@@ -394,7 +407,8 @@ struct Parser {
         if (verb == "command") {
             const std::string& c = text(v, "command");
             const BindingAction* a = findBindingAction(c);
-            if (!a || a->control) fail("command " + quote(c) + " is not a command of the key bindings (\"Pause\", ...)");
+            if (!a || a->control)
+                fail("command " + quote(c) + " is not a command of the key bindings (\"Pause\", ...)");
             return CommandStep{c};
         }
         if (verb == "set") return SetStep{fieldValues(v, "set")};
@@ -466,7 +480,8 @@ struct Parser {
         st.clock.levelLoadTime = seconds("load");
         st.clock.accumulator = seconds("accumulator");
         const json& frames = need(c, "frames", "\"start\" \"clock\"");
-        if (!frames.is_number_integer() || frames.get<int64_t>() < 0) fail("\"start\" clock \"frames\" must be a count");
+        if (!frames.is_number_integer() || frames.get<int64_t>() < 0)
+            fail("\"start\" clock \"frames\" must be a count");
         st.clock.frameCount = frames.get<int64_t>();
         if (j.contains("classes")) {
             const json& cl = object(j["classes"], "\"start\" \"classes\"");
@@ -514,8 +529,9 @@ std::string scenarioKeyName(const std::string& name) {
 ParsedScenario parseScenario(const std::string& fileText) {
     ParsedScenario out;
     if (fileText.size() > kMaxScenarioBytes) {
-        out.error.what = "the file is " + std::to_string(fileText.size()) + " bytes; a scenario file may have at most " +
-                         std::to_string(kMaxScenarioBytes) + " (" + std::to_string(kMaxScenarioBytes >> 20) + " MiB)";
+        out.error.what = "the file is " + std::to_string(fileText.size()) +
+                         " bytes; a scenario file may have at most " + std::to_string(kMaxScenarioBytes) + " (" +
+                         std::to_string(kMaxScenarioBytes >> 20) + " MiB)";
         return out;
     }
     json root = json::parse(fileText, nullptr, /*allow_exceptions=*/false);
@@ -557,18 +573,20 @@ ParsedScenario parseScenario(const std::string& fileText) {
 }
 
 std::optional<ScenarioError> checkScenes(const Scenario& s, const std::function<bool(const std::string&)>& known) {
-    if (!s.scene.empty() && !known(s.scene)) return ScenarioError{ScenarioError::kNoStep, "unknown scene \"" + s.scene + "\""};
+    if (!s.scene.empty() && !known(s.scene))
+        return ScenarioError{ScenarioError::kNoStep, "unknown scene \"" + s.scene + "\""};
     auto unknown = [&](const Condition& c) { return c.kind == Condition::Kind::Scene && !known(c.scene); };
     for (const Step& st : s.steps) {
         auto* u = std::get_if<UntilStep>(&st.body);
         if (u && unknown(u->cond)) return ScenarioError{st.index, "until: unknown scene \"" + u->cond.scene + "\""};
         auto* r = std::get_if<RepeatStep>(&st.body);
         if (!r) continue;
-        if (r->times == 0 && unknown(r->cond)) return ScenarioError{st.index, "repeat until: unknown scene \"" + r->cond.scene + "\""};
+        if (r->times == 0 && unknown(r->cond))
+            return ScenarioError{st.index, "repeat until: unknown scene \"" + r->cond.scene + "\""};
         for (const Step& in : *r->steps)
             if (auto* iu = std::get_if<UntilStep>(&in.body); iu && unknown(iu->cond))
-                return ScenarioError{st.index, "repeat: its step " + std::to_string(in.index) + ": until: unknown scene \"" +
-                                                   iu->cond.scene + "\""};
+                return ScenarioError{st.index, "repeat: its step " + std::to_string(in.index) +
+                                                   ": until: unknown scene \"" + iu->cond.scene + "\""};
     }
     return std::nullopt;
 }

@@ -31,8 +31,8 @@ struct ParsedScenario {
 // or hours of its time: the file's size, and the frames its steps may run in total
 // (an until step counts with its max_frames, a repeat with its max_frames and one pass
 // more, or with its passes times `times`).
-inline constexpr size_t kMaxScenarioBytes = 8u << 20;       // 8 MiB
-inline constexpr int64_t kMaxScenarioFrames = 1'000'000;    // about 4.6 hours of game time
+inline constexpr size_t kMaxScenarioBytes = 8u << 20;     // 8 MiB
+inline constexpr int64_t kMaxScenarioFrames = 1'000'000;  // about 4.6 hours of game time
 
 ParsedScenario parseScenario(const std::string& text);
 

@@ -45,8 +45,8 @@ struct RecordedTouch {
 struct RecordedFrame {
     std::vector<RecordedTouch> touches;
     Vec3 tilt;
-    std::vector<std::string> keys;      // scenario key names that went down this frame
-    std::vector<std::string> keysUp;    // ... that went up this frame
+    std::vector<std::string> keys;    // scenario key names that went down this frame
+    std::vector<std::string> keysUp;  // ... that went up this frame
     // ... that are down after this frame's polling: a key of `keys` not in here was
     // pressed and let go between two frames (held one frame, as a replay can give it).
     std::vector<std::string> keysHeld;
@@ -65,7 +65,7 @@ public:
     // The same with the store as ProgressStore::entries() lists it. (A template, so that
     // a braced list still picks the map form above.)
     template <class Entries>
-        requires std::is_same_v<Entries, std::vector<std::pair<std::string, StoreValue>>>
+    requires std::is_same_v<Entries, std::vector<std::pair<std::string, StoreValue>>>
     void begin(const Entries& store, const std::string& scene, uint64_t seed, int screenWidth = 1280,
                int screenHeight = 720, const std::string& language = "en") {
         begin(StoreEntries(store.begin(), store.end()), scene, seed, screenWidth, screenHeight, language);
@@ -125,7 +125,7 @@ private:
     Vec3 tilt_;
     std::vector<std::string> steps_;  // each step's JSON text
     std::map<std::string, HeldKey> held_;
-    int idle_ = 0;                    // frames since the last step that advanced time
+    int idle_ = 0;  // frames since the last step that advanced time
     int frames_ = 0;
     int kept_ = 0;
 

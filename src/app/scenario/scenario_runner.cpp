@@ -108,7 +108,9 @@ public:
     }
 
 private:
-    [[noreturn]] static void failStep(std::string what, int code = kScenarioFailed) { throw StepFailure{code, std::move(what)}; }
+    [[noreturn]] static void failStep(std::string what, int code = kScenarioFailed) {
+        throw StepFailure{code, std::move(what)};
+    }
 
     void line(const OrderedJson& j) { out_ << toJsonText(j) << '\n' << std::flush; }
 
@@ -225,9 +227,9 @@ private:
                 for (auto& [key, wanted] : c.store) {
                     auto it = std::find_if(entries.begin(), entries.end(), [&](auto& e) { return e.first == key; });
                     // A key never written reads as the default of the kind asked for.
-                    StoreValue have = it != entries.end() ? it->second
+                    StoreValue have = it != entries.end()                       ? it->second
                                       : std::holds_alternative<int32_t>(wanted) ? StoreValue(int32_t(0))
-                                                                               : StoreValue(std::string());
+                                                                                : StoreValue(std::string());
                     if (have != wanted) return false;
                 }
                 return true;
@@ -255,7 +257,8 @@ private:
                 try {
                     std::visit([this](const auto& body) { exec(body); }, st.body);
                 } catch (const StepFailure& f) {
-                    failStep("repeat pass " + std::to_string(pass) + ", its step " + std::to_string(st.index) + ": " + f.what,
+                    failStep("repeat pass " + std::to_string(pass) + ", its step " + std::to_string(st.index) + ": " +
+                                 f.what,
                              f.code);
                 }
             }
@@ -269,15 +272,21 @@ private:
         j["frame"] = frames_;
         for (const DumpItem& item : d.items) {
             switch (item.kind) {
-                case DumpItem::Kind::Scene: j[item.key] = engine_.scenes().activeName(); break;
+                case DumpItem::Kind::Scene:
+                    j[item.key] = engine_.scenes().activeName();
+                    break;
                 case DumpItem::Kind::Store: {
                     OrderedJson all = OrderedJson::object();
                     for (auto& [key, value] : store().entries()) all[key] = toJson(value);
                     j[item.key] = all;
                     break;
                 }
-                case DumpItem::Kind::Gui: j[item.key] = bridge::guiDrawList(engine_); break;
-                case DumpItem::Kind::Ui: j[item.key] = bridge::uiElements(engine_); break;
+                case DumpItem::Kind::Gui:
+                    j[item.key] = bridge::guiDrawList(engine_);
+                    break;
+                case DumpItem::Kind::Ui:
+                    j[item.key] = bridge::uiElements(engine_);
+                    break;
                 case DumpItem::Kind::Time:
                     j[item.key] = {{"time", engine_.clock().time()}, {"scale", double(engine_.clock().timeScale())}};
                     break;
@@ -323,8 +332,8 @@ private:
     const Scenario& s_;
     std::ostream& out_;
     ScreenshotFn screenshot_;
-    bridge::HeldKeys keysDown_;          // by the file's key steps, until their hold is over
-    std::set<int> fingersDown_;          // by the file's touch steps
+    bridge::HeldKeys keysDown_;  // by the file's key steps, until their hold is over
+    std::set<int> fingersDown_;  // by the file's touch steps
     size_t index_ = 0;
     int frames_ = 0;
     bool quit_ = false;  // the game asked to end

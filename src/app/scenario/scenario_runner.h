@@ -84,7 +84,7 @@ std::unique_ptr<Engine> startScenarioEngine(const Scenario& s, const ScenarioOpt
 struct ScenarioFileText {
     int code = kScenarioOk;  // kScenarioMalformed or kScenarioFailed when it cannot be read
     std::string text;
-    std::string error;       // "scenario file: ..."
+    std::string error;  // "scenario file: ..."
 };
 ScenarioFileText readScenarioFile(const std::string& path);
 

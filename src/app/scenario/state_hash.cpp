@@ -37,8 +37,7 @@ std::string canonicalState(Engine& engine) {
             out += "s " + key + "=";
             if (auto* i = std::get_if<int32_t>(&value))
                 out += "i:" + std::to_string(*i);
-            else
-                {
+            else {
                 const std::string& s = std::get<std::string>(value);
                 out += "s:" + std::to_string(s.size()) + ":" + s;  // length first: any bytes stay unambiguous
             }
@@ -52,7 +51,8 @@ std::string canonicalState(Engine& engine) {
         for (auto& f : c->fields)
             if (f.isStatic) fields.push_back(&f);
         std::sort(fields.begin(), fields.end(), [](auto* a, auto* b) { return a->name < b->name; });
-        for (const FieldInfo* f : fields) out += "c " + c->name + "." + f->name + "=" + valueToString(f->get(nullptr)) + "\n";
+        for (const FieldInfo* f : fields)
+            out += "c " + c->name + "." + f->name + "=" + valueToString(f->get(nullptr)) + "\n";
     }
     // Appended in place: GCC 12 misreads `" " + std::string&&` at -O3 (-Wrestrict).
     auto fixed = [](float v) {

@@ -19,8 +19,8 @@ inline constexpr std::string_view kChannelInfo = "onChannelInfo";
 inline constexpr std::string_view kShowIconNative = "showIconNavtive";
 
 inline constexpr std::array<std::string_view, 11> kAll = {
-    kShowNative, kTestShowNative, kTestInterstitial, kTestShowVideo, kShowQuit,        kLogout,
-    kPrivacyPolicy, kShowMoreExciting, kShowAlert, kChannelInfo, kShowIconNative,
+    kShowNative,    kTestShowNative,   kTestInterstitial, kTestShowVideo, kShowQuit,       kLogout,
+    kPrivacyPolicy, kShowMoreExciting, kShowAlert,        kChannelInfo,   kShowIconNative,
 };
 
 // Exact, case-sensitive match against kAll.

@@ -7,9 +7,7 @@
 
 namespace kr {
 
-KR_REGISTER_CLASS(HostNotice) {
-    KR_FIELDS(text, remaining);
-}
+KR_REGISTER_CLASS(HostNotice) { KR_FIELDS(text, remaining); }
 
 HostNotice& HostNotice::show(Engine& e, const std::string& text, float seconds) {
     HostNotice* n = e.world().findObjectOfType<HostNotice>();

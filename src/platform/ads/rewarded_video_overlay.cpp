@@ -120,8 +120,8 @@ void RewardedVideoOverlay::onGui() {
 
     // Close, top right of the picture, big enough for a finger.
     const float c = std::max(48.0f, unit * 0.09f);
-    GuiStyle closeStyle = textStyle(static_cast<int>(std::lround(c * 0.5f)), true, TextAnchor::MiddleCenter,
-                                    Color::white());
+    GuiStyle closeStyle =
+        textStyle(static_cast<int>(std::lround(c * 0.5f)), true, TextAnchor::MiddleCenter, Color::white());
     closeStyle.normal.background = "";
     if (g.button(Rect(frame.xMax() - c * 1.2f, frame.y + c * 0.2f, c, c), kCloseText, closeStyle)) finish(false);
 }

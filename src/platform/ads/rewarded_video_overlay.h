@@ -31,7 +31,7 @@ public:
     std::string parameter;  // what the video rewards ("Unlock", "Skip")
     float length = 5.0f;    // seconds of real time
     float remaining = 5.0f;
-    bool chinese = false;   // the device language's texts
+    bool chinese = false;  // the device language's texts
 
     bool answered() const { return answered_; }
     void close();  // as the close button: answers false

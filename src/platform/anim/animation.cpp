@@ -40,8 +40,13 @@ void AnimationState::setNormalizedTime(float t) {
 // ---- clips ----
 
 Animation::Animation(const Animation& o)
-    : Component(o), playAutomatically(o.playAutomatically), defaultClip(o.defaultClip), states_(o.states_),
-      inputs_(o.inputs_), pose_(o.pose_), poseStale_(o.poseStale_) {}
+    : Component(o),
+      playAutomatically(o.playAutomatically),
+      defaultClip(o.defaultClip),
+      states_(o.states_),
+      inputs_(o.inputs_),
+      pose_(o.pose_),
+      poseStale_(o.poseStale_) {}
 
 void Animation::addClip(ClipPtr clip) {
     if (!clip) {
@@ -184,7 +189,8 @@ void Animation::advance(float dt) {
         s.time += dt * speed;
         switch (s.wrapMode) {
             case WrapMode::Once:
-                if ((speed > 0 && s.time >= len - kEndTolerance) || (speed < 0 && s.time <= kEndTolerance)) stopState(s);
+                if ((speed > 0 && s.time >= len - kEndTolerance) || (speed < 0 && s.time <= kEndTolerance))
+                    stopState(s);
                 break;
             case WrapMode::Loop:
                 s.time = len > 0 ? mathf::repeat(s.time, len) : 0.0f;
@@ -264,9 +270,9 @@ void Animation::blend(const std::vector<BlendInput>& in, std::vector<JointSum>& 
             const bool first = sums.empty();
             for (auto& [joint, keys] : s.clip->tracks()) {
                 JointPose p = s.clip->sampleTrack(keys, s.time);
-                auto it = first ? sums.end()
-                                : std::find_if(sums.begin(), sums.end(),
-                                               [&j = joint](const JointSum& a) { return a.joint == &j || *a.joint == j; });
+                auto it = first ? sums.end() : std::find_if(sums.begin(), sums.end(), [&j = joint](const JointSum& a) {
+                    return a.joint == &j || *a.joint == j;
+                });
                 if (it == sums.end()) it = sums.insert(sums.end(), JointSum{&joint, {}, 0});
                 JointSum& a = *it;
                 float total = a.weight + w;

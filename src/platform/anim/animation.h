@@ -130,7 +130,7 @@ private:
     std::vector<BlendInput> nextInputs_;  // scratch of advance, kept for its memory
     mutable std::vector<JointSum> sums_;  // scratch of the blend
     mutable Pose pose_;
-    mutable bool poseStale_ = false;      // pose_ not yet blended from inputs_
+    mutable bool poseStale_ = false;  // pose_ not yet blended from inputs_
     mutable std::set<std::string> reported_;
 };
 

@@ -13,9 +13,12 @@ namespace kr {
 
 const char* playKindName(PlayKind k) {
     switch (k) {
-        case PlayKind::Play: return "play";
-        case PlayKind::OneShot: return "oneshot";
-        case PlayKind::AtPoint: return "atpoint";
+        case PlayKind::Play:
+            return "play";
+        case PlayKind::OneShot:
+            return "oneshot";
+        case PlayKind::AtPoint:
+            return "atpoint";
     }
     return "?";
 }
@@ -110,7 +113,8 @@ std::vector<Voice> Audio::activeVoices() const {
 
 int Audio::playCount(const std::string& clip) const {
     resolveNames();
-    return static_cast<int>(std::count_if(events_.begin(), events_.end(), [&](const PlayEvent& e) { return e.clip == clip; }));
+    return static_cast<int>(
+        std::count_if(events_.begin(), events_.end(), [&](const PlayEvent& e) { return e.clip == clip; }));
 }
 
 void Audio::advance(float dt) {

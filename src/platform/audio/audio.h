@@ -35,7 +35,7 @@ struct PlayEvent {
     std::string clip;    // clip name
     std::string object;  // the source's object name; "" for a sound at a point
     PlayKind kind = PlayKind::Play;
-    int64_t frame = 0;   // Clock::frameCount() when it was asked for
+    int64_t frame = 0;  // Clock::frameCount() when it was asked for
 };
 
 const char* playKindName(PlayKind k);
@@ -71,7 +71,7 @@ public:
     static constexpr float kAtPointFullWithin = 8.0f;
 
     // ---- clips by name (content registers the game's sounds) ----
-    void registerClip(AudioClipPtr clip);                          // under clip->name()
+    void registerClip(AudioClipPtr clip);  // under clip->name()
     void registerClip(const std::string& name, AudioClipPtr clip);
     // Null for an unknown name, logged once per name.
     AudioClipPtr clip(const std::string& name) const;

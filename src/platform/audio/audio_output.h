@@ -23,14 +23,14 @@ enum class VoiceKind {
 };
 
 struct Voice {
-    uint64_t id = 0;        // unique for the program's run, never 0
+    uint64_t id = 0;  // unique for the program's run, never 0
     VoiceKind kind = VoiceKind::Source;
     uint64_t sourceKey = 0;  // HandleId::key() of the AudioSource; 0 for AtPoint
     AudioClipPtr clip;       // never null
     // Final linear gain: volume x one-shot scale x listener volume, 0 when muted.
     // Outputs must not apply the listener volume again.
     float gain = 1.0f;
-    float pitch = 1.0f;   // playback rate, 0..3 (0 holds the playhead)
+    float pitch = 1.0f;  // playback rate, 0..3 (0 holds the playhead)
     bool loop = false;
     bool paused = false;  // keep the voice and its playhead but make no sound
     // Spatial voices sound from `position` with distance roll-off between minDistance
@@ -46,7 +46,7 @@ struct Voice {
 };
 
 struct ListenerState {
-    Vec3 position;   // the main camera's, else the origin
+    Vec3 position;  // the main camera's, else the origin
     Quat rotation;
     float volume = 1.0f;  // already folded into every voice's gain
     bool paused = false;  // everything paused (focus lost); voices also read paused

@@ -33,7 +33,7 @@ public:
     float pitch = 1.0f;   // 0..3 (clamped on use); 0 holds the playhead
     bool loop = false;
     bool playOnAwake = true;
-    bool mute = false;  // keeps playing, silently
+    bool mute = false;     // keeps playing, silently
     bool spatial = false;  // heard from the object's position, else flat
     float minDistance = 1.0f;
     float maxDistance = 500.0f;

@@ -16,7 +16,9 @@ float distanceGain(float distance, float minDistance, float maxDistance) {
     return ref / (ref + (d - ref));
 }
 
-float OfflineMix::ClipStats::rms() const { return samples > 0 ? static_cast<float>(std::sqrt(sumSquares / samples)) : 0.0f; }
+float OfflineMix::ClipStats::rms() const {
+    return samples > 0 ? static_cast<float>(std::sqrt(sumSquares / samples)) : 0.0f;
+}
 
 OfflineMix::OfflineMix(int sampleRate) : rate_(sampleRate > 0 ? sampleRate : 22050) {}
 
@@ -102,8 +104,8 @@ void put16(std::ofstream& f, uint16_t v) {
     f.write(b, 2);
 }
 void put32(std::ofstream& f, uint32_t v) {
-    const char b[4] = {static_cast<char>(v & 0xff), static_cast<char>((v >> 8) & 0xff), static_cast<char>((v >> 16) & 0xff),
-                       static_cast<char>(v >> 24)};
+    const char b[4] = {static_cast<char>(v & 0xff), static_cast<char>((v >> 8) & 0xff),
+                       static_cast<char>((v >> 16) & 0xff), static_cast<char>(v >> 24)};
     f.write(b, 4);
 }
 }  // namespace

@@ -26,11 +26,11 @@ public:
 
     // What one clip contributed to the mix (gain applied), over the samples it sounded in.
     struct ClipStats {
-        int voices = 0;       // distinct voices of this clip that made any sound
-        long samples = 0;     // output samples it sounded in (non-zero contribution)
-        float peak = 0.0f;    // largest |contribution|
+        int voices = 0;     // distinct voices of this clip that made any sound
+        long samples = 0;   // output samples it sounded in (non-zero contribution)
+        float peak = 0.0f;  // largest |contribution|
         double sumSquares = 0;
-        float rms() const;    // over `samples`
+        float rms() const;  // over `samples`
     };
 
     int sampleRate() const { return rate_; }

@@ -27,10 +27,14 @@ double fraction(double x) { return x >= 0 ? x - std::floor(x) : std::fmod(x, 1.0
 float wave(Wave w, float phase) {
     phase -= std::floor(phase);
     switch (w) {
-        case Wave::Sine: return std::sin(kTwoPi * phase);
-        case Wave::Square: return phase < 0.5f ? 1.0f : -1.0f;
-        case Wave::Saw: return 2.0f * phase - 1.0f;
-        case Wave::Triangle: return phase < 0.5f ? 4.0f * phase - 1.0f : 3.0f - 4.0f * phase;
+        case Wave::Sine:
+            return std::sin(kTwoPi * phase);
+        case Wave::Square:
+            return phase < 0.5f ? 1.0f : -1.0f;
+        case Wave::Saw:
+            return 2.0f * phase - 1.0f;
+        case Wave::Triangle:
+            return phase < 0.5f ? 4.0f * phase - 1.0f : 3.0f - 4.0f * phase;
     }
     return 0.0f;
 }
@@ -99,7 +103,8 @@ AudioClipPtr engineHum(const std::string& name, float baseHz, float seconds, flo
     for (int i = 0; i < n; ++i) {
         double ph = fraction(i * hz / sampleRate);
         double wob = static_cast<double>(i) / n;  // one wobble over the loop
-        float v = 0.55f * wave(Wave::Saw, static_cast<float>(ph)) + 0.30f * wave(Wave::Sine, static_cast<float>(fraction(2 * ph))) +
+        float v = 0.55f * wave(Wave::Saw, static_cast<float>(ph)) +
+                  0.30f * wave(Wave::Sine, static_cast<float>(fraction(2 * ph))) +
                   0.15f * wave(Wave::Square, static_cast<float>(fraction(3 * ph)));
         float g = 0.85f + 0.15f * std::sin(kTwoPi * static_cast<float>(wob));
         s[i] = amplitude * g * v;

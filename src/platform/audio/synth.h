@@ -15,16 +15,16 @@ constexpr int kSampleRate = 22050;
 enum class Wave { Sine, Square, Saw, Triangle };
 
 // A steady note.
-AudioClipPtr tone(const std::string& name, float hz, float seconds, float amplitude = 0.5f,
-                  Wave wave = Wave::Sine, int sampleRate = kSampleRate);
+AudioClipPtr tone(const std::string& name, float hz, float seconds, float amplitude = 0.5f, Wave wave = Wave::Sine,
+                  int sampleRate = kSampleRate);
 // White noise with an exponential decay (seconds to fall to 1/e; <= 0: no decay) and a
 // one-pole low-pass (0..1, 0 = none, towards 1 = duller): hits, crashes, bursts.
 AudioClipPtr noiseBurst(const std::string& name, float seconds, float amplitude = 0.6f, float decay = 0.08f,
                         float lowpass = 0.0f, uint64_t seed = 1, int sampleRate = kSampleRate);
 // A motor drone at a base frequency with harmonics and a slow wobble; made to loop
 // (the length is rounded to whole cycles of the base and of the wobble).
-AudioClipPtr engineHum(const std::string& name, float baseHz = 55.0f, float seconds = 1.0f,
-                       float amplitude = 0.4f, int sampleRate = kSampleRate);
+AudioClipPtr engineHum(const std::string& name, float baseHz = 55.0f, float seconds = 1.0f, float amplitude = 0.4f,
+                       int sampleRate = kSampleRate);
 // A sweep from one frequency to another (pick-ups, countdown beeps, whooshes).
 AudioClipPtr chirp(const std::string& name, float fromHz, float toHz, float seconds, float amplitude = 0.5f,
                    Wave wave = Wave::Sine, int sampleRate = kSampleRate);

@@ -5,5 +5,6 @@
 // libraries, the physics and media sources that own a backend, the app executable and the
 // backend tests. Gameplay and scene code use the public platform/... headers instead.
 #ifndef KR_BACKEND_INTERNAL
-#error "platform/backend headers are private to the platform backends: include the public platform/... header instead (see the layer rule in docs/architecture.md)"
+#error \
+    "platform/backend headers are private to the platform backends: include the public platform/... header instead (see the layer rule in docs/architecture.md)"
 #endif

@@ -7,7 +7,7 @@ namespace kr {
 [[noreturn]] void checkFailed(const char* expr, const std::string& message, const char* file, int line);
 }
 
-#define KR_CHECK(cond, msg)                                              \
-    do {                                                                 \
+#define KR_CHECK(cond, msg)                                               \
+    do {                                                                  \
         if (!(cond)) ::kr::checkFailed(#cond, (msg), __FILE__, __LINE__); \
     } while (0)

@@ -44,8 +44,8 @@ std::string valueToString(const Value& v);
 struct FieldInfo {
     std::string name;
     bool isStatic = false;
-    std::function<Value(Component*)> get;                 // Component* ignored for statics
-    std::function<bool(Component*, const Value&)> set;    // false: wrong kind of value
+    std::function<Value(Component*)> get;               // Component* ignored for statics
+    std::function<bool(Component*, const Value&)> set;  // false: wrong kind of value
 };
 
 struct ActionInfo {
@@ -175,13 +175,13 @@ public:
     ClassBuilder& field(const std::string& name, U* staticPtr) {
         U def = *staticPtr;
         info_.resets.push_back([staticPtr, def] { *staticPtr = def; });
-        info_.keeps.push_back([staticPtr] {
-            return std::function<void()>([staticPtr, now = *staticPtr] { *staticPtr = now; });
-        });
+        info_.keeps.push_back(
+            [staticPtr] { return std::function<void()>([staticPtr, now = *staticPtr] { *staticPtr = now; }); });
         info_.classWide.push_back(name);
         if constexpr (HasFieldTraits<U>::value) {
-            info_.fields.push_back({name, true, [staticPtr](Component*) { return FieldTraits<U>::get(*staticPtr); },
-                                    [staticPtr](Component*, const Value& v) { return FieldTraits<U>::set(*staticPtr, v); }});
+            info_.fields.push_back(
+                {name, true, [staticPtr](Component*) { return FieldTraits<U>::get(*staticPtr); },
+                 [staticPtr](Component*, const Value& v) { return FieldTraits<U>::set(*staticPtr, v); }});
         }
         return *this;
     }
@@ -189,17 +189,15 @@ public:
     template <class U>
     ClassBuilder& field(const std::string& name, U T::*member) {
         static_assert(HasFieldTraits<U>::value, "field type has no by-name conversion");
-        info_.fields.push_back({name, false,
-                                [member](Component* c) { return FieldTraits<U>::get(static_cast<T*>(c)->*member); },
-                                [member](Component* c, const Value& v) {
-                                    return FieldTraits<U>::set(static_cast<T*>(c)->*member, v);
-                                }});
+        info_.fields.push_back(
+            {name, false, [member](Component* c) { return FieldTraits<U>::get(static_cast<T*>(c)->*member); },
+             [member](Component* c, const Value& v) { return FieldTraits<U>::set(static_cast<T*>(c)->*member, v); }});
         return *this;
     }
     // Per-instance field declared in a base class that several component classes share.
     template <class U, class B>
-        requires(std::is_base_of_v<B, T> && !std::is_same_v<B, T>)
-    ClassBuilder& field(const std::string& name, U B::*member) {
+    requires(std::is_base_of_v<B, T> && !std::is_same_v<B, T>) ClassBuilder& field(const std::string& name,
+                                                                                   U B::*member) {
         return field(name, static_cast<U T::*>(member));
     }
     // A reset step for class-wide state that is not a plain value (keepAll does not keep it).
@@ -236,32 +234,30 @@ private:
 }  // namespace kr
 
 // Inside a component class: its class table and its copy for templates.
-#define KR_COMPONENT(T)                                                                       \
-public:                                                                                       \
-    static const ::kr::ClassInfo& staticClassInfo();                                          \
-    const ::kr::ClassInfo& classInfo() const override { return staticClassInfo(); }           \
-    std::unique_ptr<::kr::Component> cloneComponent() const override {                        \
-        return std::make_unique<T>(*this);                                                    \
-    }                                                                                         \
-    uint8_t declaredHooks() const override {                                                  \
-        return ::kr::detail::hookBit<decltype(&T::fixedStep)>(::kr::Hook::FixedStep) |         \
-               ::kr::detail::hookBit<decltype(&T::frameStep)>(::kr::Hook::FrameStep) |         \
-               ::kr::detail::hookBit<decltype(&T::lateFrameStep)>(::kr::Hook::LateFrameStep) | \
-               ::kr::detail::hookBit<decltype(&T::onGui)>(::kr::Hook::Gui);                    \
+#define KR_COMPONENT(T)                                                                                     \
+public:                                                                                                     \
+    static const ::kr::ClassInfo& staticClassInfo();                                                        \
+    const ::kr::ClassInfo& classInfo() const override { return staticClassInfo(); }                         \
+    std::unique_ptr<::kr::Component> cloneComponent() const override { return std::make_unique<T>(*this); } \
+    uint8_t declaredHooks() const override {                                                                \
+        return ::kr::detail::hookBit<decltype(&T::fixedStep)>(::kr::Hook::FixedStep) |                      \
+               ::kr::detail::hookBit<decltype(&T::frameStep)>(::kr::Hook::FrameStep) |                      \
+               ::kr::detail::hookBit<decltype(&T::lateFrameStep)>(::kr::Hook::LateFrameStep) |              \
+               ::kr::detail::hookBit<decltype(&T::onGui)>(::kr::Hook::Gui);                                 \
     }
 
-#define KR_REGISTER_CLASS(T)                                                                  \
-    static void krRegister_##T(::kr::ClassBuilder<T>& c);                                     \
-    const ::kr::ClassInfo& T::staticClassInfo() {                                             \
-        static ::kr::ClassInfo& info = [] () -> ::kr::ClassInfo& {                            \
-            ::kr::ClassInfo& i = ::kr::ClassRegistry::instance().define(#T);                  \
-            ::kr::ClassBuilder<T> b(i);                                                       \
-            krRegister_##T(b);                                                                \
-            return i;                                                                         \
-        }();                                                                                  \
-        return info;                                                                          \
-    }                                                                                         \
-    [[maybe_unused]] static const bool krRegistered_##T = (T::staticClassInfo(), true);       \
+#define KR_REGISTER_CLASS(T)                                                            \
+    static void krRegister_##T(::kr::ClassBuilder<T>& c);                               \
+    const ::kr::ClassInfo& T::staticClassInfo() {                                       \
+        static ::kr::ClassInfo& info = []() -> ::kr::ClassInfo& {                       \
+            ::kr::ClassInfo& i = ::kr::ClassRegistry::instance().define(#T);            \
+            ::kr::ClassBuilder<T> b(i);                                                 \
+            krRegister_##T(b);                                                          \
+            return i;                                                                   \
+        }();                                                                            \
+        return info;                                                                    \
+    }                                                                                   \
+    [[maybe_unused]] static const bool krRegistered_##T = (T::staticClassInfo(), true); \
     static void krRegister_##T([[maybe_unused]] ::kr::ClassBuilder<T>& c)
 
 // ---- name lists: each name once (used inside KR_REGISTER_CLASS, where the builder is `c`) ----

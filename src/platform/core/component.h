@@ -13,9 +13,9 @@ namespace kr {
 
 class GameObject;
 class Transform;
-class Collider;     // platform/physics
-struct Collision;   // platform/physics
-class Routine;      // platform/time/routine.h
+class Collider;    // platform/physics
+struct Collision;  // platform/physics
+class Routine;     // platform/time/routine.h
 
 // The per-frame hooks the world calls on every live component; a class that leaves one
 // as the no-op below is never visited for it (see World::forEachActive).

@@ -38,8 +38,10 @@ T* componentAs(Component* c) {
         slot.store(k, std::memory_order_relaxed);
     }
     if (k == 2) return nullptr;
-    if constexpr (std::is_base_of_v<Component, T>) return static_cast<T*>(c);
-    else return dynamic_cast<T*>(c);  // an interface beside Component (pointer handlers)
+    if constexpr (std::is_base_of_v<Component, T>)
+        return static_cast<T*>(c);
+    else
+        return dynamic_cast<T*>(c);  // an interface beside Component (pointer handlers)
 }
 
 }  // namespace kr::detail

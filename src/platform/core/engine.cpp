@@ -17,7 +17,8 @@ Engine::Engine(uint64_t seed)
 Engine::~Engine() {
     // Out of order, the hooks run below would reach the wrong engine through kr::engine(),
     // and the engine made current afterwards would be one already destroyed.
-    KR_CHECK(gCurrent == this, "an engine was destroyed while another one is current (engines nest: destroy the newest first)");
+    KR_CHECK(gCurrent == this,
+             "an engine was destroyed while another one is current (engines nest: destroy the newest first)");
     // Objects go first (their destroy hooks may still reach modules), then the modules.
     timers_.clear();
     routines_.clear();
@@ -38,21 +39,21 @@ void Engine::runFrame() {
     int steps = clock_.beginFrame();
     lastSteps_ = steps;
     forEachModule([&](EngineModule& m) { m.frameBegin(); });  // 1
-    scenes_.activateFinishedAsync();                                                  // 2
+    scenes_.activateFinishedAsync();                          // 2
     world_->startPending();
-    for (int i = 0; i < steps; ++i) {                                                 // 3
+    for (int i = 0; i < steps; ++i) {  // 3
         clock_.enterFixedStep();
         world_->forEachActive(Hook::FixedStep, [](Component& c) { c.fixedStep(); });
         forEachModule([&](EngineModule& m) { m.physicsStep(clock_.fixedDeltaTime()); });
         clock_.leaveFixedStep();
     }
-    world_->forEachActive(Hook::FrameStep, [](Component& c) { c.frameStep(); });     // 4
-    timers_.run(clock_.time());                                                       // 5
+    world_->forEachActive(Hook::FrameStep, [](Component& c) { c.frameStep(); });  // 4
+    timers_.run(clock_.time());                                                   // 5
     routines_.run();
     world_->forEachActive(Hook::LateFrameStep, [](Component& c) { c.lateFrameStep(); });  // 6
-    forEachModule([&](EngineModule& m) { m.gui(); });  // 7
-    forEachModule([&](EngineModule& m) { m.render(); });  // 8
-    world_->tickDelayedDestroys(clock_.time());                                       // 9
+    forEachModule([&](EngineModule& m) { m.gui(); });                                     // 7
+    forEachModule([&](EngineModule& m) { m.render(); });                                  // 8
+    world_->tickDelayedDestroys(clock_.time());                                           // 9
     world_->flushDestroys();
     forEachModule([&](EngineModule& m) { m.frameEnd(); });
     scenes_.applyPendingLoad();

@@ -24,7 +24,7 @@ class Object;
 class HandleTable {
 public:
     static HandleId add(Object* obj);
-    static HandleId reserve();                 // a live id not yet bound to an object
+    static HandleId reserve();  // a live id not yet bound to an object
     static void bind(HandleId id, Object* obj);
     static void remove(HandleId id);
     // Inline: every read through a Ref comes here, many times a frame.
@@ -67,7 +67,7 @@ public:
     explicit CloneRemap(std::unordered_map<uint64_t, HandleId>* map);
     ~CloneRemap();
     static HandleId apply(HandleId id);
-    static HandleId pendingSelf();       // the reserved id for the object being copied now
+    static HandleId pendingSelf();  // the reserved id for the object being copied now
     static void setPendingSelf(HandleId id);
 
 private:

@@ -14,9 +14,7 @@ Vec3 Transform::position() const {
     return keptPosition_;
 }
 
-void Transform::setPosition(Vec3 p) {
-    setLocalPosition(parent_ ? parent_->inverseTransformPoint(p) : p);
-}
+void Transform::setPosition(Vec3 p) { setLocalPosition(parent_ ? parent_->inverseTransformPoint(p) : p); }
 
 Quat Transform::rotation() const {
     if (!parent_) return localRot_;
@@ -26,9 +24,7 @@ Quat Transform::rotation() const {
     return keptRotation_;
 }
 
-void Transform::setRotation(Quat q) {
-    setLocalRotation(parent_ ? (parent_->rotation().inverse() * q) : q);
-}
+void Transform::setRotation(Quat q) { setLocalRotation(parent_ ? (parent_->rotation().inverse() * q) : q); }
 
 Vec3 Transform::lossyScale() const {
     if (!parent_) return localScale_;
@@ -107,14 +103,18 @@ void Transform::translate(Vec3 d, Space space) {
 
 void Transform::rotate(Vec3 eulerDeg, Space space) {
     Quat r = Quat::euler(eulerDeg);
-    if (space == Space::Self) setLocalRotation(localRot_ * r);
-    else setRotation(r * rotation());
+    if (space == Space::Self)
+        setLocalRotation(localRot_ * r);
+    else
+        setRotation(r * rotation());
 }
 
 void Transform::rotate(Vec3 axis, float degrees, Space space) {
     Quat r = Quat::angleAxis(degrees, axis);
-    if (space == Space::Self) setLocalRotation(localRot_ * r);
-    else setRotation(r * rotation());
+    if (space == Space::Self)
+        setLocalRotation(localRot_ * r);
+    else
+        setRotation(r * rotation());
 }
 
 void Transform::lookAt(Vec3 target, Vec3 up) {

@@ -24,11 +24,20 @@ public:
     GameObject& gameObject() const { return *owner_; }
 
     Vec3 localPosition() const { return localPos_; }
-    void setLocalPosition(Vec3 p) { localPos_ = p; touch(); }
+    void setLocalPosition(Vec3 p) {
+        localPos_ = p;
+        touch();
+    }
     Quat localRotation() const { return localRot_; }
-    void setLocalRotation(Quat q) { localRot_ = q.normalized(); touch(); }
+    void setLocalRotation(Quat q) {
+        localRot_ = q.normalized();
+        touch();
+    }
     Vec3 localScale() const { return localScale_; }
-    void setLocalScale(Vec3 s) { localScale_ = s; touch(); }
+    void setLocalScale(Vec3 s) {
+        localScale_ = s;
+        touch();
+    }
     Vec3 localEulerAngles() const { return localRot_.eulerAngles(); }
     void setLocalEulerAngles(Vec3 deg) { setLocalRotation(Quat::euler(deg)); }
 
@@ -39,7 +48,10 @@ public:
     Vec3 eulerAngles() const { return rotation().eulerAngles(); }
     void setEulerAngles(Vec3 deg) { setRotation(Quat::euler(deg)); }
     Vec3 lossyScale() const;
-    void setPositionAndRotation(Vec3 p, Quat q) { setPosition(p); setRotation(q); }
+    void setPositionAndRotation(Vec3 p, Quat q) {
+        setPosition(p);
+        setRotation(q);
+    }
 
     Transform* parent() const { return parent_; }
     Transform* root();

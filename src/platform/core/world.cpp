@@ -176,8 +176,10 @@ void World::settle(Component& c) {
     GameObject* go = c.owner_;
     if (!go || go->template_ || c.destroying_) return;
     if (!c.awoken_) {
-        if (buildDepth_ > 0) awakeQueue_.push_back(Ref<Component>(&c));
-        else deliverAwake(c);
+        if (buildDepth_ > 0)
+            awakeQueue_.push_back(Ref<Component>(&c));
+        else
+            deliverAwake(c);
         return;
     }
     refreshEnabled(c);
@@ -227,8 +229,10 @@ void World::notifyActivation(GameObject& go) {
         for (size_t i = 0; i < g->components_.size(); ++i) {
             Component& c = *g->components_[i];
             if (!c.awoken_) {
-                if (buildDepth_ > 0) awakeQueue_.push_back(Ref<Component>(&c));
-                else deliverAwake(c);
+                if (buildDepth_ > 0)
+                    awakeQueue_.push_back(Ref<Component>(&c));
+                else
+                    deliverAwake(c);
             } else {
                 refreshEnabled(c);
             }

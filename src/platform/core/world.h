@@ -43,9 +43,8 @@ public:
     std::vector<T*> findObjectsOfType(bool includeInactive = false) const {
         // The components that are a T are kept per type while the structure stands still
         // (most frames); whether each one counts is read now, as a walk would read it.
-        const std::vector<Component*>& all = componentsOfType(&detail::TypeTag<T>::tag, [](Component* c) {
-            return detail::componentAs<T>(c) != nullptr;
-        });
+        const std::vector<Component*>& all = componentsOfType(
+            &detail::TypeTag<T>::tag, [](Component* c) { return detail::componentAs<T>(c) != nullptr; });
         std::vector<T*> out;
         for (Component* c : all) {
             const GameObject* go = c->owner_;
@@ -74,7 +73,7 @@ public:
     // that they see every field the builder sets.
     void beginBuild();
     void endBuild();
-    void startPending();                                  // start hooks not yet run
+    void startPending();                                            // start hooks not yet run
     void forEachActive(const std::function<void(Component&)>& fn);  // enabled, active, started
     // The same, for the components whose class declares `hook` (the others would run a
     // no-op): same order, same checks at the moment each one is reached.
@@ -82,8 +81,8 @@ public:
     void forEachActive(Hook hook, F&& fn);
     void tickDelayedDestroys(double gameTime);
     void flushDestroys();
-    void unloadScene();                                   // all but persistent objects
-    void clear();                                         // everything
+    void unloadScene();  // all but persistent objects
+    void clear();        // everything
 
     // Component lifecycle on activation changes.
     void notifyActivation(GameObject& go);
@@ -118,7 +117,10 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Ref<Component>> startQueue_;
     std::vector<Ref<Component>> awakeQueue_;
-    struct Delayed { Ref<GameObject> go; double due; };
+    struct Delayed {
+        Ref<GameObject> go;
+        double due;
+    };
     std::vector<Delayed> delayed_;
     std::vector<Ref<GameObject>> pendingDestroy_;
     std::vector<Ref<Component>> pendingComponentDestroy_;
@@ -132,7 +134,9 @@ private:
     // declares it; rebuilt when the structure version has moved on. `frees_` counts
     // objects and components freed: a pass stops if memory it points into goes.
     static constexpr int kHookLists = 4;
-    static int hookIndex(Hook h) { return h == Hook::FixedStep ? 0 : h == Hook::FrameStep ? 1 : h == Hook::LateFrameStep ? 2 : 3; }
+    static int hookIndex(Hook h) {
+        return h == Hook::FixedStep ? 0 : h == Hook::FrameStep ? 1 : h == Hook::LateFrameStep ? 2 : 3;
+    }
     std::vector<Component*> hookLists_[kHookLists];
     uint64_t hookListsVersion_ = ~uint64_t(0);
     int hookListsInUse_ = 0;

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/render/text_anchor.h"
 #include "platform/gui/rect.h"
+#include "platform/render/text_anchor.h"
 #include "platform/resources/color.h"
 
 namespace kr {
@@ -27,20 +27,20 @@ enum class ScaleMode {
 
 struct DrawEntry {
     DrawKind kind = DrawKind::Box;
-    Rect rect;               // final rectangle
-    Rect clip;               // draw only inside this (the enclosing groups / the screen)
-    Rect uv{0, 0, 1, 1};     // part of the texture to show, fractions, origin top-left
-    std::string texture;     // resource name; empty: nothing textured (the renderer's plain look)
+    Rect rect;            // final rectangle
+    Rect clip;            // draw only inside this (the enclosing groups / the screen)
+    Rect uv{0, 0, 1, 1};  // part of the texture to show, fractions, origin top-left
+    std::string texture;  // resource name; empty: nothing textured (the renderer's plain look)
     std::string text;
-    int fontSize = 0;        // pixels; 0: the renderer's default size
+    int fontSize = 0;  // pixels; 0: the renderer's default size
     bool bold = false;
     bool wordWrap = false;
     TextAnchor alignment = TextAnchor::UpperLeft;
     Color color = Color::white();      // tint of the background / texture
     Color textColor = Color::white();  // already multiplied by the tint
-    bool pressed = false;    // a button drawn in its pressed look
-    int depth = 0;           // immediate GUI depth (lower is in front); 0 for retained UI
-    std::string object;      // retained UI: the element's object name; GUI: the calling component's object
+    bool pressed = false;              // a button drawn in its pressed look
+    int depth = 0;                     // immediate GUI depth (lower is in front); 0 for retained UI
+    std::string object;                // retained UI: the element's object name; GUI: the calling component's object
 };
 
 using DrawList = std::vector<DrawEntry>;

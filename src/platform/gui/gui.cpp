@@ -11,11 +11,16 @@ namespace kr {
 
 const char* toString(GuiEvent e) {
     switch (e) {
-        case GuiEvent::None: return "none";
-        case GuiEvent::Layout: return "layout";
-        case GuiEvent::PointerDown: return "pointer down";
-        case GuiEvent::PointerUp: return "pointer up";
-        case GuiEvent::Repaint: return "repaint";
+        case GuiEvent::None:
+            return "none";
+        case GuiEvent::Layout:
+            return "layout";
+        case GuiEvent::PointerDown:
+            return "pointer down";
+        case GuiEvent::PointerUp:
+            return "pointer up";
+        case GuiEvent::Repaint:
+            return "repaint";
     }
     return "?";
 }
@@ -129,9 +134,7 @@ void Gui::endComponent() {
 
 // ---- geometry ----
 
-Rect Gui::toScreen(const Rect& local) const {
-    return groups_.empty() ? local : local.offset(groups_.back().offset);
-}
+Rect Gui::toScreen(const Rect& local) const { return groups_.empty() ? local : local.offset(groups_.back().offset); }
 
 Rect Gui::currentClip() const {
     if (!groups_.empty()) return groups_.back().clip;
@@ -170,7 +173,9 @@ bool Gui::doButton(const Rect& local, const std::string& text, const std::string
     Rect clip = currentClip();
     bool isHot = hotOwner_ == currentKey_ && hotIndex_ == index && currentKey_ != 0;
     switch (event_) {
-        case GuiEvent::Layout: hitboxes_.push_back({currentKey_, index, r, clip, depth_, callOrder_++}); break;
+        case GuiEvent::Layout:
+            hitboxes_.push_back({currentKey_, index, r, clip, depth_, callOrder_++});
+            break;
         case GuiEvent::PointerDown:
             if (target_ && target_->owner == currentKey_ && target_->index == index) {
                 hotOwner_ = currentKey_;
@@ -189,7 +194,8 @@ bool Gui::doButton(const Rect& local, const std::string& text, const std::string
             if (building_.size() > before) buttons_.push_back({r, text, style.normal.background, texture, depth_});
             break;
         }
-        default: break;
+        default:
+            break;
     }
     return false;
 }

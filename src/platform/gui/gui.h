@@ -96,7 +96,7 @@ private:
         int index = 0;       // button call number within the owner's pass
         Rect rect, clip;
         int depth = 0;
-        int order = 0;       // global call order of the layout pass
+        int order = 0;  // global call order of the layout pass
     };
     struct Group {
         Vec2 offset;
@@ -129,12 +129,12 @@ private:
     int buttonIndex_ = 0;
     int callOrder_ = 0;
 
-    Vec2 pointer_;             // GUI pixels of this pass's pointer
+    Vec2 pointer_;  // GUI pixels of this pass's pointer
     bool pointerHeld_ = false;
     bool pointerCancelled_ = false;
-    std::vector<Hitbox> hitboxes_;      // collected in the layout pass
-    std::optional<Hitbox> target_;      // the button a press in this frame goes to
-    uint64_t hotOwner_ = 0;             // the button held down (0: none)
+    std::vector<Hitbox> hitboxes_;  // collected in the layout pass
+    std::optional<Hitbox> target_;  // the button a press in this frame goes to
+    uint64_t hotOwner_ = 0;         // the button held down (0: none)
     int hotIndex_ = -1;
 
     DrawList building_;

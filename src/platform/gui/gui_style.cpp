@@ -4,25 +4,38 @@ namespace kr {
 
 const char* toString(DrawKind k) {
     switch (k) {
-        case DrawKind::Box: return "box";
-        case DrawKind::Button: return "button";
-        case DrawKind::Label: return "label";
-        case DrawKind::Texture: return "texture";
+        case DrawKind::Box:
+            return "box";
+        case DrawKind::Button:
+            return "button";
+        case DrawKind::Label:
+            return "label";
+        case DrawKind::Texture:
+            return "texture";
     }
     return "?";
 }
 
 const char* toString(TextAnchor a) {
     switch (a) {
-        case TextAnchor::UpperLeft: return "upper left";
-        case TextAnchor::UpperCenter: return "upper center";
-        case TextAnchor::UpperRight: return "upper right";
-        case TextAnchor::MiddleLeft: return "middle left";
-        case TextAnchor::MiddleCenter: return "middle center";
-        case TextAnchor::MiddleRight: return "middle right";
-        case TextAnchor::LowerLeft: return "lower left";
-        case TextAnchor::LowerCenter: return "lower center";
-        case TextAnchor::LowerRight: return "lower right";
+        case TextAnchor::UpperLeft:
+            return "upper left";
+        case TextAnchor::UpperCenter:
+            return "upper center";
+        case TextAnchor::UpperRight:
+            return "upper right";
+        case TextAnchor::MiddleLeft:
+            return "middle left";
+        case TextAnchor::MiddleCenter:
+            return "middle center";
+        case TextAnchor::MiddleRight:
+            return "middle right";
+        case TextAnchor::LowerLeft:
+            return "lower left";
+        case TextAnchor::LowerCenter:
+            return "lower center";
+        case TextAnchor::LowerRight:
+            return "lower right";
     }
     return "?";
 }

@@ -18,8 +18,8 @@ struct GuiStyleState {
 struct GuiStyle {
     std::string name;
     GuiStyleState normal;
-    GuiStyleState pressed;   // while a button is held down on it; an empty background falls back to normal
-    int fontSize = 0;        // 0: the renderer's default size
+    GuiStyleState pressed;  // while a button is held down on it; an empty background falls back to normal
+    int fontSize = 0;       // 0: the renderer's default size
     bool bold = false;
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool wordWrap = false;

@@ -163,7 +163,7 @@ BindingsLoad parseBindings(const std::string& text, const std::string& source) {
                     std::string loser = fromFile.count(other) ? other : fromFile.count(action) ? action : "";
                     if (loser.empty()) continue;
                     const std::string& winner = loser == other ? action : other;
-                    const std::string& first = std::min(winner, loser), &second = std::max(winner, loser);
+                    const std::string &first = std::min(winner, loser), &second = std::max(winner, loser);
                     problem("key \"" + k + "\" is bound to both " + first + " and " + second + "; " + loser +
                             " keeps its default keys");
                     result[loser] = defaults.at(loser);
@@ -233,8 +233,10 @@ void applyBindings(const BindingTable& table, Input& input) {
     for (const auto& [action, keys] : table) {
         const BindingAction* a = findBindingAction(action);
         for (const std::string& k : keys) {
-            if (a && !a->control) input.bindCommand(k, action);
-            else input.bindKey(k, action, false);
+            if (a && !a->control)
+                input.bindCommand(k, action);
+            else
+                input.bindKey(k, action, false);
         }
     }
 }

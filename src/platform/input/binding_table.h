@@ -37,11 +37,11 @@ inline constexpr const char* kFrameTimes = "FrameTimes";
 enum class BindingGroup { Ride, KnockedDown, Menu, Everywhere };
 
 struct BindingAction {
-    const char* name;      // the control's or command's name, as bindings.json writes it
-    const char* english;   // what the Controls page calls it
+    const char* name;     // the control's or command's name, as bindings.json writes it
+    const char* english;  // what the Controls page calls it
     const char* chinese;
     BindingGroup group;
-    bool control;          // an on-screen control (else a command)
+    bool control;  // an on-screen control (else a command)
 };
 
 const std::vector<BindingAction>& bindingActions();

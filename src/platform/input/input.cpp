@@ -16,11 +16,16 @@ Input::Input(Engine& engine) : engine_(engine) {
 
 const char* toString(TouchPhase p) {
     switch (p) {
-        case TouchPhase::Began: return "began";
-        case TouchPhase::Moved: return "moved";
-        case TouchPhase::Stationary: return "stationary";
-        case TouchPhase::Ended: return "ended";
-        case TouchPhase::Cancelled: return "cancelled";
+        case TouchPhase::Began:
+            return "began";
+        case TouchPhase::Moved:
+            return "moved";
+        case TouchPhase::Stationary:
+            return "stationary";
+        case TouchPhase::Ended:
+            return "ended";
+        case TouchPhase::Cancelled:
+            return "cancelled";
     }
     return "?";
 }
@@ -58,8 +63,10 @@ void Input::moveFinger(int fingerId, Vec2 position) {
         log::warnOnce("input: finger " + std::to_string(fingerId) + " moved without going down; ignored");
         return;
     }
-    if (f->repress) f->repressPosition = position;
-    else if (!f->ended) f->position = position;
+    if (f->repress)
+        f->repressPosition = position;
+    else if (!f->ended)
+        f->position = position;
 }
 
 void Input::releaseFinger(int fingerId) {
@@ -83,7 +90,9 @@ void Input::cancelFinger(int fingerId) {
 
 void Input::queueTouch(const Touch& e) {
     switch (e.phase) {
-        case TouchPhase::Began: pressFinger(e.fingerId, e.position); break;
+        case TouchPhase::Began:
+            pressFinger(e.fingerId, e.position);
+            break;
         case TouchPhase::Moved:
         case TouchPhase::Stationary:
             if (!finger(e.fingerId)) {
@@ -101,7 +110,9 @@ void Input::queueTouch(const Touch& e) {
             if (Finger* f = finger(e.fingerId); f && !f->ended && !f->repress) f->position = e.position;
             releaseFinger(e.fingerId);
             break;
-        case TouchPhase::Cancelled: cancelFinger(e.fingerId); break;
+        case TouchPhase::Cancelled:
+            cancelFinger(e.fingerId);
+            break;
     }
 }
 
@@ -262,8 +273,8 @@ void Input::bindKey(const std::string& key, const std::string& controlName, bool
             ++keyPresses_;
             pressControl(controlName);
             --keyPresses_;
-        }
-        else boundWhileHeld_.insert({k, controlName});
+        } else
+            boundWhileHeld_.insert({k, controlName});
     }
 }
 
@@ -438,7 +449,8 @@ void Input::frameBegin() {
             t.deltaPosition = f.position - f.reported;
             f.reported = f.position;
         } else {
-            t.phase = f.forced ? f.forcedPhase : (f.position == f.reported ? TouchPhase::Stationary : TouchPhase::Moved);
+            t.phase =
+                f.forced ? f.forcedPhase : (f.position == f.reported ? TouchPhase::Stationary : TouchPhase::Moved);
             t.position = f.position;
             t.deltaPosition = f.position - f.reported;
             f.reported = f.position;
@@ -453,8 +465,10 @@ void Input::frameBegin() {
                 pointerFinger_ = t.fingerId;
                 break;
             }
-    if (const Touch* p = pointerTouch()) pointerPosition_ = p->position;
-    else if (pointerFinger_ >= 0) pointerFinger_ = -1;  // its finger vanished (cannot happen, kept safe)
+    if (const Touch* p = pointerTouch())
+        pointerPosition_ = p->position;
+    else if (pointerFinger_ >= 0)
+        pointerFinger_ = -1;  // its finger vanished (cannot happen, kept safe)
 
     keysDown_.swap(pressedSince_);
     keysUp_.swap(releasedSince_);

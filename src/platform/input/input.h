@@ -69,7 +69,7 @@ public:
     // until it ends. Position in touch coordinates (bottom-left); it keeps the last value.
     bool pointerDown() const;  // went down this frame
     bool pointerHeld() const;
-    bool pointerUp() const;    // ended or cancelled this frame
+    bool pointerUp() const;  // ended or cancelled this frame
     Vec2 pointerPosition() const { return pointerPosition_; }
     const Touch* pointerTouch() const;
     // Touch coordinates to GUI coordinates: (x, H - y) with H the screen height.
@@ -160,7 +160,7 @@ private:
         bool cancelled = false;
         bool forced = false;
         TouchPhase forcedPhase = TouchPhase::Stationary;
-        bool repress = false;    // pressed again before its end was reported
+        bool repress = false;  // pressed again before its end was reported
         Vec2 repressPosition;
     };
     struct Control {
@@ -201,7 +201,7 @@ private:
     // release lets go of nothing.
     std::set<std::pair<std::string, std::string>> boundWhileHeld_;
     int nextControlFinger_ = kControlFingerBase;
-    int keyPresses_ = 0;                        // > 0 while a key presses or releases its controls
+    int keyPresses_ = 0;                         // > 0 while a key presses or releases its controls
     std::map<int, bool> controlFingerFromKeys_;  // by finger, as it last went down
     Device lastDevice_ = Device::Touch;
     std::vector<std::pair<int, FrameObserver>> observers_;

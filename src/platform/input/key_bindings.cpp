@@ -93,12 +93,16 @@ void KeyBindings::frameEnd() {
     if (!in) return;
     Screen& sc = engine_.screen();
     if (in->commandDown(commands::kFullscreen)) {
-        if (fullscreenCommand_) fullscreenCommand_();
-        else sc.setWantsFullscreen(!sc.wantsFullscreen());
+        if (fullscreenCommand_)
+            fullscreenCommand_();
+        else
+            sc.setWantsFullscreen(!sc.wantsFullscreen());
     }
     if (in->commandDown(commands::kFrameTimes)) {
-        if (frameTimesCommand_) frameTimesCommand_();
-        else sc.setWantsFrameTimes(!sc.wantsFrameTimes());
+        if (frameTimesCommand_)
+            frameTimesCommand_();
+        else
+            sc.setWantsFrameTimes(!sc.wantsFrameTimes());
     }
 }
 

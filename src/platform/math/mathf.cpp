@@ -53,8 +53,7 @@ float smoothDamp(float current, float target, float& velocity, float smoothTime,
     return out;
 }
 
-float smoothDampAngle(float current, float target, float& velocity, float smoothTime, float deltaTime,
-                      float maxSpeed) {
+float smoothDampAngle(float current, float target, float& velocity, float smoothTime, float deltaTime, float maxSpeed) {
     target = current + deltaAngle(current, target);
     return smoothDamp(current, target, velocity, smoothTime, deltaTime, maxSpeed);
 }
@@ -67,7 +66,9 @@ bool approximately(float a, float b) {
 }
 
 Vec3 lerp(Vec3 a, Vec3 b, float t) { return lerpUnclamped(a, b, clamp01(t)); }
-Vec3 lerpUnclamped(Vec3 a, Vec3 b, float t) { return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t}; }
+Vec3 lerpUnclamped(Vec3 a, Vec3 b, float t) {
+    return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};
+}
 
 Vec3 moveTowards(Vec3 current, Vec3 target, float maxDistance) {
     Vec3 d = target - current;

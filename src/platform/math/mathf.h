@@ -13,23 +13,22 @@ float inverseLerp(float a, float b, float v);
 float moveTowards(float current, float target, float maxDelta);  // lands exactly on target
 float repeat(float t, float length);
 float deltaAngle(float current, float target);  // shortest signed difference, -180..180
-float lerpAngle(float a, float b, float t);      // shortest way, t clamped
+float lerpAngle(float a, float b, float t);     // shortest way, t clamped
 float moveTowardsAngle(float current, float target, float maxDelta);
 // Critically damped smoothing; velocity is carried between calls by the caller.
 float smoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,
                  float maxSpeed = 1e30f);
 float smoothDampAngle(float current, float target, float& velocity, float smoothTime, float deltaTime,
                       float maxSpeed = 1e30f);
-int roundToInt(float v);           // halves to even
+int roundToInt(float v);  // halves to even
 float roundHalfAwayFromZero(float v);
-float sign(float v);               // 1 for v >= 0, else -1
+float sign(float v);  // 1 for v >= 0, else -1
 bool approximately(float a, float b);
 
 Vec3 lerp(Vec3 a, Vec3 b, float t);  // t clamped
 Vec3 lerpUnclamped(Vec3 a, Vec3 b, float t);
 Vec3 moveTowards(Vec3 current, Vec3 target, float maxDistance);  // lands exactly on target
-Vec3 smoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float deltaTime,
-                float maxSpeed = 1e30f);
+Vec3 smoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float deltaTime, float maxSpeed = 1e30f);
 Quat rotateTowards(Quat from, Quat to, float maxDegrees);
 
 }  // namespace kr::mathf

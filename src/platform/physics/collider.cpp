@@ -29,8 +29,10 @@ Collider::~Collider() {
 }
 
 void Collider::onEnable() {
-    if (PhysicsWorld* p = findPhysics()) p->add(*this);
-    else warnNoWorld(gameObject());
+    if (PhysicsWorld* p = findPhysics())
+        p->add(*this);
+    else
+        warnNoWorld(gameObject());
 }
 
 void Collider::onDisable() {

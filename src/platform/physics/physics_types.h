@@ -54,12 +54,12 @@ struct ContactPoint {
 // keep Ref<> handles to hold on to anything. End events carry no contact points;
 // `collider` is null in the rare end whose other collider was freed outside a frame.
 struct Collision {
-    Collider* collider = nullptr;         // the other side's collider
-    GameObject* gameObject = nullptr;     // the other collider's object
-    Rigidbody* rigidbody = nullptr;       // the other side's body, null when static
-    Collider* thisCollider = nullptr;     // the receiving side's collider
-    std::vector<ContactPoint> contacts;   // empty in end events
-    Vec3 relativeVelocity;                // other body's velocity minus this body's
+    Collider* collider = nullptr;        // the other side's collider
+    GameObject* gameObject = nullptr;    // the other collider's object
+    Rigidbody* rigidbody = nullptr;      // the other side's body, null when static
+    Collider* thisCollider = nullptr;    // the receiving side's collider
+    std::vector<ContactPoint> contacts;  // empty in end events
+    Vec3 relativeVelocity;               // other body's velocity minus this body's
 
     int contactCount() const { return static_cast<int>(contacts.size()); }
 };

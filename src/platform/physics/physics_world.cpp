@@ -179,7 +179,8 @@ void PhysicsWorld::deliver(std::vector<PhysicsEvent>& events, const Collider* le
             // A collider that is being destroyed with its object hears nothing more.
             if (self == leaving && self->gameObject().isDestroyed()) continue;
             std::vector<Ref<GameObject>> targets{Ref<GameObject>(&self->gameObject())};
-            if (const Ref<GameObject>& owner = side == 0 ? e.bodyA : e.bodyB; owner && owner.get() != &self->gameObject())
+            if (const Ref<GameObject>& owner = side == 0 ? e.bodyA : e.bodyB;
+                owner && owner.get() != &self->gameObject())
                 targets.push_back(owner);
             Collision col;
             if (!e.trigger) {
@@ -206,8 +207,10 @@ void PhysicsWorld::deliver(std::vector<PhysicsEvent>& events, const Collider* le
                     if (e.trigger) {
                         Collider* o = (side == 0 ? e.b : e.a).get();
                         if (!o) break;
-                        if (e.begin) c->onTriggerEnter(*o);
-                        else c->onTriggerExit(*o);
+                        if (e.begin)
+                            c->onTriggerEnter(*o);
+                        else
+                            c->onTriggerExit(*o);
                     } else if (e.begin) {
                         c->onContactBegin(col);
                     } else {

@@ -46,8 +46,7 @@ public:
     // Nearest hit along `dir` (need not be unit length) within maxDistance, on layers in
     // `layerMask`; colliders that contain the origin are skipped.
     bool raycast(Vec3 origin, Vec3 dir, RaycastHit& hit, float maxDistance = kInfinity,
-                 uint32_t layerMask = kDefaultRaycastLayers,
-                 TriggerInteraction triggers = TriggerInteraction::Collide);
+                 uint32_t layerMask = kDefaultRaycastLayers, TriggerInteraction triggers = TriggerInteraction::Collide);
     bool raycast(Vec3 origin, Vec3 dir, float maxDistance = kInfinity, uint32_t layerMask = kDefaultRaycastLayers,
                  TriggerInteraction triggers = TriggerInteraction::Collide);
     // Every hit, nearest first; one per collider.

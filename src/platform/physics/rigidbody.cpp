@@ -20,8 +20,8 @@ KR_REGISTER_CLASS(Rigidbody) {}
 
 namespace {
 void warnNoWorld(const GameObject& go) {
-    log::warnOnce("physics: no world for bodies",
-                  "no physics world in the engine: bodies and colliders (first on '" + go.name() + "') are not simulated");
+    log::warnOnce("physics: no world for bodies", "no physics world in the engine: bodies and colliders (first on '" +
+                                                      go.name() + "') are not simulated");
 }
 
 btRigidBody* built(const physics_detail::BodyRec* rec) { return rec ? rec->body.get() : nullptr; }
@@ -46,8 +46,10 @@ Rigidbody::~Rigidbody() {
 }
 
 void Rigidbody::onEnable() {
-    if (PhysicsWorld* p = findPhysics()) p->add(*this);
-    else warnNoWorld(gameObject());
+    if (PhysicsWorld* p = findPhysics())
+        p->add(*this);
+    else
+        warnNoWorld(gameObject());
 }
 
 void Rigidbody::onDisable() {
@@ -119,7 +121,8 @@ Vec3 Rigidbody::angularVelocity() const {
 }
 
 Vec3 Rigidbody::pointVelocity(Vec3 worldPoint) const {
-    if (btRigidBody* b = built(rec_)) return toKr(b->getVelocityInLocalPoint(toBt(worldPoint) - b->getCenterOfMassPosition()));
+    if (btRigidBody* b = built(rec_))
+        return toKr(b->getVelocityInLocalPoint(toBt(worldPoint) - b->getCenterOfMassPosition()));
     return velocity_ + cross(angularVelocity_, worldPoint - worldCenterOfMass());
 }
 
@@ -153,10 +156,18 @@ void Rigidbody::addForce(Vec3 f, ForceMode mode) {
     btRigidBody* b = forWrite(rec_);
     if (!b) return;
     switch (mode) {
-        case ForceMode::Force: b->applyCentralForce(toBt(f)); break;
-        case ForceMode::Acceleration: b->applyCentralForce(toBt(f * mass_)); break;
-        case ForceMode::Impulse: b->applyCentralImpulse(toBt(f)); break;
-        case ForceMode::VelocityChange: b->applyCentralImpulse(toBt(f * mass_)); break;
+        case ForceMode::Force:
+            b->applyCentralForce(toBt(f));
+            break;
+        case ForceMode::Acceleration:
+            b->applyCentralForce(toBt(f * mass_));
+            break;
+        case ForceMode::Impulse:
+            b->applyCentralImpulse(toBt(f));
+            break;
+        case ForceMode::VelocityChange:
+            b->applyCentralImpulse(toBt(f * mass_));
+            break;
     }
 }
 
@@ -167,10 +178,18 @@ void Rigidbody::addForceAtPosition(Vec3 f, Vec3 worldPoint, ForceMode mode) {
     if (!b) return;
     btVector3 rel = toBt(worldPoint) - b->getCenterOfMassPosition();
     switch (mode) {
-        case ForceMode::Force: b->applyForce(toBt(f), rel); break;
-        case ForceMode::Acceleration: b->applyForce(toBt(f * mass_), rel); break;
-        case ForceMode::Impulse: b->applyImpulse(toBt(f), rel); break;
-        case ForceMode::VelocityChange: b->applyImpulse(toBt(f * mass_), rel); break;
+        case ForceMode::Force:
+            b->applyForce(toBt(f), rel);
+            break;
+        case ForceMode::Acceleration:
+            b->applyForce(toBt(f * mass_), rel);
+            break;
+        case ForceMode::Impulse:
+            b->applyImpulse(toBt(f), rel);
+            break;
+        case ForceMode::VelocityChange:
+            b->applyImpulse(toBt(f * mass_), rel);
+            break;
     }
 }
 
@@ -179,13 +198,19 @@ void Rigidbody::addTorque(Vec3 t, ForceMode mode) {
     if (!b) return;
     btVector3 bt = toBt(t);
     switch (mode) {
-        case ForceMode::Force: b->applyTorque(bt); break;
-        case ForceMode::Impulse: b->applyTorqueImpulse(bt); break;
+        case ForceMode::Force:
+            b->applyTorque(bt);
+            break;
+        case ForceMode::Impulse:
+            b->applyTorqueImpulse(bt);
+            break;
         // These two ignore the inertia: they set the spin change directly.
         case ForceMode::Acceleration:
             b->setAngularVelocity(b->getAngularVelocity() + bt * b->getAngularFactor() * Clock::kFixedStep);
             break;
-        case ForceMode::VelocityChange: b->setAngularVelocity(b->getAngularVelocity() + bt * b->getAngularFactor()); break;
+        case ForceMode::VelocityChange:
+            b->setAngularVelocity(b->getAngularVelocity() + bt * b->getAngularFactor());
+            break;
     }
 }
 

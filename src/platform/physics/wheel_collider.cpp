@@ -9,9 +9,7 @@
 
 namespace kr {
 
-KR_REGISTER_CLASS(WheelCollider) {
-    KR_FIELDS(radius, suspensionDistance, motorTorque, brakeTorque);
-}
+KR_REGISTER_CLASS(WheelCollider) { KR_FIELDS(radius, suspensionDistance, motorTorque, brakeTorque); }
 
 Rigidbody* WheelCollider::attachedRigidbody() const {
     for (Transform* t = &transform(); t; t = t->parent())
@@ -36,7 +34,8 @@ void WheelCollider::applyForces(float dt) {
     Vec3 centre = transform().position();
     Vec3 down = -transform().up();
     float reach = radius + std::max(suspensionDistance, 0.0f);
-    for (const RaycastHit& h : physics().raycastAll(centre, down, reach, kDefaultRaycastLayers, TriggerInteraction::Ignore))
+    for (const RaycastHit& h :
+         physics().raycastAll(centre, down, reach, kDefaultRaycastLayers, TriggerInteraction::Ignore))
         if (h.rigidbody != rb) {
             grounded_ = true;
             break;

@@ -8,9 +8,7 @@
 
 namespace kr {
 
-KR_REGISTER_CLASS(Camera) {
-    KR_FIELDS(fieldOfView, nearClip, farClip, depth);
-}
+KR_REGISTER_CLASS(Camera) { KR_FIELDS(fieldOfView, nearClip, farClip, depth); }
 
 Camera* Camera::main() {
     for (GameObject* go : engine().world().findAllWithTag("MainCamera"))
@@ -36,7 +34,8 @@ struct Viewport {
 Viewport pixels(const Camera& c) {
     const Screen& s = engine().screen();
     float W = static_cast<float>(s.width()), H = static_cast<float>(s.height());
-    return {c.viewportX * W, c.viewportY * H, std::max(1.0f, c.viewportWidth * W), std::max(1.0f, c.viewportHeight * H)};
+    return {c.viewportX * W, c.viewportY * H, std::max(1.0f, c.viewportWidth * W),
+            std::max(1.0f, c.viewportHeight * H)};
 }
 }  // namespace
 

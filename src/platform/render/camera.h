@@ -40,8 +40,8 @@ public:
 
     // Screen size from the engine; aspect of this camera's viewport.
     float aspect() const;
-    Mat4 viewMatrix() const;                // world -> camera (camera looks down +z)
-    Mat4 projectionMatrix() const;          // with aspect()
+    Mat4 viewMatrix() const;        // world -> camera (camera looks down +z)
+    Mat4 projectionMatrix() const;  // with aspect()
     Mat4 viewProjection() const { return projectionMatrix() * viewMatrix(); }
     // A pixel position, origin bottom-left (touch coordinates), to a ray from the near plane.
     Ray screenPointToRay(Vec2 pixel) const;

@@ -5,9 +5,7 @@
 
 namespace kr {
 
-KR_REGISTER_CLASS(Light) {
-    KR_FIELDS(intensity, shadows);
-}
+KR_REGISTER_CLASS(Light) { KR_FIELDS(intensity, shadows); }
 
 Vec3 Light::direction() const { return transform().forward(); }
 

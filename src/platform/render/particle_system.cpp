@@ -16,30 +16,60 @@ KR_REGISTER_CLASS(ParticleSystem) {
 ParticleParams ParticleParams::preset(ParticleKind kind) {
     ParticleParams p;
     switch (kind) {
-        case ParticleKind::Custom: break;
+        case ParticleKind::Custom:
+            break;
         case ParticleKind::Smoke:
-            p.rate = 20; p.lifetime = 2.0f; p.speed = 1.2f; p.spread = 20;
-            p.sizeStart = 0.4f; p.sizeEnd = 1.6f;
-            p.colorStart = {0.55f, 0.55f, 0.55f, 0.6f}; p.colorEnd = {0.7f, 0.7f, 0.7f, 0.0f};
-            p.gravity = -0.05f; p.drag = 0.5f; p.maxParticles = 120; p.blend = BlendMode::Alpha;
+            p.rate = 20;
+            p.lifetime = 2.0f;
+            p.speed = 1.2f;
+            p.spread = 20;
+            p.sizeStart = 0.4f;
+            p.sizeEnd = 1.6f;
+            p.colorStart = {0.55f, 0.55f, 0.55f, 0.6f};
+            p.colorEnd = {0.7f, 0.7f, 0.7f, 0.0f};
+            p.gravity = -0.05f;
+            p.drag = 0.5f;
+            p.maxParticles = 120;
+            p.blend = BlendMode::Alpha;
             break;
         case ParticleKind::Sparks:
-            p.rate = 40; p.lifetime = 0.4f; p.speed = 6.0f; p.spread = 60;
-            p.sizeStart = 0.08f; p.sizeEnd = 0.02f;
-            p.colorStart = {1.0f, 0.85f, 0.4f, 1.0f}; p.colorEnd = {1.0f, 0.3f, 0.0f, 0.0f};
-            p.gravity = 1.0f; p.maxParticles = 150; p.blend = BlendMode::Additive;
+            p.rate = 40;
+            p.lifetime = 0.4f;
+            p.speed = 6.0f;
+            p.spread = 60;
+            p.sizeStart = 0.08f;
+            p.sizeEnd = 0.02f;
+            p.colorStart = {1.0f, 0.85f, 0.4f, 1.0f};
+            p.colorEnd = {1.0f, 0.3f, 0.0f, 0.0f};
+            p.gravity = 1.0f;
+            p.maxParticles = 150;
+            p.blend = BlendMode::Additive;
             break;
         case ParticleKind::Flames:
-            p.rate = 50; p.lifetime = 0.35f; p.speed = 3.0f; p.spread = 12;
-            p.sizeStart = 0.35f; p.sizeEnd = 0.05f;
-            p.colorStart = {1.0f, 0.7f, 0.2f, 0.9f}; p.colorEnd = {1.0f, 0.1f, 0.0f, 0.0f};
-            p.gravity = -0.2f; p.maxParticles = 100; p.blend = BlendMode::Additive;
+            p.rate = 50;
+            p.lifetime = 0.35f;
+            p.speed = 3.0f;
+            p.spread = 12;
+            p.sizeStart = 0.35f;
+            p.sizeEnd = 0.05f;
+            p.colorStart = {1.0f, 0.7f, 0.2f, 0.9f};
+            p.colorEnd = {1.0f, 0.1f, 0.0f, 0.0f};
+            p.gravity = -0.2f;
+            p.maxParticles = 100;
+            p.blend = BlendMode::Additive;
             break;
         case ParticleKind::Debris:
-            p.rate = 0; p.lifetime = 1.2f; p.speed = 4.0f; p.spread = 50;
-            p.sizeStart = 0.1f; p.sizeEnd = 0.1f;
-            p.colorStart = {0.3f, 0.28f, 0.25f, 1.0f}; p.colorEnd = {0.3f, 0.28f, 0.25f, 0.0f};
-            p.gravity = 1.0f; p.maxParticles = 80; p.blend = BlendMode::Alpha;
+            p.rate = 0;
+            p.lifetime = 1.2f;
+            p.speed = 4.0f;
+            p.spread = 50;
+            p.sizeStart = 0.1f;
+            p.sizeEnd = 0.1f;
+            p.colorStart = {0.3f, 0.28f, 0.25f, 1.0f};
+            p.colorEnd = {0.3f, 0.28f, 0.25f, 0.0f};
+            p.gravity = 1.0f;
+            p.maxParticles = 80;
+            p.blend = BlendMode::Alpha;
             break;
     }
     return p;

@@ -20,21 +20,21 @@ namespace kr {
 enum class ParticleKind { Custom, Smoke, Sparks, Flames, Debris };
 
 struct ParticleParams {
-    float rate = 10.0f;      // particles per second while emitting
-    float lifetime = 1.0f;   // seconds
+    float rate = 10.0f;           // particles per second while emitting
+    float lifetime = 1.0f;        // seconds
     float lifetimeJitter = 0.2f;  // +- fraction of the lifetime
-    float speed = 1.0f;      // metres per second at birth
+    float speed = 1.0f;           // metres per second at birth
     float speedJitter = 0.3f;     // +- fraction of the speed
-    float spread = 25.0f;    // cone half-angle around the object's up axis, degrees
-    float sizeStart = 0.3f;  // metres
+    float spread = 25.0f;         // cone half-angle around the object's up axis, degrees
+    float sizeStart = 0.3f;       // metres
     float sizeEnd = 0.6f;
     Color colorStart = Color::white();
     Color colorEnd{1, 1, 1, 0};
-    float gravity = 0.0f;    // multiplies (0, -9.81, 0)
-    float drag = 0.0f;       // fraction of velocity lost per second
+    float gravity = 0.0f;  // multiplies (0, -9.81, 0)
+    float drag = 0.0f;     // fraction of velocity lost per second
     int maxParticles = 200;
     BlendMode blend = BlendMode::Alpha;
-    std::string texture;     // Resources name; "" draws a soft round dot
+    std::string texture;  // Resources name; "" draws a soft round dot
 
     // Presets the effects start from.
     static ParticleParams preset(ParticleKind kind);

@@ -89,8 +89,10 @@ Mesh capsule(int segments, int rings) {
     std::vector<std::pair<float, float>> rows;
     // Upper cap down to the equator, then the same equator half a unit lower, then the
     // lower cap: the band between the two equators is the straight part.
-    for (int i = 0; i <= rings / 2; ++i) rows.push_back({kPi * static_cast<float>(i) / static_cast<float>(rings), 0.5f});
-    for (int i = rings / 2; i <= rings; ++i) rows.push_back({kPi * static_cast<float>(i) / static_cast<float>(rings), -0.5f});
+    for (int i = 0; i <= rings / 2; ++i)
+        rows.push_back({kPi * static_cast<float>(i) / static_cast<float>(rings), 0.5f});
+    for (int i = rings / 2; i <= rings; ++i)
+        rows.push_back({kPi * static_cast<float>(i) / static_cast<float>(rings), -0.5f});
     Mesh m = roundBody("capsule", segments, rows);
     return m;
 }

@@ -24,7 +24,7 @@ namespace kr {
 struct DrawItem {
     const Mesh* mesh = nullptr;
     const Material* material = nullptr;
-    Mat4 model;           // local -> world, animation pose included
+    Mat4 model;             // local -> world, animation pose included
     bool mirrored = false;  // odd number of negative scale axes: the winding flips
     const MeshRenderer* renderer = nullptr;
 };

@@ -4,9 +4,7 @@
 
 namespace kr {
 
-KR_REGISTER_CLASS(TextMesh) {
-    KR_FIELDS(text, characterSize, fontSize, lineSpacing, bold);
-}
+KR_REGISTER_CLASS(TextMesh) { KR_FIELDS(text, characterSize, fontSize, lineSpacing, bold); }
 
 int TextMesh::lineCount() const {
     if (text.empty()) return 0;

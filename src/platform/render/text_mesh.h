@@ -6,8 +6,8 @@
 // defaults give a 1-unit line); the object's scale applies on top. '\n' breaks lines.
 #include <string>
 
-#include "platform/render/text_anchor.h"
 #include "platform/core/component.h"
+#include "platform/render/text_anchor.h"
 #include "platform/resources/color.h"
 
 namespace kr {
@@ -22,7 +22,7 @@ public:
     int fontSize = 10;
     float lineSpacing = 1.0f;
     Color color = Color::white();
-    TextAnchor anchor = TextAnchor::MiddleCenter;  // where the object's origin sits on the block
+    TextAnchor anchor = TextAnchor::MiddleCenter;     // where the object's origin sits on the block
     TextAlignment alignment = TextAlignment::Center;  // of lines within the block
     bool bold = false;
 

@@ -32,7 +32,8 @@ bool SceneManager::load(const std::string& name) {
 
 bool SceneManager::load(int index) {
     if (index < 0 || index >= sceneCount()) {
-        log::error("scene index " + std::to_string(index) + " is not in the build list; staying in \"" + activeName_ + "\"");
+        log::error("scene index " + std::to_string(index) + " is not in the build list; staying in \"" + activeName_ +
+                   "\"");
         return false;
     }
     pendingIndex_ = index;

@@ -274,7 +274,8 @@ void FileStoreBackend::refreshBackup() {
 
 bool FileStoreBackend::save(const StoreEntries& entries) {
     if (!writable()) {
-        log::warnOnce("store-not-writable:" + mainPath(), "not saving progress to " + mainPath() + ": " + ownershipError());
+        log::warnOnce("store-not-writable:" + mainPath(),
+                      "not saving progress to " + mainPath() + ": " + ownershipError());
         return false;
     }
     std::string text = store_format::serialise(entries);
@@ -285,8 +286,8 @@ bool FileStoreBackend::save(const StoreEntries& entries) {
     if (!writeTemp(text)) return false;
     refreshBackup();
     if (::rename(tempPath().c_str(), mainPath().c_str()) != 0) {
-        log::error("cannot save progress: renaming " + tempPath() + " to " + mainPath() + " failed: " +
-                   errnoText(errno));
+        log::error("cannot save progress: renaming " + tempPath() + " to " + mainPath() +
+                   " failed: " + errnoText(errno));
         ::unlink(tempPath().c_str());
         return false;
     }

@@ -32,8 +32,8 @@ int ProgressStore::getInt(const std::string& key, int def) const {
     auto it = entries_.find(key);
     if (it == entries_.end()) return def;
     if (auto* i = std::get_if<int32_t>(&it->second)) return *i;
-    warnOnce("read-int:" + key, "store key " + quoteForLog(key) + " holds a string, read as an int: using " +
-                                    std::to_string(def));
+    warnOnce("read-int:" + key,
+             "store key " + quoteForLog(key) + " holds a string, read as an int: using " + std::to_string(def));
     return def;
 }
 

@@ -64,18 +64,24 @@ ParseResult failure(std::string why) {
 
 const char* typeName(const json& v) {
     switch (v.type()) {
-        case json::value_t::null: return "null";
-        case json::value_t::boolean: return "a true/false value";
+        case json::value_t::null:
+            return "null";
+        case json::value_t::boolean:
+            return "a true/false value";
         case json::value_t::number_float:
             // JSON has one kind of number: the parser keeps integers beyond 64 bits as
             // floating point, so a whole value there was written as a (huge) integer.
             if (double d = v.get<double>(); std::isfinite(d) && d == std::floor(d))
                 return "an int outside the 32-bit range";
             return "a non-integer number";
-        case json::value_t::object: return "a nested object";
-        case json::value_t::array: return "an array";
-        case json::value_t::binary: return "binary data";
-        default: return "an unexpected value";
+        case json::value_t::object:
+            return "a nested object";
+        case json::value_t::array:
+            return "an array";
+        case json::value_t::binary:
+            return "binary data";
+        default:
+            return "an unexpected value";
     }
 }
 
@@ -94,10 +100,9 @@ ParseResult readEntries(const json& obj) {
                            std::to_string(kMaxKeyBytes) + ")");
         if (v.is_number_integer()) {
             // Unsigned and signed 64-bit forms both land here; only 32-bit signed fits.
-            bool fits = v.is_number_unsigned()
-                            ? v.get<uint64_t>() <= uint64_t(std::numeric_limits<int32_t>::max())
-                            : (v.get<int64_t>() >= std::numeric_limits<int32_t>::min() &&
-                               v.get<int64_t>() <= std::numeric_limits<int32_t>::max());
+            bool fits = v.is_number_unsigned() ? v.get<uint64_t>() <= uint64_t(std::numeric_limits<int32_t>::max())
+                                               : (v.get<int64_t>() >= std::numeric_limits<int32_t>::min() &&
+                                                  v.get<int64_t>() <= std::numeric_limits<int32_t>::max());
             if (!fits) return failure("key " + quoteForLog(key) + " holds an int outside the 32-bit range");
             r.entries.emplace(key, static_cast<int32_t>(v.get<int64_t>()));
         } else if (v.is_string()) {
@@ -183,8 +188,8 @@ size_t entryFileBytes(const std::string& key, const StoreValue& value) {
 ParseResult parse(std::string_view text) {
     if (text.empty()) return failure("the file is empty");
     if (text.size() > kMaxFileBytes)
-        return failure("the file is " + std::to_string(text.size()) + " bytes (at most " + std::to_string(kMaxFileBytes) +
-                       ")");
+        return failure("the file is " + std::to_string(text.size()) + " bytes (at most " +
+                       std::to_string(kMaxFileBytes) + ")");
 
     // The callback refuses anything nested deeper than the entries' values, so a file of
     // brackets cannot build a huge tree, and catches duplicate keys, which JSON would
@@ -216,7 +221,8 @@ ParseResult parse(std::string_view text) {
     try {
         doc = json::parse(text.begin(), text.end(), callback, /*allow_exceptions=*/true, /*ignore_comments=*/false);
     } catch (const json::parse_error& e) {
-        if (e.byte >= text.size()) return failure("the file ends early (cut off after " + std::to_string(text.size()) + " bytes)");
+        if (e.byte >= text.size())
+            return failure("the file ends early (cut off after " + std::to_string(text.size()) + " bytes)");
         return failure("not valid JSON (error near byte " + std::to_string(e.byte) + ")");
     } catch (const json::exception&) {
         return failure("not valid JSON");
@@ -245,9 +251,8 @@ ParseResult parse(std::string_view text) {
                                                : version->get<int64_t>() > kVersion;
     if (newer || version->get<int64_t>() != kVersion) {
         if (newer) {
-            ParseResult r = failure("written by a newer version of the game (format version " +
-                                    version->dump() + "; this one reads version " +
-                                    std::to_string(kVersion) + ")");
+            ParseResult r = failure("written by a newer version of the game (format version " + version->dump() +
+                                    "; this one reads version " + std::to_string(kVersion) + ")");
             r.newerVersion = true;
             return r;
         }

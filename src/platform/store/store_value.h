@@ -22,7 +22,7 @@ using StoreKeyKinds = std::map<std::string, StoreKeyKind>;
 // Bounds shared by the writer and the loader, so that anything the game can write the
 // game can read back, and a hostile or damaged file cannot make the loader balloon.
 namespace store_limits {
-inline constexpr size_t kMaxFileBytes = 1u << 20;   // 1 MiB
+inline constexpr size_t kMaxFileBytes = 1u << 20;  // 1 MiB
 inline constexpr size_t kMaxKeyBytes = 256;
 inline constexpr size_t kMaxValueBytes = 64u << 10;  // 64 KiB of text per string
 inline constexpr size_t kMaxKeys = 4096;

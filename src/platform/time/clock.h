@@ -30,7 +30,10 @@ public:
     // ---- driven by the Engine ----
     // Advances one frame; returns how many physics steps it owes.
     int beginFrame();
-    void enterFixedStep() { inFixed_ = true; fixedTime_ += kFixedStep; }
+    void enterFixedStep() {
+        inFixed_ = true;
+        fixedTime_ += kFixedStep;
+    }
     void leaveFixedStep() { inFixed_ = false; }
     void sceneLoaded() { levelLoadTime_ = time_; }
     // A scene loaded between frames keeps nothing of the last one's pace: its physics steps

@@ -28,8 +28,10 @@ void Routines::arm(Entry& e) {
     auto& p = e.h.promise();
     e.kind = p.kind;
     e.frame = clock_.frameCount();
-    if (p.kind == WaitKind::Realtime) e.due = clock_.realtimeSinceStartup() + p.seconds;
-    else e.due = clock_.time() + p.seconds;
+    if (p.kind == WaitKind::Realtime)
+        e.due = clock_.realtimeSinceStartup() + p.seconds;
+    else
+        e.due = clock_.time() + p.seconds;
 }
 
 bool Routines::resume(Entry& e) {
@@ -86,9 +88,15 @@ void Routines::run() {
         }
         bool due = false;
         switch (e.kind) {
-            case WaitKind::NextFrame: due = clock_.frameCount() > e.frame; break;
-            case WaitKind::Realtime: due = clock_.realtimeSinceStartup() >= e.due - 1e-9; break;
-            default: due = clock_.time() >= e.due - 1e-9; break;
+            case WaitKind::NextFrame:
+                due = clock_.frameCount() > e.frame;
+                break;
+            case WaitKind::Realtime:
+                due = clock_.realtimeSinceStartup() >= e.due - 1e-9;
+                break;
+            default:
+                due = clock_.time() >= e.due - 1e-9;
+                break;
         }
         if (!due) continue;
         Entry copy = e;  // resume may start routines and grow the vector

@@ -57,7 +57,8 @@ void Timers::run(double now) {
         std::string name = std::move(it->second.name);
         queue_.erase(it);
         auto call = c->classInfo().calls.find(name);
-        KR_CHECK(call != c->classInfo().calls.end(), "timed call '" + name + "' is not in the table of " + c->className());
+        KR_CHECK(call != c->classInfo().calls.end(),
+                 "timed call '" + name + "' is not in the table of " + c->className());
         call->second(c);
     }
 }

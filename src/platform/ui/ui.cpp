@@ -105,7 +105,8 @@ void Ui::drawOrder(std::vector<UiRect*>& out, std::vector<Rect>* rects) const {
         c.rootOrders.clear();
         for (UiRect* r : c.roots) c.rootOrders.push_back(r->sortOrder);
         std::vector<UiRect*> sorted = c.roots;
-        std::stable_sort(sorted.begin(), sorted.end(), [](UiRect* a, UiRect* b) { return a->sortOrder < b->sortOrder; });
+        std::stable_sort(sorted.begin(), sorted.end(),
+                         [](UiRect* a, UiRect* b) { return a->sortOrder < b->sortOrder; });
         c.order.clear();
         c.parent.clear();
         // Each element before its children, children in order: later ones lie in front.
@@ -214,8 +215,10 @@ void Ui::rebuildDrawList() {
             e.color = img->color;
             if (button) {
                 e.pressed = button->pressedLook();
-                if (!button->interactable) e.color = e.color * button->disabledColor;
-                else if (e.pressed) e.color = e.color * button->pressedColor;
+                if (!button->interactable)
+                    e.color = e.color * button->disabledColor;
+                else if (e.pressed)
+                    e.color = e.color * button->pressedColor;
             }
             e.object = go.name();
         }
@@ -270,7 +273,8 @@ void Ui::deliverTouches(const std::vector<UiRect*>& order) {
     Input& in = input(engine_);
     for (FingerState& f : fingers_) f.seen = false;
     for (const Touch& t : in.touches()) {
-        auto it = std::find_if(fingers_.begin(), fingers_.end(), [&t](const FingerState& f) { return f.id == t.fingerId; });
+        auto it =
+            std::find_if(fingers_.begin(), fingers_.end(), [&t](const FingerState& f) { return f.id == t.fingerId; });
         if (it == fingers_.end()) {
             // A finger that was already down when the UI first saw it (a scene load)
             // only starts hovering; it did not go down on anything.

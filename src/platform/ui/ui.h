@@ -90,7 +90,7 @@ private:
     struct OrderCache {
         const World* world = nullptr;
         uint64_t structure = 0, hierarchy = 0, marks = 0;
-        std::vector<UiRect*> roots;  // visible root elements, in creation order
+        std::vector<UiRect*> roots;   // visible root elements, in creation order
         std::vector<int> rootOrders;  // their sort orders when the order was taken
         std::vector<UiRect*> order;
         std::vector<int> parent;

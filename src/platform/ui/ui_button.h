@@ -17,8 +17,8 @@ class UiButton : public Component, public PointerHandler {
     KR_COMPONENT(UiButton)
 public:
     bool interactable = true;
-    std::vector<std::string> onClick;                  // "object / Component . action" each
-    std::vector<std::function<void()>> listeners;      // from code (tests, the desktop overlay)
+    std::vector<std::string> onClick;              // "object / Component . action" each
+    std::vector<std::function<void()>> listeners;  // from code (tests, the desktop overlay)
     // Keyboard and gamepad focus (ui_focus.h): the button a panel starts on, and the one
     // Esc or gamepad B clicks.
     bool preferFocus = false;

@@ -2,8 +2,6 @@
 
 namespace kr {
 
-KR_REGISTER_CLASS(UiImage) {
-    KR_FIELDS(texture, raycastTarget);
-}
+KR_REGISTER_CLASS(UiImage) { KR_FIELDS(texture, raycastTarget); }
 
 }  // namespace kr

@@ -4,9 +4,7 @@
 
 namespace kr {
 
-KR_REGISTER_CLASS(UiRect) {
-    KR_FIELDS(sortOrder, controlName, focusPanel);
-}
+KR_REGISTER_CLASS(UiRect) { KR_FIELDS(sortOrder, controlName, focusPanel); }
 
 UiRect* UiRect::parentElement() const {
     Transform* p = transform().parent();

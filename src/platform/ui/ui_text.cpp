@@ -5,9 +5,7 @@
 
 namespace kr {
 
-KR_REGISTER_CLASS(UiText) {
-    KR_FIELDS(text, fontSize, bold, wordWrap, alignment, raycastTarget);
-}
+KR_REGISTER_CLASS(UiText) { KR_FIELDS(text, fontSize, bold, wordWrap, alignment, raycastTarget); }
 
 int UiText::fontSizeOn(int size, int sizedW, int sizedH, int w, int h) {
     if (sizedW <= 0 || sizedH <= 0 || w <= 0 || h <= 0 || (w == sizedW && h == sizedH)) return size;

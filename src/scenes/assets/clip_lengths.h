@@ -23,7 +23,7 @@ inline constexpr const char* kKick = "kick";
 inline constexpr const char* kTallBoostAnim = "boostanim";
 inline constexpr const char* kStunt2 = "stunt2";
 inline constexpr const char* kStunt3 = "stunt3";
-inline constexpr const char* kDriveLeft = "driveLeft";    // the showcase loops' leans
+inline constexpr const char* kDriveLeft = "driveLeft";  // the showcase loops' leans
 inline constexpr const char* kDriveRight = "driveRight";
 
 struct ClipDef {

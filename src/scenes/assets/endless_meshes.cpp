@@ -88,9 +88,10 @@ MeshBuilder riderBody(const char* name, Cut cut) {
     Mesh belly = sphere(pick(cut, {14, 9}, {12, 6}, {8, 4}));
     Mesh head = sphere(pick(cut, {14, 9}, {8, 4}, {6, 4}));
     b.add(belly, {0, 0.45f, 0.05f}, {}, {0.78f, 0.85f, 0.7f}, kShirt);  // belly and chest
-    b.add(primitives::cylinder(pick(cut, 10, 10, 8)), {0, 0.05f, 0.1f}, {}, {0.6f, 0.12f, 0.55f}, kJeans);  // hips on the seat
-    b.add(head, {0, 1.02f, 0}, {}, {0.36f, 0.38f, 0.38f}, kSkin);                               // head
-    b.add(head, {0, 1.1f, 0.02f}, {}, {0.4f, 0.3f, 0.42f}, Color{0.12f, 0.12f, 0.14f, 1});     // helmet
+    b.add(primitives::cylinder(pick(cut, 10, 10, 8)), {0, 0.05f, 0.1f}, {}, {0.6f, 0.12f, 0.55f},
+          kJeans);                                                                          // hips on the seat
+    b.add(head, {0, 1.02f, 0}, {}, {0.36f, 0.38f, 0.38f}, kSkin);                           // head
+    b.add(head, {0, 1.1f, 0.02f}, {}, {0.4f, 0.3f, 0.42f}, Color{0.12f, 0.12f, 0.14f, 1});  // helmet
     b.add(primitives::cube(), {0, 1.02f, -0.17f}, {}, {0.26f, 0.08f, 0.04f}, Color{0.1f, 0.1f, 0.1f, 1});  // visor
     return b;
 }
@@ -127,15 +128,15 @@ MeshBuilder bike(const char* name, Cut cut) {
         b.add(hub, {0, -0.12f, z}, deg(0, 0, 90), {0.3f, 0.08f, 0.3f}, kChrome);  // hubs
     }
     b.add(primitives::cube(), {0, 0.05f, 0}, {}, {0.28f, 0.22f, 1.2f});  // frame (skin colour)
-    b.add(sphere(pick(cut, {12, 8}, {12, 6}, {8, 4})), {0, 0.25f, -0.3f}, {}, {0.38f, 0.28f, 0.62f});  // tank
+    b.add(sphere(pick(cut, {12, 8}, {12, 6}, {8, 4})), {0, 0.25f, -0.3f}, {}, {0.38f, 0.28f, 0.62f});     // tank
     b.add(primitives::cube(), {0, 0.2f, 0.35f}, {}, {0.36f, 0.1f, 0.5f}, Color{0.12f, 0.08f, 0.06f, 1});  // seat
-    b.add(thin, {0, 0.2f, -0.7f}, deg(25, 0, 0), {0.06f, 0.3f, 0.06f}, kChrome);      // forks
-    b.add(thin, {0, 0.55f, -0.72f}, deg(0, 0, 90), {0.05f, 0.42f, 0.05f}, kChrome);   // bars
+    b.add(thin, {0, 0.2f, -0.7f}, deg(25, 0, 0), {0.06f, 0.3f, 0.06f}, kChrome);                          // forks
+    b.add(thin, {0, 0.55f, -0.72f}, deg(0, 0, 90), {0.05f, 0.42f, 0.05f}, kChrome);                       // bars
     b.add(sphere(pick(cut, {8, 6}, {6, 4}, {4, 4})), {0, 0.45f, -0.86f}, {}, {0.18f, 0.18f, 0.1f},
           Color{1, 0.95f, 0.7f, 1});  // lamp
     for (float x : {-0.2f, 0.2f})
         b.add(thin, {x, -0.12f, 0.45f}, deg(90, 0, 0), {0.08f, 0.4f, 0.08f}, kChrome);  // pipes
-    b.add(primitives::cube(), {0, -0.05f, -0.15f}, {}, {0.32f, 0.26f, 0.3f}, kChrome);       // engine block
+    b.add(primitives::cube(), {0, -0.05f, -0.15f}, {}, {0.32f, 0.26f, 0.3f}, kChrome);  // engine block
     return b;
 }
 

@@ -21,14 +21,29 @@ void segments(Texture& t, int ox, const char* on, const Color& c, int oy = 0) {
     const int w = 64, h = 96, s = 12;
     for (const char* p = on; *p; ++p) {
         switch (*p) {
-            case 'a': paint::rect(t, ox + s, oy, w - 2 * s, s, c); break;
-            case 'b': paint::rect(t, ox + w - s, oy + s, s, h / 2 - s, c); break;
-            case 'c': paint::rect(t, ox + w - s, oy + h / 2, s, h / 2 - s, c); break;
-            case 'd': paint::rect(t, ox + s, oy + h - s, w - 2 * s, s, c); break;
-            case 'e': paint::rect(t, ox, oy + h / 2, s, h / 2 - s, c); break;
-            case 'f': paint::rect(t, ox, oy + s, s, h / 2 - s, c); break;
-            case 'g': paint::rect(t, ox + s, oy + h / 2 - s / 2, w - 2 * s, s, c); break;
-            default: break;
+            case 'a':
+                paint::rect(t, ox + s, oy, w - 2 * s, s, c);
+                break;
+            case 'b':
+                paint::rect(t, ox + w - s, oy + s, s, h / 2 - s, c);
+                break;
+            case 'c':
+                paint::rect(t, ox + w - s, oy + h / 2, s, h / 2 - s, c);
+                break;
+            case 'd':
+                paint::rect(t, ox + s, oy + h - s, w - 2 * s, s, c);
+                break;
+            case 'e':
+                paint::rect(t, ox, oy + h / 2, s, h / 2 - s, c);
+                break;
+            case 'f':
+                paint::rect(t, ox, oy + s, s, h / 2 - s, c);
+                break;
+            case 'g':
+                paint::rect(t, ox + s, oy + h / 2 - s / 2, w - 2 * s, s, c);
+                break;
+            default:
+                break;
         }
     }
 }
@@ -82,8 +97,9 @@ void arrow(Texture& t, bool left) {
 // Three bars on a dark card; `left` of them still lit, green when whole, amber, then red.
 TextureGenerator healthBars(int left) {
     return [left](Texture& t) {
-        const Color lit = left == 3 ? Color{0.2f, 0.9f, 0.25f, 1} : left == 2 ? Color{0.95f, 0.75f, 0.1f, 1}
-                                                                               : Color{0.95f, 0.2f, 0.15f, 1};
+        const Color lit = left == 3   ? Color{0.2f, 0.9f, 0.25f, 1}
+                          : left == 2 ? Color{0.95f, 0.75f, 0.1f, 1}
+                                      : Color{0.95f, 0.2f, 0.15f, 1};
         paint::solid(t, 128, 32, {0.05f, 0.05f, 0.06f, 0.85f});
         paint::border(t, 2, Color::white());
         for (int i = 0; i < 3; ++i)
@@ -99,7 +115,8 @@ void registerEndlessTextures(Resources& r) {
         {kCountdown2, glyphs({"abged"}, kInk)},
         {kCountdown1, glyphs({"bc"}, kInk)},
         {kCountdownGo, glyphs({"afedc", "abcdef"}, Color{0.3f, 1, 0.3f, 1})},  // "G" without its bar, "O"
-        {kCountdownGoCh, [](Texture& t) {  // the character for "start", in four strokes
+        {kCountdownGoCh,
+         [](Texture& t) {  // the character for "start", in four strokes
              const Color green{0.3f, 1, 0.3f, 1};
              paint::solid(t, 96, 96, Color::clear());
              paint::rect(t, 12, 12, 72, 12, green);
@@ -107,37 +124,45 @@ void registerEndlessTextures(Resources& r) {
              paint::rect(t, 30, 12, 12, 80, green);
              paint::rect(t, 58, 12, 12, 80, green);
          }},
-        {kButtonGun, roundButton({0.8f, 0.2f, 0.2f, 0.85f}, [](Texture& t) {
-             paint::rect(t, 30, 48, 66, 16, Color::white());  // barrel
-             paint::rect(t, 30, 48, 20, 44, Color::white());  // grip
-         })},
-        {kButtonKick, roundButton({0.2f, 0.45f, 0.85f, 0.85f}, [](Texture& t) {
-             // A rider in the middle of a high kick (a lone leg and boot read as the letter L).
-             const Color w = Color::white();
-             paint::disc(t, 42, 28, 10, w);      // head
-             stroke(t, 42, 38, 46, 70, 5, w);    // body
-             stroke(t, 44, 46, 26, 62, 4, w);    // arm thrown back
-             stroke(t, 46, 70, 38, 104, 5, w);   // standing leg
-             stroke(t, 46, 70, 92, 52, 6, w);    // kicking leg, rising
-             paint::disc(t, 96, 50, 9, w);       // boot
-             for (int i = 0; i < 3; ++i) stroke(t, 108, 36 + 14 * i, 114, 36 + 14 * i, 2, w);  // the swish
-         })},
-        {kButtonPunch, roundButton({0.9f, 0.55f, 0.1f, 0.85f}, [](Texture& t) {
-             paint::disc(t, 64, 60, 26, Color::white());  // fist
-             paint::rect(t, 52, 80, 24, 26, Color::white());
-         })},
-        {kButtonStunt, roundButton({0.25f, 0.7f, 0.3f, 0.85f}, [](Texture& t) {
-             paint::disc(t, 44, 86, 14, Color::white());  // rear wheel down, front wheel up
-             paint::disc(t, 86, 46, 14, Color::white());
-             for (int i = 0; i < 40; ++i) paint::rect(t, 46 + i, 82 - i, 6, 6, Color::white());
-         })},
+        {kButtonGun, roundButton({0.8f, 0.2f, 0.2f, 0.85f},
+                                 [](Texture& t) {
+                                     paint::rect(t, 30, 48, 66, 16, Color::white());  // barrel
+                                     paint::rect(t, 30, 48, 20, 44, Color::white());  // grip
+                                 })},
+        {kButtonKick, roundButton({0.2f, 0.45f, 0.85f, 0.85f},
+                                  [](Texture& t) {
+                                      // A rider in the middle of a high kick (a lone leg and boot read as the letter L).
+                                      const Color w = Color::white();
+                                      paint::disc(t, 42, 28, 10, w);     // head
+                                      stroke(t, 42, 38, 46, 70, 5, w);   // body
+                                      stroke(t, 44, 46, 26, 62, 4, w);   // arm thrown back
+                                      stroke(t, 46, 70, 38, 104, 5, w);  // standing leg
+                                      stroke(t, 46, 70, 92, 52, 6, w);   // kicking leg, rising
+                                      paint::disc(t, 96, 50, 9, w);      // boot
+                                      for (int i = 0; i < 3; ++i)
+                                          stroke(t, 108, 36 + 14 * i, 114, 36 + 14 * i, 2, w);  // the swish
+                                  })},
+        {kButtonPunch, roundButton({0.9f, 0.55f, 0.1f, 0.85f},
+                                   [](Texture& t) {
+                                       paint::disc(t, 64, 60, 26, Color::white());  // fist
+                                       paint::rect(t, 52, 80, 24, 26, Color::white());
+                                   })},
+        {kButtonStunt, roundButton({0.25f, 0.7f, 0.3f, 0.85f},
+                                   [](Texture& t) {
+                                       paint::disc(t, 44, 86, 14, Color::white());  // rear wheel down, front wheel up
+                                       paint::disc(t, 86, 46, 14, Color::white());
+                                       for (int i = 0; i < 40; ++i)
+                                           paint::rect(t, 46 + i, 82 - i, 6, 6, Color::white());
+                                   })},
         {kButtonLeft, roundButton({0.15f, 0.15f, 0.18f, 0.6f}, [](Texture& t) { arrow(t, true); })},
         {kButtonRight, roundButton({0.15f, 0.15f, 0.18f, 0.6f}, [](Texture& t) { arrow(t, false); })},
-        {kPanel, [](Texture& t) {
+        {kPanel,
+         [](Texture& t) {
              paint::verticalGradient(t, 64, 64, {0.1f, 0.12f, 0.2f, 0.92f}, {0.04f, 0.05f, 0.1f, 0.92f});
              paint::border(t, 3, {0.9f, 0.75f, 0.2f, 1});
          }},
-        {kButtonPlain, [](Texture& t) {
+        {kButtonPlain,
+         [](Texture& t) {
              paint::verticalGradient(t, 64, 32, {0.95f, 0.7f, 0.15f, 1}, {0.8f, 0.45f, 0.05f, 1});
              paint::border(t, 2, kRim);
          }},

@@ -23,8 +23,7 @@ inline constexpr const char* kButtonRight = "btnRight";
 inline constexpr const char* kPanel = "skipPanelBg";
 inline constexpr const char* kButtonPlain = "btnPlain";
 // Numbered badges 1..5: the n-th clock warning and the n-th checkpoint cleared share one.
-inline constexpr const char* kTimeBadges[5] = {"timeBadge1", "timeBadge2", "timeBadge3", "timeBadge4",
-                                               "timeBadge5"};
+inline constexpr const char* kTimeBadges[5] = {"timeBadge1", "timeBadge2", "timeBadge3", "timeBadge4", "timeBadge5"};
 
 // A rival's health over its head: three bars, one lost per counted hit.
 inline constexpr const char* kHealthFull = "healthFull";

@@ -22,7 +22,8 @@ void registerGarageSounds(Audio& audio) {
         }
         registerLevelled(audio, concat(kGarageMusic, parts));
     }
-    if (!audio.hasClip(kGarageClick)) registerLevelled(audio, chirp(kGarageClick, 1400, 900, 0.05f, 0.4f, Wave::Square));
+    if (!audio.hasClip(kGarageClick))
+        registerLevelled(audio, chirp(kGarageClick, 1400, 900, 0.05f, 0.4f, Wave::Square));
 }
 
 }  // namespace kr::scenes::sounds

@@ -5,9 +5,9 @@
 
 #include "platform/audio/audio.h"
 #include "platform/audio/synth.h"
-#include "scenes/assets/sound_levels.h"
 #include "platform/resources/resources.h"
 #include "platform/resources/texture_painter.h"
+#include "scenes/assets/sound_levels.h"
 
 namespace kr::scenes::menu {
 namespace {
@@ -67,7 +67,9 @@ void registerMenuTextures(Resources& r) {
     r.registerTexture(kButton, plate(256, 64, {0.25f, 0.35f, 0.55f, 1}, {0.12f, 0.16f, 0.3f, 1}));
     r.registerTexture(kSmallButton, plate(64, 64, {0.25f, 0.35f, 0.55f, 1}, {0.12f, 0.16f, 0.3f, 1}));
     r.registerTexture(kQuitBackground, [](Texture& t) { paint::solid(t, 4, 4, {0, 0, 0, 0.9f}); });
-    r.registerTexture(kBottomBar, [](Texture& t) { paint::verticalGradient(t, 4, 32, {0.2f, 0.05f, 0.05f, 0.9f}, {0.05f, 0, 0, 1}); });
+    r.registerTexture(kBottomBar, [](Texture& t) {
+        paint::verticalGradient(t, 4, 32, {0.2f, 0.05f, 0.05f, 0.9f}, {0.05f, 0, 0, 1});
+    });
     r.registerTexture(kYesPicture, plate(251, 74, {0.85f, 0.2f, 0.15f, 1}, {0.55f, 0.08f, 0.05f, 1}));
     r.registerTexture(kNoPicture, plate(234, 70, {0.2f, 0.7f, 0.3f, 1}, {0.08f, 0.4f, 0.12f, 1}));
     r.registerTexture(kTransparent, [](Texture& t) { paint::solid(t, 4, 4, {0, 0, 0, 0.6f}); });
@@ -75,7 +77,9 @@ void registerMenuTextures(Resources& r) {
         paint::solid(t, 853, 72, {0.1f, 0.1f, 0.12f, 1});
         paint::border(t, 6, Color::white());
     });
-    r.registerTexture(kFullBar, [](Texture& t) { paint::verticalGradient(t, 828, 51, {1, 0.8f, 0.2f, 1}, {0.9f, 0.4f, 0.05f, 1}); });
+    r.registerTexture(kFullBar, [](Texture& t) {
+        paint::verticalGradient(t, 828, 51, {1, 0.8f, 0.2f, 1}, {0.9f, 0.4f, 0.05f, 1});
+    });
     r.registerTexture(kHelp, [](Texture& t) { paint::solid(t, 4, 4, {0.05f, 0.1f, 0.2f, 0.95f}); });
     r.registerTexture(kSoundOn, speaker(true));
     r.registerTexture(kSoundOff, speaker(false));
@@ -87,7 +91,7 @@ void registerMenuSounds(Audio& a) {
         // Eight bars of a driving riff in A minor over a pulsing bass: it loops.
         const float beat = 0.25f;
         const std::vector<float> lead = {440, 523.25f, 659.25f, 523.25f, 587.33f, 523.25f, 493.88f, 440,
-                                         392, 440, 493.88f, 523.25f, 493.88f, 440, 392, 329.63f};
+                                         392, 440,     493.88f, 523.25f, 493.88f, 440,     392,     329.63f};
         const std::vector<float> bass = {110, 110, 87.31f, 87.31f, 98, 98, 82.41f, 82.41f};
         std::vector<AudioClipPtr> leadNotes, bassNotes;
         for (int rep = 0; rep < 2; ++rep)
@@ -98,7 +102,9 @@ void registerMenuSounds(Audio& a) {
                 bassNotes.push_back(tone("bass" + std::to_string(i), bass[i], 2 * beat, 0.3f, Wave::Saw));
         sounds::registerLevelled(a, mix(kMusic, {concat("leadLine", leadNotes), concat("bassLine", bassNotes)}));
     }
-    if (!a.hasClip(kClick)) sounds::registerLevelled(a, mix(kClick, {tone("clickTone", 1200, 0.05f, 0.4f), noiseBurst("clickNoise", 0.04f, 0.3f, 0.01f)}));
+    if (!a.hasClip(kClick))
+        sounds::registerLevelled(
+            a, mix(kClick, {tone("clickTone", 1200, 0.05f, 0.4f), noiseBurst("clickNoise", 0.04f, 0.3f, 0.01f)}));
 }
 
 }  // namespace kr::scenes::menu

@@ -3,7 +3,7 @@
 namespace kr {
 class Audio;
 class Resources;
-}
+}  // namespace kr
 
 namespace kr::scenes::menu {
 

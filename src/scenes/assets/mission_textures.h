@@ -8,9 +8,8 @@ class Resources;
 namespace kr::scenes::textures {
 
 // In the order score, car hits, knock-downs, cars passed, stunts, boosts, distance.
-inline constexpr const char* kMissionBadges[7] = {"missionCash",  "missionCarHit", "missionKnockDown",
-                                                  "missionCarPass", "missionStunt", "missionBoost",
-                                                  "missionDistance"};
+inline constexpr const char* kMissionBadges[7] = {"missionCash",  "missionCarHit", "missionKnockDown", "missionCarPass",
+                                                  "missionStunt", "missionBoost",  "missionDistance"};
 inline constexpr const char* kMissionSteps[10] = {"missionStep1", "missionStep2", "missionStep3", "missionStep4",
                                                   "missionStep5", "missionStep6", "missionStep7", "missionStep8",
                                                   "missionStep9", "missionStep10"};

@@ -1,26 +1,37 @@
 #include "scenes/assets/race_meshes.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 
 #include "platform/render/primitives.h"
-#include "scenes/prefabs/race_layout.h"
 #include "scenes/assets/shared_mesh.h"
+#include "scenes/prefabs/race_layout.h"
 
 namespace kr::scenes::race {
 
 const RaceLook& desertLook() {
     static const RaceLook look{
         "desert",
-        {0.3f, 0.27f, 0.26f, 1}, {0.62f, 0.5f, 0.36f, 1}, {0.86f, 0.66f, 0.42f, 1}, {0.98f, 0.86f, 0.3f, 1},
+        {0.3f, 0.27f, 0.26f, 1},
+        {0.62f, 0.5f, 0.36f, 1},
+        {0.86f, 0.66f, 0.42f, 1},
+        {0.98f, 0.86f, 0.3f, 1},
         {0.55f, 0.5f, 0.45f, 1},
-        {0.98f, 0.62f, 0.38f, 1}, {0.96f, 0.68f, 0.45f, 1}, {0.5f, 0.4f, 0.36f, 1}, {1.0f, 0.78f, 0.52f, 1},
-        80, 520, 1.15f,
+        {0.98f, 0.62f, 0.38f, 1},
+        {0.96f, 0.68f, 0.45f, 1},
+        {0.5f, 0.4f, 0.36f, 1},
+        {1.0f, 0.78f, 0.52f, 1},
+        80,
+        520,
+        1.15f,
         {22, -40, 0},
         false,
-        {{0.1f, 0.35f, 0.8f, 1}, {0.15f, 0.6f, 0.2f, 1}, {0.9f, 0.75f, 0.1f, 1}, {0.55f, 0.2f, 0.7f, 1},
+        {{0.1f, 0.35f, 0.8f, 1},
+         {0.15f, 0.6f, 0.2f, 1},
+         {0.9f, 0.75f, 0.1f, 1},
+         {0.55f, 0.2f, 0.7f, 1},
          {0.1f, 0.1f, 0.12f, 1}},
     };
     return look;
@@ -29,13 +40,24 @@ const RaceLook& desertLook() {
 const RaceLook& cityLook() {
     static const RaceLook look{
         "city",
-        {0.14f, 0.15f, 0.18f, 1}, {0.32f, 0.33f, 0.36f, 1}, {0.24f, 0.26f, 0.3f, 1}, {0.9f, 0.92f, 0.98f, 1},
+        {0.14f, 0.15f, 0.18f, 1},
+        {0.32f, 0.33f, 0.36f, 1},
+        {0.24f, 0.26f, 0.3f, 1},
+        {0.9f, 0.92f, 0.98f, 1},
         {0.7f, 0.72f, 0.78f, 1},
-        {0.1f, 0.13f, 0.3f, 1}, {0.16f, 0.18f, 0.34f, 1}, {0.3f, 0.32f, 0.45f, 1}, {0.62f, 0.7f, 1.0f, 1},
-        40, 380, 0.8f,
+        {0.1f, 0.13f, 0.3f, 1},
+        {0.16f, 0.18f, 0.34f, 1},
+        {0.3f, 0.32f, 0.45f, 1},
+        {0.62f, 0.7f, 1.0f, 1},
+        40,
+        380,
+        0.8f,
         {55, 30, 0},
         true,
-        {{0.9f, 0.45f, 0.05f, 1}, {0.05f, 0.75f, 0.75f, 1}, {0.85f, 0.1f, 0.5f, 1}, {0.9f, 0.9f, 0.92f, 1},
+        {{0.9f, 0.45f, 0.05f, 1},
+         {0.05f, 0.75f, 0.75f, 1},
+         {0.85f, 0.1f, 0.5f, 1},
+         {0.9f, 0.9f, 0.92f, 1},
          {0.3f, 0.85f, 0.2f, 1}},
     };
     return look;
@@ -121,8 +143,10 @@ void landmark(MeshBuilder& b, const RaceLook& look, int kind, float length) {
     const float mid = length / 2;
     if (kind == 1) {
         const Color board{0.1f, 0.4f, 0.2f, 1}, text{0.92f, 0.92f, 0.9f, 1};
-        for (float x : {kRoadLeft - 1.0f, kRoadRight + 1.0f}) b.add(cube, {x, 3.5f, mid}, {}, {0.3f, 7, 0.3f}, look.rail);
-        b.add(cube, {(kRoadLeft + kRoadRight) / 2, 7.2f, mid}, {}, {kRoadRight - kRoadLeft + 2.6f, 0.4f, 0.4f}, look.rail);
+        for (float x : {kRoadLeft - 1.0f, kRoadRight + 1.0f})
+            b.add(cube, {x, 3.5f, mid}, {}, {0.3f, 7, 0.3f}, look.rail);
+        b.add(cube, {(kRoadLeft + kRoadRight) / 2, 7.2f, mid}, {}, {kRoadRight - kRoadLeft + 2.6f, 0.4f, 0.4f},
+              look.rail);
         b.add(cube, {(kRoadLeft + kRoadRight) / 2, 6.2f, mid - 0.3f}, {}, {6, 1.8f, 0.1f}, board);
         b.add(cube, {(kRoadLeft + kRoadRight) / 2, 6.2f, mid - 0.36f}, {}, {4.2f, 0.25f, 0.02f}, text);
     } else if (kind == 2) {
@@ -157,7 +181,8 @@ MeshPtr makeRaceStretch(const RaceLook& look, float length, int kind) {
     Mesh cube = primitives::cube();
     for (float z = 0; z < length; z += 20) {
         const float e = std::min(z + 20, length);
-        for (float x : {kRailLeft, kRailRight}) b.add(cube, {x, 0.45f, (z + e) / 2}, {}, {0.2f, 0.9f, e - z}, look.rail);
+        for (float x : {kRailLeft, kRailRight})
+            b.add(cube, {x, 0.45f, (z + e) / 2}, {}, {0.2f, 0.9f, e - z}, look.rail);
     }
     const float at = 1000.0f * static_cast<float>(kind);
     if (look.city) {
@@ -251,8 +276,7 @@ MeshPtr makeWreck() {
 MeshPtr makeWheelSpokes() {
     MeshBuilder b("wheelSpokes");
     const Color chrome{0.85f, 0.86f, 0.9f, 1};
-    for (float a : {0.0f, 60.0f, 120.0f})
-        b.add(primitives::cube(), {}, deg(0, 0, a), {0.56f, 0.04f, 0.18f}, chrome);
+    for (float a : {0.0f, 60.0f, 120.0f}) b.add(primitives::cube(), {}, deg(0, 0, a), {0.56f, 0.04f, 0.18f}, chrome);
     return b.build();
 }
 

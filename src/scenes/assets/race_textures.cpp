@@ -43,9 +43,11 @@ void registerRaceTextures(Resources& r) {
             for (int y = top; y < 120; ++y) {
                 float dy = static_cast<float>(y) - 64;
                 int half = static_cast<int>(std::sqrt(std::max(0.0f, 56.0f * 56.0f - dy * dy)));
-                paint::rect(t, 64 - half, y, 2 * half, 1, {1.0f, 0.5f + 0.004f * static_cast<float>(120 - y), 0.1f, 0.95f});
+                paint::rect(t, 64 - half, y, 2 * half, 1,
+                            {1.0f, 0.5f + 0.004f * static_cast<float>(120 - y), 0.1f, 0.95f});
             }
-            for (int i = 0; i < 30; ++i) paint::rect(t, 58 - i / 3, 34 + 2 * i, 12 + 2 * (i / 3), 2, Color::white());  // a flame
+            for (int i = 0; i < 30; ++i)
+                paint::rect(t, 58 - i / 3, 34 + 2 * i, 12 + 2 * (i / 3), 2, Color::white());  // a flame
         });
     }
     if (!r.hasTexture(kRaceBar))
@@ -64,7 +66,8 @@ void registerRaceTextures(Resources& r) {
             paint::rect(t, 236, 13, 2, 16, Color::white());  // a flag: the distance left
             for (int r = 0; r < 4; ++r)
                 for (int c = 0; c < 5; ++c)
-                    paint::rect(t, 238 + 2 * c, 13 + 2 * r, 2, 2, (r + c) % 2 ? Color::white() : Color{0.1f, 0.1f, 0.1f, 1});
+                    paint::rect(t, 238 + 2 * c, 13 + 2 * r, 2, 2,
+                                (r + c) % 2 ? Color::white() : Color{0.1f, 0.1f, 0.1f, 1});
         });
     const Color stripColours[3] = {{0.2f, 0.45f, 0.85f, 0.9f}, {0.75f, 0.2f, 0.2f, 0.9f}, {0.2f, 0.65f, 0.3f, 0.9f}};
     for (int i = 0; i < 3; ++i) {

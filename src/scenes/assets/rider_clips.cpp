@@ -13,10 +13,10 @@ namespace {
 // the controller mirrors the model so that side faces the player.
 void strikeOut(AnimationClip& c, const char* strike, float L, float side) {
     c.key(strike, 0, {0, 0, 0}).key(strike, L * 0.2f, {0, 0, 0});
-    c.key(strike, L * 0.35f, {0, 0, 0}, {side * kStrikeReach, 0, 0}).key(strike, L * 0.55f, {0, 0, 0}, {side * kStrikeReach, 0, 0});
+    c.key(strike, L * 0.35f, {0, 0, 0}, {side * kStrikeReach, 0, 0})
+        .key(strike, L * 0.55f, {0, 0, 0}, {side * kStrikeReach, 0, 0});
     c.key(strike, L * 0.7f, {0, 0, 0}).key(strike, L, {0, 0, 0});
 }
-
 
 // The bike is turned about 180 degrees, so its own -z is the road ahead: a positive x
 // angle lifts the front wheel, a positive z angle lays the bike over to the rider's left.
@@ -54,7 +54,9 @@ void death(AnimationClip& c, const Joints& j) {
     const float L = c.length();
     c.key(j.rider, 0, {0, 0, 0}).key(j.rider, 0.6f, {-20, 0, 70}, {0.6f, -0.3f, 0});
     c.key(j.rider, L, {-10, 30, 90}, {1.4f, -0.55f, 1.5f});
-    c.key(j.bike, 0, {0, 0, 0}).key(j.bike, 0.8f, {0, 0, 75}, {0, -0.2f, 0}).key(j.bike, L, {0, 20, 85}, {0, -0.3f, 2.5f});
+    c.key(j.bike, 0, {0, 0, 0})
+        .key(j.bike, 0.8f, {0, 0, 75}, {0, -0.2f, 0})
+        .key(j.bike, L, {0, 20, 85}, {0, -0.3f, 2.5f});
 }
 
 void survive(AnimationClip& c, const Joints& j) {
@@ -72,7 +74,10 @@ void punch(AnimationClip& c, const Joints& j) {
     if (j.strike) strikeOut(c, j.strike, L, -1);
     c.key(j.armR, 0, {0, 0, 0}).key(j.armR, L * 0.3f, {-15, 80, 0}).key(j.armR, L * 0.55f, {0, 0, 0});
     c.key(j.armL, L * 0.45f, {0, 0, 0}).key(j.armL, L * 0.7f, {-15, -80, 0}).key(j.armL, L, {0, 0, 0});
-    c.key(j.rider, 0, {0, 0, 0}).key(j.rider, L * 0.3f, {0, -25, 0}).key(j.rider, L * 0.7f, {0, 25, 0}).key(j.rider, L, {0, 0, 0});
+    c.key(j.rider, 0, {0, 0, 0})
+        .key(j.rider, L * 0.3f, {0, -25, 0})
+        .key(j.rider, L * 0.7f, {0, 25, 0})
+        .key(j.rider, L, {0, 0, 0});
 }
 
 // The leg hangs down; a negative z angle swings the boot out to the rider's right.
@@ -90,8 +95,14 @@ void boost(AnimationClip& c, const Joints& j) {
 
 void unstable(AnimationClip& c, const Joints& j) {
     const float L = c.length();
-    c.key(j.rider, 0, {0, 0, 0}).key(j.rider, L * 0.25f, {0, 0, 14}).key(j.rider, L * 0.6f, {0, 0, -10}).key(j.rider, L, {0, 0, 0});
-    c.key(j.bike, 0, {0, 0, 0}).key(j.bike, L * 0.3f, {0, 6, -8}).key(j.bike, L * 0.65f, {0, -5, 6}).key(j.bike, L, {0, 0, 0});
+    c.key(j.rider, 0, {0, 0, 0})
+        .key(j.rider, L * 0.25f, {0, 0, 14})
+        .key(j.rider, L * 0.6f, {0, 0, -10})
+        .key(j.rider, L, {0, 0, 0});
+    c.key(j.bike, 0, {0, 0, 0})
+        .key(j.bike, L * 0.3f, {0, 6, -8})
+        .key(j.bike, L * 0.65f, {0, -5, 6})
+        .key(j.bike, L, {0, 0, 0});
 }
 
 void stunt(AnimationClip& c, const Joints& j) {
@@ -99,7 +110,10 @@ void stunt(AnimationClip& c, const Joints& j) {
     const float L = c.length();
     for (const char* arm : {j.armR, j.armL}) {  // both fists up at the finish
         float side = arm == j.armR ? 1.0f : -1.0f;
-        c.key(arm, 0, {0, 0, 0}).key(arm, 0.8f, {100, side * 20, 0}).key(arm, L - 0.5f, {100, side * 20, 0}).key(arm, L, {0, 0, 0});
+        c.key(arm, 0, {0, 0, 0})
+            .key(arm, 0.8f, {100, side * 20, 0})
+            .key(arm, L - 0.5f, {100, side * 20, 0})
+            .key(arm, L, {0, 0, 0});
     }
 }
 
@@ -107,7 +121,10 @@ void stunt(AnimationClip& c, const Joints& j) {
 void standingWheelie(AnimationClip& c, const Joints& j) {
     const float L = c.length();
     wheelie(c, j, L, 42);
-    c.key(j.legR, 0, {0, 0, 0}).key(j.legR, 0.6f, {60, 0, 0}).key(j.legR, L - 0.4f, {60, 0, 0}).key(j.legR, L, {0, 0, 0});
+    c.key(j.legR, 0, {0, 0, 0})
+        .key(j.legR, 0.6f, {60, 0, 0})
+        .key(j.legR, L - 0.4f, {60, 0, 0})
+        .key(j.legR, L, {0, 0, 0});
 }
 
 void stoppie(AnimationClip& c, const Joints& j) {
@@ -130,22 +147,38 @@ void drive(AnimationClip& c, const Joints& j, float side) {
 
 void fill(AnimationClip& c, const Joints& j) {
     const std::string& n = c.name();
-    if (n == kStartBike) startBike(c, j);
-    else if (n == kIdle) idle(c, j);
-    else if (n == kRace) race(c, j);
-    else if (n == kOneWheeling) oneWheeling(c, j);
-    else if (n == kDeath) death(c, j);
-    else if (n == kSurvive) survive(c, j);
-    else if (n == kPunch) punch(c, j);
-    else if (n == kBoostAnim) boost(c, j);
-    else if (n == kAttack || n == kKick) kick(c, j);
-    else if (n == kTallBoostAnim) boost(c, j);
-    else if (n == kStunt2) standingWheelie(c, j);
-    else if (n == kStunt3) stoppie(c, j);
-    else if (n == kUnstable) unstable(c, j);
-    else if (n == kStunt1) stunt(c, j);
-    else if (n == kDriveLeft) drive(c, j, -1);
-    else if (n == kDriveRight) drive(c, j, 1);
+    if (n == kStartBike)
+        startBike(c, j);
+    else if (n == kIdle)
+        idle(c, j);
+    else if (n == kRace)
+        race(c, j);
+    else if (n == kOneWheeling)
+        oneWheeling(c, j);
+    else if (n == kDeath)
+        death(c, j);
+    else if (n == kSurvive)
+        survive(c, j);
+    else if (n == kPunch)
+        punch(c, j);
+    else if (n == kBoostAnim)
+        boost(c, j);
+    else if (n == kAttack || n == kKick)
+        kick(c, j);
+    else if (n == kTallBoostAnim)
+        boost(c, j);
+    else if (n == kStunt2)
+        standingWheelie(c, j);
+    else if (n == kStunt3)
+        stoppie(c, j);
+    else if (n == kUnstable)
+        unstable(c, j);
+    else if (n == kStunt1)
+        stunt(c, j);
+    else if (n == kDriveLeft)
+        drive(c, j, -1);
+    else if (n == kDriveRight)
+        drive(c, j, 1);
 }
 
 }  // namespace

@@ -38,9 +38,10 @@ inline constexpr const char* kJointTallStrike = "Tallguys strike";
 // player's bike beside a rival 1.5 to 2.3 m away).
 inline constexpr float kStrikeReach = 1.15f;
 inline constexpr Joints kLightRider{kJointRider, kJointBike, kJointRightArm, kJointLeftArm, kJointRightLeg, nullptr};
-inline constexpr Joints kFatRival{kJointRider, kJointBike, kJointRightArm, kJointLeftArm, kJointRightLeg, kJointFatStrike};
-inline constexpr Joints kTallRival{kr::names::kBikerV3, kr::names::kBikeCrb, kJointRightArm, kJointLeftArm, kJointRightLeg,
-                                   kJointTallStrike};
+inline constexpr Joints kFatRival{kJointRider,   kJointBike,     kJointRightArm,
+                                  kJointLeftArm, kJointRightLeg, kJointFatStrike};
+inline constexpr Joints kTallRival{kr::names::kBikerV3, kr::names::kBikeCrb, kJointRightArm,
+                                   kJointLeftArm,       kJointRightLeg,      kJointTallStrike};
 
 // One clip per entry of lightRiderClips(), in its order, moving `joints`.
 std::vector<ClipPtr> makeRiderClips(const Joints& joints);

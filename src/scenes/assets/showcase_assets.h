@@ -4,7 +4,7 @@
 namespace kr {
 class Audio;
 class Resources;
-}
+}  // namespace kr
 
 namespace kr::scenes::showcase {
 

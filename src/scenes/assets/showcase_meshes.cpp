@@ -29,7 +29,8 @@ MeshPtr makeRoad(float length, int variant) {
     strip(b, kHalfWidth, 80, length, -0.05f, kVerges[variant % 3]);
     strip(b, -kHalfWidth + 0.2f, -kHalfWidth + 0.35f, length, 0.005f, kPaint);
     strip(b, kHalfWidth - 0.35f, kHalfWidth - 0.2f, length, 0.005f, kPaint);
-    for (float z = 3; z + 5 < length; z += 12) b.quad({-0.1f, 0.005f, z}, {-0.1f, 0.005f, z + 5}, {0.1f, 0.005f, z + 5}, {0.1f, 0.005f, z}, kDash);
+    for (float z = 3; z + 5 < length; z += 12)
+        b.quad({-0.1f, 0.005f, z}, {-0.1f, 0.005f, z + 5}, {0.1f, 0.005f, z + 5}, {0.1f, 0.005f, z}, kDash);
     Mesh cube = primitives::cube();
     const float side = variant == 1 ? -1.0f : 1.0f;
     for (float z = 25; z < length; z += 50) {

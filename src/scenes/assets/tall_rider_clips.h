@@ -15,8 +15,8 @@ class Animation;
 
 namespace kr::scenes::clips {
 
-inline constexpr Joints kTallRider{kr::names::kBikerV3, kr::names::kBikeCrb, kJointRightArm, kJointLeftArm,
-                                   kJointRightLeg, nullptr};
+inline constexpr Joints kTallRider{kr::names::kBikerV3, kr::names::kBikeCrb, kJointRightArm,
+                                   kJointLeftArm,       kJointRightLeg,      nullptr};
 
 // Every clip of tallRiderClips(), in its order. `toBody` turns an upright offset (x right,
 // y up, z ahead) into the frame of the object the rider and bike models hang from.

@@ -45,10 +45,10 @@ Mesh boxWithout(std::initializer_list<Vec3> dropped) {
 MeshPtr makeCarShellCoarse() {
     const Vec3 down = Vec3::down(), left = Vec3::left(), right = Vec3::right();
     MeshBuilder b("carShellCoarse");
-    b.add(boxWithout({down}), {0, 0.62f, 0}, {}, {1.76f, 0.62f, 4.1f});  // body: painted
+    b.add(boxWithout({down}), {0, 0.62f, 0}, {}, {1.76f, 0.62f, 4.1f});                    // body: painted
     b.add(boxWithout({left, right, down}), {0, 1.17f, -0.25f}, {}, {1.58f, 0.48f, 2.1f});  // cabin: painted
-    b.add(boxWithout({Vec3::up(), down, Vec3::forward(), Vec3::back()}), {0, 1.17f, -0.25f}, {},
-          {1.58f, 0.48f, 2.1f}, kGlass);  // the cabin's sides: the windows
+    b.add(boxWithout({Vec3::up(), down, Vec3::forward(), Vec3::back()}), {0, 1.17f, -0.25f}, {}, {1.58f, 0.48f, 2.1f},
+          kGlass);  // the cabin's sides: the windows
     return b.build();
 }
 
@@ -65,10 +65,10 @@ MeshPtr makeCarShell() {
     auto shell = [&](const char* name, bool far) {
         MeshBuilder b(name);
         Mesh cube = primitives::cube();
-        b.add(boxWithout({down}), {0, 0.62f, 0}, {}, {1.76f, 0.62f, 4.1f});       // body: painted
-        b.add(boxWithout({down}), {0, 1.16f, -0.25f}, {}, {1.56f, 0.5f, 2.1f});   // cabin roof: painted
+        b.add(boxWithout({down}), {0, 0.62f, 0}, {}, {1.76f, 0.62f, 4.1f});      // body: painted
+        b.add(boxWithout({down}), {0, 1.16f, -0.25f}, {}, {1.56f, 0.5f, 2.1f});  // cabin roof: painted
         b.add(far ? boxWithout({up, down, fw, back}) : cube, {0, 1.13f, -0.25f}, {}, {1.6f, 0.38f, 2.0f},
-              kGlass);                                                              // windows round the cabin
+              kGlass);  // windows round the cabin
         b.add(far ? boxWithout({up, down}) : cube, {0, 0.38f, 0}, {}, {1.8f, 0.16f, 4.16f}, sill);  // sills and bumpers
         for (float x : {-0.62f, 0.62f}) {
             b.add(boxWithout(far ? std::initializer_list<Vec3>{up, down, Vec3::left(), Vec3::right(), back}
@@ -94,7 +94,8 @@ MeshPtr makeAxle(const char* name, Quat along, Vec3 axis) {
         for (float s : {-0.85f, 0.85f}) {
             b.add(wheel, axis * s, along, wheelScale, kTyre);
             // A hub bar across the wheel face, so the spin shows.
-            if (hubs) b.add(primitives::cube(), axis * (s + (s > 0 ? 0.13f : -0.13f)), along, {0.5f, 0.02f, 0.1f}, kHub);
+            if (hubs)
+                b.add(primitives::cube(), axis * (s + (s > 0 ? 0.13f : -0.13f)), along, {0.5f, 0.02f, 0.1f}, kHub);
         }
         return b;
     };

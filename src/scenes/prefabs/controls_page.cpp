@@ -48,9 +48,11 @@ ControlsPageRig buildControlsPage(World& w, int sortOrder) {
     label(element(w, "ControlsTitle", page, {0.1f, 0.01f, 0.8f, 0.07f})->gameObject(), "Controls", "操作", 36, kGold);
     // Columns: the action's name, its keyboard keys, its pad buttons.
     const float nameX = 0.04f, nameW = 0.36f, keyX = 0.42f, keyW = 0.27f, padX = 0.71f, padW = 0.25f;
-    UiText* h = label(element(w, "ControlsHeadAction", page, {nameX, 0.085f, nameW, 0.04f})->gameObject(), "Action", "动作", 22, kGold);
+    UiText* h = label(element(w, "ControlsHeadAction", page, {nameX, 0.085f, nameW, 0.04f})->gameObject(), "Action",
+                      "动作", 22, kGold);
     h->alignment = TextAnchor::MiddleLeft;
-    label(element(w, "ControlsHeadKeys", page, {keyX, 0.085f, keyW, 0.04f})->gameObject(), "Keyboard", "键盘", 22, kGold);
+    label(element(w, "ControlsHeadKeys", page, {keyX, 0.085f, keyW, 0.04f})->gameObject(), "Keyboard", "键盘", 22,
+          kGold);
     label(element(w, "ControlsHeadPad", page, {padX, 0.085f, padW, 0.04f})->gameObject(), "Gamepad", "手柄", 22, kGold);
     // Rows of 4% of the card with a 0.5% gap: 15 rows end just short of the message at 81%.
     const float top = 0.125f, step = 0.045f, rowH = 0.040f;
@@ -83,9 +85,11 @@ ControlsPageRig buildControlsPage(World& w, int sortOrder) {
     // The conflict dialog, over the page. Swap is the answer the player most likely wants.
     const Modal dialog = modalCard(w, kConflictDialog, sortOrder + 2, {0.22f, 0.32f, 0.56f, 0.36f});
     GameObject* d = dialog.card;
-    UiText* text = label(element(w, "ControlsConflictText", d, {0.06f, 0.06f, 0.88f, 0.56f})->gameObject(), "-", "-", 24);
+    UiText* text =
+        label(element(w, "ControlsConflictText", d, {0.06f, 0.06f, 0.88f, 0.56f})->gameObject(), "-", "-", 24);
     text->wordWrap = true;
-    button(w, kSwapButton, d, {0.08f, 0.68f, 0.38f, 0.24f}, kButton, "Swap", "交换", 28, {act("AcceptSwap")})->preferFocus = true;
+    button(w, kSwapButton, d, {0.08f, 0.68f, 0.38f, 0.24f}, kButton, "Swap", "交换", 28, {act("AcceptSwap")})
+        ->preferFocus = true;
     button(w, kSwapCancelButton, d, {0.54f, 0.68f, 0.38f, 0.24f}, kButton, "Cancel", "取消", 28, {act("CancelSwap")});
     dialog.layer->setActive(false);
     out.conflictDialog = Ref<GameObject>(dialog.layer);

@@ -6,10 +6,10 @@
 
 namespace kr::scenes::endless {
 
-constexpr float kPieceLength = 1240.0f;        // trackEndless.other
-constexpr float kPieceX = 159.0f;              // trackEndless.position.x
-constexpr float kPieceY = -0.36f;              // trackEndless.position.y
-constexpr float kLastSlot = -263.88f;          // trackEndless.endPoint before start
+constexpr float kPieceLength = 1240.0f;  // trackEndless.other
+constexpr float kPieceX = 159.0f;        // trackEndless.position.x
+constexpr float kPieceY = -0.36f;        // trackEndless.position.y
+constexpr float kLastSlot = -263.88f;    // trackEndless.endPoint before start
 // The rider starts where the endless distance reads 0: 994 m (about 18 s at 0.9 a frame)
 // before the first time-mode gate at -23.88, with 50 s on the clock.
 constexpr float kRiderStartZ = -1018.0f;

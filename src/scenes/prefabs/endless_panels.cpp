@@ -7,8 +7,8 @@
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/ui_text.h"
 #include "scenes/assets/endless_textures.h"
-#include "world/GamePanel.h"
 #include "world/ControlHint.h"
+#include "world/GamePanel.h"
 #include "world/MoveButton.h"
 #include "world/PressFeedback.h"
 #include "world/translate.h"
@@ -136,7 +136,8 @@ GameObject* buildSkipPanel(World& w, const std::string& rider) {
     root->gameObject().addComponent<UiImage>()->texture = textures::kPanel;
     UiRect* title = element(w, "skipTitle", &root->gameObject());
     title->setRelative({0.05f, 0.08f, 0.9f, 0.45f});
-    auto* t = text(title->gameObject(), "Knocked down!\\nWatch a video to ride on at once", "你被击倒了!\\n观看视频立即继续骑行");
+    auto* t = text(title->gameObject(), "Knocked down!\\nWatch a video to ride on at once",
+                   "你被击倒了!\\n观看视频立即继续骑行");
     t->fontSize = 26;
     t->bold = true;
     t->color = Color::white();

@@ -7,8 +7,8 @@
 //     its button asks for the rewarded video (SikpDown), its close button calls the
 //     panel's own HidePanel.
 // Every text carries a LanguageTextComponent with its English and Chinese.
-#include "state/control_names.h"
 #include "platform/core/engine.h"
+#include "state/control_names.h"
 
 class GamePanel;
 class turn;

@@ -9,8 +9,8 @@
 #include "frontend/OptionsMenu.h"
 #include "frontend/OverPanel.h"
 #include "frontend/PausePanel.h"
-#include "platform/ui/ui_button.h"
 #include "platform/resources/resources.h"
+#include "platform/ui/ui_button.h"
 #include "scenes/assets/menu_assets.h"
 #include "scenes/prefabs/main_menu.h"
 #include "scenes/prefabs/replay_row.h"
@@ -50,9 +50,9 @@ ResultPanels buildResultPanels(World& w) {
     menu::OptionsPageRig options = menu::buildOptionsPage(w, menu::closeOptionsAction(), 40, true);
     wire(*options.page->getComponent<OptionsMenu>(), options, nullptr);
     wire(*options.controls.page->getComponent<ControlsMenu>(), options.controls);
-    GameObject* over = card(w, "OverPanel", "Game Over", "游戏结束", RunSummary::Kind::Over,
-                            {{"OverRestartButton", "Restart", "重新开始", {restart}},
-                             {"OverHomeButton", "Home", "主页", {home}}});
+    GameObject* over =
+        card(w, "OverPanel", "Game Over", "游戏结束", RunSummary::Kind::Over,
+             {{"OverRestartButton", "Restart", "重新开始", {restart}}, {"OverHomeButton", "Home", "主页", {home}}});
     addReplayRow(w, *over);
     out.over = over->addComponent<OverPanel>();
     GameObject* complete = card(w, "CompletePanel", "Level Complete!", "关卡完成!", RunSummary::Kind::Complete,

@@ -125,14 +125,16 @@ std::string call(const std::string& garage, const std::string& action) {
 // What each mission asks, as the mission set checks it.
 const Words kMissionWords[6] = {
     {"Mission 1\\nScore 2000\\nWreck 10 cars", "任务 1\\n得分 2000\\n撞毁 10 辆车"},
-    {"Mission 2\\nScore 4000\\nWreck 15 cars\\nKnock down 10 riders", "任务 2\\n得分 4000\\n撞毁 15 辆车\\n击倒 10 名车手"},
+    {"Mission 2\\nScore 4000\\nWreck 15 cars\\nKnock down 10 riders",
+     "任务 2\\n得分 4000\\n撞毁 15 辆车\\n击倒 10 名车手"},
     {"Mission 3\\nScore 7000\\nWreck 20 cars\\nKnock down 15 riders\\nPass 10 cars",
      "任务 3\\n得分 7000\\n撞毁 20 辆车\\n击倒 15 名车手\\n超越 10 辆车"},
     {"Mission 4\\nScore 10000\\nWreck 30 cars\\nKnock down 25 riders\\nPass 15 cars\\n5 stunts",
      "任务 4\\n得分 10000\\n撞毁 30 辆车\\n击倒 25 名车手\\n超越 15 辆车\\n特技 5 次"},
     {"Mission 5\\nScore 15000\\nWreck 40 cars\\nKnock down 30 riders\\nPass 20 cars\\n10 stunts\\n5 boosts",
      "任务 5\\n得分 15000\\n撞毁 40 辆车\\n击倒 30 名车手\\n超越 20 辆车\\n特技 10 次\\n加速 5 次"},
-    {"Mission 6\\nScore 20000\\nWreck 50 cars\\nKnock down 40 riders\\nPass 30 cars\\n15 stunts\\n10 boosts\\nRide 10 km",
+    {"Mission 6\\nScore 20000\\nWreck 50 cars\\nKnock down 40 riders\\nPass 30 cars\\n15 stunts\\n10 boosts\\nRide 10 "
+     "km",
      "任务 6\\n得分 20000\\n撞毁 50 辆车\\n击倒 40 名车手\\n超越 30 辆车\\n特技 15 次\\n加速 10 次\\n骑行 10 公里"},
 };
 
@@ -151,7 +153,8 @@ GaragePagesRig buildGaragePages(World& w, const std::string& garage) {
     caption(w, s, "bikeSkinLabel", {0.23f, 0.7f, 0.53f, 0.06f}, {"Bike paint", "摩托涂装"}, 26);
     const float arrow = 110;  // a thumb's width on a 1280 screen, still clear of the stand at 800
     squareAt(*button(w, s, kRiderBackButton, {}, textures::kButtonLeft, call(garage, "RiderBack")), 0.2f, 0.17f, arrow);
-    squareAt(*button(w, s, kRiderNextButton, {}, textures::kButtonRight, call(garage, "RiderNext")), 0.65f, 0.17f, arrow);
+    squareAt(*button(w, s, kRiderNextButton, {}, textures::kButtonRight, call(garage, "RiderNext")), 0.65f, 0.17f,
+             arrow);
     squareAt(*button(w, s, kBikeBackButton, {}, textures::kButtonLeft, call(garage, "BikeBack")), 0.13f, 0.5f, arrow);
     squareAt(*button(w, s, kBikeNextButton, {}, textures::kButtonRight, call(garage, "BikeNext")), 0.76f, 0.5f, arrow);
     labelledButton(w, s, kGarageGoButton, {0.72f, 0.82f, 0.25f, 0.13f}, {"Choose run", "选择模式"},
@@ -160,10 +163,12 @@ GaragePagesRig buildGaragePages(World& w, const std::string& garage) {
     // Between Home and Choose run, under the stand: it names the bike a press brings out.
     UiRect* bikeClass = button(w, s, kBikeClassButton, {0.36f, 0.82f, 0.28f, 0.13f}, textures::kGarageButton,
                                call(garage, "SwitchBike"));
-    out.toHeavyLabel = &caption(w, &bikeClass->gameObject(), "toHeavyLabel", {0, 0, 1, 1},
-                                {"Heavy bike", "重型摩托"}, 28)->gameObject();
-    out.toLightLabel = &caption(w, &bikeClass->gameObject(), "toLightLabel", {0, 0, 1, 1},
-                                {"Light bike", "轻型摩托"}, 28)->gameObject();
+    out.toHeavyLabel =
+        &caption(w, &bikeClass->gameObject(), "toHeavyLabel", {0, 0, 1, 1}, {"Heavy bike", "重型摩托"}, 28)
+             ->gameObject();
+    out.toLightLabel =
+        &caption(w, &bikeClass->gameObject(), "toLightLabel", {0, 0, 1, 1}, {"Light bike", "轻型摩托"}, 28)
+             ->gameObject();
     out.toLightLabel->setActive(false);
     out.skinPage = s;
 
@@ -172,7 +177,8 @@ GaragePagesRig buildGaragePages(World& w, const std::string& garage) {
     GameObject* m = &mode->gameObject();
     card(w, m, {0.2f, 0.08f, 0.6f, 0.84f});
     caption(w, m, "modeTitle", {0.25f, 0.1f, 0.5f, 0.1f}, {"Choose a run", "选择模式"}, 40);
-    labelledButton(w, m, kTimeModeButton, {0.27f, 0.24f, 0.46f, 0.11f}, {"Time", "计时模式"}, call(garage, "GoTimeMode"));
+    labelledButton(w, m, kTimeModeButton, {0.27f, 0.24f, 0.46f, 0.11f}, {"Time", "计时模式"},
+                   call(garage, "GoTimeMode"));
     UiRect* endless = labelledButton(w, m, kEndlessModeButton, {0.27f, 0.37f, 0.46f, 0.11f}, {"Endless", "无尽模式"},
                                      call(garage, "EndlessMode"));
     UiRect* cover = lockCover(w, &endless->gameObject(), kEndlessLockButton,
@@ -215,8 +221,9 @@ GaragePagesRig buildGaragePages(World& w, const std::string& garage) {
     for (int n = 1; n <= 6; ++n) {
         const Rect at{xs[(n - 1) % 3], ys[(n - 1) / 3], 0.15f, 0.26f};
         const std::string number = std::to_string(n);
-        UiRect* b = labelledButton(w, o, levelButtonName(n), at, {("Level " + number).c_str(), ("第" + number + "关").c_str()},
-                                   call(garage, "ChooseLevel(" + number + ")"), textures::kLevelButton, 30);
+        UiRect* b =
+            labelledButton(w, o, levelButtonName(n), at, {("Level " + number).c_str(), ("第" + number + "关").c_str()},
+                           call(garage, "ChooseLevel(" + number + ")"), textures::kLevelButton, 30);
         if (n > 1)
             out.levelLocks[static_cast<size_t>(n - 1)] =
                 &lockCover(w, &b->gameObject(), "Level" + number + "Lock", {"Locked", "未解锁"}, false, true)

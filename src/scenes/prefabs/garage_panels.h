@@ -40,7 +40,7 @@ struct GaragePagesRig {
     Ref<GameObject> skinPage, modePage, objectivePage, briefing;
     Ref<GameObject> unlockPanel, unlockCover, knockoutLock;
     Ref<GameObject> toHeavyLabel, toLightLabel;  // the class switch's caption for each bike shown
-    std::array<Ref<GameObject>, 6> levelLocks;  // [0] stays empty: level 1 is always open
+    std::array<Ref<GameObject>, 6> levelLocks;   // [0] stays empty: level 1 is always open
     std::array<Ref<GameObject>, 6> briefings;
 };
 

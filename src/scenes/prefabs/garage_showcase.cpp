@@ -41,8 +41,8 @@ GarageShowcaseRig buildGarageShowcase(World& w, const GarageStandRig& stand, Gam
     look.fogStart = 60;
     look.fogEnd = 420;
 
-    ShowcaseBikeRig escort = buildShowcaseBike(w, rider, "garageEscort", {-4.5f, -kDeckHeight, 7}, 1.0f,
-                                               Color{0.85f, 0.55f, 0.1f, 1});
+    ShowcaseBikeRig escort =
+        buildShowcaseBike(w, rider, "garageEscort", {-4.5f, -kDeckHeight, 7}, 1.0f, Color{0.85f, 0.55f, 0.1f, 1});
     out.escort = escort.carrier;
     wire(*rider->addComponent<menuBike2>(), escort);
 
@@ -53,13 +53,14 @@ GarageShowcaseRig buildGarageShowcase(World& w, const GarageStandRig& stand, Gam
             showcase::roadTemplate(w, "garageRoad" + std::to_string(k), kPieceLength, k, kBackgroundTriggerAt, k < 2);
     road->Track[4] = showcase::backgroundTemplate(w, kPieceLength, -bikeselectionTrack::kBackgroundXY.y);
     road->TimeFinishLine = showcase::markerTemplate(w);
-    road->FirstTrack = kr::instantiate(*road->Track[0], {defaults.position.x, defaults.position.y, firstPiece},
-                                       Quat::identity());
+    road->FirstTrack =
+        kr::instantiate(*road->Track[0], {defaults.position.x, defaults.position.y, firstPiece}, Quat::identity());
     // The background the first piece's trigger takes over from.
     const Vec3 bg = bikeselectionTrack::kBackgroundXY;
     road->BackG = kr::instantiate(*road->Track[4],
-                                  {bg.x, bg.y, firstPiece + kBackgroundTriggerAt + bikeselectionTrack::kPieceAhead +
-                                                   bikeselectionTrack::kBackgroundAhead - kPieceLength},
+                                  {bg.x, bg.y,
+                                   firstPiece + kBackgroundTriggerAt + bikeselectionTrack::kPieceAhead +
+                                       bikeselectionTrack::kBackgroundAhead - kPieceLength},
                                   Quat::identity());
     out.road = volume;
     return out;

@@ -9,9 +9,9 @@
 namespace kr::scenes {
 
 struct GarageShowcaseRig {
-    Ref<GameObject> rider;  // carries the stand, the camera and the trigger volume (menuBike2)
-    Ref<GameObject> road;   // the trigger volume with bikeselectionTrack
-    Ref<GameObject> escort; // the rider racing alongside
+    Ref<GameObject> rider;   // carries the stand, the camera and the trigger volume (menuBike2)
+    Ref<GameObject> road;    // the trigger volume with bikeselectionTrack
+    Ref<GameObject> escort;  // the rider racing alongside
 };
 
 // Moves the stand and `camera` onto the riding rig; the room's walls stay behind.

@@ -1,7 +1,5 @@
 #include "scenes/prefabs/garage_stand.h"
 
-#include "scenes/prefabs/prefab_parts.h"
-#include "scenes/prefabs/heavy_bike.h"
 #include "platform/anim/animation.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/primitives.h"
@@ -9,8 +7,10 @@
 #include "scenes/assets/endless_meshes.h"
 #include "scenes/assets/rider_clips.h"
 #include "scenes/assets/tall_rider_clips.h"
-#include "state/object_names.h"
+#include "scenes/prefabs/heavy_bike.h"
+#include "scenes/prefabs/prefab_parts.h"
 #include "scenes/wiring/showcase_loop_wiring.h"
+#include "state/object_names.h"
 #include "world/animate.h"
 #include "world/animateHeavy.h"
 
@@ -30,9 +30,9 @@ MeshPtr turntable() {
 
 MeshPtr floorAndWall() {
     MeshBuilder b("garageRoom");
-    b.add(primitives::plane(4), {0, -0.17f, 0}, {}, {3, 1, 3}, Color{0.35f, 0.36f, 0.4f, 1});         // concrete floor
-    b.add(primitives::cube(), {0, 4, 9}, {}, {30, 10, 0.2f}, Color{0.18f, 0.2f, 0.28f, 1});            // back wall
-    for (float x : {-6.0f, -2.0f, 2.0f, 6.0f})                                                           // light strips
+    b.add(primitives::plane(4), {0, -0.17f, 0}, {}, {3, 1, 3}, Color{0.35f, 0.36f, 0.4f, 1});  // concrete floor
+    b.add(primitives::cube(), {0, 4, 9}, {}, {30, 10, 0.2f}, Color{0.18f, 0.2f, 0.28f, 1});    // back wall
+    for (float x : {-6.0f, -2.0f, 2.0f, 6.0f})                                                 // light strips
         b.add(primitives::cube(), {x, 5.5f, 8.8f}, {}, {2.4f, 0.15f, 0.1f}, Color{1, 0.95f, 0.8f, 1});
     return b.build();
 }

@@ -8,11 +8,11 @@
 namespace kr::scenes {
 
 struct GarageStandRig {
-    Ref<GameObject> stand;                   // the turntable
-    Ref<GameObject> room;                    // floor and back wall
-    Ref<GameObject> harleyBike, heavyBike;   // the showcase models of bikes 1 and 2
-    Ref<GameObject> bikeBody, rider;         // "bike_body", "biker_fat-01"
-    Ref<GameObject> heavyBody, heavyRider;   // "bike_crb", "biker-v3"
+    Ref<GameObject> stand;                  // the turntable
+    Ref<GameObject> room;                   // floor and back wall
+    Ref<GameObject> harleyBike, heavyBike;  // the showcase models of bikes 1 and 2
+    Ref<GameObject> bikeBody, rider;        // "bike_body", "biker_fat-01"
+    Ref<GameObject> heavyBody, heavyRider;  // "bike_crb", "biker-v3"
 };
 
 GarageStandRig buildGarageStand(World& world);

@@ -8,7 +8,7 @@ namespace kr {
 class UiRect;
 class UiImage;
 class UiText;
-}
+}  // namespace kr
 
 namespace kr::scenes::menu {
 

@@ -91,11 +91,14 @@ MenuShowcaseRig buildMenuShowcase(World& w, GameObject& camera) {
     cam->fieldOfView = 55;
     cam->farClip = 400;
 
-    ShowcaseBikeRig b1 = buildShowcaseBike(w, rider, kr::names::kShowcaseBike1, {-5.5f, 0, 7}, 1.6f, {0.8f, 0.1f, 0.08f, 1});
-    ShowcaseBikeRig b2 = buildShowcaseBike(w, rider, kr::names::kShowcaseBike2, {5.5f, 0, 8}, 1.6f, {0.1f, 0.3f, 0.75f, 1});
+    ShowcaseBikeRig b1 =
+        buildShowcaseBike(w, rider, kr::names::kShowcaseBike1, {-5.5f, 0, 7}, 1.6f, {0.8f, 0.1f, 0.08f, 1});
+    ShowcaseBikeRig b2 =
+        buildShowcaseBike(w, rider, kr::names::kShowcaseBike2, {5.5f, 0, 8}, 1.6f, {0.1f, 0.3f, 0.75f, 1});
     wire(*b1.carrier->addComponent<menuAnimate>(), b1);
     wire(*b2.carrier->addComponent<menuAnimate>(), b2);
-    ShowcaseBikeRig b3 = buildShowcaseBike(w, rider, kr::names::kShowcaseBike3, {-3.0f, 0, -8}, 1.8f, {0.15f, 0.15f, 0.17f, 1});
+    ShowcaseBikeRig b3 =
+        buildShowcaseBike(w, rider, kr::names::kShowcaseBike3, {-3.0f, 0, -8}, 1.8f, {0.15f, 0.15f, 0.17f, 1});
     wire(*b3.carrier->addComponent<heavyBikeNew>(), b3);
     gun(w, b3);
     ShowcaseBikeRig b4 = buildShowcaseBike(w, rider, "bike4", {3.0f, 0, -20}, 1.6f, {0.9f, 0.6f, 0.1f, 1});

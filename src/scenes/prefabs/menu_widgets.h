@@ -12,7 +12,7 @@ namespace kr {
 class UiRect;
 class UiText;
 class UiButton;
-}
+}  // namespace kr
 
 namespace kr::scenes::menu {
 

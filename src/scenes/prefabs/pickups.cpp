@@ -6,11 +6,11 @@
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/primitives.h"
-#include "scenes/assets/sound_levels.h"
 #include "race/booster.h"
 #include "race/boostercollision.h"
 #include "race/pickupcollision.h"
 #include "race/playerHealthPick.h"
+#include "scenes/assets/sound_levels.h"
 
 namespace kr::scenes {
 namespace {
@@ -24,9 +24,10 @@ void registerSounds() {
     using namespace synth;
     if (!a->hasClip(kBoostCollect))  // a rising whoosh
         sounds::registerLevelled(*a, mix(kBoostCollect, {chirp("rise", 300, 1200, 0.35f, 0.35f, Wave::Saw),
-                                            noiseBurst("air", 0.35f, 0.3f, 0.2f, 0.5f, 23)}));
+                                                         noiseBurst("air", 0.35f, 0.3f, 0.2f, 0.5f, 23)}));
     if (!a->hasClip(kHealthCollect))  // two bright notes
-        sounds::registerLevelled(*a, concat(kHealthCollect, {tone("h1", 784, 0.1f, 0.4f), tone("h2", 1175, 0.2f, 0.4f)}));
+        sounds::registerLevelled(*a,
+                                 concat(kHealthCollect, {tone("h1", 784, 0.1f, 0.4f), tone("h2", 1175, 0.2f, 0.4f)}));
 }
 
 MeshPtr canister() {

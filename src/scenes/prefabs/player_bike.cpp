@@ -1,6 +1,5 @@
 #include "scenes/prefabs/player_bike.h"
 
-#include "scenes/prefabs/prefab_parts.h"
 #include "endless/endlessmodeControl.h"
 #include "endless/playerTranslate.h"
 #include "endless/trackEndless.h"
@@ -18,8 +17,9 @@
 #include "scenes/assets/endless_sounds.h"
 #include "scenes/assets/rider_clips.h"
 #include "scenes/prefabs/endless_layout.h"
-#include "world/turn.h"
+#include "scenes/prefabs/prefab_parts.h"
 #include "state/object_names.h"
+#include "world/turn.h"
 
 namespace kr::scenes {
 namespace {
@@ -27,7 +27,7 @@ namespace {
 using parts::child;
 using parts::draw;
 
-const Color kBikePaint{0.75f, 0.08f, 0.08f, 1};  // the stock cruiser; a garage skin textures it
+const Color kBikePaint{0.75f, 0.08f, 0.08f, 1};   // the stock cruiser; a garage skin textures it
 const Color kRiderShirt{0.95f, 0.95f, 0.95f, 1};  // white so the rider's skin texture shows true
 
 // A probe in front of the rider at fist or boot height; its collider stays off until a
@@ -130,7 +130,8 @@ PlayerBikeRig buildPlayerBike(World& w) {
     GameObject* backTarget = child(w, bike, "backTraget", {0, 3.0f, 8.0f});
     GameObject* leftNitro = child(w, bike, "leftNitro", {0.25f, 0.4f, 1.2f}, false);
     GameObject* rightNitro = child(w, bike, "rightNitro", {-0.25f, 0.4f, 1.2f}, false);
-    for (GameObject* flame : {leftNitro, rightNitro}) draw(flame, meshes::flame(), Color::white(), BlendMode::Additive, true);
+    for (GameObject* flame : {leftNitro, rightNitro})
+        draw(flame, meshes::flame(), Color::white(), BlendMode::Additive, true);
     GameObject* shadow = child(w, bike, "bikerShadow", {0, 0.01f, 0}, false);
     draw(shadow, meshes::shadowDisc(), Color::white(), BlendMode::Alpha, true);
     GameObject* engine = child(w, bike, "raceSound", {0, 0.5f, 0}, false);

@@ -24,16 +24,16 @@ constexpr int kPlayerAttackLayer = 9;
 
 // Every part of the light bike that a component refers to.
 struct PlayerBikeRig {
-    Ref<GameObject> root;  // "PlayerRoot"
-    Ref<GameObject> bike;  // "Fatguy-on-harley_animated-FBX 1": the rider's body as well
-    Ref<GameObject> rider, bikeBody;                 // "biker_fat-01", "bike_body"
-    Ref<GameObject> punchProbe, kickProbe;           // tag "PlayerAttack", colliders off
-    Ref<GameObject> pistol, pistol2, muzzle, aim;    // gun models, "bullet_point", "target_rotation"
+    Ref<GameObject> root;                               // "PlayerRoot"
+    Ref<GameObject> bike;                               // "Fatguy-on-harley_animated-FBX 1": the rider's body as well
+    Ref<GameObject> rider, bikeBody;                    // "biker_fat-01", "bike_body"
+    Ref<GameObject> punchProbe, kickProbe;              // tag "PlayerAttack", colliders off
+    Ref<GameObject> pistol, pistol2, muzzle, aim;       // gun models, "bullet_point", "target_rotation"
     Ref<GameObject> camTarget, camTarget2, backTarget;  // camera anchors
     Ref<GameObject> leftNitro, rightNitro, shadow;
-    Ref<GameObject> engineSound;                     // "raceSound": its loop is the engine
-    Ref<GameObject> ragdoll;                         // hidden; its root carries the doll's body
-    Ref<GameObject> foot;                            // the heavy rider's foot shown while riding; none on the light bike
+    Ref<GameObject> engineSound;  // "raceSound": its loop is the engine
+    Ref<GameObject> ragdoll;      // hidden; its root carries the doll's body
+    Ref<GameObject> foot;         // the heavy rider's foot shown while riding; none on the light bike
 };
 
 // Adds endlessmodeControl, turn and trackEndless to the bike, scoreOnAttack to the

@@ -125,7 +125,8 @@ RaceBikeRig buildRaceBike(World& w, Vec3 at) {
 
     out.flameLeft = child(w, bike, "shiftParticle", {0.2f, 0.4f, 1.2f}, false);
     out.flameRight = child(w, bike, "shiftParticle2", {-0.2f, 0.4f, 1.2f}, false);
-    for (const auto& f : {out.flameLeft, out.flameRight}) draw(f.get(), meshes::flame(), Color::white(), BlendMode::Additive, true);
+    for (const auto& f : {out.flameLeft, out.flameRight})
+        draw(f.get(), meshes::flame(), Color::white(), BlendMode::Additive, true);
 
     bike->addComponent<PlayerControl>();
     bike->addComponent<controlsofPlayer>();

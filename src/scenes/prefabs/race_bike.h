@@ -20,8 +20,8 @@ struct RaceBikeRig {
     Ref<GameObject> bike;  // "Fatguy-on-harley_animated-FBX 1"
     Ref<GameObject> rider, bikeBody, backPoint;
     Ref<GameObject> punchProbe, kickProbe;
-    Ref<GameObject> smoke, smokePosition;  // puff template, where it comes out
-    Ref<GameObject> engineSound;           // "raceSound"
+    Ref<GameObject> smoke, smokePosition;   // puff template, where it comes out
+    Ref<GameObject> engineSound;            // "raceSound"
     Ref<GameObject> flameLeft, flameRight;  // boost flames
     Ref<GameObject> wheelFront, wheelRear;
     Ref<GameObject> eventPoint, backHit;  // MotorAnimation's front and rear probes

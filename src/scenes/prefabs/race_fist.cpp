@@ -3,9 +3,7 @@
 #include "platform/physics/collider.h"
 #include "race/opponentControls.h"
 
-KR_REGISTER_CLASS(raceRivalFist) {
-    KR_FIELDS(fist);
-}
+KR_REGISTER_CLASS(raceRivalFist) { KR_FIELDS(fist); }
 
 void raceRivalFist::frameStep() {
     const auto* rival = gameObject().getComponent<opponentControls>();

@@ -3,9 +3,7 @@
 #include "platform/math/mathf.h"
 #include "platform/physics/rigidbody.h"
 
-KR_REGISTER_CLASS(raceTyreGrip) {
-    KR_FIELDS(grip);
-}
+KR_REGISTER_CLASS(raceTyreGrip) { KR_FIELDS(grip); }
 
 void raceTyreGrip::fixedStep() {
     auto* rb = gameObject().getComponent<kr::Rigidbody>();

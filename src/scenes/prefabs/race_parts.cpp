@@ -1,9 +1,9 @@
 #include "scenes/prefabs/race_parts.h"
 
-#include "scenes/prefabs/prefab_parts.h"
 #include "scenes/assets/endless_meshes.h"
 #include "scenes/assets/race_meshes.h"
 #include "scenes/assets/rider_clips.h"
+#include "scenes/prefabs/prefab_parts.h"
 #include "state/object_names.h"
 
 namespace kr::scenes::race_parts {

@@ -2,9 +2,7 @@
 
 #include "platform/physics/rigidbody.h"
 
-KR_REGISTER_CLASS(raceProbe) {
-    KR_FIELDS(restPosition);
-}
+KR_REGISTER_CLASS(raceProbe) { KR_FIELDS(restPosition); }
 
 void raceProbe::fixedStep() {
     auto* rb = gameObject().getComponent<kr::Rigidbody>();

@@ -9,7 +9,7 @@
 class raceProbe : public kr::Component {
     KR_COMPONENT(raceProbe)
 public:
-    kr::Vec3 restPosition;  // local, on the bike
+    kr::Vec3 restPosition;                      // local, on the bike
     static constexpr float kProbeMass = 0.05f;  // kg: a rival weighs 50
 
     void fixedStep() override;

@@ -40,8 +40,10 @@ std::vector<Ref<GameObject>> buildRaceWrecks(World& w, float finishZ, bool clear
     int n = 0;
     for (float z = 300; z < finishZ - 100; z += 150, ++n) {
         int lane = (n * 3 + 1) % 5;
-        if (clearStartLane) lane = n % 2 ? 4 : 0;
-        else if (kLanes[lane] == kStartLane && z < 600) lane = (lane + 1) % 5;
+        if (clearStartLane)
+            lane = n % 2 ? 4 : 0;
+        else if (kLanes[lane] == kStartLane && z < 600)
+            lane = (lane + 1) % 5;
         out.push_back(wreck(w, n, {kLanes[lane], 0, z}));
     }
     return out;

@@ -93,8 +93,10 @@ RivalBikeRig buildRivalBike(World& w, RivalKind kind, Vec3 at) {
     rb->setUseGravity(false);
     auto* anim = rider->addComponent<Animation>();
     anim->playAutomatically = false;
-    if (fat) clips::addFatRivalClips(*anim);
-    else clips::addTallRivalClips(*anim);
+    if (fat)
+        clips::addFatRivalClips(*anim);
+    else
+        clips::addTallRivalClips(*anim);
     auto* voice = rider->addComponent<AudioSource>();  // the rival's swings and blows, heard from the rival
     voice->playOnAwake = false;
     voice->spatial = true;

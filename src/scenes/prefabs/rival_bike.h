@@ -22,13 +22,13 @@ enum class RivalKind { Fat, Tall };
 
 struct RivalBikeRig {
     RivalKind kind = RivalKind::Fat;
-    Ref<GameObject> root;                   // carries the mover
-    Ref<GameObject> rider;                  // "opponentFatguy" / "opponentTallguys"
-    Ref<GameObject> riderMesh, bikeMesh;    // the two blinking meshes
-    Ref<GameObject> body;                   // the collider the player's blows touch
-    Ref<GameObject> strike;                 // the rider's striking collider
+    Ref<GameObject> root;                 // carries the mover
+    Ref<GameObject> rider;                // "opponentFatguy" / "opponentTallguys"
+    Ref<GameObject> riderMesh, bikeMesh;  // the two blinking meshes
+    Ref<GameObject> body;                 // the collider the player's blows touch
+    Ref<GameObject> strike;               // the rider's striking collider
     Ref<GameObject> leftFoot, rightFoot, wheelFL, wheelRL;
-    Ref<GameObject> health;                 // "oppHealth"
+    Ref<GameObject> health;  // "oppHealth"
 };
 
 // The rider model's scale: the rule that mirrors it toward the player tests |x| >= 1.5.

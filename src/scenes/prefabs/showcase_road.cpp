@@ -32,11 +32,12 @@ GameObject* roadTemplate(World& w, const std::string& name, float length, int va
                          bool oncoming) {
     GameObject* t = w.createTemplate(name);
     draw(t, meshes::showcaseRoad(length, variant));
-    if (backgroundTriggerAt > 0) crossing(child(w, t, kr::names::kBackgroundTrigger, {0, 0, backgroundTriggerAt}), 0.5f);
+    if (backgroundTriggerAt > 0)
+        crossing(child(w, t, kr::names::kBackgroundTrigger, {0, 0, backgroundTriggerAt}), 0.5f);
     if (oncoming) {
         // In the left lane, facing the viewer (the model's front is its own -z).
-        ShowcaseBikeRig bike = buildShowcaseBike(w, t, "oncomingBike", {-3.5f, 0, length * 0.85f}, 1.5f,
-                                                 Color{0.15f, 0.35f, 0.8f, 1});
+        ShowcaseBikeRig bike =
+            buildShowcaseBike(w, t, "oncomingBike", {-3.5f, 0, length * 0.85f}, 1.5f, Color{0.15f, 0.35f, 0.8f, 1});
         bike.carrier->transform().setLocalEulerAngles({0, 0, 0});
         auto* move = bike.carrier->addComponent<menuMove>();
         move->race = clips::kRace;

@@ -1,7 +1,7 @@
 #include "scenes/prefabs/traffic.h"
 
-#include "scenes/prefabs/prefab_parts.h"
 #include <string>
+#include "scenes/prefabs/prefab_parts.h"
 
 #include "displays/hideit.h"
 #include "platform/anim/animation.h"
@@ -11,8 +11,8 @@
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/mesh_renderer.h"
-#include "scenes/assets/traffic_meshes.h"
 #include "scenes/assets/sound_levels.h"
+#include "scenes/assets/traffic_meshes.h"
 #include "scenes/assets/traffic_sounds.h"
 #include "state/object_names.h"
 #include "world/DestroyIntoPieces.h"
@@ -41,10 +41,8 @@ struct CarLook {
 };
 // Five paints a player tells apart at a glance; the gun's wrecks match blue, grey, black.
 const CarLook kCars[5] = {
-    {"whictecar", {0.93f, 0.93f, 0.9f, 1}, false},
-    {"CarParent", {0.12f, 0.3f, 0.8f, 1}, false},
-    {"greyCar", {0.5f, 0.5f, 0.52f, 1}, true},
-    {"blackParent", {0.07f, 0.07f, 0.08f, 1}, true},
+    {"whictecar", {0.93f, 0.93f, 0.9f, 1}, false},   {"CarParent", {0.12f, 0.3f, 0.8f, 1}, false},
+    {"greyCar", {0.5f, 0.5f, 0.52f, 1}, true},       {"blackParent", {0.07f, 0.07f, 0.08f, 1}, true},
     {"car5parent", {0.95f, 0.72f, 0.05f, 1}, false},
 };
 

@@ -40,8 +40,8 @@ void wire(MissionSet& m, const PlayerBikeRig& bike, const MissionGateRig& gate) 
     m.player = bike.bike;  // carries endlessmodeControl, and its collider meets the gate
     m.lapComplete = gate.gate;
     m.snowEnterance = gate.snowEntrance;
-    std::string* bars[7] = {&m.cashBar, &m.carHitBar, &m.bikeCrashBar, &m.carCrossBar,
-                            &m.stuntBar, &m.boostBar, &m.distBar};
+    std::string* bars[7] = {&m.cashBar,  &m.carHitBar, &m.bikeCrashBar, &m.carCrossBar,
+                            &m.stuntBar, &m.boostBar,  &m.distBar};
     for (int i = 0; i < 7; ++i) *bars[i] = textures::kMissionBadges[i];
     std::string* steps[10] = {&m.text1, &m.text2, &m.text3, &m.text4, &m.text5,
                               &m.text6, &m.text7, &m.text8, &m.text9, &m.text10};

@@ -32,7 +32,7 @@ ParticleParams tracer() {
     p.rate = 0;
     p.lifetime = 0.12f;
     p.lifetimeJitter = 0;
-    p.speed = 160;  // a streak from the muzzle to 20 m ahead in a handful of frames
+    p.speed = 160;          // a streak from the muzzle to 20 m ahead in a handful of frames
     p.speedJitter = 0.25f;  // the dots of one shot string out into a streak
     p.spread = 0;
     p.sizeStart = 0.22f;

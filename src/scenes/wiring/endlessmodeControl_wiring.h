@@ -14,7 +14,7 @@ struct EndlessRiderScene {
     Ref<GameObject> leftTarget, rightTarget;  // rival anchor points
     Ref<GameObject> scorePop;                 // floating-text template
     Ref<GameObject> explosionEffect, bluedamageCar, greydamageCar, blackdamageCar;  // gun templates
-    Ref<GameObject> damageCar, margaladamageCar;  // the heavy rider's further wrecks
+    Ref<GameObject> damageCar, margaladamageCar;                                    // the heavy rider's further wrecks
     Ref<GameObject> skipPanel;
 };
 

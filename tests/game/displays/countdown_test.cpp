@@ -18,8 +18,9 @@
 namespace kr::test {
 namespace {
 
-const char* const kScenes[] = {"scene",         "sceneNewEnv",   "endlessMode",      "knockout", "heavyBike",
-                               "heavyBikeEnvoirment", "heavybikeGame", "heavybikeGameNew", "mainMenu3"};
+const char* const kScenes[] = {"scene",         "sceneNewEnv",      "endlessMode",
+                               "knockout",      "heavyBike",        "heavyBikeEnvoirment",
+                               "heavybikeGame", "heavybikeGameNew", "mainMenu3"};
 
 class CountdownTest : public EngineTest {
 protected:
@@ -113,8 +114,8 @@ TEST_F(CountdownTest, TheEndStartsTheSceneRider) {
         {"heavybikeGame", &endlessTallguyControl::startGame, &camFollow::follow, true},
         {"heavybikeGameNew", &endlessTallguyControl::startGame, &camFollow::follow, true},
     };
-    bool* all[] = {&PlayerControl::startGame, &endlessmodeControl::startGame, &tallguyControls::startGame,
-                   &endlessTallguyControl::startGame, &MotorCamera::followPlayer, &camFollow::follow};
+    bool* all[] = {&PlayerControl::startGame,         &endlessmodeControl::startGame, &tallguyControls::startGame,
+                   &endlessTallguyControl::startGame, &MotorCamera::followPlayer,     &camFollow::follow};
     for (const Want& c : cases) {
         SCOPED_TRACE(c.scene);
         for (bool* f : all) *f = false;

@@ -11,9 +11,9 @@ namespace {
 
 TEST(CountdownRules, PictureByMeasure) {
     using P = handleArrow::Picture;
-    const std::pair<float, P> cases[] = {{380, P::Three}, {350, P::Three}, {349.9f, P::Two}, {250, P::Two},
-                                         {249.9f, P::One}, {100, P::One},  {99.9f, P::Go},   {0, P::Go},
-                                         {-0.01f, P::Over}};
+    const std::pair<float, P> cases[] = {{380, P::Three}, {350, P::Three},  {349.9f, P::Two},
+                                         {250, P::Two},   {249.9f, P::One}, {100, P::One},
+                                         {99.9f, P::Go},  {0, P::Go},       {-0.01f, P::Over}};
     for (auto [t, want] : cases) EXPECT_EQ(handleArrow::pictureFor(t), want) << "time " << t;
 }
 
@@ -61,21 +61,21 @@ TEST(PassingRules, BandsAndPayers) {
         float d;
         bool behind, passing;
     };
-    const B cases[] = {{0.6f, false, false}, {0.5f, false, true}, {0, false, true},
+    const B cases[] = {{0.6f, false, false}, {0.5f, false, true},   {0, false, true},
                        {-5, true, true},     {-5.01f, true, false}, {-40, true, false}};
     for (const auto& c : cases) {
         EXPECT_EQ(hideit::leftBehind(c.d), c.behind) << c.d;
         EXPECT_EQ(hideit::beingPassed(c.d), c.passing) << c.d;
     }
-    const std::pair<const char*, int> scenes[] = {{"endlessMode", 1}, {"knockout", 1},     {"heavybikeGame", 2},
-                                                  {"heavybikeGameNew", 2}, {"scene", 0}, {"mainMenu3", 0}};
+    const std::pair<const char*, int> scenes[] = {{"endlessMode", 1},      {"knockout", 1}, {"heavybikeGame", 2},
+                                                  {"heavybikeGameNew", 2}, {"scene", 0},    {"mainMenu3", 0}};
     for (auto [name, payer] : scenes) EXPECT_EQ(hideit::payerFor(name), payer) << name;
 }
 
 TEST(TimeWarningRules, ClockReadings) {
-    const std::pair<float, int> cases[] = {{50, -1}, {45.01f, -1}, {45, 0},  {41.5f, 0}, {41, 1}, {40, 1},
-                                           {39.9f, 0}, {31, 2},    {30, 2},  {21, 3},    {20, 3}, {11, 4},
-                                           {10, 4},  {1, 5},       {0.01f, 5}, {0, 0},   {-3, 0}};
+    const std::pair<float, int> cases[] = {{50, -1},   {45.01f, -1}, {45, 0},    {41.5f, 0}, {41, 1}, {40, 1},
+                                           {39.9f, 0}, {31, 2},      {30, 2},    {21, 3},    {20, 3}, {11, 4},
+                                           {10, 4},    {1, 5},       {0.01f, 5}, {0, 0},     {-3, 0}};
     for (auto [t, want] : cases) EXPECT_EQ(statsDisplay::warningFor(t), want) << "t " << t;
     const std::pair<int, int> badges[] = {{-1, 0}, {0, 0}, {3, 3}, {5, 5}, {9, 5}};
     for (auto [n, want] : badges) EXPECT_EQ(statsDisplay::badgesFor(n), want) << n;

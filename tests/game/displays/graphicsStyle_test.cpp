@@ -53,7 +53,9 @@ protected:
         KR_CHECK(c.has_value(), "not on screen");
         return *c;
     }
-    void fingerOn(Vec2 gui) { input(eng()).pressFinger(6, {gui.x, static_cast<float>(eng().screen().height()) - gui.y}); }
+    void fingerOn(Vec2 gui) {
+        input(eng()).pressFinger(6, {gui.x, static_cast<float>(eng().screen().height()) - gui.y});
+    }
     void tap(const std::string& control) {
         fingerOn(centre(control));
         frames(2);

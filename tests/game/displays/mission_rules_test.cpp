@@ -23,13 +23,17 @@ TEST(MissionRules, EveryBadgeFillsWhenItsObjectiveIsMet) {
             // The distance badge measures kilometres x 5 in hundredths of a kilometre; the
             // score moves in fifties, so one step short of a score target is 50 below it.
             const float scale = obj == MissionSet::kDistance ? 5.0f : 1.0f;
-            const float below = obj == MissionSet::kDistance ? t[o] - 0.01f : obj == MissionSet::kCash ? t[o] - 50 : t[o] - 1;
+            const float below = obj == MissionSet::kDistance ? t[o] - 0.01f
+                                : obj == MissionSet::kCash   ? t[o] - 50
+                                                             : t[o] - 1;
             EXPECT_EQ(MissionSet::imagesShown(m, obj, t[o] * scale), 10);
             // The score badges of missions 4 and 5 step to 9949 and 14949 in their tables, so
             // they fill one fifty early.
             const bool early = obj == MissionSet::kCash && (m == 4 || m == 5);
-            if (early) EXPECT_EQ(MissionSet::imagesShown(m, obj, below * scale), 10);
-            else EXPECT_LT(MissionSet::imagesShown(m, obj, below * scale), 10);
+            if (early)
+                EXPECT_EQ(MissionSet::imagesShown(m, obj, below * scale), 10);
+            else
+                EXPECT_LT(MissionSet::imagesShown(m, obj, below * scale), 10);
             EXPECT_EQ(MissionSet::imagesShown(m, obj, -1), 0);
             const auto s = MissionSet::steps(m, obj);
             for (int k = 1; k < MissionSet::kSteps; ++k) EXPECT_LE(s[k - 1], s[k]);
@@ -40,13 +44,17 @@ TEST(MissionRules, EveryBadgeFillsWhenItsObjectiveIsMet) {
 
 TEST(MissionRules, BadgesStandWhereTheirMissionPutsThem) {
     const float x[6][MissionSet::kObjectives] = {
-        {0, 0.925f, -1, -1, -1, -1, -1},           {0, 0.925f, 0.08f, -1, -1, -1, -1},
-        {0, 0.925f, 0.8475f, 0.08f, -1, -1, -1},   {0, 0.925f, 0.8475f, 0.08f, 0.16f, -1, -1},
-        {0, 0.925f, 0.8475f, 0.08f, 0.16f, 0.7725f, -1}, {0, 0.925f, 0.8475f, 0.08f, 0.16f, 0.7725f, 0.24f},
+        {0, 0.925f, -1, -1, -1, -1, -1},
+        {0, 0.925f, 0.08f, -1, -1, -1, -1},
+        {0, 0.925f, 0.8475f, 0.08f, -1, -1, -1},
+        {0, 0.925f, 0.8475f, 0.08f, 0.16f, -1, -1},
+        {0, 0.925f, 0.8475f, 0.08f, 0.16f, 0.7725f, -1},
+        {0, 0.925f, 0.8475f, 0.08f, 0.16f, 0.7725f, 0.24f},
     };
     for (int m = 1; m <= 6; ++m)
         for (int o = 0; o < MissionSet::kObjectives; ++o)
-            EXPECT_FLOAT_EQ(MissionSet::badgeX(m, static_cast<O>(o)), x[m - 1][o]) << "mission " << m << " objective " << o;
+            EXPECT_FLOAT_EQ(MissionSet::badgeX(m, static_cast<O>(o)), x[m - 1][o])
+                << "mission " << m << " objective " << o;
 }
 
 TEST(MissionRules, StepsFollowTheBadgeTables) {
@@ -57,12 +65,21 @@ TEST(MissionRules, StepsFollowTheBadgeTables) {
         int shown;
     };
     const Case cases[] = {
-        {1, MissionSet::kCash, 100, 0},      {1, MissionSet::kCash, 101, 1},   {1, MissionSet::kCash, 1951, 10},
-        {1, MissionSet::kCarHits, 1, 1},     {2, MissionSet::kCarHits, 5, 2},  {3, MissionSet::kKnockDowns, 6, 3},
-        {4, MissionSet::kStunts, 1, 2},      {4, MissionSet::kStunts, 2, 4},   {5, MissionSet::kBoosts, 3, 6},
-        {6, MissionSet::kStunts, 3, 2},      {6, MissionSet::kCarsPassed, 29, 9},
+        {1, MissionSet::kCash, 100, 0},
+        {1, MissionSet::kCash, 101, 1},
+        {1, MissionSet::kCash, 1951, 10},
+        {1, MissionSet::kCarHits, 1, 1},
+        {2, MissionSet::kCarHits, 5, 2},
+        {3, MissionSet::kKnockDowns, 6, 3},
+        {4, MissionSet::kStunts, 1, 2},
+        {4, MissionSet::kStunts, 2, 4},
+        {5, MissionSet::kBoosts, 3, 6},
+        {6, MissionSet::kStunts, 3, 2},
+        {6, MissionSet::kCarsPassed, 29, 9},
         // Scaled: mission 4's 30 car hits step at 2, 5, 8, ...; mission 6's 10 km at every km.
-        {4, MissionSet::kCarHits, 3, 1},     {4, MissionSet::kCarHits, 6, 2},  {6, MissionSet::kDistance, 5, 1},
+        {4, MissionSet::kCarHits, 3, 1},
+        {4, MissionSet::kCarHits, 6, 2},
+        {6, MissionSet::kDistance, 5, 1},
         {6, MissionSet::kDistance, 4.95f, 0},
     };
     for (const Case& c : cases) {
@@ -93,7 +110,9 @@ TEST(MissionRules, ProgressLinesListEachObjectiveWithItsTargetInBothLanguages) {
     } cases[] = {
         {1, {350, 3, 0, 0, 0, 0, 0.2f}, false, "Score  350 / 2000\nCars hit  3 / 10"},
         {2, {4100, 15, 2, 0, 0, 0, 0}, true, "得分  4100 / 4000\n击中车辆  15 / 15\n击倒对手  2 / 10"},
-        {6, {0, 0, 0, 0, 0, 0, 1.25f}, false,
+        {6,
+         {0, 0, 0, 0, 0, 0, 1.25f},
+         false,
          "Score  0 / 20000\nCars hit  0 / 50\nKnock-downs  0 / 40\nCars passed  0 / 30\nStunts  0 / 15\n"
          "Boosts  0 / 10\nDistance  1.25 / 10 km"},
         {0, {350, 3, 0, 0, 0, 0, 0}, false, ""},

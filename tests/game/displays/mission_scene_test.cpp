@@ -154,7 +154,8 @@ TEST_F(MissionSceneTest, AMissionsGameOverCardShowsEveryObjectivesProgress) {
     GameObject* figures = world().findAny("OverPanelFigures");
     ASSERT_NE(figures, nullptr);
     const std::string text = figures->getComponent<UiText>()->text;
-    for (const char* line : {"Score  2500 / 7000\n", "Cars hit  12 / 20\n", "Knock-downs  4 / 15\n", "Cars passed  0 / 10\n"})
+    for (const char* line :
+         {"Score  2500 / 7000\n", "Cars hit  12 / 20\n", "Knock-downs  4 / 15\n", "Cars passed  0 / 10\n"})
         EXPECT_NE(text.find(line), std::string::npos) << line << " in:\n" << text;
     const int lines = 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
     const float height = figures->getComponent<UiRect>()->rect().height;

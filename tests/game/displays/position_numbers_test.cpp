@@ -39,7 +39,9 @@ protected:
     TextMesh* text = nullptr;
 };
 
-bool near(Vec3 a, Vec3 b) { return std::abs(a.x - b.x) < 1e-3f && std::abs(a.y - b.y) < 1e-3f && std::abs(a.z - b.z) < 1e-3f; }
+bool near(Vec3 a, Vec3 b) {
+    return std::abs(a.x - b.x) < 1e-3f && std::abs(a.y - b.y) < 1e-3f && std::abs(a.z - b.z) < 1e-3f;
+}
 
 TEST_F(PositionNumberTest, HeavyRaceNumberCountsBikesAheadAndFacesTheCamera) {
     GameObject* own = bikeAt("rival", 10);

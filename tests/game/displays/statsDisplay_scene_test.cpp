@@ -37,9 +37,12 @@ protected:
             EXPECT_FLOAT_EQ(d.rect.width, 0.07f * 1280);
             EXPECT_FLOAT_EQ(d.rect.height, 0.07f * 1280);
             EXPECT_FLOAT_EQ(d.rect.y, 0);
-            if (d.rect.x == 0.08f * 1280) warn += d.texture.substr(3);
-            else if (d.rect.x == 0.83f * 1280) badge += d.texture.substr(3);
-            else ADD_FAILURE() << "picture at x " << d.rect.x;
+            if (d.rect.x == 0.08f * 1280)
+                warn += d.texture.substr(3);
+            else if (d.rect.x == 0.83f * 1280)
+                badge += d.texture.substr(3);
+            else
+                ADD_FAILURE() << "picture at x " << d.rect.x;
         }
         return {warn, badge};
     }
@@ -54,8 +57,8 @@ TEST_F(StatsSceneTest, WarningsStayUpUntilTheClockIsAboveFortyFive) {
         float clock;
         const char* shown;
     };
-    const Step steps[] = {{40.5f, "1"}, {35, "1"},    {30.5f, "12"}, {20.5f, "123"}, {10.5f, "1234"},
-                          {5, "1234"},  {0.5f, "12345"}, {46, ""},   {40.2f, "1"}};
+    const Step steps[] = {{40.5f, "1"}, {35, "1"},       {30.5f, "12"}, {20.5f, "123"}, {10.5f, "1234"},
+                          {5, "1234"},  {0.5f, "12345"}, {46, ""},      {40.2f, "1"}};
     for (const Step& s : steps) {
         SCOPED_TRACE(testing::Message() << "clock " << s.clock);
         track->timer = s.clock;

@@ -5,11 +5,11 @@
 
 #include "endless/WeaponBehavior.h"
 #include "endless/endlessTallguyControl.h"
+#include "game/scenes/endless_scene_fixture.h"
 #include "platform/audio/audio.h"
 #include "platform/gui/gui.h"
 #include "platform/input/input.h"
 #include "platform/render/particle_system.h"
-#include "game/scenes/endless_scene_fixture.h"
 #include "scenes/wiring/WeaponBehavior_wiring.h"
 #include "state/control_names.h"
 
@@ -83,8 +83,8 @@ TEST(GunRules, BulletMarksSkipTheRiderLayerAndTheTaggedObjects) {
         int layer;
         const char* tag;
         bool mark;
-    } cases[] = {{0, "", true},           {0, "hurdle", true},  {10, "Untagged", true},
-                 {9, "", false},          {0, "NoHitMark", false}, {0, "PickUp", false}};
+    } cases[] = {{0, "", true},  {0, "hurdle", true},     {10, "Untagged", true},
+                 {9, "", false}, {0, "NoHitMark", false}, {0, "PickUp", false}};
     for (const Case& c : cases) EXPECT_EQ(W::takesMark(c.layer, c.tag), c.mark) << c.layer << " " << c.tag;
 }
 
@@ -93,12 +93,12 @@ TEST(GunRules, ReloadLoadsTheClipsNeedFromTheReserveOnly) {
         int left, perStep, ammo;
         W::Load out;
     } cases[] = {
-        {0, 50, 150, {50, 100, 50}},   // an empty clip, whole-clip reload
-        {44, 50, 150, {50, 144, 6}},   // topped up
-        {10, 50, 25, {35, 0, 25}},     // the reserve runs out first
-        {50, 50, 150, {50, 150, 0}},   // nothing needed
-        {10, 1, 150, {11, 149, 1}},    // shell by shell
-        {0, 50, 0, {0, 0, 0}},         // no reserve
+        {0, 50, 150, {50, 100, 50}},  // an empty clip, whole-clip reload
+        {44, 50, 150, {50, 144, 6}},  // topped up
+        {10, 50, 25, {35, 0, 25}},    // the reserve runs out first
+        {50, 50, 150, {50, 150, 0}},  // nothing needed
+        {10, 1, 150, {11, 149, 1}},   // shell by shell
+        {0, 50, 0, {0, 0, 0}},        // no reserve
     };
     for (const Case& c : cases) {
         W::Load l = W::reloadStep(c.left, 50, c.perStep, c.ammo);
@@ -300,7 +300,7 @@ TEST_F(GunTest, DuringABoostTheSecondGunFires) {
 // fires on the heavy rider's flag only.
 TEST_F(EndlessSceneTest, OneCallArmsAHeavyRidersGunModelWhichFiresOnItsRidersFlag) {
     eng().scenes().loadNow(eng().scenes().indexOf("heavybikeGame"));  // its rider is still to come
-    frames(60);  // past the gun's ready time
+    frames(60);                                                       // past the gun's ready time
     GameObject* rider = world().create("Player");
     GameObject* model = world().create("pistol", rider);
     W& gun = scenes::addWeapon(world(), *model, {named("Main Camera"), rider});

@@ -287,8 +287,8 @@ TEST_F(HeavyRiderTest, TimeRunAndFinishGateClearTheLevelTwoSecondsLater) {
         startRun(300);
         audio(eng()).clearEvents();
         if (gate) {
-            touchBike(*block("lapComplete", "Untagged", bike()->transform().position() + Vec3{0, 0, 60}, {6, 4, 1},
-                              true));
+            touchBike(
+                *block("lapComplete", "Untagged", bike()->transform().position() + Vec3{0, 0, 60}, {6, 4, 1}, true));
             EXPECT_TRUE(camFollow::reverse);
             EXPECT_FALSE(TrafficManager::gameStatus);
             EXPECT_EQ(played("lapclear"), 1);
@@ -322,7 +322,9 @@ TEST_F(HeavyRiderTest, TallRivalPunchedInTheObjectiveRunGoesDownAndTheObjectiveC
     ASSERT_EQ(missions->crashTarget, 10) << "mission 2 asks for knock-downs";
     GameObject* body = bike();
     endlessAttack* tall = nullptr;
-    auto dz = [&](const endlessAttack* a) { return std::fabs(a->transform().position().z - body->transform().position().z); };
+    auto dz = [&](const endlessAttack* a) {
+        return std::fabs(a->transform().position().z - body->transform().position().z);
+    };
     for (endlessAttack* a : world().findObjectsOfType<endlessAttack>())
         if (!tall || dz(a) < dz(tall)) tall = a;
     ASSERT_NE(tall, nullptr);
@@ -353,8 +355,8 @@ TEST(HeavyRiderRules, KnockDownEdgeShiftTurnsTheRiderBackOnTheRoad) {
         float x, scaleX, x2;
         bool mirror;
     };
-    const Case cases[] = {{-3.0f, 1.6f, -2.5f, true},  {-2.8f, 1.0f, -2.3f, false}, {-3.0f, -1.6f, -2.5f, false},
-                          {7.5f, -1.6f, 7.0f, true},   {7.5f, 1.6f, 7.0f, false},   {7.0f, -1.6f, 7.0f, false},
+    const Case cases[] = {{-3.0f, 1.6f, -2.5f, true}, {-2.8f, 1.0f, -2.3f, false}, {-3.0f, -1.6f, -2.5f, false},
+                          {7.5f, -1.6f, 7.0f, true},  {7.5f, 1.6f, 7.0f, false},   {7.0f, -1.6f, 7.0f, false},
                           {2.0f, 1.6f, 2.0f, false}};
     for (const Case& c : cases) {
         T::EdgeShift s = T::edgeShift(c.x, c.scaleX);
@@ -368,7 +370,7 @@ TEST(HeavyRiderRules, Stunt1MirrorsByHeightAndFacing) {
         float y, scaleX;
         bool mirror;
     };
-    const Case cases[] = {{0, -1.6f, true},     {0, 1.6f, false},      {-5.495418f, -1.6f, false},
+    const Case cases[] = {{0, -1.6f, true},        {0, 1.6f, false},          {-5.495418f, -1.6f, false},
                           {14.03454f, 1.6f, true}, {14.03454f, -1.6f, false}, {17.64518f, 1.6f, false}};
     for (const Case& c : cases) EXPECT_EQ(T::mirrorForStunt1(c.y, c.scaleX), c.mirror) << c.y << " " << c.scaleX;
 }

@@ -15,7 +15,7 @@ TEST(EndlessRiderRules, ThirdSixthNinthHitKnockDownTwelfthHasNoReaction) {
 }
 
 TEST(EndlessRiderRules, PickupFallsBackToTheLastKnockDownStep) {
-    const std::pair<int, int> cases[] = {{0, 0}, {1, 0}, {2, 0}, {3, 3}, {4, 3}, {5, 3},  {6, 6},
+    const std::pair<int, int> cases[] = {{0, 0}, {1, 0}, {2, 0}, {3, 3},  {4, 3},  {5, 3},   {6, 6},
                                          {7, 6}, {8, 6}, {9, 9}, {10, 9}, {11, 9}, {12, 12}, {13, 13}};
     for (auto [in, out] : cases) EXPECT_EQ(E::countAfterPickup(in), out) << "attackCount " << in;
 }
@@ -28,10 +28,10 @@ TEST(EndlessRiderRules, KnockDownNudgesOffTheRoadEdges) {
 
 TEST(EndlessRiderRules, GunHitsByName) {
     using G = E::GunHit;
-    const std::pair<const char*, G> cases[] = {
-        {"whictecar(Clone)", G::WhiteCar}, {"CarParent(Clone)", G::BlueCar},  {"greyCar(Clone)", G::GreyCar},
-        {"blackParent(Clone)", G::BlackCar}, {"car5parent(Clone)", G::PlainCar}, {"whictecar", G::None},
-        {"opponentFatguy", G::None},       {"", G::None}};
+    const std::pair<const char*, G> cases[] = {{"whictecar(Clone)", G::WhiteCar},  {"CarParent(Clone)", G::BlueCar},
+                                               {"greyCar(Clone)", G::GreyCar},     {"blackParent(Clone)", G::BlackCar},
+                                               {"car5parent(Clone)", G::PlainCar}, {"whictecar", G::None},
+                                               {"opponentFatguy", G::None},        {"", G::None}};
     for (auto [name, kind] : cases) EXPECT_EQ(E::classifyGunHit(name), kind) << name;
 }
 

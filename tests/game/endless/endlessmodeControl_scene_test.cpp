@@ -6,16 +6,16 @@
 #include "endless/Opponentendless.h"
 #include "endless/controls.h"
 #include "endless/endlessTranslate.h"
-#include "endless/fatguyTranslate.h"
 #include "endless/endlessmodeGraphics.h"
+#include "endless/fatguyTranslate.h"
 #include "endless/trackEndless.h"
 #include "game/scenes/endless_scene_fixture.h"
 #include "platform/anim/animation.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "race/opponentMovement.h"
-#include "scenes/prefabs/endless_panels.h"
 #include "race/scoreOnAttack.h"
+#include "scenes/prefabs/endless_panels.h"
 #include "world/MotorCamera.h"
 #include "world/TrafficManager.h"
 #include "world/turn.h"
@@ -38,7 +38,8 @@ protected:
     // A rival's fist: tagged "attack"; its name is no rival rider's, so `oppoattack`
     // keeps whatever the test sets.
     GameObject* fist() {
-        if (!fist_) fist_ = block("rivalFist", "attack", bike()->transform().position() + Vec3{0, 0, 30}, {0.4f, 0.4f, 0.4f});
+        if (!fist_)
+            fist_ = block("rivalFist", "attack", bike()->transform().position() + Vec3{0, 0, 30}, {0.4f, 0.4f, 0.4f});
         return fist_.get();
     }
     void hit() {
@@ -247,7 +248,8 @@ TEST_F(EndlessRiderTest, GunViewStopsSteeringForOnePointFiveSecondsThenTheCamera
     EXPECT_TRUE(E::isFire) << "the burst runs while the camera eases in";
     seconds(0.4f);
     EXPECT_FALSE(named("bike_body")->activeSelf());
-    EXPECT_LT(distance(cam->transform().position(), camTarget->transform().position()), 0.01f) << "eased to the gun view";
+    EXPECT_LT(distance(cam->transform().position(), camTarget->transform().position()), 0.01f)
+        << "eased to the gun view";
     EXPECT_FALSE(E::isFire) << "the burst stops once the camera is there";
     EXPECT_TRUE(E::camOn) << "the view stays until boolFalse";
     seconds(0.9f);
@@ -268,7 +270,8 @@ TEST_F(EndlessRiderTest, GunViewDuringABoostSnapsToTheHighViewWithTheSecondPisto
     frames(2);
     rider().MotouAtk(1);
     frames(1);
-    EXPECT_LT(distance(named("Main Camera")->transform().position(), named("camTarget2")->transform().position()), 1e-3f);
+    EXPECT_LT(distance(named("Main Camera")->transform().position(), named("camTarget2")->transform().position()),
+              1e-3f);
     seconds(0.3f);
     EXPECT_TRUE(named("pistol2")->activeSelf());
     EXPECT_FALSE(named("pistol")->activeSelf());
@@ -487,7 +490,7 @@ TEST_F(EndlessRiderTest, SkipAsksForTheVideoAndOnlyAWatchedVideoEndsTheFall) {
     hit();
     ASSERT_TRUE(rider().crash);
     tap(kr::scenes::kSkipCloseButton);  // the fall runs once the skip offer is closed
-    seconds(17.5f - 5.0f - 0.4f);  // past the first fall's end
+    seconds(17.5f - 5.0f - 0.4f);       // past the first fall's end
     EXPECT_TRUE(rider().crash) << "the first fall's end was cancelled";
     seconds(5.6f);  // 17.7 s after the second knock-down
     EXPECT_FALSE(rider().crash) << "the second fall ends 17.5 s after it began";

@@ -9,13 +9,13 @@
 #include "endless/endlessmodeControl.h"
 #include "endless/endlessmodeGraphics.h"
 #include "endless/trackEndless.h"
-#include "race/boostercollision.h"
 #include "frontend/SkipPanel.h"
 #include "game/scenes/endless_scene_fixture.h"
 #include "platform/audio/audio.h"
 #include "platform/gui/gui.h"
 #include "platform/input/input.h"
 #include "platform/ui/ui_text.h"
+#include "race/boostercollision.h"
 #include "scenes/assets/hud_textures.h"
 #include "state/run_states.h"
 #include "state/store_keys.h"
@@ -32,7 +32,8 @@ protected:
     const DrawList& drawn() { return gui(eng()).drawList(); }
     int count(const std::string& texture) {
         const DrawList& l = drawn();
-        return static_cast<int>(std::count_if(l.begin(), l.end(), [&](const DrawEntry& d) { return d.texture == texture; }));
+        return static_cast<int>(
+            std::count_if(l.begin(), l.end(), [&](const DrawEntry& d) { return d.texture == texture; }));
     }
     bool showsText(const std::string& text) {
         const DrawList& l = drawn();

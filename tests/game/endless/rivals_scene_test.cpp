@@ -11,14 +11,14 @@
 #include "endless/endlessAttack.h"
 #include "endless/endlessmodeGraphics.h"
 #include "endless/fatguyTranslate.h"
-#include "platform/audio/audio.h"
 #include "endless/playerCrashMove.h"
 #include "endless/playerTranslate.h"
 #include "endless/rivalStrike.h"
-#include "platform/physics/collider.h"
 #include "endless/targetMove.h"
 #include "game/scenes/endless_scene_fixture.h"
 #include "platform/anim/animation.h"
+#include "platform/audio/audio.h"
+#include "platform/physics/collider.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/text_mesh.h"
 #include "race/attackedByOthers.h"
@@ -70,7 +70,9 @@ protected:
             }
         }
     }
-    float gapTo(GameObject& rider) { return std::fabs(rider.transform().position().x - bike()->transform().position().x); }
+    float gapTo(GameObject& rider) {
+        return std::fabs(rider.transform().position().x - bike()->transform().position().x);
+    }
 };
 
 // ---- looking sideways ----
@@ -84,8 +86,10 @@ TEST_F(RivalsSceneTest, ARivalStrikesOnlyWhenItsSideRayMeetsThePlayer) {
         bool strikes;
     };
     const Case cases[] = {
-        {"opponentFatguy", 2.25f, true},    {"opponentFatguy", 2.35f, false},
-        {"opponentTallguys", 2.75f, true},  {"opponentTallguys", 2.85f, false},
+        {"opponentFatguy", 2.25f, true},
+        {"opponentFatguy", 2.35f, false},
+        {"opponentTallguys", 2.75f, true},
+        {"opponentTallguys", 2.85f, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.rider) + " at " + std::to_string(c.gap));
@@ -103,8 +107,9 @@ TEST_F(RivalsSceneTest, ARivalStrikesOnlyWhenItsSideRayMeetsThePlayer) {
         root.setPosition({root.position().x, 0, bike()->transform().position().z});
         placeBeside(*rival, c.gap);
         frames(3);
-        const bool attacking = std::string(c.rider) == "opponentFatguy" ? rival->getComponent<controls>()->isAttacking
-                                                                        : rival->getComponent<Opponentendless>()->isAttacking;
+        const bool attacking = std::string(c.rider) == "opponentFatguy"
+                                   ? rival->getComponent<controls>()->isAttacking
+                                   : rival->getComponent<Opponentendless>()->isAttacking;
         EXPECT_EQ(attacking, c.strikes);
         // Striking to its right, the model is mirrored toward the player: x scale negative
         // for a punch, positive for a kick, whichever it drew.
@@ -416,7 +421,8 @@ TEST_F(RivalsSceneTest, TheRegroupEndsFarDownTheRoadToo) {
     const float ahead = 6000.0f;
     for (const char* name : {"PlayerRoot", "fatguyRoot", "tallguyRoot", "leftTarget", "rightTarget", "playerTarget"})
         for (GameObject* go : world().objects())
-            if (go->name() == name && go->transform().parent() == nullptr) go->transform().translate({0, 0, ahead}, Space::World);
+            if (go->name() == name && go->transform().parent() == nullptr)
+                go->transform().translate({0, 0, ahead}, Space::World);
     rider().attackCount = 2;
     rider().oppoattack = true;
     touchBike(*block("rivalFist", "attack", bike()->transform().position() + Vec3{0, 0, 30}, {0.4f, 0.4f, 0.4f}));

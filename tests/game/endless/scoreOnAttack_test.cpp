@@ -24,10 +24,10 @@ TEST(ScoreOnAttackRules, ARivalIsTouchedByItsStrikingPartsBodyOrNameButNeverThro
         bool touches;
     };
     const Case cases[] = {
-        {"fist", "attack", true},          {"boot", "attackKick", true},    {"arm", "OpponentBody", true},
-        {"rivalBody", "Opponent", true},   {"opponentFatguy", "", true},    {"opponent", "Untagged", true},
-        {"eventPoint", "attack", false},   {"eventPoint", "Opponent", false}, {"bike", "Player", false},
-        {"car", "hurdle", false},          {"rivalBody", "Opponents", false},
+        {"fist", "attack", true},        {"boot", "attackKick", true},      {"arm", "OpponentBody", true},
+        {"rivalBody", "Opponent", true}, {"opponentFatguy", "", true},      {"opponent", "Untagged", true},
+        {"eventPoint", "attack", false}, {"eventPoint", "Opponent", false}, {"bike", "Player", false},
+        {"car", "hurdle", false},        {"rivalBody", "Opponents", false},
     };
     World w;
     for (const Case& c : cases) {

@@ -5,8 +5,8 @@
 #include "endless/endlessmodeGraphics.h"
 #include "endless/trackEndless.h"
 #include "game/scenes/endless_scene_fixture.h"
-#include "platform/store/progress_store.h"
 #include "platform/audio/audio.h"
+#include "platform/store/progress_store.h"
 
 namespace kr::test {
 namespace {

@@ -19,8 +19,8 @@ TEST(TrackEndlessRules, CheckpointTime) {
         float timer, value, wantTimer, wantValue;
     };
     const C cases[] = {
-        {1, 20, 50, 65, 45}, {1, 20, 10, 25, 5},  {1, 20, 5, 25, 5},    {1, 0, 50, 0, 50},
-        {2, 20, 50, 65, 45}, {2, 20, 10, 25, 5},  {2, 20, 9.5f, 50, 30}, {2, -1, 50, -1, 50},
+        {1, 20, 50, 65, 45}, {1, 20, 10, 25, 5},       {1, 20, 5, 25, 5},     {1, 0, 50, 0, 50},
+        {2, 20, 50, 65, 45}, {2, 20, 10, 25, 5},       {2, 20, 9.5f, 50, 30}, {2, -1, 50, -1, 50},
         {3, 20, 5, 65, 45},  {3, 0.5f, 50, 45.5f, 45}, {3, 0, 30, 0, 30},
     };
     for (const auto& c : cases) {
@@ -157,7 +157,6 @@ TEST_F(EndlessTrackTest, MissingContentIsLoggedNotFatal) {
 }  // namespace
 }  // namespace kr::test
 
-
 // ---- time running out and the gate exit ----
 
 namespace kr::test {
@@ -215,7 +214,7 @@ TEST_F(GateExitTest, TimeModeGateExitAddsFortyFiveAndPutsTheGate640On) {
     EXPECT_EQ(count("scorePop(Clone)"), 1);
     frames(1);
     EXPECT_EQ(count("TimeFinishTimeMode(Clone)"), 1);  // the old gate is gone
-    leaveGate();  // not re-armed yet: counted once
+    leaveGate();                                       // not re-armed yet: counted once
     EXPECT_EQ(trackEndless::checkPoints, 1);
     frames(300);
     EXPECT_TRUE(track->instantiate);
@@ -262,7 +261,7 @@ TEST_F(GateExitTest, EndlessGateExitCountsAndHidesTheNextGate740On) {
     ASSERT_NE(gateInPlace(), nullptr);
     EXPECT_NEAR(gateInPlace()->transform().position().z, end0 + 740, 1e-2f);
     EXPECT_FALSE(track->instantiate);
-    EXPECT_FLOAT_EQ(track->timer, 50);  // no clock outside time mode
+    EXPECT_FLOAT_EQ(track->timer, 50);       // no clock outside time mode
     EXPECT_EQ(count("scorePop(Clone)"), 0);  // nor checkpoint text
     EXPECT_EQ(fake->count("TestADShowNative", "104"), 0);
 }
@@ -351,8 +350,7 @@ TEST_F(TrackLookTest, LastSecondWarningAndGateExitSoundOnTheBike) {
     EXPECT_EQ(sound->clipName(), "lapclear");
     EXPECT_FALSE(sound->loop);
     int onBike = 0;
-    for (const PlayEvent& e : audio(eng()).events())
-        onBike += e.object == bike->name() && e.kind == PlayKind::OneShot;
+    for (const PlayEvent& e : audio(eng()).events()) onBike += e.object == bike->name() && e.kind == PlayKind::OneShot;
     EXPECT_EQ(onBike, 2);
 }
 

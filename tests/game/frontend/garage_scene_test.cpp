@@ -7,15 +7,15 @@
 #include "endless/endlessTallguyControl.h"
 #include "endless/endlessmodeControl.h"
 #include "frontend/bikeSelection.h"
-#include "state/race_notes.h"
+#include "game/scenes/endless_scene_fixture.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
-#include "game/scenes/endless_scene_fixture.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/ui/ui.h"
 #include "scenes/prefabs/garage_panels.h"
 #include "scenes/prefabs/main_menu.h"
 #include "state/object_names.h"
+#include "state/race_notes.h"
 #include "state/scene_names.h"
 #include "state/store_keys.h"
 
@@ -113,8 +113,8 @@ TEST_F(GarageSceneTest, TheSoundSwitchDecidesWhetherTheGarageTunePlays) {
 
 TEST_F(GarageSceneTest, ArrowsPageTheSkinsStoreThemAndShowThemOnTheStand) {
     enterGarage();
-    const char* riders[] = {"biker_t05", "biker_t02", "biker_t06", "biker_t07", "biker_t09", "biker_t08",
-                            "biker_t04", "biker_t01", "biker_t05", "biker_t03"};
+    const char* riders[] = {"biker_t05", "biker_t02", "biker_t06", "biker_t07", "biker_t09",
+                            "biker_t08", "biker_t04", "biker_t01", "biker_t05", "biker_t03"};
     const int stored[] = {2, 3, 4, 5, 6, 7, 8, 9, 2, 1};
     for (int i = 0; i < 10; ++i) {
         tap(scenes::kRiderNextButton);
@@ -321,7 +321,8 @@ TEST_F(GarageSceneTest, AHeavyObjectiveLoadsTheHeavyMissionSceneAndPlayInTheMenu
     tap(scenes::kBikeClassButton);
     tap(scenes::kGarageGoButton);
     tap(scenes::kObjectiveModeButton);
-    EXPECT_EQ(st().getString(keys::kBikeMesh), "crb97-t2") << "a heavy skin never chosen hands over the stand's first paint";
+    EXPECT_EQ(st().getString(keys::kBikeMesh), "crb97-t2")
+        << "a heavy skin never chosen hands over the stand's first paint";
     tap(scenes::levelButtonName(1));
     waitForScene(scenes::kHeavybikeGameNew, 600);
 

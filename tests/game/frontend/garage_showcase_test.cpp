@@ -34,7 +34,8 @@ protected:
 // punch, drive left, drive right, one-wheel, kick, stunt, and punch again: the light
 // rider kicks with its "attack" clip, the tall rider on the heavy model with its "kick".
 std::vector<std::string> loopOf(const char* kick) {
-    return {clips::kPunch, clips::kDriveLeft, clips::kDriveRight, clips::kOneWheeling, kick, clips::kStunt1, clips::kPunch};
+    return {clips::kPunch, clips::kDriveLeft, clips::kDriveRight, clips::kOneWheeling,
+            kick,          clips::kStunt1,    clips::kPunch};
 }
 float loopLength(const std::vector<std::string>& loop, float (*lengthOf)(const std::string&)) {
     float sum = 0;
@@ -114,11 +115,13 @@ TEST_F(GarageShowcaseTest, TheRoadLaysPiecesByTurnsAndBackgroundsAndDropsWhatLie
     size_t most = atStart;
     std::vector<std::string> laid;  // the copies the slots took, in order
     int backgrounds = 0;
-    GameObject *first = road()->FirstTrack.get(), *second = road()->SecondTrack.get(), *background = road()->BackG.get();
+    GameObject *first = road()->FirstTrack.get(), *second = road()->SecondTrack.get(),
+               *background = road()->BackG.get();
     for (int i = 0; i < 60 * 60 * 10; ++i) {  // ten minutes
         frames(1);
         most = std::max(most, world().objectCount());
-        for (auto [slot, seen] : {std::pair{road()->FirstTrack.get(), &first}, std::pair{road()->SecondTrack.get(), &second}})
+        for (auto [slot, seen] :
+             {std::pair{road()->FirstTrack.get(), &first}, std::pair{road()->SecondTrack.get(), &second}})
             if (slot && slot != *seen) {
                 laid.push_back(slot->name());
                 *seen = slot;

@@ -6,7 +6,6 @@
 
 #include "displays/RaceSummary.h"
 #include "displays/RunSummary.h"
-#include "world/ControlHint.h"
 #include "frontend/LanguageImageComponent.h"
 #include "frontend/LanguageManager.h"
 #include "frontend/LanguageTextComponent.h"
@@ -20,6 +19,7 @@
 #include "platform/ui/ui_text.h"
 #include "scenes/prefabs/endless_panels.h"
 #include "support/harness.h"
+#include "world/ControlHint.h"
 
 namespace kr {
 namespace {
@@ -31,10 +31,10 @@ TEST(LanguageRules, ChineseForEveryChineseDeviceLanguageOnly) {
         const char* device;
         Language want;
     };
-    for (Case c : {Case{"zh", Language::Chinese}, Case{"zh_CN.UTF-8", Language::Chinese},
-                   Case{"zh-Hant", Language::Chinese}, Case{"zh_TW", Language::Chinese}, Case{"en", Language::English},
-                   Case{"en_US.UTF-8", Language::English}, Case{"", Language::English}, Case{"fr", Language::English},
-                   Case{"C", Language::English}})
+    for (Case c :
+         {Case{"zh", Language::Chinese}, Case{"zh_CN.UTF-8", Language::Chinese}, Case{"zh-Hant", Language::Chinese},
+          Case{"zh_TW", Language::Chinese}, Case{"en", Language::English}, Case{"en_US.UTF-8", Language::English},
+          Case{"", Language::English}, Case{"fr", Language::English}, Case{"C", Language::English}})
         EXPECT_EQ(LanguageManager::languageFor(c.device), c.want) << '"' << c.device << '"';
 }
 
@@ -71,9 +71,9 @@ TEST_F(LanguageComponentTest, OnlyAnExactOldWordIsPutRightWhenEnabled) {
         const char* scene;
         const char* shown;
     };
-    for (Case c : {Case{"对", "确定"}, Case{"不", "取消"}, Case{"加载", "加载中"}, Case{"戏", "开始"},
-                   Case{"附件", "配件"}, Case{"范围", "开始射击"}, Case{"对不起", "对不起"}, Case{"加载 ", "加载 "},
-                   Case{"游戏", "游戏"}}) {
+    for (Case c :
+         {Case{"对", "确定"}, Case{"不", "取消"}, Case{"加载", "加载中"}, Case{"戏", "开始"}, Case{"附件", "配件"},
+          Case{"范围", "开始射击"}, Case{"对不起", "对不起"}, Case{"加载 ", "加载 "}, Case{"游戏", "游戏"}}) {
         auto* l = textElement(c.scene, "en", false);
         l->gameObject().setActive(true);
         EXPECT_EQ(shown(*l), c.shown) << c.scene;
@@ -178,7 +178,9 @@ TEST_P(EveryScene, EveryRetainedTextExistsInBothLanguages) {
     std::set<const UiText*> replayNotes;  // written by the card's ReplayButtons in the run's language
     for (ReplayButtons* b : world().findObjectsOfType<ReplayButtons>(true)) replayNotes.insert(b->note.get());
     for (UiText* t : world().findObjectsOfType<UiText>(true)) {
-        if (t->gameObject().getComponent<RunSummary>() || t->gameObject().getComponent<RaceSummary>() || t->gameObject().getComponent<ControlHint>()) continue;
+        if (t->gameObject().getComponent<RunSummary>() || t->gameObject().getComponent<RaceSummary>() ||
+            t->gameObject().getComponent<ControlHint>())
+            continue;
         if (replayNotes.count(t)) continue;
         auto* l = t->gameObject().getComponent<LanguageTextComponent>();
         ASSERT_NE(l, nullptr) << "\"" << t->text << "\" on " << t->gameObject().name() << " has no language component";

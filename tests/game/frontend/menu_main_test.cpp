@@ -128,9 +128,7 @@ TEST_F(MenuSceneTest, SoundFollowsTheStoreAndTheSwitch) {
 // The sound switch stays a circle in its corner, pressed or not; the quit dialog's
 // buttons keep to the screen however wide it is.
 TEST(MenuRules, TheSoundSwitchStaysRoundInItsCornerAndTheQuitButtonsOnScreen) {
-    const struct {
-        float w, h;
-    } sizes[] = {{1280, 720}, {800, 600}, {1920, 1080}, {2560, 1080}, {1024, 768}};
+    const struct { float w, h; } sizes[] = {{1280, 720}, {800, 600}, {1920, 1080}, {2560, 1080}, {1024, 768}};
     for (const auto& size : sizes) {
         SCOPED_TRACE(std::to_string(int(size.w)) + "x" + std::to_string(int(size.h)));
         for (bool pressed : {false, true}) {
@@ -141,7 +139,8 @@ TEST(MenuRules, TheSoundSwitchStaysRoundInItsCornerAndTheQuitButtonsOnScreen) {
             EXPECT_LE(r.xMax(), size.w);
         }
         EXPECT_GT(MainMenuScript::soundButtonRect(size.w, size.h, true).width,
-                  MainMenuScript::soundButtonRect(size.w, size.h, false).width) << "a held switch swells";
+                  MainMenuScript::soundButtonRect(size.w, size.h, false).width)
+            << "a held switch swells";
         const float h = 0.2f * size.w * 70.0f / 234.0f;
         const float top = MainMenuScript::quitButtonTop(size.h, h);
         EXPECT_LE(top + h, 0.98f * size.h + 0.01f);
@@ -198,7 +197,8 @@ TEST_F(MenuSceneTest, PlayLoadsTheGarageBehindTheLoadingBar) {
     ASSERT_NE(menu()->async, nullptr);
     EXPECT_EQ(bikeSelection::bikeCount, 1);
     EXPECT_FALSE(shown(m::kSoundButton)) << "no sound switch while loading";
-    for (const char* placement : {"102", "144", "105"}) EXPECT_EQ(ads_->count("ADShowNative", placement), 1) << placement;
+    for (const char* placement : {"102", "144", "105"})
+        EXPECT_EQ(ads_->count("ADShowNative", placement), 1) << placement;
     // The load is over within a frame or two; held here to look at the menu under its bar.
     menu()->async->allowSceneActivation = false;
     // While loading the frame step leaves the volume alone.

@@ -8,13 +8,13 @@
 #include "platform/audio/audio.h"
 #include "platform/input/input.h"
 #include "platform/store/progress_store.h"
-#include "platform/ui/ui_text.h"
-#include "state/store_keys.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/ui_button.h"
+#include "platform/ui/ui_text.h"
 #include "scenes/prefabs/main_menu.h"
 #include "state/run_states.h"
 #include "state/scene_names.h"
+#include "state/store_keys.h"
 
 namespace kr::test {
 namespace {

@@ -56,7 +56,10 @@ TEST_F(MenuShowcaseTest, EachCarrierLoopsItsMovesWithItsOwnMirrorsShadowsAndSoun
     const std::vector<std::string> moves = {clips::kPunch, clips::kOneWheeling, clips::kAttack, clips::kStunt1,
                                             clips::kPunch};
     const std::vector<Case> cases = {
-        {"bike2", false, {true, true, false, false, true}, {showcase::kPunchSound, showcase::kYahooSound, showcase::kKickSound, showcase::kPunchSound}},
+        {"bike2",
+         false,
+         {true, true, false, false, true},
+         {showcase::kPunchSound, showcase::kYahooSound, showcase::kKickSound, showcase::kPunchSound}},
         {"bike2", true, {true, true, false, false, true}, {}},  // the help overlay silences it
         {"bike1", false, {true, true, true, true, true}, {}},   // mirrored once, for good
         {"plain", false, {false, false, false, false, false}, {}},
@@ -117,10 +120,12 @@ TEST_F(MenuShowcaseTest, TheHeavyRiderMirrorsBetweenMovesAndOnlyBike3PerformsWhi
     EXPECT_EQ(seen.clips, (std::vector<std::string>{clips::kPunch, clips::kOneWheeling, clips::kAttack, clips::kStunt1,
                                                     clips::kPunch}));
     EXPECT_EQ(seen.mirrored, (std::vector<bool>{true, true, false, true, true}));
-    EXPECT_EQ(seen.sounds, (std::vector<std::string>{showcase::kKickSound, showcase::kPunchSound, showcase::kYahooSound, showcase::kKickSound}));
+    EXPECT_EQ(seen.sounds, (std::vector<std::string>{showcase::kKickSound, showcase::kPunchSound, showcase::kYahooSound,
+                                                     showcase::kKickSound}));
     // The copy is not "bike3": no move, no mirror, its wheels turn all the same.
     auto* copyAnim = copy->getComponent<Animation>();
-    for (const char* move : {clips::kOneWheeling, clips::kAttack, clips::kStunt1}) EXPECT_FALSE(copyAnim->isPlaying(move)) << move;
+    for (const char* move : {clips::kOneWheeling, clips::kAttack, clips::kStunt1})
+        EXPECT_FALSE(copyAnim->isPlaying(move)) << move;
     EXPECT_FALSE(copy->getComponent<heavyBikeNew>()->isInvoking("punching"));
     EXPECT_EQ(copy->transform().localScale().x, copyScale);
     EXPECT_FALSE(copyWheel->transform().localRotation().bitEqual(wheelBefore)) << "its wheels turn";

@@ -129,8 +129,10 @@ TEST_F(PanelTest, ExitPanelAsksTheHostFirstAndShowsOnlyWhenTheGameShowsItsOwn) {
         EXPECT_FALSE(p.gameObject().activeSelf()) << "nothing before the record arrives";
         frames(1);
         EXPECT_EQ(p.gameObject().activeSelf(), showExit);
-        if (showExit) EXPECT_EQ(fake_->requests(), (Requests{{"onChannelInfo", ""}, {"ADShowNative", "101"}}));
-        else EXPECT_EQ(fake_->requests(), (Requests{{"onChannelInfo", ""}, {"ADShowQuit", ""}}));
+        if (showExit)
+            EXPECT_EQ(fake_->requests(), (Requests{{"onChannelInfo", ""}, {"ADShowNative", "101"}}));
+        else
+            EXPECT_EQ(fake_->requests(), (Requests{{"onChannelInfo", ""}, {"ADShowQuit", ""}}));
     }
 }
 

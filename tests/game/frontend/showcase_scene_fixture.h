@@ -15,9 +15,9 @@ namespace kr::test {
 class ShowcaseSceneTest : public EndlessSceneTest {
 protected:
     struct Seen {
-        std::vector<std::string> clips;  // in the order they started
-        std::vector<float> at;           // seconds after the watch began
-        std::vector<bool> mirrored;      // the model's x scale negative as each started
+        std::vector<std::string> clips;   // in the order they started
+        std::vector<float> at;            // seconds after the watch began
+        std::vector<bool> mirrored;       // the model's x scale negative as each started
         std::vector<std::string> sounds;  // played on the carrier's own source
     };
     Seen watch(GameObject& carrier, float secondsLong) {

@@ -27,7 +27,8 @@ protected:
         seconds(3.0f);
     }
     void knockDown() {
-        GameObject* fist = block("rivalFist", "attack", bike()->transform().position() + Vec3{0, 0, 30}, {0.4f, 0.4f, 0.4f});
+        GameObject* fist =
+            block("rivalFist", "attack", bike()->transform().position() + Vec3{0, 0, 30}, {0.4f, 0.4f, 0.4f});
         rider().attackCount = 2;
         rider().oppoattack = true;
         touchBike(*fist);

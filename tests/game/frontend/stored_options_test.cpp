@@ -55,7 +55,8 @@ protected:
         int wrong = 0;
         for (auto* c : world().findObjectsOfType<LanguageTextComponent>(true)) {
             auto* t = c->gameObject().getComponent<UiText>();
-            if (t && t->text != LanguageTextComponent::lineBreaks(l == Language::Chinese ? c->ChineseText : c->EnglishText)) {
+            if (t && t->text !=
+                         LanguageTextComponent::lineBreaks(l == Language::Chinese ? c->ChineseText : c->EnglishText)) {
                 ADD_FAILURE() << c->gameObject().name() << " shows \"" << t->text << "\"";
                 ++wrong;
             }
@@ -84,7 +85,8 @@ TEST_P(StoredOptionsInScene, AStartedSceneShowsTheStoredLanguageVolumeAndDisplay
 }
 
 INSTANTIATE_TEST_SUITE_P(RaceAndEndless, StoredOptionsInScene,
-                         ::testing::Values(scenes::kScene, scenes::kSceneNewEnv, scenes::kEndlessMode, scenes::kKnockout),
+                         ::testing::Values(scenes::kScene, scenes::kSceneNewEnv, scenes::kEndlessMode,
+                                           scenes::kKnockout),
                          [](const auto& info) {
                              std::string n = info.param;
                              for (char& c : n)

@@ -17,12 +17,11 @@ TEST(TextSize, ChosenForOneScreenScalesByTheSmallerRatioOnAnother) {
         int size, sizedW, sizedH, w, h, drawn;
     };
     for (const Case& c : {
-             Case{40, 800, 600, 800, 600, 40},     // the screen it was made for
-             Case{40, 800, 600, 1920, 1080, 72},   // fullscreen: height is the tighter ratio
-             Case{40, 1920, 1080, 800, 600, 17},   // back: width is
-             Case{40, 1280, 720, 640, 720, 20},
-             Case{3, 1920, 1080, 160, 120, 1},     // never below one pixel
-             Case{40, 0, 0, 1920, 1080, 40},       // made with no screen known: as given
+             Case{40, 800, 600, 800, 600, 40},    // the screen it was made for
+             Case{40, 800, 600, 1920, 1080, 72},  // fullscreen: height is the tighter ratio
+             Case{40, 1920, 1080, 800, 600, 17},  // back: width is
+             Case{40, 1280, 720, 640, 720, 20}, Case{3, 1920, 1080, 160, 120, 1},  // never below one pixel
+             Case{40, 0, 0, 1920, 1080, 40},  // made with no screen known: as given
          }) {
         SCOPED_TRACE(testing::Message() << c.sizedW << "x" << c.sizedH << " -> " << c.w << "x" << c.h);
         EXPECT_EQ(UiText::fontSizeOn(c.size, c.sizedW, c.sizedH, c.w, c.h), c.drawn);
@@ -52,7 +51,7 @@ TEST_F(TextFollowsWindow, TheMenuTitleAndTheGaragesButtonScaleWithTheirBoxes) {
     };
     for (const Case& c : {
              Case{scenes::kMainMenu, "KNUCKLE ROAD", 800, 600, 1920, 1080},  // F11 from a small window
-             Case{scenes::kGarage, "Choose run", 1920, 1080, 800, 600},     // and back from fullscreen
+             Case{scenes::kGarage, "Choose run", 1920, 1080, 800, 600},      // and back from fullscreen
          }) {
         SCOPED_TRACE(c.scene);
         eng().screen().setSize(c.builtW, c.builtH);

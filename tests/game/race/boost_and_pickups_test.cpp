@@ -418,7 +418,8 @@ TEST_F(PickUpButtonTest, AnyFingerLandingOnTheButtonPicksOnceAndKeyPressedContro
              input().pressFinger(2, kOnButton);
          },
          1},
-        {"two fingers on it in the same frame", [&] {
+        {"two fingers on it in the same frame",
+         [&] {
              input().pressFinger(1, kOnButton);
              input().pressFinger(2, kOnButton + Vec2{10, 0});
          },

@@ -18,8 +18,8 @@ namespace {
 TEST(HeavyCompanionRules, EnginePitchAndSidestepBands) {
     const std::pair<float, float> pitch[] = {{0, 1}, {59.99f, 1}, {60, 1.25f}, {119.99f, 1.25f}, {120, 1.5f}};
     for (auto [v, want] : pitch) EXPECT_EQ(collision::enginePitch(v), want) << v;
-    const std::pair<float, float> side[] = {{-2.69f, 0}, {-2.681872f, 2},  {2.0196f, 2}, {2.019657f, -2},
-                                            {7.19f, -2}, {7.2f, 0}};
+    const std::pair<float, float> side[] = {{-2.69f, 0},     {-2.681872f, 2}, {2.0196f, 2},
+                                            {2.019657f, -2}, {7.19f, -2},     {7.2f, 0}};
     for (auto [x, want] : side) EXPECT_EQ(collision::sidestep(x), want) << x;
 }
 
@@ -55,8 +55,11 @@ TEST_F(HeavyCompanionTest, SidestepsARivalCloseAheadFromASpeedFigureOfTwenty) {
         float dx;
     };
     // 20 itself is not exact in float once divided by 1.5 and measured again.
-    const C cases[] = {{19.99f, 0, false, 0}, {20.01f, 0, false, 2}, {20.01f, 3, false, -2},
-                       {20.01f, 0, true, 2},  {20.01f, 8, false, 0}};
+    const C cases[] = {{19.99f, 0, false, 0},
+                       {20.01f, 0, false, 2},
+                       {20.01f, 3, false, -2},
+                       {20.01f, 0, true, 2},
+                       {20.01f, 8, false, 0}};
     for (const C& c : cases) {
         SCOPED_TRACE(testing::Message() << "speed " << c.speedFigure << " x " << c.x << " ground " << c.groundHit);
         GameObject* ahead = nullptr;

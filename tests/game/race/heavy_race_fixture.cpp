@@ -5,14 +5,10 @@
 
 #include "displays/Common.h"
 #include "displays/graphicsStyle.h"
-#include "displays/race_hud.h"
 #include "displays/handleArrow.h"
-#include "game/fixtures/game_modules.h"
-#include "platform/ui/ui_button.h"
-#include "scenes/prefabs/race_result_panels.h"
-#include "scenes/wiring/graphicsStyle_wiring.h"
-#include "world/camFollow.h"
+#include "displays/race_hud.h"
 #include "endless/rider_rig.h"
+#include "game/fixtures/game_modules.h"
 #include "platform/anim/animation.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
@@ -22,12 +18,16 @@
 #include "platform/render/media_modules.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/store/progress_store.h"
+#include "platform/ui/ui_button.h"
 #include "race/attacked.h"
 #include "race/attackingRival.h"
 #include "race/collision.h"
 #include "race/opponentControl.h"
 #include "race/opponentTranslate.h"
 #include "race/tallguyControls.h"
+#include "scenes/prefabs/race_result_panels.h"
+#include "scenes/wiring/graphicsStyle_wiring.h"
+#include "world/camFollow.h"
 
 namespace kr::test {
 

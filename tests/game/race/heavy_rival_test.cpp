@@ -8,8 +8,8 @@
 #include "game/race/heavy_race_fixture.h"
 #include "platform/anim/animation.h"
 #include "platform/physics/box_collider.h"
-#include "platform/physics/wheel_collider.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/physics/wheel_collider.h"
 #include "platform/store/progress_store.h"
 #include "race/attacked.h"
 #include "race/collision.h"
@@ -22,16 +22,16 @@ namespace {
 
 TEST(HeavyRivalRules, LaneStepBands) {
     const std::pair<float, float> cases[] = {
-        {-7.0f, 2},       {-7.01f, 0},       {-3.670359f, 2}, {-3.6704f, 2},  {0, 2},
-        {11.5729f, 2},    {11.57298f, -2},   {15.4687f, -2},  {15.4688f, 0},  {20, 0},
+        {-7.0f, 2},    {-7.01f, 0},     {-3.670359f, 2}, {-3.6704f, 2}, {0, 2},
+        {11.5729f, 2}, {11.57298f, -2}, {15.4687f, -2},  {15.4688f, 0}, {20, 0},
     };
     for (auto [y, want] : cases) EXPECT_EQ(opponentControl::laneStep(y), want) << "y " << y;
 }
 
 TEST(HeavyRivalRules, RampDragBandsAndTheGapAt120) {
-    const std::pair<float, float> cases[] = {{200, 1.5f},   {180, 1.5f},  {179.99f, 1.25f}, {120.01f, 1.25f},
-                                             {120, 0.7f},   {119.99f, 0.5f}, {60, 0.5f},    {59.99f, 0.25f},
-                                             {0, 0.25f}};
+    const std::pair<float, float> cases[] = {{200, 1.5f},      {180, 1.5f},     {179.99f, 1.25f},
+                                             {120.01f, 1.25f}, {120, 0.7f},     {119.99f, 0.5f},
+                                             {60, 0.5f},       {59.99f, 0.25f}, {0, 0.25f}};
     for (auto [v, want] : cases) EXPECT_EQ(opponentControl::rampDrag(v, 0.7f), want) << "vz " << v;
 }
 
@@ -104,8 +104,10 @@ TEST_F(HeavyRivalTest, KicksARiderBesideItWithinFiveAndMirrorsTowardsIt) {
     };
     // The rider's box is 1 wide: its near face is 0.5 inside its x.
     const C cases[] = {
-        {"right, 4.9", 4.9f, -1.5f, true, 1.5f},   {"right, facing it already", 4.9f, 1.5f, true, 1.5f},
-        {"left, 4.9", -4.9f, 1.5f, true, -1.5f},   {"left, facing it already", -4.9f, -1.5f, true, -1.5f},
+        {"right, 4.9", 4.9f, -1.5f, true, 1.5f},
+        {"right, facing it already", 4.9f, 1.5f, true, 1.5f},
+        {"left, 4.9", -4.9f, 1.5f, true, -1.5f},
+        {"left, facing it already", -4.9f, -1.5f, true, -1.5f},
         {"right, 5.91: out of reach", 5.91f, -1.5f, false, -1.5f},
         {"left, 5.91: out of reach", -5.91f, 1.5f, false, 1.5f},
     };

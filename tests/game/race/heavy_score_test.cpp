@@ -52,8 +52,10 @@ protected:
         anim(*rider).play("punch");
     }
     void setDown(GameObject& rival, bool down) {
-        if (endless_) rival.getComponent<Opponentendless>()->crashed = down;
-        else control(rival).crashed = down;
+        if (endless_)
+            rival.getComponent<Opponentendless>()->crashed = down;
+        else
+            control(rival).crashed = down;
     }
     // A new blow: the controller re-arms its latches when the last one ends.
     void arm() {
@@ -186,9 +188,14 @@ TEST(HeavyScoreRules, WhatCountsAsARival) {
         const char* tag;
         bool rival;
     };
-    const C cases[] = {{"x", "Opponent", true},        {"x", "attack", true},           {"x", "leftattack", true},
-                       {"x", "OpponentBody", true},    {"opponentTallguys", "Untagged", true},
-                       {"eventPoint", "Opponent", false}, {"x", "Opponents", false},     {"x", "Player", false}};
+    const C cases[] = {{"x", "Opponent", true},
+                       {"x", "attack", true},
+                       {"x", "leftattack", true},
+                       {"x", "OpponentBody", true},
+                       {"opponentTallguys", "Untagged", true},
+                       {"eventPoint", "Opponent", false},
+                       {"x", "Opponents", false},
+                       {"x", "Player", false}};
     for (const C& c : cases) {
         GameObject go(c.name);
         go.setTag(c.tag);

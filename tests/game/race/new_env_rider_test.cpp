@@ -39,8 +39,11 @@ protected:
             rb->setConstraints(kFreezeRotation);
             rider->addComponent<BoxCollider>()->setSize({1, 2, 2});
             auto* a = rider->addComponent<Animation>();
-            for (auto [name, len] : {std::pair{"race", 1.0f}, {"punch", kPunchLen}, {"kick", kAttackLen},
-                                     {"oneWheeling", 0.5f}, {"stunt1", 0.5f}})
+            for (auto [name, len] : {std::pair{"race", 1.0f},
+                                     {"punch", kPunchLen},
+                                     {"kick", kAttackLen},
+                                     {"oneWheeling", 0.5f},
+                                     {"stunt1", 0.5f}})
                 a->addClip(std::make_shared<AnimationClip>(name, len, WrapMode::Once));
             auto* n = rider->addComponent<N>();
             n->player = rider;

@@ -551,8 +551,10 @@ TEST_F(RaceRiderTest, ASecondPhysicsStepBeforeTheBlowIsThrownGivesNoPush) {
         const float before = body.velocity().z;
         rider().fixedStep();  // the extra physics step, ahead of the frame step
         const float gained = body.velocity().z - before;
-        if (c.pushed) EXPECT_GT(gained, 0.01f);
-        else EXPECT_NEAR(gained, 0.0f, 1e-4f);
+        if (c.pushed)
+            EXPECT_GT(gained, 0.01f);
+        else
+            EXPECT_NEAR(gained, 0.0f, 1e-4f);
         if (c.request) rider().*c.request = false;
     }
 }

@@ -7,11 +7,11 @@
 
 #include <algorithm>
 
+#include "displays/Common.h"
 #include "game/race/race_scene_fixture.h"
 #include "platform/core/engine.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/text_mesh.h"
-#include "displays/Common.h"
 #include "race/PlayerControl.h"
 
 namespace kr::test {

@@ -27,8 +27,9 @@ TEST_F(RaceGuardTest, ARivalPunchesUpToThreeOutAndKicksUpToFive) {
         const char* clip;
         bool strikes;
     };
-    const Case cases[] = {{-3.8f, "punch", true}, {-3.9f, "attack", true}, {-5.6f, "attack", true}, {-6.2f, "race", false},
-                          {3.8f, "punch", true},  {3.9f, "attack", true},  {5.6f, "attack", true},  {6.2f, "race", false}};
+    const Case cases[] = {{-3.8f, "punch", true}, {-3.9f, "attack", true}, {-5.6f, "attack", true},
+                          {-6.2f, "race", false}, {3.8f, "punch", true},   {3.9f, "attack", true},
+                          {5.6f, "attack", true}, {6.2f, "race", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dx);
         TearDown();

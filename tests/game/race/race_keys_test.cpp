@@ -57,7 +57,8 @@ TEST_F(RaceKeysTest, KeysAndPadButtonsPunchKickAndStunt) {
         bool blow;  // else a stunt
     };
     const Case keyboard[] = {{"j", "punch", true}, {"k", "attack", true}, {"space", "oneWheeling", false}};
-    const Case pad[] = {{"gamepad x", "punch", true}, {"gamepad b", "attack", true}, {"gamepad a", "oneWheeling", false}};
+    const Case pad[] = {
+        {"gamepad x", "punch", true}, {"gamepad b", "attack", true}, {"gamepad a", "oneWheeling", false}};
     for (const auto& [scene, device] : {std::pair{"scene", &keyboard}, std::pair{"scene", &pad},
                                         std::pair{"sceneNewEnv", &keyboard}, std::pair{"sceneNewEnv", &pad}}) {
         SCOPED_TRACE(scene);

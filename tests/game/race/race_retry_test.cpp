@@ -48,7 +48,7 @@ TEST_F(RaceRetryTest, RoundOneRetriedAfterALostRoundThreeRidesAsInAFreshProgram)
     const std::vector<Vec3> fresh = trace();
 
     load("scene", 3);
-    frames(7 * 60 + 1);  // a lost round ends anywhere between two physics steps
+    frames(7 * 60 + 1);                        // a lost round ends anywhere between two physics steps
     styleGui::gameMode = runstate::kGameOver;  // as the rider sets it when it finishes last
     frames(2);
     ASSERT_EQ(time::timeScale(), 0.0f) << "the game-over card freezes the race";

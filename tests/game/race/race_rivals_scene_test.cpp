@@ -19,9 +19,7 @@ protected:
         load(scene, 1);
         ASSERT_TRUE(runCountdown());
     }
-    void punchByTouch() {
-        tapRect(PlayerControl::rectsFor(1280, 720).punch, 3);
-    }
+    void punchByTouch() { tapRect(PlayerControl::rectsFor(1280, 720).punch, 3); }
 };
 
 // ---- release ----

@@ -18,9 +18,9 @@ TEST(RaceRiderRules, SpeedBandAtItsEdges) {
         Band band;
     };
     const Case cases[] = {
-        {0, false, Band::Push},        {119.99f, false, Band::Push}, {120, false, Band::Push},
-        {120.01f, false, Band::Hold},  {125, false, Band::Hold},     {125.01f, false, Band::Brake},
-        {125.01f, true, Band::Hold},   {300, true, Band::Hold},      {120, true, Band::Push},
+        {0, false, Band::Push},       {119.99f, false, Band::Push}, {120, false, Band::Push},
+        {120.01f, false, Band::Hold}, {125, false, Band::Hold},     {125.01f, false, Band::Brake},
+        {125.01f, true, Band::Hold},  {300, true, Band::Hold},      {120, true, Band::Push},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.speed << (c.boost ? " boosting" : ""));
@@ -38,8 +38,9 @@ TEST(RaceRiderRules, BandImpulseHeldBackWhileABlowIsAskedFor) {
         float impulse;
     };
     const Case cases[] = {
-        {Band::Push, false, 700 * dt}, {Band::Push, true, 0},        {Band::Hold, false, 0},
-        {Band::Hold, true, 0},         {Band::Brake, false, -1200 * dt}, {Band::Brake, true, -1200 * dt},
+        {Band::Push, false, 700 * dt},    {Band::Push, true, 0},
+        {Band::Hold, false, 0},           {Band::Hold, true, 0},
+        {Band::Brake, false, -1200 * dt}, {Band::Brake, true, -1200 * dt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << static_cast<int>(c.band) << (c.blow ? " blow asked" : ""));
@@ -98,17 +99,18 @@ TEST(RaceRiderRules, EngineNoteAndWheelSpinBySpeed) {
 }
 
 TEST(RaceRivalRules, RoundBonusLaneStepAndPacingWindow) {
-    for (auto [round, bonus] : {std::pair{0, 0.0f}, {1, 0.0f}, {2, 200.0f}, {3, 300.0f}, {4, 400.0f}, {5, 500.0f},
-                                {6, 500.0f}}) {
+    for (auto [round, bonus] :
+         {std::pair{0, 0.0f}, {1, 0.0f}, {2, 200.0f}, {3, 300.0f}, {4, 400.0f}, {5, 500.0f}, {6, 500.0f}}) {
         SCOPED_TRACE(round);
         EXPECT_EQ(opponentControls::levelBonus(round), bonus);
     }
     struct Lane {
         float x, bound, after;
     };
-    for (Lane c : {Lane{-2.681872f, -2.681872f, -0.681872f}, Lane{-2.69f, -2.681872f, -2.69f},
-                   Lane{-2.68f, -2.68f, -0.68f}, Lane{-2.681f, -2.68f, -2.681f}, Lane{2.0f, -2.681872f, 4.0f},
-                   Lane{2.019657f, -2.681872f, 0.019657f}, Lane{7.19f, -2.681872f, 5.19f}, Lane{7.2f, -2.681872f, 7.2f}}) {
+    for (Lane c :
+         {Lane{-2.681872f, -2.681872f, -0.681872f}, Lane{-2.69f, -2.681872f, -2.69f}, Lane{-2.68f, -2.68f, -0.68f},
+          Lane{-2.681f, -2.68f, -2.681f}, Lane{2.0f, -2.681872f, 4.0f}, Lane{2.019657f, -2.681872f, 0.019657f},
+          Lane{7.19f, -2.681872f, 5.19f}, Lane{7.2f, -2.681872f, 7.2f}}) {
         SCOPED_TRACE(c.x);
         EXPECT_NEAR(opponentControls::laneStep(c.x, c.bound), c.after, 1e-5f);
     }

@@ -67,7 +67,8 @@ void RaceSceneTest::place(int k, float dx, float dz) {
 
 void RaceSceneTest::clearOthers(int keep) {
     for (int k = 1; k <= 5; ++k)
-        if (k != keep && rivalObject(k)->activeSelf()) place(k, k % 2 ? -4.0f : 4.0f, 400.0f + 20.0f * static_cast<float>(k));
+        if (k != keep && rivalObject(k)->activeSelf())
+            place(k, k % 2 ? -4.0f : 4.0f, 400.0f + 20.0f * static_cast<float>(k));
 }
 
 void RaceSceneTest::cruiseBeside(const std::string& scene, int k, float dx, float dz) {

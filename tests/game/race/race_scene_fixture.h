@@ -29,12 +29,12 @@ protected:
     GameObject* bike();
     PlayerControl& rider();
     Rigidbody& bikeBody();
-    float speedFigure();  // 1.5 x the bike body's speed
+    float speedFigure();             // 1.5 x the bike body's speed
     GameObject* rivalObject(int k);  // "opponent<k>", 1..5, also inactive
     opponentControls& rival(int k);
     attackedScript& receiver(int k);
     GameObject* named(const std::string& name) { return world().findAny(name); }  // also inactive
-    Rigidbody& body(int k);  // rival k's
+    Rigidbody& body(int k);                                                       // rival k's
     Vec3 riderPos();
     bool playing(int k, const std::string& clip);  // on rival k
     // Puts rival k at (dx, dz) from the rider, riding at the rider's velocity.

@@ -21,8 +21,9 @@ using T = tallguyControls;
 
 TEST(TallRiderRules, RampDragByTheBikesForwardVelocity) {
     const float kept = 0.7f;
-    const std::pair<float, float> cases[] = {{200, 1.25f}, {160, 1.25f}, {159.99f, 1}, {120, 1},    {119.99f, 0.5f},
-                                             {60, 0.5f},   {59.99f, 0.25f}, {30, 0.25f}, {29.99f, kept}, {-5, kept}};
+    const std::pair<float, float> cases[] = {{200, 1.25f},    {160, 1.25f}, {159.99f, 1},    {120, 1},
+                                             {119.99f, 0.5f}, {60, 0.5f},   {59.99f, 0.25f}, {30, 0.25f},
+                                             {29.99f, kept},  {-5, kept}};
     for (auto [v, want] : cases) EXPECT_EQ(T::rampDrag(v, kept), want) << v;
 }
 
@@ -31,7 +32,7 @@ TEST(TallRiderRules, MirrorsAndHeading) {
         float scale, y, want;
     };
     // The finish's fix: a left-facing rider on the near side, a right-facing one on the far side.
-    const M fix[] = {{-1.6f, 0, 1.6f},       {1.6f, 0, 1.6f},         {-1.6f, -5.495418f, -1.6f},
+    const M fix[] = {{-1.6f, 0, 1.6f},          {1.6f, 0, 1.6f},          {-1.6f, -5.495418f, -1.6f},
                      {-1.6f, 14.03454f, -1.6f}, {1.6f, 14.03454f, -1.6f}, {1.6f, 17.64518f, 1.6f},
                      {-1.4f, 0, -1.4f}};
     for (const M& m : fix) EXPECT_EQ(T::mirroredScale(m.scale, m.y), m.want) << m.scale << " at " << m.y;
@@ -40,9 +41,9 @@ TEST(TallRiderRules, MirrorsAndHeading) {
         bool kick, right, left;
         float want;
     };
-    const B blows[] = {{1.6f, false, true, false, -1.6f},  {-1.6f, false, true, false, -1.6f},
-                       {-1.6f, false, false, true, 1.6f},  {-1.6f, true, true, false, 1.6f},
-                       {1.6f, true, false, true, -1.6f},   {1.6f, false, true, true, -1.6f},
+    const B blows[] = {{1.6f, false, true, false, -1.6f}, {-1.6f, false, true, false, -1.6f},
+                       {-1.6f, false, false, true, 1.6f}, {-1.6f, true, true, false, 1.6f},
+                       {1.6f, true, false, true, -1.6f},  {1.6f, false, true, true, -1.6f},
                        {1.6f, false, false, false, 1.6f}};
     for (const B& b : blows)
         EXPECT_EQ(T::blowScale(b.scale, b.kick, b.right, b.left), b.want)

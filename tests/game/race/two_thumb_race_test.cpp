@@ -76,9 +76,7 @@ TEST_F(TwoThumbRaceTest, TheHeldBoostStaysOnWhileTheOtherThumbPunches) {
     press(4, centre(PC::rectsFor(1280, 720).boost));
     seconds(1.2f);  // a charge is spent after a second's hold
     ASSERT_TRUE(rider().boostbool);
-    auto boosting = [this] {
-        return rider().boostbool && rider().oneWheel && named("shiftParticle")->activeSelf();
-    };
+    auto boosting = [this] { return rider().boostbool && rider().oneWheel && named("shiftParticle")->activeSelf(); };
     struck = false;
     tapPunch(boosting);
     EXPECT_TRUE(struck) << "the punch landed";

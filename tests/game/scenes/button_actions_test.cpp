@@ -23,7 +23,8 @@ TEST_F(ButtonActionsTest, EveryButtonOfEverySceneCallsARealAction) {
         for (UiButton* button : world().findObjectsOfType<UiButton>(true)) {
             for (const std::string& text : button->onClick) {
                 ++bindings;
-                const std::string where = std::string(entry.name) + " / " + button->gameObject().name() + ": \"" + text + "\": ";
+                const std::string where =
+                    std::string(entry.name) + " / " + button->gameObject().name() + ": \"" + text + "\": ";
                 std::optional<ActionBinding> b = parseActionBinding(text);
                 const std::string fault = b ? bindingFault(*b) : "not of the form \"object / Component . action\"";
                 if (!fault.empty()) faults.push_back(where + fault);

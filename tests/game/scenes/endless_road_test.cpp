@@ -27,8 +27,7 @@ protected:
             // Pickups floating over the lanes are triggers: the ground is what the ray looks for.
             bool onRoad = findPhysics()->raycast(at + Vec3{0, 1, 0}, {0, -1, 0}, hit, 5, kDefaultRaycastLayers,
                                                  TriggerInteraction::Ignore) &&
-                          hit.gameObject &&
-                          hit.gameObject->name() == "roadSurface";
+                          hit.gameObject && hit.gameObject->name() == "roadSurface";
             if (!onRoad) {
                 ADD_FAILURE() << "no road under the rider at z " << at.z << " after " << passed << " gates"
                               << (hit.gameObject ? " (hit " + hit.gameObject->name() + ")" : std::string(" (nothing)"));

@@ -96,8 +96,7 @@ Animation& EndlessSceneTest::riderAnim() {
 
 GameObject* EndlessSceneTest::named(const std::string& name) { return world().findAny(name); }
 
-GameObject* EndlessSceneTest::block(const std::string& name, const std::string& tag, Vec3 at, Vec3 size,
-                                    bool trigger) {
+GameObject* EndlessSceneTest::block(const std::string& name, const std::string& tag, Vec3 at, Vec3 size, bool trigger) {
     GameObject* go = world().create(name);
     go->setTag(tag);
     go->transform().setPosition(at);

@@ -19,15 +19,15 @@
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/render/mesh_renderer.h"
-#include "race/opponentMovement.h"
-#include "race/scoreOnAttack.h"
-#include "scenes/prefabs/rival_bike.h"
 #include "platform/render/render_settings.h"
 #include "platform/resources/resources.h"
 #include "platform/resources/texture_painter.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/ui_button.h"
+#include "race/opponentMovement.h"
+#include "race/scoreOnAttack.h"
 #include "scenes/prefabs/endless_layout.h"
+#include "scenes/prefabs/rival_bike.h"
 #include "world/GamePanel.h"
 #include "world/turn.h"
 
@@ -104,7 +104,8 @@ TEST_F(EndlessSceneBuildTest, CountdownStartsTheRunAndShowsTheControls) {
     EXPECT_LT(eng().clock().frameCount(), 5 * 60) << "the countdown takes about 3.6 s";
     frames(1);
     EXPECT_TRUE(named("GamePanel")->activeSelf());
-    for (const char* control : {"MoveLeftButton", "MoveRightButton", "GunButton", "KickButton", "PunchButton", "StuntButton"})
+    for (const char* control :
+         {"MoveLeftButton", "MoveRightButton", "GunButton", "KickButton", "PunchButton", "StuntButton"})
         EXPECT_TRUE(ui(eng()).elementCentre(control).has_value()) << control;
 }
 
@@ -166,7 +167,8 @@ TEST_F(EndlessSceneBuildTest, SkipButtonOnTheKnockDownPanelAsksForTheVideo) {
     beginRun();
     rider().attackCount = 2;
     rider().oppoattack = true;
-    GameObject* fist = block("rivalFist", "attack", bike()->transform().position() + Vec3{0, 0, 30}, {0.4f, 0.4f, 0.4f});
+    GameObject* fist =
+        block("rivalFist", "attack", bike()->transform().position() + Vec3{0, 0, 30}, {0.4f, 0.4f, 0.4f});
     touchBike(*fist);
     ASSERT_TRUE(rider().crash);
     ASSERT_TRUE(named("skipPanel")->activeSelf());
@@ -217,8 +219,9 @@ TEST_F(EndlessSceneBuildTest, BothScenesCarrySixRivalsInTwoColumnsAsTheRulesFind
                 GameObject& body = isFat ? bike->transform().find("opponent")->gameObject() : *bike.get();
                 EXPECT_EQ(body.tag(), "Opponent");
                 EXPECT_NE(body.getComponent<Collider>(), nullptr);
-                EXPECT_EQ(bike->transform().find("oppHealth")->gameObject().getComponent<MeshRenderer>()->material.texture,
-                          "healthFull");
+                EXPECT_EQ(
+                    bike->transform().find("oppHealth")->gameObject().getComponent<MeshRenderer>()->material.texture,
+                    "healthFull");
                 for (const char* mesh : {isFat ? "biker_fat-01" : "biker-v3", isFat ? "bike_body" : "bike_crb"})
                     EXPECT_NE(bike->transform().find(mesh), nullptr) << mesh;
             }
@@ -311,7 +314,8 @@ TEST_P(EndlessSceneGateTest, StartGatesAndPiecesLineUp) {
     EXPECT_NEAR(gate->transform().position().z, c.gateZ, 0.01f);
     for (float z : {bike()->transform().position().z, c.gateZ}) {  // beside the bike, in the next lane
         RaycastHit hit;
-        ASSERT_TRUE(findPhysics()->raycast({scenes::endless::kRiderStartX - 1.5f, 3, z}, {0, -1, 0}, hit, 10.0f, kDefaultRaycastLayers, TriggerInteraction::Ignore))
+        ASSERT_TRUE(findPhysics()->raycast({scenes::endless::kRiderStartX - 1.5f, 3, z}, {0, -1, 0}, hit, 10.0f,
+                                           kDefaultRaycastLayers, TriggerInteraction::Ignore))
             << "road under z " << z;
         EXPECT_EQ(hit.gameObject->name(), "roadSurface");
     }

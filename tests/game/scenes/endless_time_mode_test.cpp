@@ -142,8 +142,10 @@ TEST_F(EndlessTimeRunTest, TheCheckpointTextFloatsClearOfTheRoadAndTheRiders) {
         if (!r->mesh) continue;
         const Bounds b = r->mesh->bounds();
         for (int k = 0; k < 8; ++k)
-            riderTop = std::max(riderTop, r->transform().transformPoint({k & 1 ? b.max.x : b.min.x, k & 2 ? b.max.y : b.min.y,
-                                                                         k & 4 ? b.max.z : b.min.z}).y);
+            riderTop = std::max(riderTop, r->transform()
+                                              .transformPoint({k & 1 ? b.max.x : b.min.x, k & 2 ? b.max.y : b.min.y,
+                                                               k & 4 ? b.max.z : b.min.z})
+                                              .y);
     }
     EXPECT_GT(bike()->transform().position().y + trackEndless::kCheckpointTextOffset.y - lineHeight / 2, riderTop);
 }

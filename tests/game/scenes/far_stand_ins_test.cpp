@@ -28,10 +28,10 @@ TEST(FarStandIns, AreLighterValidAndHugTheOutlineOfTheNearMesh) {
         size_t standIns;
         float maxTriangleShare;  // of the cut before
     };
-    for (const Case& k : {Case{meshes::riderBody(), 2, 0.7f}, Case{meshes::riderArm(), 1, 0.6f},
-                          Case{meshes::riderLeg(), 1, 0.7f}, Case{meshes::bike(), 2, 0.8f},
-                          Case{meshes::carShell(), 2, 0.6f}, Case{meshes::carAxleZ(), 2, 0.6f},
-                          Case{meshes::carAxleY(), 2, 0.6f}}) {
+    for (const Case& k :
+         {Case{meshes::riderBody(), 2, 0.7f}, Case{meshes::riderArm(), 1, 0.6f}, Case{meshes::riderLeg(), 1, 0.7f},
+          Case{meshes::bike(), 2, 0.8f}, Case{meshes::carShell(), 2, 0.6f}, Case{meshes::carAxleZ(), 2, 0.6f},
+          Case{meshes::carAxleY(), 2, 0.6f}}) {
         SCOPED_TRACE(k.mesh->name);
         ASSERT_EQ(k.mesh->lods.size(), k.standIns);
         const Mesh* before = k.mesh.get();

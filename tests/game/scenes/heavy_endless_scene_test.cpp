@@ -61,7 +61,8 @@ protected:
     }
     int drawnWith(const std::string& texture) {
         const DrawList& l = gui(eng()).drawList();
-        return static_cast<int>(std::count_if(l.begin(), l.end(), [&](const DrawEntry& d) { return d.texture == texture; }));
+        return static_cast<int>(
+            std::count_if(l.begin(), l.end(), [&](const DrawEntry& d) { return d.texture == texture; }));
     }
 };
 
@@ -89,7 +90,8 @@ TEST_P(HeavySceneTest, TheHeavyRigIsUprightOnTheRoadWithEveryPartWhereItsCompone
         EXPECT_GT((q * Vec3{0, 1, 0}).y, 0.999f) << name << " stands up";
         EXPECT_GT((q * Vec3{0, 0, 1}).z, 0.999f) << name << " faces ahead";
     }
-    EXPECT_GT(part(names::kBikerV3).position().y, part(names::kBikeCrb).position().y + 0.5f) << "the rider sits on the bike";
+    EXPECT_GT(part(names::kBikerV3).position().y, part(names::kBikeCrb).position().y + 0.5f)
+        << "the rider sits on the bike";
 
     for (const char* probe : {"raycastpunch", "raycastkick"}) {
         GameObject& g = part(probe).gameObject();
@@ -189,10 +191,11 @@ TEST_P(HeavySceneTest, OnceTheCountdownEndsTheBikeRidesForwardTiltSteersAndLeans
 TEST_F(HeavySceneTest, TheTallRidersStuntsLiftTheRightWheelAndCarryTheRiderUpWithTheBike) {
     struct Case {
         const char* clip;
-        int frames;        // into the clip, where the pose is held
-        bool frontUp;      // a wheelie; else a stoppie
+        int frames;    // into the clip, where the pose is held
+        bool frontUp;  // a wheelie; else a stoppie
     };
-    const Case cases[] = {{scenes::clips::kOneWheeling, 60, true}, {scenes::clips::kStunt2, 90, true},
+    const Case cases[] = {{scenes::clips::kOneWheeling, 60, true},
+                          {scenes::clips::kStunt2, 90, true},
                           {scenes::clips::kStunt3, 72, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.clip);

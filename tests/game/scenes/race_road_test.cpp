@@ -48,7 +48,8 @@ protected:
     std::vector<GameObject*> pieces() {
         std::vector<GameObject*> out;
         for (GameObject* go : world().objects())
-            if (go->name().rfind("roadPiece", 0) == 0 && go->name().find("(Clone)") != std::string::npos) out.push_back(go);
+            if (go->name().rfind("roadPiece", 0) == 0 && go->name().find("(Clone)") != std::string::npos)
+                out.push_back(go);
         std::sort(out.begin(), out.end(), [](GameObject* a, GameObject* b) {
             return a->transform().position().z < b->transform().position().z;
         });

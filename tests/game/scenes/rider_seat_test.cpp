@@ -63,7 +63,8 @@ TEST_F(RiderSeatTest, EachSceneSeatsItsOwnFamiliesAndTheRiderOnThePlayer) {
         {scenes::kHeavyBike, E::Light, R::Heavy, false, false},
         {scenes::kHeavyBikeEnvoirment, E::Light, R::Heavy, false, false},
     };
-    ASSERT_EQ(std::size(cases), static_cast<size_t>(eng().scenes().sceneCount())) << "a scene of the build list is missing";
+    ASSERT_EQ(std::size(cases), static_cast<size_t>(eng().scenes().sceneCount()))
+        << "a scene of the build list is missing";
     for (const SceneSeats& c : cases) {
         SCOPED_TRACE(c.scene);
         ASSERT_NO_FATAL_FAILURE(load(c.scene));

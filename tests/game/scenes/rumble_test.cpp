@@ -27,7 +27,9 @@ struct EndlessCase {
     bool on;
     bool crash;  // else a knock-down
 };
-void PrintTo(const EndlessCase& c, std::ostream* os) { *os << (c.crash ? "crash" : "knock-down") << (c.on ? "" : ", off"); }
+void PrintTo(const EndlessCase& c, std::ostream* os) {
+    *os << (c.crash ? "crash" : "knock-down") << (c.on ? "" : ", off");
+}
 
 class EndlessRumble : public EndlessSceneTest, public ::testing::WithParamInterface<EndlessCase> {};
 
@@ -56,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(Events, EndlessRumble,
                          ::testing::Values(EndlessCase{true, false}, EndlessCase{true, true}, EndlessCase{false, false},
                                            EndlessCase{false, true}),
                          [](const auto& i) {
-                             return std::string(i.param.crash ? "Crash" : "KnockDown") + (i.param.on ? "" : "SwitchedOff");
+                             return std::string(i.param.crash ? "Crash" : "KnockDown") +
+                                    (i.param.on ? "" : "SwitchedOff");
                          });
 
 class RaceRumble : public RaceSceneTest, public ::testing::WithParamInterface<Switch> {

@@ -8,15 +8,15 @@
 
 #include "frontend/LanguageTextComponent.h"
 #include "game/scenes/sound_scene_fixture.h"
-#include "state/scene_names.h"
-#include "platform/ui/ui_text.h"
-#include "scenes/prefabs/menu_widgets.h"
 #include "platform/gui/frame_times_box.h"
 #include "platform/gui/gui.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/ui_action.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_rect.h"
+#include "platform/ui/ui_text.h"
+#include "scenes/prefabs/menu_widgets.h"
+#include "state/scene_names.h"
 
 namespace kr::test {
 namespace {
@@ -113,9 +113,10 @@ TEST_F(ScreenFitTest, TheFrameTimesOverlayCoversNothingAPlayerReads) {
             for (const DrawEntry& e : list) {
                 const Rect o = intersect(box, inked(e));
                 if (o.width * o.height <= 0 || e.rect.width * e.rect.height > 0.2f * screenArea) continue;
-                faults.push_back(sizeName(size) + " " + where + ": " + (e.object.empty() ? e.texture : e.object) + " \"" +
-                                 e.text + "\" at (" + std::to_string(int(e.rect.x)) + ", " + std::to_string(int(e.rect.y)) +
-                                 ", " + std::to_string(int(e.rect.width)) + ", " + std::to_string(int(e.rect.height)) + ")");
+                faults.push_back(sizeName(size) + " " + where + ": " + (e.object.empty() ? e.texture : e.object) +
+                                 " \"" + e.text + "\" at (" + std::to_string(int(e.rect.x)) + ", " +
+                                 std::to_string(int(e.rect.y)) + ", " + std::to_string(int(e.rect.width)) + ", " +
+                                 std::to_string(int(e.rect.height)) + ")");
             }
         };
         for (const auto& entry : scenes::catalogue()) {

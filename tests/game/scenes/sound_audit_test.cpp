@@ -29,7 +29,6 @@
 #include "platform/core/class_registry.h"
 #include "platform/core/game_object.h"
 #include "race/PlayerControl.h"
-#include "world/heavyBikeNew.h"
 #include "race/attacked.h"
 #include "race/attackedByOthers.h"
 #include "race/attackedScript.h"
@@ -42,6 +41,7 @@
 #include "race/tallguyControls.h"
 #include "scenes/assets/sound_levels.h"
 #include "scenes/catalogue.h"
+#include "world/heavyBikeNew.h"
 
 namespace kr {
 namespace {
@@ -53,7 +53,8 @@ struct FieldList {
     std::vector<std::pair<const char*, std::string T::*>> fields;
 };
 
-#define KR_SOUND(T, f) std::pair<const char*, std::string T::*>{#f, &T::f}
+#define KR_SOUND(T, f) \
+    std::pair<const char*, std::string T::*> { #f, &T::f }
 
 // Fields a class keeps but never plays: an empty value is no fault there.
 const std::set<std::string> kUnusedFields = {
@@ -100,8 +101,10 @@ protected:
                 }
                 checkClip(where, s->clip->name());
                 if (audio().hasClip(s->clip->name()) && audio().clip(s->clip->name()) != s->clip)
-                    faults.push_back(where + ": plays its own copy of \"" + s->clip->name() + "\", not the registered one");
-                if (s->volume < 0.99f) faults.push_back(where + ": volume set on the source; the level table sets levels");
+                    faults.push_back(where + ": plays its own copy of \"" + s->clip->name() +
+                                     "\", not the registered one");
+                if (s->volume < 0.99f)
+                    faults.push_back(where + ": volume set on the source; the level table sets levels");
             }
     }
     // Registered string fields that look like sounds must be in the audited lists, so a
@@ -113,31 +116,38 @@ protected:
                 for (const FieldInfo& f : c->classInfo().fields) {
                     std::string lower = f.name;
                     for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-                    if (lower.size() < 5 || lower.compare(lower.size() - 5, 5, "sound") != 0 || kNotClips.count(f.name)) continue;
+                    if (lower.size() < 5 || lower.compare(lower.size() - 5, 5, "sound") != 0 || kNotClips.count(f.name))
+                        continue;
                     if (!std::holds_alternative<std::string>(f.get(c.get()))) continue;
                     const std::string key = c->className() + "." + f.name;
-                    if (!audited.count(key)) faults.push_back(scene + " / " + go->name() + " / " + key + ": a sound field this audit does not check");
+                    if (!audited.count(key))
+                        faults.push_back(scene + " / " + go->name() + " / " + key +
+                                         ": a sound field this audit does not check");
                 }
             }
     }
     void auditScene(const std::string& scene) {
         load(scene);
-        walk(scene, FieldList<endlessmodeControl>{{KR_SOUND(endlessmodeControl, surviveSound), KR_SOUND(endlessmodeControl, hitgrunt),
-                                                    KR_SOUND(endlessmodeControl, deathSound), KR_SOUND(endlessmodeControl, hurdleSound),
-                                                    KR_SOUND(endlessmodeControl, punchSound), KR_SOUND(endlessmodeControl, kickSound),
-                                                    KR_SOUND(endlessmodeControl, kickAttack), KR_SOUND(endlessmodeControl, punchAttack),
-                                                    KR_SOUND(endlessmodeControl, expoSound), KR_SOUND(endlessmodeControl, stuntSound)}});
-        walk(scene, FieldList<PlayerControl>{{KR_SOUND(PlayerControl, brakeSound), KR_SOUND(PlayerControl, surviveSound),
-                                              KR_SOUND(PlayerControl, lapClearSound), KR_SOUND(PlayerControl, deathSound),
-                                              KR_SOUND(PlayerControl, punchSound), KR_SOUND(PlayerControl, kickSound)}});
-        walk(scene, FieldList<tallguyControls>{{KR_SOUND(tallguyControls, lapClearSound), KR_SOUND(tallguyControls, brakeSound),
-                                                KR_SOUND(tallguyControls, surviveSound), KR_SOUND(tallguyControls, deathSound)}});
-        walk(scene, FieldList<endlessTallguyControl>{{KR_SOUND(endlessTallguyControl, surviveSound), KR_SOUND(endlessTallguyControl, hitgrunt),
-                                                       KR_SOUND(endlessTallguyControl, deathSound), KR_SOUND(endlessTallguyControl, hurdleSound),
-                                                       KR_SOUND(endlessTallguyControl, punchSound), KR_SOUND(endlessTallguyControl, kickSound),
-                                                       KR_SOUND(endlessTallguyControl, kickAttack), KR_SOUND(endlessTallguyControl, punchAttack),
-                                                       KR_SOUND(endlessTallguyControl, expoSound), KR_SOUND(endlessTallguyControl, stuntSound),
-                                                       KR_SOUND(endlessTallguyControl, lapClearSound)}});
+        walk(scene, FieldList<endlessmodeControl>{
+                        {KR_SOUND(endlessmodeControl, surviveSound), KR_SOUND(endlessmodeControl, hitgrunt),
+                         KR_SOUND(endlessmodeControl, deathSound), KR_SOUND(endlessmodeControl, hurdleSound),
+                         KR_SOUND(endlessmodeControl, punchSound), KR_SOUND(endlessmodeControl, kickSound),
+                         KR_SOUND(endlessmodeControl, kickAttack), KR_SOUND(endlessmodeControl, punchAttack),
+                         KR_SOUND(endlessmodeControl, expoSound), KR_SOUND(endlessmodeControl, stuntSound)}});
+        walk(scene,
+             FieldList<PlayerControl>{{KR_SOUND(PlayerControl, brakeSound), KR_SOUND(PlayerControl, surviveSound),
+                                       KR_SOUND(PlayerControl, lapClearSound), KR_SOUND(PlayerControl, deathSound),
+                                       KR_SOUND(PlayerControl, punchSound), KR_SOUND(PlayerControl, kickSound)}});
+        walk(scene, FieldList<tallguyControls>{
+                        {KR_SOUND(tallguyControls, lapClearSound), KR_SOUND(tallguyControls, brakeSound),
+                         KR_SOUND(tallguyControls, surviveSound), KR_SOUND(tallguyControls, deathSound)}});
+        walk(scene, FieldList<endlessTallguyControl>{
+                        {KR_SOUND(endlessTallguyControl, surviveSound), KR_SOUND(endlessTallguyControl, hitgrunt),
+                         KR_SOUND(endlessTallguyControl, deathSound), KR_SOUND(endlessTallguyControl, hurdleSound),
+                         KR_SOUND(endlessTallguyControl, punchSound), KR_SOUND(endlessTallguyControl, kickSound),
+                         KR_SOUND(endlessTallguyControl, kickAttack), KR_SOUND(endlessTallguyControl, punchAttack),
+                         KR_SOUND(endlessTallguyControl, expoSound), KR_SOUND(endlessTallguyControl, stuntSound),
+                         KR_SOUND(endlessTallguyControl, lapClearSound)}});
         walk(scene, FieldList<styleGui>{{KR_SOUND(styleGui, deathSound)}});
         walk(scene, FieldList<controlsofPlayer>{{KR_SOUND(controlsofPlayer, deathSound)}});
         walk(scene, FieldList<collision>{{KR_SOUND(collision, deathSound)}});
@@ -145,11 +155,13 @@ protected:
         walk(scene, FieldList<attackedByOthers>{{KR_SOUND(attackedByOthers, crashSound)}});
         walk(scene, FieldList<attackedScript>{{KR_SOUND(attackedScript, crashSound)}});
         walk(scene, FieldList<endlessAttack>{{KR_SOUND(endlessAttack, crashSound)}});
-        walk(scene, FieldList<scoreOnAttack>{{KR_SOUND(scoreOnAttack, kicksound), KR_SOUND(scoreOnAttack, punchsound)}});
+        walk(scene,
+             FieldList<scoreOnAttack>{{KR_SOUND(scoreOnAttack, kicksound), KR_SOUND(scoreOnAttack, punchsound)}});
         walk(scene, FieldList<score>{{KR_SOUND(score, kicksound), KR_SOUND(score, punchsound)}});
         walk(scene, FieldList<controls>{{KR_SOUND(controls, attackairSound), KR_SOUND(controls, Kickattack),
                                          KR_SOUND(controls, Punchattack), KR_SOUND(controls, attackgrunt)}});
-        walk(scene, FieldList<Opponentendless>{{KR_SOUND(Opponentendless, attackairSound), KR_SOUND(Opponentendless, kickSound),
+        walk(scene, FieldList<Opponentendless>{{KR_SOUND(Opponentendless, attackairSound),
+                                                KR_SOUND(Opponentendless, kickSound),
                                                 KR_SOUND(Opponentendless, attackgrunt)}});
         walk(scene, FieldList<hideit>{{KR_SOUND(hideit, carSound)}});
         walk(scene, FieldList<handleArrow>{{KR_SOUND(handleArrow, startSound)}});
@@ -181,10 +193,11 @@ TEST_F(SoundAuditTest, EverySceneOfTheBuildListPlaysOnlyRegisteredSoundsAtTheirT
     for (const auto& entry : scenes::catalogue()) auditScene(entry.name);
     EXPECT_TRUE(faults.empty()) << faults.size() << " fault(s):" << joined(faults);
     // The scenes use the sounds of every kind of play, not a lucky few.
-    for (const char* must : {"punchSound", "kickSound", "surviveSound", "deathSound", "hurdleSound", "expoSound", "rivalCrash",
-                             "attackairSound", "boostCollect", "healthCollect", "startSound", "timeupSound", "lapclear",
-                             "carSound", "crateBreak", "engineLoop", "bikeStartUp", "menuMusic", "garageMusic", "btnclickSound",
-                             "garageClick", "brakeSound", "lapClearSound"})
+    for (const char* must :
+         {"punchSound",  "kickSound",      "surviveSound", "deathSound",    "hurdleSound",  "expoSound",
+          "rivalCrash",  "attackairSound", "boostCollect", "healthCollect", "startSound",   "timeupSound",
+          "lapclear",    "carSound",       "crateBreak",   "engineLoop",    "bikeStartUp",  "menuMusic",
+          "garageMusic", "btnclickSound",  "garageClick",  "brakeSound",    "lapClearSound"})
         EXPECT_TRUE(heard.count(must)) << must << " is played by no component or source of any scene";
 
     // Every registered sound: long enough to hear, neither silent nor clipped, at its row's
@@ -199,10 +212,14 @@ TEST_F(SoundAuditTest, EverySceneOfTheBuildListPlaysOnlyRegisteredSoundsAtTheirT
         }
         AudioClipPtr c = audio().clip(l.name);
         const float peak = synth::peakOf(c);
-        if (c->length() < 0.03f) bad.push_back(std::string(l.name) + ": only " + std::to_string(c->length()) + " s long");
-        if (std::fabs(peak - l.peak) > 1e-3f) bad.push_back(std::string(l.name) + ": peak " + std::to_string(peak) + ", table " + std::to_string(l.peak));
-        if (peak < 0.03f || peak > 0.98f) bad.push_back(std::string(l.name) + ": peak " + std::to_string(peak) + " outside 0.03..0.98");
-        if (synth::rmsOf(c) < 0.01f) bad.push_back(std::string(l.name) + ": next to silent (RMS " + std::to_string(synth::rmsOf(c)) + ")");
+        if (c->length() < 0.03f)
+            bad.push_back(std::string(l.name) + ": only " + std::to_string(c->length()) + " s long");
+        if (std::fabs(peak - l.peak) > 1e-3f)
+            bad.push_back(std::string(l.name) + ": peak " + std::to_string(peak) + ", table " + std::to_string(l.peak));
+        if (peak < 0.03f || peak > 0.98f)
+            bad.push_back(std::string(l.name) + ": peak " + std::to_string(peak) + " outside 0.03..0.98");
+        if (synth::rmsOf(c) < 0.01f)
+            bad.push_back(std::string(l.name) + ": next to silent (RMS " + std::to_string(synth::rmsOf(c)) + ")");
         // Flat tops: a clamped sum holds the peak sample after sample. Square waves hold
         // it too, but flip sign every half cycle; a clamp holds more than 5 ms at one sign.
         int run = 0, longest = 0;
@@ -211,7 +228,8 @@ TEST_F(SoundAuditTest, EverySceneOfTheBuildListPlaysOnlyRegisteredSoundsAtTheirT
             longest = std::max(longest, run);
         }
         if (longest > c->sampleRate() / 200)
-            bad.push_back(std::string(l.name) + ": holds its peak for " + std::to_string(longest) + " samples (clipped)");
+            bad.push_back(std::string(l.name) + ": holds its peak for " + std::to_string(longest) +
+                          " samples (clipped)");
     }
     for (const std::string& n : heard)
         if (!rows.count(n)) bad.push_back(n + ": played but has no row in the level table");
@@ -225,15 +243,12 @@ TEST(SoundLevels, BedsSitUnderTheHitsAndClicksOverTheMusic) {
         float ratio;  // louder peak / softer peak, at least
     };
     const Pair pairs[] = {
-        {"punchSound", "engineLoop", 3.0f},    // the engine bed never drowns a blow
-        {"kickSound", "engineLoop", 3.0f},
-        {"surviveSound", "engineLoop", 3.0f},  // nor a knock-down
-        {"punchSound", "kickAttack", 2.0f},    // our landed hits over the rivals' swings
-        {"punchSound", "attackairSound", 3.0f},
-        {"startSound", "engineLoop", 2.0f},    // cues over the bed
-        {"btnclickSound", "menuMusic", 1.5f},  // clicks over the music
-        {"garageClick", "garageMusic", 1.4f},
-        {"punchSound", "menuMusic", 2.5f},     // music quieter than the effects
+        {"punchSound", "engineLoop", 3.0f},  // the engine bed never drowns a blow
+        {"kickSound", "engineLoop", 3.0f},      {"surviveSound", "engineLoop", 3.0f},  // nor a knock-down
+        {"punchSound", "kickAttack", 2.0f},  // our landed hits over the rivals' swings
+        {"punchSound", "attackairSound", 3.0f}, {"startSound", "engineLoop", 2.0f},  // cues over the bed
+        {"btnclickSound", "menuMusic", 1.5f},                                        // clicks over the music
+        {"garageClick", "garageMusic", 1.4f},   {"punchSound", "menuMusic", 2.5f},   // music quieter than the effects
     };
     for (const Pair& p : pairs) {
         ASSERT_GT(levelOf(p.softer), 0.0f) << p.softer;

@@ -37,8 +37,8 @@ protected:
 TEST_F(SoundSwitchTest, SoundOffSilencesEveryPlayedSceneAndSoundOnIsHeardInEach) {
     // The countdown beeps, the start-up, the engine loop, traffic and rivals in the runs;
     // the music in the menus.
-    const std::string scenesHeard[] = {scenes::kMainMenu, scenes::kGarage, scenes::kEndlessMode, scenes::kKnockout, scenes::kScene,
-                                       scenes::kSceneNewEnv};
+    const std::string scenesHeard[] = {scenes::kMainMenu, scenes::kGarage, scenes::kEndlessMode,
+                                       scenes::kKnockout, scenes::kScene,  scenes::kSceneNewEnv};
     for (const std::string& scene : scenesHeard) {
         SCOPED_TRACE(scene);
         st().setInt(keys::kSoundOff, 1);

@@ -15,12 +15,12 @@ TEST(MoneyRules, SumsHoldAtTheIntRange) {
     };
     const Case cases[] = {
         {1000, 250, 1250},
-        {2147483600, 250, INT_MAX},       // banked cash plus a run's score
+        {2147483600, 250, INT_MAX},  // banked cash plus a run's score
         {INT_MAX, 1, INT_MAX},
-        {INT_MAX - 100, 100, INT_MAX},   // exactly at the end
+        {INT_MAX - 100, 100, INT_MAX},  // exactly at the end
         {INT_MAX, -1, INT_MAX - 1},
         {-5, -INT_MAX, INT_MIN},
-        {0, 5'000'000'000LL, INT_MAX},   // a delta beyond int itself
+        {0, 5'000'000'000LL, INT_MAX},  // a delta beyond int itself
         {100, -100, 0},
     };
     for (const Case& c : cases) {

@@ -27,14 +27,17 @@ struct Declared {
 
 std::vector<Declared> classWideValues(const std::string& header) {
     static const std::regex component(R"(KR_COMPONENT\((\w+)\))");
-    static const std::regex value(R"(^\s*static\s+(inline\s+)?(?!constexpr\b)(?!const\b)([\w:<>,\s*&]+?)\s*\b(\w+)\s*(=|\{|;))");
+    static const std::regex value(
+        R"(^\s*static\s+(inline\s+)?(?!constexpr\b)(?!const\b)([\w:<>,\s*&]+?)\s*\b(\w+)\s*(=|\{|;))");
     std::vector<Declared> out;
     std::istringstream in(header);
     std::string line, owner;
     for (int n = 1; std::getline(in, line); ++n) {
         std::smatch m;
-        if (std::regex_search(line, m, component)) owner = m[1];
-        else if (std::regex_search(line, m, value)) out.push_back({owner, m[m.size() - 2], n});
+        if (std::regex_search(line, m, component))
+            owner = m[1];
+        else if (std::regex_search(line, m, value))
+            out.push_back({owner, m[m.size() - 2], n});
     }
     return out;
 }
@@ -73,7 +76,8 @@ TEST(ClassRegistration, EveryClassWideValueOfTheGameplayIsRegisteredForTheReset)
             text << file.rdbuf();
             for (const Declared& d : classWideValues(text.str())) {
                 ++seen;
-                const std::string where = entry.path().filename().string() + ":" + std::to_string(d.line) + " " + d.name;
+                const std::string where =
+                    entry.path().filename().string() + ":" + std::to_string(d.line) + " " + d.name;
                 const kr::ClassInfo* info = d.owner.empty() ? nullptr : kr::ClassRegistry::instance().find(d.owner);
                 if (!info) {
                     faults.push_back(where + ": outside a registered component class");
@@ -91,12 +95,11 @@ TEST(ClassRegistration, EveryClassWideValueOfTheGameplayIsRegisteredForTheReset)
 }
 
 // Classes that no game code refers to by type: only their own file registers them.
-const char* const kUnreferenced[] = {"tracks", "animateHeavy", "menuBike2", "trackInstantiation", "tallguyboost",
-                                     "SkipPanel", "Opponentendless"};
+const char* const kUnreferenced[] = {"tracks",       "animateHeavy", "menuBike2",      "trackInstantiation",
+                                     "tallguyboost", "SkipPanel",    "Opponentendless"};
 
 TEST(ClassRegistration, ClassesNoCodeNamesAreRegistered) {
-    for (const char* name : kUnreferenced)
-        EXPECT_NE(kr::ClassRegistry::instance().find(name), nullptr) << name;
+    for (const char* name : kUnreferenced) EXPECT_NE(kr::ClassRegistry::instance().find(name), nullptr) << name;
 }
 
 TEST(ClassRegistration, ResetRestoresValuesOfEveryRegisteredOwner) {
@@ -135,9 +138,15 @@ TEST(ClassRegistration, IntFieldsTakeWholeInRangeNumbersOnly) {
         kr::Value in;
         bool ok;
         int out;
-    } cases[] = {{7, true, 7},          {7.0f, true, 7},        {-2147483648.0f, true, -2147483647 - 1},
-                 {2147483648.0f, false, 0}, {1e20f, false, 0},   {-1e20f, false, 0},
-                 {7.5f, false, 0},      {std::string("7"), false, 0}, {true, false, 0}};
+    } cases[] = {{7, true, 7},
+                 {7.0f, true, 7},
+                 {-2147483648.0f, true, -2147483647 - 1},
+                 {2147483648.0f, false, 0},
+                 {1e20f, false, 0},
+                 {-1e20f, false, 0},
+                 {7.5f, false, 0},
+                 {std::string("7"), false, 0},
+                 {true, false, 0}};
     for (const Case& c : cases) {
         int v = 0;
         EXPECT_EQ(kr::FieldTraits<int>::set(v, c.in), c.ok) << kr::valueToString(c.in);

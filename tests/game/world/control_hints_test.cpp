@@ -17,12 +17,8 @@ namespace {
 
 class ControlHintTest : public EndlessSceneTest {
 protected:
-    std::string hintOf(const std::string& control) {
-        return named(control + "Hint")->getComponent<UiText>()->text;
-    }
-    std::string labelOf(const std::string& control) {
-        return named(control + "Label")->getComponent<UiText>()->text;
-    }
+    std::string hintOf(const std::string& control) { return named(control + "Hint")->getComponent<UiText>()->text; }
+    std::string labelOf(const std::string& control) { return named(control + "Label")->getComponent<UiText>()->text; }
 };
 
 TEST_F(ControlHintTest, EachAttackControlNamesItsActionAndTheHintFollowsTheDevice) {

@@ -77,10 +77,15 @@ TEST_F(EndlessSteeringTest, RoadEdgesLetOnlyTheWayBack) {
         bool right;  // MoveRight, else MoveLeft
         bool moves;
     };
-    const C cases[] = {{0.3f, false, false}, {0.3f, true, true}, {0.1f, true, true},
-                       {5.5f, true, false},  {5.5f, false, true}, {6.0f, false, true},
+    const C cases[] = {{0.3f, false, false},
+                       {0.3f, true, true},
+                       {0.1f, true, true},
+                       {5.5f, true, false},
+                       {5.5f, false, true},
+                       {6.0f, false, true},
                        // just inside an edge: free outwards too
-                       {0.31f, false, true}, {5.49f, true, true}};
+                       {0.31f, false, true},
+                       {5.49f, true, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "x " << c.x << (c.right ? " right" : " left"));
         bike->transform().setPosition({c.x, 0, 0});

@@ -13,8 +13,8 @@ TEST(HeavyBikeRules, DriveDirectionCapsTheSpeed) {
         bool boost;
         int want;
     };
-    const D cases[] = {{0, false, 1},     {120, false, 1}, {120.1f, false, 0}, {125, false, 0},
-                       {125.1f, false, -1}, {300, false, -1}, {300, true, 1},  {122, true, 1}};
+    const D cases[] = {{0, false, 1},       {120, false, 1},  {120.1f, false, 0}, {125, false, 0},
+                       {125.1f, false, -1}, {300, false, -1}, {300, true, 1},     {122, true, 1}};
     for (const auto& c : cases) EXPECT_EQ(translate::driveDirection(c.speed, c.boost), c.want) << c.speed;
 }
 
@@ -37,7 +37,8 @@ TEST(HeavyBikeRules, BodyLean) {
                        {350, -0.5f, 350 + 4 * dt * 0},  // already at -10 (= 350)
                        {0, 0.07f, -1.773186f * 4 * dt},
                        {20, 0, 20 + (-1.773186f - 20) * 4 * dt}};
-    for (const auto& c : cases) EXPECT_NEAR(limitation::leanX(c.x, c.steer, dt), c.want, 1e-4f) << c.x << " " << c.steer;
+    for (const auto& c : cases)
+        EXPECT_NEAR(limitation::leanX(c.x, c.steer, dt), c.want, 1e-4f) << c.x << " " << c.steer;
 }
 
 }  // namespace

@@ -20,8 +20,9 @@ TEST(MotorAnimationRules, SidestepMovesTwoTowardTheMiddleOfTheRoadInsideTheLanes
         float x, after;
     };
     const Case cases[] = {
-        {0, 2},          {3, 1},           {7.5f, 7.5f},          {-2.681872f, -0.681872f}, {-2.7f, -2.7f},
-        {2.0f, 4.0f},    {2.019657f, 0.019657f}, {7.19f, 5.19f},  {7.2f, 7.2f},
+        {0, 2},         {3, 1},       {7.5f, 7.5f},           {-2.681872f, -0.681872f},
+        {-2.7f, -2.7f}, {2.0f, 4.0f}, {2.019657f, 0.019657f}, {7.19f, 5.19f},
+        {7.2f, 7.2f},
     };
     for (const Case& c : cases) EXPECT_NEAR(MotorAnimation::sidestepX(c.x), c.after, 1e-5f) << "from " << c.x;
 }
@@ -40,7 +41,8 @@ protected:
     float stepWithRival(float x, float gap, float speed) {
         for (int k = 2; k <= 5; ++k) {
             Vec3 p = rivalObject(k)->transform().position();
-            rivalObject(k)->transform().setPosition({k % 2 ? -2.0f : 6.0f, p.y, bike()->transform().position().z + 400});
+            rivalObject(k)->transform().setPosition(
+                {k % 2 ? -2.0f : 6.0f, p.y, bike()->transform().position().z + 400});
         }
         Vec3 p = bike()->transform().position();
         const Vec3 probeOffset = probe()->transform().position() - p;
@@ -66,21 +68,23 @@ TEST_F(MotorAnimationTest, ARivalRightAheadStepsTheBikeAsideAtSpeedAndOneAFewMet
         bool brakes;
     };
     const Case cases[] = {
-        {0, 0.4f, 25, 2, true},          // the sidestep and the brake both see it
-        {3, 0.4f, 25, 1, true},
-        {7.5f, 0.4f, 25, 7.5f, true},    // beyond the lanes: not moved
-        {0, 0.4f, 15, 0, true},          // too slow for the sidestep; velocity z 10 still brakes
-        {0, 3.0f, 25, 0, true},          // beyond the sidestep's 0.5 m, inside the brake's 5 m
-        {0, 8.0f, 25, 0, false},         // beyond both
-        {0, 0.4f, 12, 0, false},         // velocity z 8: under the brake's 10
+        {0, 0.4f, 25, 2, true},                                 // the sidestep and the brake both see it
+        {3, 0.4f, 25, 1, true},  {7.5f, 0.4f, 25, 7.5f, true},  // beyond the lanes: not moved
+        {0, 0.4f, 15, 0, true},                                 // too slow for the sidestep; velocity z 10 still brakes
+        {0, 3.0f, 25, 0, true},                                 // beyond the sidestep's 0.5 m, inside the brake's 5 m
+        {0, 8.0f, 25, 0, false},                                // beyond both
+        {0, 0.4f, 12, 0, false},                                // velocity z 8: under the brake's 10
     };
     startRace();
     for (const Case& c : cases) {
-        SCOPED_TRACE("x " + std::to_string(c.x) + ", gap " + std::to_string(c.gap) + ", speed " + std::to_string(c.speed));
+        SCOPED_TRACE("x " + std::to_string(c.x) + ", gap " + std::to_string(c.gap) + ", speed " +
+                     std::to_string(c.speed));
         const float vz = stepWithRival(c.x, c.gap, c.speed);
         EXPECT_NEAR(bike()->transform().position().x, c.xAfter, 0.05f);
-        if (c.brakes) EXPECT_LT(bikeBody().velocity().z, vz - 5) << "the 10 m/s brake acted";
-        else EXPECT_GT(bikeBody().velocity().z, vz - 1);
+        if (c.brakes)
+            EXPECT_LT(bikeBody().velocity().z, vz - 5) << "the 10 m/s brake acted";
+        else
+            EXPECT_GT(bikeBody().velocity().z, vz - 1);
     }
 }
 

@@ -32,7 +32,8 @@ protected:
         std::vector<std::pair<int, float>> out;
         for (int i = 0; i < 4; ++i)
             for (GameObject* go : world().objects())
-                if (go->name() == "piece" + std::to_string(i) + "(Clone)") out.push_back({i, go->transform().position().z});
+                if (go->name() == "piece" + std::to_string(i) + "(Clone)")
+                    out.push_back({i, go->transform().position().z});
         std::sort(out.begin(), out.end(), [](auto& a, auto& b) { return a.second < b.second; });
         return out;
     }
@@ -99,7 +100,8 @@ TEST_F(RaceTrackTest, TheSingleRoundTrackLaysAMiddlePieceThenTheClosingOne) {
         middles.insert(got[0].first);
     }
     EXPECT_GT(middles.size(), 1u) << "the middle piece is random among 1..3";
-    EXPECT_TRUE(tracks::closingSlot(0) && tracks::closingSlot(6) && !tracks::closingSlot(-1) && !tracks::closingSlot(1));
+    EXPECT_TRUE(tracks::closingSlot(0) && tracks::closingSlot(6) && !tracks::closingSlot(-1) &&
+                !tracks::closingSlot(1));
 }
 
 TEST_F(RaceTrackTest, AMissingPieceTemplateLeavesAGapAndSaysSo) {

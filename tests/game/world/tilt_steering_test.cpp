@@ -211,7 +211,7 @@ TEST_F(HeavyEndlessEdges, InsideTheRoadEitherWayAtAnEdgeOnlyBack) {
     const float move = 0.5f * 0.02f * 12;  // tilt, cut to unit and scaled, times the gain of 12
     const C cases[] = {
         {3, 0.5f, true},      {3, -0.5f, true},     // mid road
-        {0.31f, -0.5f, true},  {5.49f, 0.5f, true},  // just inside an edge: still free, even outwards
+        {0.31f, -0.5f, true}, {5.49f, 0.5f, true},  // just inside an edge: still free, even outwards
         {0.3f, -0.5f, false}, {0.3f, 0.5f, true},   // on the left edge: only back in
         {5.5f, 0.5f, false},  {5.5f, -0.5f, true},  // on the right edge: only back in
         {0.1f, -0.5f, false}, {5.8f, 0.5f, false},  // beyond an edge, further out
@@ -231,8 +231,8 @@ TEST_F(HeavyEndlessEdges, NoSteeringWhileTheRiderIsDownFiringOrTheLapIsWon) {
         const char* what;
         bool crash, fire, won;
     };
-    const Gate cases[] = {{"knocked down", true, false, false}, {"gun", false, true, false},
-                          {"lap won", false, false, true}};
+    const Gate cases[] = {
+        {"knocked down", true, false, false}, {"gun", false, true, false}, {"lap won", false, false, true}};
     for (const Gate& c : cases) {
         SCOPED_TRACE(c.what);
         rider->crash = c.crash;

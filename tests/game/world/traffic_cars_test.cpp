@@ -21,15 +21,15 @@ using E = endlessmodeControl;
 TEST(MoveRules, WeaveTurnsAtTheBandEdges) {
     const struct {
         float x;
-        bool left, right;          // before
-        float step;                // own-axis sideways step
+        bool left, right;  // before
+        float step;        // own-axis sideways step
         bool leftAfter, rightAfter;
     } table[] = {
-        {2.0f, true, false, -0.05f, true, false},   // heading left inside the band
-        {0.83f, true, false, 0.05f, false, true},   // at the left edge: turns and heads right at once
+        {2.0f, true, false, -0.05f, true, false},  // heading left inside the band
+        {0.83f, true, false, 0.05f, false, true},  // at the left edge: turns and heads right at once
         {4.0f, false, true, 0.05f, false, true},
-        {4.26f, false, true, 0.0f, true, false},    // at the right edge: turns, moves next step
-        {2.0f, false, false, 0.0f, false, false},   // neither: stays
+        {4.26f, false, true, 0.0f, true, false},   // at the right edge: turns, moves next step
+        {2.0f, false, false, 0.0f, false, false},  // neither: stays
     };
     for (auto& row : table) {
         bool l = row.left, r = row.right;
@@ -44,7 +44,8 @@ TEST(MoveRules, GateNeedsARidingRiderRunningTrafficAndAnIdleHud) {
     EXPECT_FALSE(move::mayMove(true, false, true, "Idle"));
     EXPECT_FALSE(move::mayMove(false, true, true, "Idle"));
     EXPECT_FALSE(move::mayMove(false, false, false, "Idle"));
-    for (const char* hud : {"Pause", "GameOver", "LevelComplete"}) EXPECT_FALSE(move::mayMove(false, false, true, hud)) << hud;
+    for (const char* hud : {"Pause", "GameOver", "LevelComplete"})
+        EXPECT_FALSE(move::mayMove(false, false, true, hud)) << hud;
 }
 
 class TrafficCarTest : public TrafficSceneTest {
@@ -172,7 +173,7 @@ TEST_F(TrafficCarTest, ACarPassedInTheNextLanePaysFiftyOnceAndGoesOnceBehind) {
     Ref<GameObject> c = copyAhead("car5parent", 30, lane);
     ride(30);  // 27 m: not passed yet
     EXPECT_EQ(E::score, 0);
-    ride(8);   // level with the rider
+    ride(8);  // level with the rider
     EXPECT_EQ(E::score, 50);
     EXPECT_EQ(hideit::carCount, 1);
     EXPECT_FALSE(rider().isragdollOn) << "no contact from the next lane";
@@ -186,7 +187,8 @@ TEST_F(TrafficCarTest, CarsSpinTheirWheelsAndBobOnTheirSprings) {
         SCOPED_TRACE(name);
         Ref<GameObject> c = copyAhead(name, 60, 4.2f);
         frames(1);
-        GameObject* front = c->transform().find("wheelFront") ? &c->transform().find("wheelFront")->gameObject() : nullptr;
+        GameObject* front =
+            c->transform().find("wheelFront") ? &c->transform().find("wheelFront")->gameObject() : nullptr;
         ASSERT_NE(front, nullptr);
         const bool aboutY = std::string(name) == "greyCar";
         const Vec3 axle = aboutY ? Vec3::up() : Vec3::forward();

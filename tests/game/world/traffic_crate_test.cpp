@@ -2,8 +2,8 @@
 // apart with a crack, and both the crate and its planks are gone after their 3 s.
 #include <gtest/gtest.h>
 
-#include "game/world/traffic_fixture.h"
 #include "endless/endlessmodeGraphics.h"
+#include "game/world/traffic_fixture.h"
 #include "platform/audio/audio.h"
 #include "platform/physics/rigidbody.h"
 #include "world/DestroyIntoPieces.h"
@@ -18,9 +18,9 @@ TEST_F(CrateTest, RidingIntoTheCrateBreaksItIntoFlyingPlanks) {
     // The crash's game over 3 s on would stop game time before the planks' own 3 s are up.
     named("graphics")->getComponent<endlessmodeGraphics>()->setEnabled(false);
     seconds(3.0f);
-    Ref<GameObject> crate = instantiate(templateNamed("block"), {bike()->transform().position().x, 0.15f,
-                                                                 bike()->transform().position().z + 20},
-                                        Quat::euler(270, 0, 0));
+    Ref<GameObject> crate = instantiate(
+        templateNamed("block"), {bike()->transform().position().x, 0.15f, bike()->transform().position().z + 20},
+        Quat::euler(270, 0, 0));
     const int cracks = audio(eng()).playCount("crateBreak");
     for (int n = 0; n < 40 && !crate->getComponent<DestroyIntoPieces>()->isHit; ++n) ride(1);
     ASSERT_TRUE(crate);

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/render/camera.h"
 #include "game/world/traffic_fixture.h"
+#include "platform/render/camera.h"
 #include "scenes/prefabs/endless_panels.h"
 #include "scenes/wiring/TrafficManager_wiring.h"
 
@@ -19,8 +19,8 @@ using TM = TrafficManager;
 TEST(TrafficRules, IntervalShortensAtItsBoundaries) {
     const struct {
         float t, interval;
-    } table[] = {{0, 9},  {23.99f, 9}, {24, 8},      {59.99f, 8}, {60, 6},  {100, 6},
-                 {100.01f, 4}, {130, 4}, {130.01f, 3}, {500, 3}};
+    } table[] = {{0, 9},   {23.99f, 9},  {24, 8},  {59.99f, 8},  {60, 6},
+                 {100, 6}, {100.01f, 4}, {130, 4}, {130.01f, 3}, {500, 3}};
     for (auto& row : table) EXPECT_EQ(TM::intervalFor(row.t), row.interval) << "t " << row.t;
 }
 
@@ -29,9 +29,9 @@ TEST(TrafficRules, PlacementBySceneName) {
         const char* scene;
         bool spawns, halfFar, turn, barrel;
     } table[] = {
-        {"endlessMode", true, false, true, false},   {"knockout", true, true, false, false},
+        {"endlessMode", true, false, true, false},      {"knockout", true, true, false, false},
         {"heavybikeGameNew", true, true, false, false}, {"heavybikeGame", true, true, true, true},
-        {"scene", false, false, false, false},       {"mainMenu3", false, false, false, false},
+        {"scene", false, false, false, false},          {"mainMenu3", false, false, false, false},
     };
     for (auto& row : table) {
         TM::Placement p = TM::placementFor(row.scene);
@@ -56,8 +56,10 @@ protected:
         for (int n = 0; n < static_cast<int>(limit * 60); ++n) {
             frames(1);
             if (traffic().car && traffic().car != last) {
-                if (out) *out = traffic().car;
-                else destroy(traffic().car.get());
+                if (out)
+                    *out = traffic().car;
+                else
+                    destroy(traffic().car.get());
                 return time::timeSinceLevelLoad();
             }
         }
@@ -146,7 +148,8 @@ TEST_F(TrafficSpawnTest, EndlessModeStandsObstaclesUpOnTheGround) {
 
 TEST_F(TrafficSpawnTest, KnockoutSpawnsCarsOnlyHalfTheFarClipAheadAsModelled) {
     startIn("knockout");
-    for (const Ref<GameObject>& t : traffic().bike) EXPECT_FALSE(TM::isLyingObstacle(t->name() + "(Clone)")) << t->name();
+    for (const Ref<GameObject>& t : traffic().bike)
+        EXPECT_FALSE(TM::isLyingObstacle(t->name() + "(Clone)")) << t->name();
     const float far = named("Main Camera")->getComponent<Camera>()->farClip;
     Ref<GameObject> c;
     ASSERT_GT(nextSpawn(12, &c), 0);

@@ -12,14 +12,14 @@ struct EdgeCase {
 
 TEST(TurnRules, RoadEdges) {
     const EdgeCase cases[] = {
-        {3.0f, 0.5f, true, true},     // mid road, either way
+        {3.0f, 0.5f, true, true},  // mid road, either way
         {3.0f, -0.5f, true, true},
-        {0.3f, 0.5f, true, false},    // on the endless left edge: only a negative own x leads back
+        {0.3f, 0.5f, true, false},  // on the endless left edge: only a negative own x leads back
         {0.3f, -0.5f, true, true},
         {0.31f, 0.5f, true, true},
-        {5.5f, -0.5f, true, false},   // on the endless right edge: only a positive own x
+        {5.5f, -0.5f, true, false},  // on the endless right edge: only a positive own x
         {5.5f, 0.5f, true, true},
-        {-2.79f, 0.1f, false, false}, // race left edge
+        {-2.79f, 0.1f, false, false},  // race left edge
         {-2.79f, -0.1f, true, true},
         {-3.5f, 0.0f, false, false},  // beyond an edge without input: no move
         {7.27f, 0.1f, true, true},    // race right edge
@@ -37,7 +37,7 @@ TEST(TurnRules, RoadEdges) {
 }
 
 TEST(TurnRules, GainBySpeed) {
-    const std::pair<float, float> cases[] = {{0, 10},     {100, 10}, {100.01f, 13}, {150, 13},
+    const std::pair<float, float> cases[] = {{0, 10},       {100, 10}, {100.01f, 13}, {150, 13},
                                              {150.01f, 15}, {200, 15}, {200.5f, 20},  {900, 20}};
     for (auto [speed, gain] : cases) EXPECT_EQ(turn::gainForSpeed(speed), gain) << "speed " << speed;
 }
@@ -58,10 +58,10 @@ TEST(TurnRules, Lean) {
     };
     const float dt = 0.02f;
     const L cases[] = {
-        {0, 0, 0.5f, 0 + 6 * 4 * dt},                       // toward 6 degrees
-        {0, 0, -0.5f, 0 - 6 * 4 * dt},                      // toward 354 = -6, the short way
-        {350, 0, -0.5f, 350 + 4 * 4 * dt},                  // from 350 up to 354
-        {5, 0, 0.07f, 0 + 0.006252823f * 6 * dt},           // dead band: from the root, not the rider
+        {0, 0, 0.5f, 0 + 6 * 4 * dt},              // toward 6 degrees
+        {0, 0, -0.5f, 0 - 6 * 4 * dt},             // toward 354 = -6, the short way
+        {350, 0, -0.5f, 350 + 4 * 4 * dt},         // from 350 up to 354
+        {5, 0, 0.07f, 0 + 0.006252823f * 6 * dt},  // dead band: from the root, not the rider
         {5, 2, 0.0f, 2 + (0.006252823f - 2) * 6 * dt},
         {0, 0, 0.0701f, 6 * 4 * dt},
     };

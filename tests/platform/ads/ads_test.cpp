@@ -34,8 +34,14 @@ TEST_F(AdsTest, EveryCommandOfTheFixedListReachesTheService) {
 }
 
 TEST_F(AdsTest, UnknownCommandsAreLoggedAndDropped) {
-    const std::vector<std::string> bad = {"", "adshownative", "ADShowNative ", " ADShowNative", "ADShowNativ",
-                                          "showIconNative", "ADShowVideo", "onchannelinfo"};
+    const std::vector<std::string> bad = {"",
+                                          "adshownative",
+                                          "ADShowNative ",
+                                          " ADShowNative",
+                                          "ADShowNativ",
+                                          "showIconNative",
+                                          "ADShowVideo",
+                                          "onchannelinfo"};
     for (auto& cmd : bad) {
         clearLog();
         EXPECT_FALSE(ads_->request(cmd, "101")) << '"' << cmd << '"';

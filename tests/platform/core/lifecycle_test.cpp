@@ -95,8 +95,8 @@ TEST_F(LifecycleTest, FindingByNameTagAndType) {
     hidden->setActive(false);
     hidden->addComponent<Probe>();
     EXPECT_EQ(world().find("Player"), a);
-    EXPECT_EQ(world().find("ghost"), nullptr);              // active objects only
-    EXPECT_NE(hidden->getComponent<Probe>(), nullptr);      // components of inactive objects still found
+    EXPECT_EQ(world().find("ghost"), nullptr);          // active objects only
+    EXPECT_NE(hidden->getComponent<Probe>(), nullptr);  // components of inactive objects still found
     EXPECT_EQ(world().findWithTag("Opponent"), b);
     EXPECT_EQ(world().findAllWithTag("Opponent").size(), 2u);
     EXPECT_EQ(b->getComponentInChildren<Probe>(), c->getComponent<Probe>());
@@ -122,8 +122,8 @@ TEST_F(LifecycleTest, HandlesReadNullAfterDeferredDestroyAndSceneChange) {
     EXPECT_EQ(rp.get(), nullptr);
     EXPECT_EQ(std::count(hookLog().begin(), hookLog().end(), "p.destroy"), 1);
 
-    eng().scenes().setBuildList({{"one", [](Engine& e) { e.world().create("x"); }, {}},
-                                 {"two", [](Engine& e) { e.world().create("y"); }, {}}});
+    eng().scenes().setBuildList(
+        {{"one", [](Engine& e) { e.world().create("x"); }, {}}, {"two", [](Engine& e) { e.world().create("y"); }, {}}});
     eng().scenes().loadNow(0);
     Ref<GameObject> rx(world().find("x"));
     ASSERT_TRUE(rx);
@@ -157,15 +157,15 @@ TEST_F(LifecycleTest, TemplateCopiesAreNamedRemappedAndFollowTemplateChanges) {
     GameObject* part = world().create("text", tpl);
     auto* tp = tpl->addComponent<Probe>();
     tp->label = "+50";
-    tp->buddy = part;                         // inside the template: remapped
+    tp->buddy = part;  // inside the template: remapped
     tp->buddyProbe = part->addComponent<Probe>();
-    tp->buddyProbe->buddy = shared;           // outside: kept
+    tp->buddyProbe->buddy = shared;  // outside: kept
     frames(2);
     EXPECT_EQ(tp->frames, 0);  // templates get no hooks
     EXPECT_EQ(world().find("scorePop"), nullptr);
 
     GameObject* a = world().instantiate(*tpl, {1, 2, 3}, Quat::identity());
-    tp->label = "+200";                         // later copies see the change
+    tp->label = "+200";  // later copies see the change
     GameObject* b = world().instantiate(*tpl, {0, 0, 0}, Quat::identity());
     EXPECT_EQ(a->name(), "scorePop(Clone)");
     EXPECT_EQ(a->transform().find("text")->gameObject().name(), "text");  // only the root is renamed

@@ -16,7 +16,7 @@ class Probe : public Component {
     KR_COMPONENT(Probe)
 public:
     std::string label = "p";
-    Ref<GameObject> buddy;       // a reference copies must remap when it points inside
+    Ref<GameObject> buddy;  // a reference copies must remap when it points inside
     Ref<Probe> buddyProbe;
     int fixedSteps = 0, frames = 0, calls = 0;
     float lastFixedDelta = 0, lastFrameDelta = 0;

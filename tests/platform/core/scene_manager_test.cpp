@@ -13,7 +13,8 @@ protected:
         std::vector<SceneEntry> list;
         for (const char* n : {"boot", "mainMenu3", "bikeSelectLevel 2", "endlessMode"}) {
             std::string name = n;
-            list.push_back({name, [name, this](Engine& e) {
+            list.push_back({name,
+                            [name, this](Engine& e) {
                                 ++builds_[name];
                                 e.world().create(name + " root")->addComponent<Probe>()->label = name;
                             },

@@ -15,7 +15,10 @@ protected:
         p_ = go_->addComponent<Probe>();
         frames(1);
     }
-    int count(const std::string& s) { return static_cast<int>(std::count_if(hookLog().begin(), hookLog().end(), [&](auto& l) { return l.rfind(s, 0) == 0; })); }
+    int count(const std::string& s) {
+        return static_cast<int>(
+            std::count_if(hookLog().begin(), hookLog().end(), [&](auto& l) { return l.rfind(s, 0) == 0; }));
+    }
     GameObject* go_ = nullptr;
     Probe* p_ = nullptr;
 };
@@ -133,15 +136,15 @@ TEST_F(TimeTest, ACallReArmedEveryFrameFiresOnceAFrameInOrderAndCancelsByName) {
     EXPECT_EQ(count("p.pong"), 0) << "not due yet";
 }
 
-TEST_F(TimeTest, UnknownTimedCallNameAborts) {
-    EXPECT_DEATH(p_->invoke("nosuch", 1.0f), "not in the table");
-}
+TEST_F(TimeTest, UnknownTimedCallNameAborts) { EXPECT_DEATH(p_->invoke("nosuch", 1.0f), "not in the table"); }
 
 Routine blink(Probe* self, int* stage, bool realtime) {
     for (int i = 0; i < 3; ++i) {
         ++*stage;
-        if (realtime) co_await waitRealtime(0.05f);
-        else co_await wait(0.05f);
+        if (realtime)
+            co_await waitRealtime(0.05f);
+        else
+            co_await wait(0.05f);
     }
     ++*stage;
     (void)self;

@@ -17,9 +17,11 @@ void expectNear(Vec3 a, Vec3 b, float eps = 1e-3f) {
 }
 
 TEST(Euler, RoundTripsReadBackIn0To360) {
-    struct Case { Vec3 in, out; };
+    struct Case {
+        Vec3 in, out;
+    };
     const Case cases[] = {
-        {{0, 90, 0}, {0, 90, 0}},       {{0, -90, 0}, {0, 270, 0}},   {{30, 45, 60}, {30, 45, 60}},
+        {{0, 90, 0}, {0, 90, 0}},       {{0, -90, 0}, {0, 270, 0}},       {{30, 45, 60}, {30, 45, 60}},
         {{-10, 0, 0}, {350, 0, 0}},     {{0, 177.5f, 0}, {0, 177.5f, 0}}, {{0, 0, -6}, {0, 0, 354}},
         {{270, 180, 0}, {270, 180, 0}}, {{0, 360, 0}, {0, 0, 0}},
     };
@@ -41,7 +43,7 @@ TEST(Euler, OrderIsZThenXThenY) {
     Quat q = Quat::euler(90, 90, 0);
     expectNear(q * Vec3::forward(), {0, -1, 0});
     Quat r = Quat::euler(0, 90, 90);
-    expectNear(r * Vec3::up(), {0, 0, 1});  // the roll sends up to -x, the turn sends -x to +z
+    expectNear(r * Vec3::up(), {0, 0, 1});                           // the roll sends up to -x, the turn sends -x to +z
     expectNear(Quat::euler(0, 90, 0) * Vec3::forward(), {1, 0, 0});  // left-handed: +90 about y turns +z to +x
 }
 
@@ -80,7 +82,7 @@ TEST_F(TransformTest, ParentingKeepsWorldPoseAndChildrenFollow) {
     child->transform().setParent(&root->transform());
     expectNear(child->transform().position(), {10, 0, 4});
     expectNear(child->transform().localPosition(), {-2, 0, 0});  // rotated and halved by the parent
-    root->transform().translate({0, 0, 1});                        // own +z is world +x
+    root->transform().translate({0, 0, 1});                      // own +z is world +x
     expectNear(child->transform().position(), {11, 0, 4});
     child->transform().setParent(nullptr);
     expectNear(child->transform().position(), {11, 0, 4});
@@ -112,7 +114,11 @@ TEST_F(TransformTest, KeptWorldValuesFollowEveryChangeUpTheChain) {
             rot = rot * p->localRotation();
             sc = scale(sc, p->localScale());
         }
-        struct World { Vec3 pos; Quat rot; Vec3 scale; };
+        struct World {
+            Vec3 pos;
+            Quat rot;
+            Vec3 scale;
+        };
         return World{pos, rot, sc};
     };
     auto check = [&](const char* what, Transform& t) {
@@ -127,14 +133,32 @@ TEST_F(TransformTest, KeptWorldValuesFollowEveryChangeUpTheChain) {
         std::function<void()> apply;
     };
     const std::vector<Change> changes = {
-        {"root moved", [&] { root->transform().setLocalPosition({-5, 0, 2}); }},
-        {"a turned", [&] { a->transform().rotate({0, 0, 30}); }},
-        {"b scaled", [&] { b->transform().setLocalScale({1, 3, 0.5f}); }},
-        {"b moved in world space", [&] { b->transform().setPosition({7, 7, 7}); }},
+        {"root moved",
+         [&] {
+             root->transform().setLocalPosition({-5, 0, 2});
+         }},
+        {"a turned",
+         [&] {
+             a->transform().rotate({0, 0, 30});
+         }},
+        {"b scaled",
+         [&] {
+             b->transform().setLocalScale({1, 3, 0.5f});
+         }},
+        {"b moved in world space",
+         [&] {
+             b->transform().setPosition({7, 7, 7});
+         }},
         {"c moved under root, keeping its pose", [&] { c->transform().setParent(&root->transform()); }},
         {"c back under b, keeping its local values", [&] { c->transform().setParent(&b->transform(), false); }},
-        {"a translated along its own axes", [&] { a->transform().translate({0, 0, 2}); }},
-        {"b looking elsewhere", [&] { b->transform().lookAt({0, 10, 0}); }},
+        {"a translated along its own axes",
+         [&] {
+             a->transform().translate({0, 0, 2});
+         }},
+        {"b looking elsewhere",
+         [&] {
+             b->transform().lookAt({0, 10, 0});
+         }},
     };
     for (const Change& ch : changes) {
         check("before", c->transform());  // read, so the values are kept
@@ -163,7 +187,7 @@ TEST_F(TransformTest, FindChildByNameAndPath) {
     c->setActive(false);
     EXPECT_EQ(a->transform().find("b"), &b->transform());
     EXPECT_EQ(a->transform().find("b/c"), &c->transform());  // inactive children are found
-    EXPECT_EQ(a->transform().find("c"), nullptr);             // only direct children
+    EXPECT_EQ(a->transform().find("c"), nullptr);            // only direct children
 }
 
 TEST_F(TransformTest, LookAtAndDirections) {
@@ -177,7 +201,7 @@ TEST_F(TransformTest, LookAtAndDirections) {
 }
 
 TEST(Mathf, EngineRulesTheGameDependsOn) {
-    EXPECT_EQ(mathf::roundToInt(2.5f), 2);   // halves to even
+    EXPECT_EQ(mathf::roundToInt(2.5f), 2);  // halves to even
     EXPECT_EQ(mathf::roundToInt(3.5f), 4);
     EXPECT_EQ(mathf::roundToInt(-2.5f), -2);
     EXPECT_EQ(mathf::roundHalfAwayFromZero(2.5f), 3.0f);

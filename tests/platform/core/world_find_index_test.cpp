@@ -51,7 +51,8 @@ protected:
         for (const std::string& t : kTags) {
             std::vector<GameObject*> all = walk.allWithTag(t);
             EXPECT_EQ(world().findAllWithTag(t), all) << step << ": findAllWithTag(\"" << t << "\")";
-            EXPECT_EQ(world().findWithTag(t), all.empty() ? nullptr : all.front()) << step << ": findWithTag(\"" << t << "\")";
+            EXPECT_EQ(world().findWithTag(t), all.empty() ? nullptr : all.front())
+                << step << ": findWithTag(\"" << t << "\")";
         }
     }
 };
@@ -114,14 +115,40 @@ TEST_F(WorldFindIndexTest, AnswersMatchAWalkThroughRandomEdits) {
         GameObject* g = pick();
         std::string what;
         switch (op) {
-            case 0: made.emplace_back(world().create(some(kNames), g && rnd.value() < 0.5f ? g : nullptr)); what = "create"; break;
-            case 1: made.emplace_back(world().createTemplate(some(kNames))); what = "template"; break;
-            case 2: if (g) made.emplace_back(world().instantiate(*g)); what = "instantiate"; break;
-            case 3: case 4: if (g) g->setName(some(kNames)); what = "rename"; break;
-            case 5: case 6: if (g) g->setTag(some(kTags)); what = "retag"; break;
-            case 7: if (g) g->setActive(!g->activeSelf()); what = "activate"; break;
-            case 8: if (g) world().destroy(g); what = "destroy"; break;
-            default: frames(1); what = "frame"; break;
+            case 0:
+                made.emplace_back(world().create(some(kNames), g && rnd.value() < 0.5f ? g : nullptr));
+                what = "create";
+                break;
+            case 1:
+                made.emplace_back(world().createTemplate(some(kNames)));
+                what = "template";
+                break;
+            case 2:
+                if (g) made.emplace_back(world().instantiate(*g));
+                what = "instantiate";
+                break;
+            case 3:
+            case 4:
+                if (g) g->setName(some(kNames));
+                what = "rename";
+                break;
+            case 5:
+            case 6:
+                if (g) g->setTag(some(kTags));
+                what = "retag";
+                break;
+            case 7:
+                if (g) g->setActive(!g->activeSelf());
+                what = "activate";
+                break;
+            case 8:
+                if (g) world().destroy(g);
+                what = "destroy";
+                break;
+            default:
+                frames(1);
+                what = "frame";
+                break;
         }
         expectSameAsWalk("step " + std::to_string(step) + " (" + what + ")");
         if (HasFailure()) return;

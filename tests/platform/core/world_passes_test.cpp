@@ -115,7 +115,7 @@ TEST_F(WorldPassesTest, PassKeepsCreationOrderAndReadsFlagsWhenEachComponentIsRe
     Stepper* c1 = stepper(c, "c1");
     GameObject* d = world().create("d", c);
     stepper(d, "d1");
-    frames(1);  // everything starts
+    frames(1);                                  // everything starts
     a1->action = [a] { a->setActive(false); };  // its object goes dark mid-pass
 
     // The object's activity was read before its first component ran: a2 still steps.
@@ -149,7 +149,8 @@ TEST_F(WorldPassesTest, SwitchingAComponentMovesTheVersionAndThePassFollowsIt) {
         bool on;
         std::vector<std::string> log;
     };
-    for (const Case& c : {Case{a1, false, {"a2"}}, Case{a2, false, {}}, Case{a1, true, {"a1"}}, Case{a2, true, {"a1", "a2"}}}) {
+    for (const Case& c :
+         {Case{a1, false, {"a2"}}, Case{a2, false, {}}, Case{a1, true, {"a1"}}, Case{a2, true, {"a1", "a2"}}}) {
         const uint64_t before = world().structureVersion();
         c.which->setEnabled(c.on);
         EXPECT_NE(world().structureVersion(), before) << c.which->label << " " << c.on;

@@ -187,7 +187,8 @@ TEST_F(AnimationTest, PoseIsTheLastAdvancesAndMatchesAFreshBlend) {
              (*anim)["punch"].enabled = true;
              (*anim)["punch"].weight = 0.25f;
          },
-         7, {"arm"}},
+         7,
+         {"arm"}},
         {"nothing playing", [&] { anim->stop(); }, 1, {}},
     };
     for (const Step& s : steps) {

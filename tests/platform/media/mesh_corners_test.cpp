@@ -32,7 +32,7 @@ TEST(SharedCorners, KeepEveryTriangleAndItsWindingEndingOnItsOwnFaceWithFewerVer
     struct Case {
         const char* name;
         Mesh mesh;
-        bool clustered;       // indices from the cluster pass, as the renderer uploads them
+        bool clustered;        // indices from the cluster pass, as the renderer uploads them
         float maxVertexShare;  // of the mesh's own
     };
     Mesh road;

@@ -49,8 +49,8 @@ TEST_F(OfflineMixTest, RendersEachVoiceAtItsGainPitchAndLoopForAFrameAtATime) {
         {1.0f, 1, false, 1, 1, 30, 0.8f, 22050 * 30 / 60 - 150, 22050 * 30 / 60},  // half a second, within the clip
         {0.5f, 1, false, 1, 1, 30, 0.4f, 22050 * 30 / 60 - 150, 22050 * 30 / 60},  // source volume
         {1.0f, 1, false, 0.5f, 0.5f, 30, 0.2f, 22050 * 30 / 60 - 150, 22050 * 30 / 60},  // listener x master
-        {1.0f, 2, false, 1, 1, 60, 0.8f, 22050 / 4 - 150, 22050 / 4 + 10},      // 0.5 s clip at pitch 2: a quarter second
-        {1.0f, 2, true, 1, 1, 60, 0.8f, 22050 - 400, 22050},                    // looping, never stops
+        {1.0f, 2, false, 1, 1, 60, 0.8f, 22050 / 4 - 150, 22050 / 4 + 10},  // 0.5 s clip at pitch 2: a quarter second
+        {1.0f, 2, true, 1, 1, 60, 0.8f, 22050 - 400, 22050},                // looping, never stops
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "volume " << c.volume << " pitch " << c.pitch << " loop " << c.loop);
@@ -130,7 +130,8 @@ TEST_F(OfflineMixTest, WritesTheMixAsSixteenBitMonoWav) {
     AudioSource* s = source("beep", synth::tone("beep", 440, 0.25f, 0.5f));
     s->play();
     frames(30);
-    const auto path = std::filesystem::temp_directory_path() / ("kr_mix_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".wav");
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("kr_mix_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".wav");
     ASSERT_TRUE(mix->writeWav(path.string()));
     std::ifstream f(path, std::ios::binary);
     std::vector<char> bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());

@@ -14,8 +14,8 @@ TEST_F(ResourcesTest, BuiltInTexturesKnowTheirNameAndColour) {
         const char* name;
         Color expected;
     };
-    for (const Case& c : {Case{"white", Color::white()}, Case{"black", Color::black()},
-                          Case{"transparent", Color::clear()}}) {
+    for (const Case& c :
+         {Case{"white", Color::white()}, Case{"black", Color::black()}, Case{"transparent", Color::clear()}}) {
         const Texture* t = resources().texture(c.name);
         ASSERT_NE(t, nullptr) << c.name;
         EXPECT_EQ(t->name(), c.name);

@@ -34,12 +34,13 @@ TEST_P(ForceModes, GiveTheVelocityForTheMass) {
     EXPECT_NEAR(v.z, fc.expected.z, 1e-5f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, ForceModes,
-                         ::testing::Values(ForceCase{"Impulse", ForceMode::Impulse, {4, 0, -6}, true, {2, 0, -3}},
-                                           ForceCase{"VelocityChange", ForceMode::VelocityChange, {4, 0, -6}, true, {4, 0, -6}},
-                                           ForceCase{"Force", ForceMode::Force, {100, 0, 0}, false, {1, 0, 0}},
-                                           ForceCase{"Acceleration", ForceMode::Acceleration, {10, 0, 0}, false, {0.2f, 0, 0}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Modes, ForceModes,
+    ::testing::Values(ForceCase{"Impulse", ForceMode::Impulse, {4, 0, -6}, true, {2, 0, -3}},
+                      ForceCase{"VelocityChange", ForceMode::VelocityChange, {4, 0, -6}, true, {4, 0, -6}},
+                      ForceCase{"Force", ForceMode::Force, {100, 0, 0}, false, {1, 0, 0}},
+                      ForceCase{"Acceleration", ForceMode::Acceleration, {10, 0, 0}, false, {0.2f, 0, 0}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A unit cube of 2 kg has the inertia 2 * (1 + 1) / 12 = 1/3 about every axis.
 TEST_F(BodiesTest, TorqueSpinsByTheInertiaUnlessItIsAVelocityChange) {
@@ -48,15 +49,18 @@ TEST_F(BodiesTest, TorqueSpinsByTheInertiaUnlessItIsAVelocityChange) {
         bool relative;
         Vec3 expected;
     };
-    for (const Case& tc : {Case{ForceMode::Impulse, false, {9, 0, 0}}, Case{ForceMode::VelocityChange, false, {3, 0, 0}},
-                           Case{ForceMode::Impulse, true, {0, 0, -9}}}) {
+    for (const Case& tc :
+         {Case{ForceMode::Impulse, false, {9, 0, 0}}, Case{ForceMode::VelocityChange, false, {3, 0, 0}},
+          Case{ForceMode::Impulse, true, {0, 0, -9}}}) {
         GameObject* go = box("crate", {0, 10, 0});
         go->transform().setEulerAngles({0, 90, 0});  // own +x is world -z
         Rigidbody* rb = body(go);
         rb->setMass(2);
         rb->setAngularDrag(0);
-        if (tc.relative) rb->addRelativeTorque({3, 0, 0}, tc.mode);
-        else rb->addTorque({3, 0, 0}, tc.mode);
+        if (tc.relative)
+            rb->addRelativeTorque({3, 0, 0}, tc.mode);
+        else
+            rb->addTorque({3, 0, 0}, tc.mode);
         Vec3 w = rb->angularVelocity();
         EXPECT_NEAR(w.x, tc.expected.x, 1e-3f) << static_cast<int>(tc.mode) << tc.relative;
         EXPECT_NEAR(w.y, tc.expected.y, 1e-3f) << static_cast<int>(tc.mode) << tc.relative;
@@ -127,14 +131,18 @@ TEST_P(MovesReachTheSimulation, ColliderIsFoundWhereTheObjectWent) {
     steps(2);
     const Vec3 target{7, 0, -4};
     switch (mc.how) {
-        case MoveCase::SetPosition: go->transform().setPosition(target); break;
+        case MoveCase::SetPosition:
+            go->transform().setPosition(target);
+            break;
         case MoveCase::TranslatePerFrame:
             for (int i = 0; i < 10; ++i) {
                 go->transform().translate(target * 0.1f);
                 frames(1);
             }
             break;
-        case MoveCase::ParentMoves: parent->transform().setPosition(target); break;
+        case MoveCase::ParentMoves:
+            parent->transform().setPosition(target);
+            break;
     }
     steps(1);
     EXPECT_NEAR((go->transform().position() - target).magnitude(), 0, 1e-3f) << mc.name;  // and not moved back

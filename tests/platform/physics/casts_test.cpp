@@ -39,8 +39,9 @@ TEST_P(RayCases, HonourMaskDistanceAndTriggers) {
     const RayCase& rc = GetParam();
     for (bool sphere : {false, true}) {
         RaycastHit hit;
-        bool got = sphere ? phys().sphereCast({0, 0, 0}, 0.2f, Vec3::forward() * 3, hit, rc.maxDistance, rc.mask, rc.triggers)
-                          : phys().raycast({0, 0, 0}, Vec3::forward() * 3, hit, rc.maxDistance, rc.mask, rc.triggers);
+        bool got =
+            sphere ? phys().sphereCast({0, 0, 0}, 0.2f, Vec3::forward() * 3, hit, rc.maxDistance, rc.mask, rc.triggers)
+                   : phys().raycast({0, 0, 0}, Vec3::forward() * 3, hit, rc.maxDistance, rc.mask, rc.triggers);
         ASSERT_EQ(got, rc.expected != nullptr) << rc.name << (sphere ? " sphere" : " ray");
         if (!got) continue;
         EXPECT_EQ(hit.gameObject->name(), rc.expected) << rc.name;
@@ -53,12 +54,14 @@ TEST_P(RayCases, HonourMaskDistanceAndTriggers) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RayCases,
-    ::testing::Values(RayCase{"HitsTriggersByDefault", kInfinity, kDefaultRaycastLayers, TriggerInteraction::Collide, "trigger3", 3},
-                      RayCase{"IgnoresTriggersWhenAsked", kInfinity, kDefaultRaycastLayers, TriggerInteraction::Ignore, "wall5", 5},
-                      RayCase{"StopsAtMaxDistance", 2.7f, kDefaultRaycastLayers, TriggerInteraction::Collide, nullptr, 0},
-                      RayCase{"SkipsIgnoreRaycastLayerByDefault", kInfinity, 1u << 2 | 1u << 9, TriggerInteraction::Collide, "wall8", 8},
-                      RayCase{"MaskSelectsLayers", kInfinity, 1u << 9, TriggerInteraction::Collide, "wall12", 12},
-                      RayCase{"EmptyMaskHitsNothing", kInfinity, 0, TriggerInteraction::Collide, nullptr, 0}),
+    ::testing::Values(
+        RayCase{"HitsTriggersByDefault", kInfinity, kDefaultRaycastLayers, TriggerInteraction::Collide, "trigger3", 3},
+        RayCase{"IgnoresTriggersWhenAsked", kInfinity, kDefaultRaycastLayers, TriggerInteraction::Ignore, "wall5", 5},
+        RayCase{"StopsAtMaxDistance", 2.7f, kDefaultRaycastLayers, TriggerInteraction::Collide, nullptr, 0},
+        RayCase{"SkipsIgnoreRaycastLayerByDefault", kInfinity, 1u << 2 | 1u << 9, TriggerInteraction::Collide, "wall8",
+                8},
+        RayCase{"MaskSelectsLayers", kInfinity, 1u << 9, TriggerInteraction::Collide, "wall12", 12},
+        RayCase{"EmptyMaskHitsNothing", kInfinity, 0, TriggerInteraction::Collide, nullptr, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CastsTest, AllHitsComeNearestFirstWithoutTheStartCollider) {
@@ -116,8 +119,10 @@ TEST_F(PhysicsTest, RaysFindTheSameHitsInASmallAndALargeWorld) {
         go->transform().setRotation(Quat::euler(around(180)));
         if (i % 3 == 0) continue;  // static
         Rigidbody* rb = body(go, i % 3 == 1, true);
-        if (i % 3 == 2) rb->setVelocity(around(8));
-        else box(named("arm", i), {1.2f, 0, 0}, {0.4f, 0.4f, 2}, go);
+        if (i % 3 == 2)
+            rb->setVelocity(around(8));
+        else
+            box(named("arm", i), {1.2f, 0, 0}, {0.4f, 0.4f, 2}, go);
     }
     steps(3);
     for (int i = 0; i < 24; i += 3)  // moved by game code since the step
@@ -148,7 +153,7 @@ TEST_F(PhysicsTest, RaysFindTheSameHitsInASmallAndALargeWorld) {
                 line += " | " + a.gameObject->name() + " " + std::to_string(a.distance);
             out.push_back(line);
         }
-        EXPECT_GT(hits, 60);   // the crowd is dense enough to say something
+        EXPECT_GT(hits, 60);  // the crowd is dense enough to say something
         return out;
     };
     const std::vector<std::string> small = castAll();

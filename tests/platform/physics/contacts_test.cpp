@@ -35,7 +35,7 @@ TEST_F(ContactsTest, PunchProbeGainsBodyTouchesRivalOnceAndEndsWhenDisarmed) {
         EXPECT_EQ(p.thisCollider, probeCol);
         EXPECT_EQ(p.otherCollider, rival->getComponent<BoxCollider>());
     }
-    EXPECT_LT(rivalLog->firstPoints.front().normal.x, -0.99f);  // the rival's view is mirrored
+    EXPECT_LT(rivalLog->firstPoints.front().normal.x, -0.99f);   // the rival's view is mirrored
     EXPECT_EQ(probe->transform().position(), Vec3(0.7f, 0, 0));  // frozen: the touch did not push it
 
     // Disarm: collider off and body removed.
@@ -68,15 +68,16 @@ TEST_P(ContactPairs, ReportOnlyWithADynamicSide) {
     EXPECT_EQ(lb->count("begin:a"), pc.reports ? 1 : 0) << pc.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Pairs, ContactPairs,
-                         ::testing::Values(PairCase{"static-dynamic", 0, 2, true}, PairCase{"kinematic-dynamic", 1, 2, true},
-                                           PairCase{"dynamic-dynamic", 2, 2, true}, PairCase{"static-kinematic", 0, 1, false},
-                                           PairCase{"kinematic-kinematic", 1, 1, false}, PairCase{"static-static", 0, 0, false}),
-                         [](const auto& info) {
-                             std::string n = info.param.name;
-                             std::erase(n, '-');
-                             return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, ContactPairs,
+    ::testing::Values(PairCase{"static-dynamic", 0, 2, true}, PairCase{"kinematic-dynamic", 1, 2, true},
+                      PairCase{"dynamic-dynamic", 2, 2, true}, PairCase{"static-kinematic", 0, 1, false},
+                      PairCase{"kinematic-kinematic", 1, 1, false}, PairCase{"static-static", 0, 0, false}),
+    [](const auto& info) {
+        std::string n = info.param.name;
+        std::erase(n, '-');
+        return n;
+    });
 
 TEST_F(ContactsTest, ContactReachesTheBodyObjectAndLayersCanSeparate) {
     GameObject* bike = world().create("bike");
@@ -144,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
 // the frame of the destroy, naming what left; nothing reads the freed objects (ASan).
 struct DestroyCase {
     const char* name;
-    bool trigger;          // the survivor is a trigger volume
+    bool trigger;  // the survivor is a trigger volume
     enum { Object, ColliderOnly, BodyParent } what;
 };
 
@@ -169,8 +170,10 @@ TEST_P(DestroyMidContact, SurvivorHearsTheEndOnceNamingWhatLeft) {
     const std::string end = std::string(dc.trigger ? "exit:" : "end:") + part->name();
     ASSERT_EQ(groundLog->events, (std::vector<std::string>{begin})) << dc.name;
 
-    if (dc.what == DestroyCase::ColliderOnly) world().destroy(part->getComponent<BoxCollider>());
-    else world().destroy(top);
+    if (dc.what == DestroyCase::ColliderOnly)
+        world().destroy(part->getComponent<BoxCollider>());
+    else
+        world().destroy(top);
     frames(1);
     EXPECT_EQ(groundLog->events, (std::vector<std::string>{begin, end})) << dc.name;
     if (dc.what == DestroyCase::ColliderOnly) {  // the object stays and hears its side too
@@ -216,9 +219,15 @@ TEST_P(EndReachesBothSides, BodyObjectAndColliderObjectHearTheEnd) {
     ASSERT_EQ(bikeLog->begins.size(), 1u);
 
     switch (ec.how) {
-        case EndCase::LayersApart: phys().setLayerCollision(0, 5, false); break;
-        case EndCase::ColliderDisabled: tail->getComponent<BoxCollider>()->setEnabled(false); break;
-        case EndCase::BodyRemoved: world().destroy(rb); break;
+        case EndCase::LayersApart:
+            phys().setLayerCollision(0, 5, false);
+            break;
+        case EndCase::ColliderDisabled:
+            tail->getComponent<BoxCollider>()->setEnabled(false);
+            break;
+        case EndCase::BodyRemoved:
+            world().destroy(rb);
+            break;
     }
     steps(3);
     const std::vector<std::string> both{"begin:wall", "end:wall"};

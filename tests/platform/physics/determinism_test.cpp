@@ -19,8 +19,10 @@ void buildPile(World& w) {
         GameObject* go = w.create("piece" + std::to_string(i));
         go->transform().setPosition({(i % 4) * 0.7f - 1, 1.0f + i * 0.6f, (i / 4 % 3) * 0.5f});
         go->transform().setEulerAngles({i * 7.0f, i * 13.0f, 0});
-        if (i % 3 == 0) go->addComponent<CapsuleCollider>();
-        else go->addComponent<BoxCollider>()->setSize({0.6f, 0.4f, 0.8f});
+        if (i % 3 == 0)
+            go->addComponent<CapsuleCollider>();
+        else
+            go->addComponent<BoxCollider>()->setSize({0.6f, 0.4f, 0.8f});
         auto* rb = go->addComponent<Rigidbody>();
         rb->setMass(1 + i % 5);
     }
@@ -80,8 +82,9 @@ TEST(PhysicsDeterminism, ReloadingASceneReplaysItBitForBit) {
     const auto fresh = runScript();
     Engine engine(99);
     engine.addModule(std::make_unique<PhysicsWorld>());
-    engine.scenes().setBuildList({{"pile", [](Engine& e) { buildPile(e.world()); }, {}},
-                                  {"other", [](Engine& e) { e.world().create("floor")->addComponent<BoxCollider>(); }, {}}});
+    engine.scenes().setBuildList(
+        {{"pile", [](Engine& e) { buildPile(e.world()); }, {}},
+         {"other", [](Engine& e) { e.world().create("floor")->addComponent<BoxCollider>(); }, {}}});
     engine.scenes().loadNow(0);
     expectSamePoses(fresh, playPile(engine));
     engine.scenes().loadNow(0);  // again straight away

@@ -48,8 +48,10 @@ protected:
 
     GameObject* box(const std::string& name, Vec3 pos, Vec3 size = {1, 1, 1}, GameObject* parent = nullptr) {
         GameObject* go = world().create(name, parent);
-        if (parent) go->transform().setLocalPosition(pos);
-        else go->transform().setPosition(pos);
+        if (parent)
+            go->transform().setLocalPosition(pos);
+        else
+            go->transform().setPosition(pos);
         go->addComponent<BoxCollider>()->setSize(size);
         return go;
     }

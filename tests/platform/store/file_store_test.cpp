@@ -23,7 +23,9 @@ using Source = FileStoreBackend::Source;
 
 class FileStoreTest : public EngineTest {
 protected:
-    std::unique_ptr<ProgressStore> open() { return std::make_unique<ProgressStore>(std::make_unique<FileStoreBackend>(dir_.path())); }
+    std::unique_ptr<ProgressStore> open() {
+        return std::make_unique<ProgressStore>(std::make_unique<FileStoreBackend>(dir_.path()));
+    }
     FileStoreBackend& fileBackend(ProgressStore& s) { return static_cast<FileStoreBackend&>(s.backend()); }
     std::string mainPath() const { return dir_.file("progress.json"); }
     std::string backupPath() const { return dir_.file("progress.json.bak"); }
@@ -98,8 +100,8 @@ struct DamageCase {
 };
 
 std::string validWith(const std::string& entriesJson, const std::string& checksum = "fnv1a64:0000000000000000") {
-    return "{\"format\":\"knuckleroad-progress\",\"version\":1,\"checksum\":\"" + checksum + "\",\"entries\":" +
-           entriesJson + "}";
+    return "{\"format\":\"knuckleroad-progress\",\"version\":1,\"checksum\":\"" + checksum +
+           "\",\"entries\":" + entriesJson + "}";
 }
 
 std::vector<DamageCase> damageCases() {
@@ -123,8 +125,10 @@ std::vector<DamageCase> damageCases() {
         {"true/false value", validWith("{\"coins\":true}"), "true/false"},
         {"null value", validWith("{\"coins\":null}"), "null"},
         {"int beyond 32 bits", validWith("{\"coins\":4294967296}"), "outside the 32-bit range"},
-        {"int beyond 64 bits", validWith("{\"coins\":99999999999999999999}"), "key \"coins\" holds an int outside the 32-bit range"},
-        {"negative int beyond 64 bits", validWith("{\"coins\":-99999999999999999999}"), "an int outside the 32-bit range"},
+        {"int beyond 64 bits", validWith("{\"coins\":99999999999999999999}"),
+         "key \"coins\" holds an int outside the 32-bit range"},
+        {"negative int beyond 64 bits", validWith("{\"coins\":-99999999999999999999}"),
+         "an int outside the 32-bit range"},
         {"duplicate key", validWith("{\"coins\":1,\"coins\":2}"), "appears twice"},
         {"huge file", huge, "at most 1048576"},
         {"long key", validWith("{\"" + std::string(300, 'k') + "\":1}"), "bytes long"},
@@ -187,7 +191,8 @@ TEST_F(FileStoreTest, ANonRegularFileIsNeverReadButKeptAsideAndTheBackupUsed) {
             EXPECT_EQ(s.getInt("coins"), 42);
             if (asMain) {
                 // Kept (the node itself, not a copy of what it would read) under a new name.
-                EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(dir.file("progress.json.corrupt-1"))));
+                EXPECT_TRUE(
+                    std::filesystem::exists(std::filesystem::symlink_status(dir.file("progress.json.corrupt-1"))));
                 EXPECT_EQ(logCount(c.reason), 1);
                 EXPECT_TRUE(s.acquired());
                 s.saveOnExit();
@@ -226,8 +231,12 @@ TEST_F(FileStoreTest, AValueOfTheWrongKindForAGameKeyIsKeptAsideNotReadAsTheDefa
         const char* reason;
     };
     const std::vector<Case> cases = {
-        {"int key holding a string", {{"cash", std::string("1234")}}, "key \"cash\" holds a string, but the game keeps an int there"},
-        {"string key holding an int", {{"bikeMesh", int32_t{3}}}, "key \"bikeMesh\" holds an int, but the game keeps a string there"},
+        {"int key holding a string",
+         {{"cash", std::string("1234")}},
+         "key \"cash\" holds a string, but the game keeps an int there"},
+        {"string key holding an int",
+         {{"bikeMesh", int32_t{3}}},
+         "key \"bikeMesh\" holds an int, but the game keeps a string there"},
     };
     const StoreKeyKinds kinds{{"cash", StoreKeyKind::Int}, {"bikeMesh", StoreKeyKind::String}};
     for (const Case& c : cases) {
@@ -262,14 +271,16 @@ TEST_F(FileStoreTest, AnUnusableFolderSaysWhyRatherThanBlamingAnotherGame) {
         const char* cause;
     };
     const std::vector<Case> cases = {
-        {"lock path is a folder", [](const std::string& d) { return std::filesystem::create_directory(d + "/progress.lock"); },
+        {"lock path is a folder",
+         [](const std::string& d) { return std::filesystem::create_directory(d + "/progress.lock"); },
          "Is a directory"},
-        {"lock path is a FIFO", [](const std::string& d) { return ::mkfifo((d + "/progress.lock").c_str(), 0644) == 0; },
+        {"lock path is a FIFO",
+         [](const std::string& d) { return ::mkfifo((d + "/progress.lock").c_str(), 0644) == 0; },
          "is not a regular file"},
-        {"read-only folder",
-         [](const std::string& d) { return ::geteuid() != 0 && ::chmod(d.c_str(), 0500) == 0; }, "Permission denied"},
-        {"unreadable folder",
-         [](const std::string& d) { return ::geteuid() != 0 && ::chmod(d.c_str(), 0000) == 0; }, "Permission denied"},
+        {"read-only folder", [](const std::string& d) { return ::geteuid() != 0 && ::chmod(d.c_str(), 0500) == 0; },
+         "Permission denied"},
+        {"unreadable folder", [](const std::string& d) { return ::geteuid() != 0 && ::chmod(d.c_str(), 0000) == 0; },
+         "Permission denied"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -31,7 +31,9 @@ private:
 
 class ProgressStoreTest : public EngineTest {
 protected:
-    ProgressStore& addStore() { return eng().addModule(std::make_unique<ProgressStore>(std::make_unique<SharedBackend>(disk_, saves_))); }
+    ProgressStore& addStore() {
+        return eng().addModule(std::make_unique<ProgressStore>(std::make_unique<SharedBackend>(disk_, saves_)));
+    }
     StoreEntries disk_;
     int saves_ = 0;
 };

@@ -46,8 +46,7 @@ std::string payloadFor(int counter) {
 
 void sleepMicros(long us) {
     timespec ts{us / 1000000, (us % 1000000) * 1000};
-    while (nanosleep(&ts, &ts) != 0) {
-    }
+    while (nanosleep(&ts, &ts) != 0) {}
 }
 
 TEST(StoreCrashTest, KilledWhileSavingAlwaysLeavesAWholeSave) {
@@ -111,7 +110,8 @@ TEST(StoreCrashTest, KilledWhileSavingAlwaysLeavesAWholeSave) {
         if (fileExists(dir.file("progress.json.bak"))) {
             store_format::ParseResult bak = store_format::parse(readFile(dir.file("progress.json.bak")));
             ASSERT_TRUE(bak.ok) << "torn backup: " << bak.error;
-            ASSERT_LE(std::get<int32_t>(bak.entries.at("counter")), onDisk);  // equal when killed between the two renames
+            ASSERT_LE(std::get<int32_t>(bak.entries.at("counter")),
+                      onDisk);  // equal when killed between the two renames
         }
     }
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
@@ -122,9 +122,10 @@ TEST(StoreCrashTest, KilledWhileSavingAlwaysLeavesAWholeSave) {
     EXPECT_EQ(reopened.getInt("counter"), confirmed);
     // The kills really landed among saves: beyond the first saves the odd rounds wait for.
     EXPECT_GT(totalSaves, kRounds / 2 + kRounds / 8);
-    std::printf("[ crash    ] %d kills in %.2f s: %d completed saves, %d kills before a first save, "
-                "%d times the save in flight had landed\n",
-                kRounds, seconds, totalSaves, killedBeforeFirstSave, inFlightSeen);
+    std::printf(
+        "[ crash    ] %d kills in %.2f s: %d completed saves, %d kills before a first save, "
+        "%d times the save in flight had landed\n",
+        kRounds, seconds, totalSaves, killedBeforeFirstSave, inFlightSeen);
     log::setLevel(LogLevel::Info);
 }
 

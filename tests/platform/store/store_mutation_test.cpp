@@ -24,19 +24,32 @@ StoreEntries sampleEntries() {
 }
 
 std::string mutate(std::string s, Random& r) {
-    static const char* const kTokens[] = {"{", "}", "[", "]", ",", ":", "\"", "\\u0000", "1e9", "-", "null", "true",
-                                          "9999999999", "\"entries\"", "\"version\"", "0.5", " ", "\\"};
+    static const char* const kTokens[] = {"{",          "}",           "[",           "]",   ",",    ":",
+                                          "\"",         "\\u0000",     "1e9",         "-",   "null", "true",
+                                          "9999999999", "\"entries\"", "\"version\"", "0.5", " ",    "\\"};
     int ops = r.range(1, 5);
     for (int k = 0; k < ops && !s.empty(); ++k) {
         size_t at = static_cast<size_t>(r.range(0, static_cast<int>(s.size())));
         switch (r.range(0, 7)) {
-            case 0: s[at] = static_cast<char>(s[at] ^ (1 << r.range(0, 8))); break;  // flip a bit
-            case 1: s[at] = static_cast<char>(r.range(0, 256)); break;
-            case 2: s.insert(at, kTokens[r.range(0, std::size(kTokens))]); break;
-            case 3: s.erase(at, static_cast<size_t>(r.range(1, 16))); break;
-            case 4: s.resize(at); break;  // cut off
-            case 5: s.insert(at, s.substr(at, static_cast<size_t>(r.range(1, 64)))); break;  // repeat a piece
-            case 6:  // change a digit: the checksum must notice
+            case 0:
+                s[at] = static_cast<char>(s[at] ^ (1 << r.range(0, 8)));
+                break;  // flip a bit
+            case 1:
+                s[at] = static_cast<char>(r.range(0, 256));
+                break;
+            case 2:
+                s.insert(at, kTokens[r.range(0, std::size(kTokens))]);
+                break;
+            case 3:
+                s.erase(at, static_cast<size_t>(r.range(1, 16)));
+                break;
+            case 4:
+                s.resize(at);
+                break;  // cut off
+            case 5:
+                s.insert(at, s.substr(at, static_cast<size_t>(r.range(1, 64))));
+                break;  // repeat a piece
+            case 6:     // change a digit: the checksum must notice
                 for (size_t i = at; i < s.size(); ++i)
                     if (s[i] >= '0' && s[i] <= '9') {
                         s[i] = static_cast<char>('0' + (s[i] - '0' + 1) % 10);

@@ -256,7 +256,7 @@ TEST_F(GuiTest, StylesColourAndTextureScaling) {
         gui.drawTexture({0, 0, 100, 100}, "wide", ScaleMode::StretchToFill);
         gui.drawTexture({0, 0, 100, 100}, "wide", ScaleMode::ScaleToFit);
         gui.drawTexture({0, 0, 100, 100}, "wide", ScaleMode::ScaleAndCrop);
-        gui.drawTexture({0, 0, 100, 100}, "");  // nothing
+        gui.drawTexture({0, 0, 100, 100}, "");         // nothing
         gui.drawTexture({2000, 0, 100, 100}, "wide");  // off screen: clipped away
     });
     frames(1);

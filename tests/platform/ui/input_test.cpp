@@ -38,10 +38,18 @@ struct PhaseCase {
 
 using P = TouchPhase;
 const auto none = std::optional<TouchPhase>{};
-auto press(float x, float y) { return [=](Input& i) { i.pressFinger(1, {x, y}); }; }
-auto move(float x, float y) { return [=](Input& i) { i.moveFinger(1, {x, y}); }; }
-auto release() { return [](Input& i) { i.releaseFinger(1); }; }
-auto idle() { return [](Input&) {}; }
+auto press(float x, float y) {
+    return [=](Input& i) { i.pressFinger(1, {x, y}); };
+}
+auto move(float x, float y) {
+    return [=](Input& i) { i.moveFinger(1, {x, y}); };
+}
+auto release() {
+    return [](Input& i) { i.releaseFinger(1); };
+}
+auto idle() {
+    return [](Input&) {};
+}
 
 TEST_F(InputTest, TouchPhasesOverFrames) {
     std::vector<PhaseCase> cases = {
@@ -49,19 +57,34 @@ TEST_F(InputTest, TouchPhasesOverFrames) {
          {press(10, 10), idle(), move(20, 10), idle(), release(), idle()},
          {P::Began, P::Stationary, P::Moved, P::Stationary, P::Ended, none}},
         {"press and release between two frames",
-         {[](Input& i) { i.pressFinger(1, {5, 5}); i.releaseFinger(1); }, idle(), idle()},
+         {[](Input& i) {
+              i.pressFinger(1, {5, 5});
+              i.releaseFinger(1);
+          },
+          idle(), idle()},
          {P::Began, P::Ended, none}},
         {"lifted and put down again before the lift was reported",
-         {press(10, 10), [](Input& i) { i.releaseFinger(1); i.pressFinger(1, {30, 30}); }, idle(), release(), idle()},
+         {press(10, 10),
+          [](Input& i) {
+              i.releaseFinger(1);
+              i.pressFinger(1, {30, 30});
+          },
+          idle(), release(), idle()},
          {P::Began, P::Ended, P::Began, P::Ended, none}},
-        {"cancelled",
-         {press(10, 10), [](Input& i) { i.cancelFinger(1); }, idle()},
-         {P::Began, P::Cancelled, none}},
+        {"cancelled", {press(10, 10), [](Input& i) { i.cancelFinger(1); }, idle()}, {P::Began, P::Cancelled, none}},
         {"a recorded move without a change of position",
-         {press(10, 10), [](Input& i) { i.queueTouch({1, P::Moved, {10, 10}, {}}); }, idle()},
+         {press(10, 10),
+          [](Input& i) {
+              i.queueTouch({1, P::Moved, {10, 10}, {}});
+          },
+          idle()},
          {P::Began, P::Moved, P::Stationary}},
         {"a move before the press is reported keeps Began at the new place",
-         {[](Input& i) { i.pressFinger(1, {1, 1}); i.moveFinger(1, {9, 9}); }, idle()},
+         {[](Input& i) {
+              i.pressFinger(1, {1, 1});
+              i.moveFinger(1, {9, 9});
+          },
+          idle()},
          {P::Began, P::Stationary}},
     };
     for (const PhaseCase& c : cases) {

@@ -22,17 +22,17 @@ TEST(BindingRules, AKeyClashesOnlyWithActionsThatListenAtTheSameMoment) {
         std::vector<std::string> clash;
     };
     for (const Case& c : {
-             Case{"PunchButton", "k", {"KickButton"}},                 // two ride actions
-             Case{"PunchButton", "escape", {"Pause"}},                  // ride: Esc pauses
-             Case{"PunchButton", "return", {}},                         // Return confirms menus and skips; neither rides
-             Case{"MenuConfirm", "escape", {"MenuBack"}},              // two menu actions
-             Case{"MenuBack", "j", {}},                                 // J punches only while riding
-             Case{"SkipButton", "x", {"SkipCloseButton"}},              // both on the knock-down offer
-             Case{"Fullscreen", "j", {"PunchButton"}},                  // F11's action listens everywhere
+             Case{"PunchButton", "k", {"KickButton"}},      // two ride actions
+             Case{"PunchButton", "escape", {"Pause"}},      // ride: Esc pauses
+             Case{"PunchButton", "return", {}},             // Return confirms menus and skips; neither rides
+             Case{"MenuConfirm", "escape", {"MenuBack"}},   // two menu actions
+             Case{"MenuBack", "j", {}},                     // J punches only while riding
+             Case{"SkipButton", "x", {"SkipCloseButton"}},  // both on the knock-down offer
+             Case{"Fullscreen", "j", {"PunchButton"}},      // F11's action listens everywhere
              Case{"GunButton", "f11", {"Fullscreen"}},
-             Case{"MenuConfirm", "gamepad start", {}},                  // Start pauses and skips, not in menus
-             Case{"FrameTimes", "escape", {"MenuBack", "Pause"}},       // both, sorted
-             Case{"StuntButton", "space", {}},                          // its own key
+             Case{"MenuConfirm", "gamepad start", {}},             // Start pauses and skips, not in menus
+             Case{"FrameTimes", "escape", {"MenuBack", "Pause"}},  // both, sorted
+             Case{"StuntButton", "space", {}},                     // its own key
          }) {
         EXPECT_EQ(clashes(d, c.action, c.key), c.clash) << c.action << " " << c.key;
     }
@@ -50,12 +50,13 @@ TEST(BindingRules, KeysReadAsPrintedOnTheKeyboardAndThePad) {
         const char* label;
         bool pad;
     };
-    for (const Case& c : {Case{"j", "J", false}, Case{"left", "Left", false}, Case{"space", "Space", false},
-                          Case{"escape", "Esc", false}, Case{"f11", "F11", false}, Case{"left shift", "Left shift", false},
-                          Case{"7", "7", false}, Case{"gamepad a", "A", true}, Case{"gamepad lb", "LB", true},
-                          Case{"gamepad start", "Start", true}, Case{"gamepad dpad left", "D-pad left", true},
-                          Case{"page down", "Page down", false}, Case{"right ctrl", "Right ctrl", false},
-                          Case{"gamepad stick right", "Stick right", true}, Case{"gamepad back", "Back", true}}) {
+    for (const Case& c :
+         {Case{"j", "J", false}, Case{"left", "Left", false}, Case{"space", "Space", false},
+          Case{"escape", "Esc", false}, Case{"f11", "F11", false}, Case{"left shift", "Left shift", false},
+          Case{"7", "7", false}, Case{"gamepad a", "A", true}, Case{"gamepad lb", "LB", true},
+          Case{"gamepad start", "Start", true}, Case{"gamepad dpad left", "D-pad left", true},
+          Case{"page down", "Page down", false}, Case{"right ctrl", "Right ctrl", false},
+          Case{"gamepad stick right", "Stick right", true}, Case{"gamepad back", "Back", true}}) {
         EXPECT_EQ(keyLabel(c.key), c.label) << c.key;
         EXPECT_EQ(isPadKey(c.key), c.pad) << c.key;
     }
@@ -146,7 +147,8 @@ TEST_F(BindingsFileTest, AChangeIsAppliedSavedAndReadBackByTheNextRun) {
 }
 
 TEST_F(BindingsFileTest, ADamagedFileKeepsTheDefaultsAndIsKeptAsideOnlyWhenAKeyChanges) {
-    for (const char* text : {"{\"bindings\": {\"PunchButton\": [\"h\"", R"({"bindings": {"PunchButton": ["nokey"]}})"}) {
+    for (const char* text :
+         {"{\"bindings\": {\"PunchButton\": [\"h\"", R"({"bindings": {"PunchButton": ["nokey"]}})"}) {
         SCOPED_TRACE(text);
         std::filesystem::remove_all(dir.path());
         std::filesystem::create_directories(dir.path());

@@ -122,9 +122,12 @@ TEST_F(RetainedUiTest, AButtonsClickListCallsTheBoundActions) {
     auto* t = target->addComponent<ActionTarget>();
     GameObject* b = element("resume", {100, 100, 200, 80});
     auto* button = b->addComponent<UiButton>();
-    button->onClick = {"graphics / ActionTarget . Hit", "graphics/ActionTarget.Add(5)",
-                       "graphics / ActionTarget . Say(\"a / b, c\")", "nobody / ActionTarget . Hit",
-                       "graphics / ActionTarget . Missing", "graphics / ActionTarget . Add"};
+    button->onClick = {"graphics / ActionTarget . Hit",
+                       "graphics/ActionTarget.Add(5)",
+                       "graphics / ActionTarget . Say(\"a / b, c\")",
+                       "nobody / ActionTarget . Hit",
+                       "graphics / ActionTarget . Missing",
+                       "graphics / ActionTarget . Add"};
     int listened = 0;
     button->listeners.push_back([&listened] { ++listened; });
     tap({150, 120});
@@ -190,8 +193,8 @@ TEST_F(RetainedUiTest, ActionBindingsParse) {
     };
     std::vector<Case> cases = {
         {"Player / endlessmodeControl . MotouAtk(3)", true, "Player", "endlessmodeControl", "MotouAtk", 1},
-        {"Fatguy-on-harley_animated-FBX 1 / GamePanel . MoveLeft", true, "Fatguy-on-harley_animated-FBX 1",
-         "GamePanel", "MoveLeft", 0},
+        {"Fatguy-on-harley_animated-FBX 1 / GamePanel . MoveLeft", true, "Fatguy-on-harley_animated-FBX 1", "GamePanel",
+         "MoveLeft", 0},
         {"a/B.c(1, 2.5, true, \"x,y\")", true, "a", "B", "c", 4},
         {"a / B . c()", true, "a", "B", "c", 0},
         {"no slash . here", false, "", "", "", 0},
@@ -348,7 +351,7 @@ TEST_F(RetainedUiTest, ElementsThatComeAndGoBetweenFramesAreDrawnCurrently) {
     EXPECT_EQ(drawnObjects(), (std::vector<std::string>{"a"}));
 
     GameObject* b = element("b", {200, 0, 100, 100});  // a new object
-    GameObject* plain = world().create("c", canvas);    // an object that becomes an element
+    GameObject* plain = world().create("c", canvas);   // an object that becomes an element
     frames(1);
     EXPECT_EQ(drawnObjects(), (std::vector<std::string>{"a", "b"}));
     plain->addComponent<UiRect>()->setFixed({400, 0, 50, 50});

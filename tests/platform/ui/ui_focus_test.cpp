@@ -22,7 +22,8 @@ protected:
         installUi(eng());
         card = panel("card", {200, 100, 880, 520}, 0);
         const char* names[] = {"a", "b", "c", "d", "e", "f"};
-        for (int i = 0; i < 6; ++i) button(names[i], {40.0f + 300.0f * float(i % 3), 60.0f + 250.0f * float(i / 3), 200, 120}, card);
+        for (int i = 0; i < 6; ++i)
+            button(names[i], {40.0f + 300.0f * float(i % 3), 60.0f + 250.0f * float(i / 3), 200, 120}, card);
     }
     Input& in() { return input(eng()); }
     GameObject* panel(const std::string& name, const Rect& r, int sortOrder) {
@@ -64,11 +65,21 @@ TEST_F(UiFocusTest, ArrowsAndPadMoveByPositionAndStopAtTheEdges) {
         const char* key;
         const char* expected;
     };
-    const Step steps[] = {{"left", "a"},  {"up", "a"},   {"right", "b"},           {"gamepad dpad right", "c"},
-                          {"right", "c"}, {"down", "f"}, {"gamepad dpad left", "e"}, {"up", "b"},
-                          {"down", "e"},  {"left", "d"}, {"gamepad dpad up", "a"},
-                          {"gamepad stick right", "b"}, {"gamepad stick down", "e"},
-                          {"gamepad stick left", "d"},  {"gamepad stick up", "a"}};
+    const Step steps[] = {{"left", "a"},
+                          {"up", "a"},
+                          {"right", "b"},
+                          {"gamepad dpad right", "c"},
+                          {"right", "c"},
+                          {"down", "f"},
+                          {"gamepad dpad left", "e"},
+                          {"up", "b"},
+                          {"down", "e"},
+                          {"left", "d"},
+                          {"gamepad dpad up", "a"},
+                          {"gamepad stick right", "b"},
+                          {"gamepad stick down", "e"},
+                          {"gamepad stick left", "d"},
+                          {"gamepad stick up", "a"}};
     for (const Step& s : steps) {
         key(s.key);
         EXPECT_EQ(focused(), s.expected) << "after " << s.key;

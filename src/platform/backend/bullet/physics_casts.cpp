@@ -52,9 +52,9 @@ ColliderRec* partOf(const btCollisionObject* o, const btCollisionWorld::LocalSha
 // search to what is nearer than the best hit so far.
 struct Collector {
     bool all;
-    Found nearest;                // nearest-only: the best so far, when `any`
+    Found nearest;  // nearest-only: the best so far, when `any`
     bool any = false;
-    std::vector<Found> hits;      // every collider's nearest (all only)
+    std::vector<Found> hits;  // every collider's nearest (all only)
     // Returns the fraction Bullet may still look within.
     btScalar add(ColliderRec* c, btScalar f, const btVector3& point, const btVector3& normal) {
         if (!all) {
@@ -64,8 +64,10 @@ struct Collector {
             return nearest.fraction;
         }
         auto it = std::find_if(hits.begin(), hits.end(), [c](const Found& h) { return h.col == c; });
-        if (it == hits.end()) hits.push_back({c, f, point, normal});
-        else if (f < it->fraction) *it = {c, f, point, normal};
+        if (it == hits.end())
+            hits.push_back({c, f, point, normal});
+        else if (f < it->fraction)
+            *it = {c, f, point, normal};
         return btScalar(1);
     }
 };
@@ -194,7 +196,8 @@ bool rayHit(ColliderRec& c, uint64_t stamp, const btVector3& from, const btVecto
             got = capsuleEntry(o, d, cap->getUpAxis(), cap->getRadius(), cap->getHalfHeight(), length, t, n);
             break;
         }
-        default: break;
+        default:
+            break;
     }
     if (got) normal = (pose.getBasis() * n).normalized();
     return got;
@@ -224,7 +227,8 @@ struct RayCallback : btBroadphaseRayCallback {
         if (!c || !c->shape || !filter.layerAndKind(c)) return;
         btScalar t;
         btVector3 n;
-        if (rayHit(*c, stamp, from, dir, length, t, n) && !filter.startsInside(c)) out.add(c, t / length, from + dir * t, n);
+        if (rayHit(*c, stamp, from, dir, length, t, n) && !filter.startsInside(c))
+            out.add(c, t / length, from + dir * t, n);
     }
     bool process(const btBroadphaseProxy* proxy) override {
         auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
@@ -314,8 +318,10 @@ void collect(btCollisionWorld& world, const std::vector<PhysicsScene::LeafBlock>
     }
     RayCallback cb(q, origin, stamp);
     if (cb.length > 0) {
-        if (leaves) scanLeaves(*leaves, q.from, cb);
-        else world.getBroadphase()->rayTest(q.from, q.to, cb);
+        if (leaves)
+            scanLeaves(*leaves, q.from, cb);
+        else
+            world.getBroadphase()->rayTest(q.from, q.to, cb);
     }
     out = std::move(cb.out);
 }

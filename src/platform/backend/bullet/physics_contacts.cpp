@@ -46,8 +46,8 @@ bool PhysicsScene::pairAllowed(const btCollisionObject* oa, const btCollisionObj
     Side a = sideOf(oa), b = sideOf(ob);
     if (!a.body && !a.col) return false;
     if (!b.body && !b.col) return false;
-    if (a.body && a.body == b.body) return false;  // parts of one body
-    if (!a.body && !b.body) return false;          // static against static
+    if (a.body && a.body == b.body) return false;      // parts of one body
+    if (!a.body && !b.body) return false;              // static against static
     if (!a.col && !a.body->hasSolids()) return false;  // a body with no solid shape
     if (!b.col && !b.body->hasSolids()) return false;
     if (!(layerMasks_[static_cast<size_t>(a.layer & 31)] & (1u << (b.layer & 31)))) return false;
@@ -126,9 +126,8 @@ void PhysicsScene::collectPairs(std::vector<PhysicsEvent>& events) {
             if (!seen) touches_.push_back({key, pp.a, pp.b, i});
         }
     }
-    std::sort(touches_.begin(), touches_.end(), [](const Touch& x, const Touch& y) {
-        return x.key == y.key ? x.manifold < y.manifold : x.key < y.key;
-    });
+    std::sort(touches_.begin(), touches_.end(),
+              [](const Touch& x, const Touch& y) { return x.key == y.key ? x.manifold < y.manifold : x.key < y.key; });
 
     auto velocityOf = [](ColliderRec* c) {
         return c->owner && c->owner->body ? toKr(c->owner->body->getLinearVelocity()) : Vec3{};
@@ -176,8 +175,8 @@ void PhysicsScene::collectPairs(std::vector<PhysicsEvent>& events) {
         while (cur != end && cur->key == group->key) ++cur;
         bool trigger = group->a->trigger || group->b->trigger;
         if (old == pairs_.end() || group->key < old->key) {
-            nextPairs_.push_back(
-                PairState{group->key, group->a->col, group->b->col, bodyObject(group->a), bodyObject(group->b), trigger});
+            nextPairs_.push_back(PairState{group->key, group->a->col, group->b->col, bodyObject(group->a),
+                                           bodyObject(group->b), trigger});
             begins.push_back(beginOf(group, cur, trigger));
             continue;
         }

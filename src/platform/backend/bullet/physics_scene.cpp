@@ -55,7 +55,8 @@ std::unique_ptr<btCollisionShape> makeShape(const Collider& c, Vec3 s) {
     switch (c.shape()) {
         case ColliderShape::Box: {
             Vec3 half = scale(static_cast<const BoxCollider&>(c).size(), s) * 0.5f;
-            half = {std::max(std::fabs(half.x), kMin), std::max(std::fabs(half.y), kMin), std::max(std::fabs(half.z), kMin)};
+            half = {std::max(std::fabs(half.x), kMin), std::max(std::fabs(half.y), kMin),
+                    std::max(std::fabs(half.z), kMin)};
             auto box = std::make_unique<btBoxShape>(toBt(half));
             // Bullet keeps its margin inside the box; thin boxes need a thinner one.
             float smallest = std::min({half.x, half.y, half.z});
@@ -74,9 +75,12 @@ std::unique_ptr<btCollisionShape> makeShape(const Collider& c, Vec3 s) {
             float straight = h - 2 * r;
             if (straight <= 0) return std::make_unique<btSphereShape>(r);
             switch (cap.direction()) {
-                case CapsuleCollider::X: return std::make_unique<btCapsuleShapeX>(r, straight);
-                case CapsuleCollider::Z: return std::make_unique<btCapsuleShapeZ>(r, straight);
-                default: return std::make_unique<btCapsuleShape>(r, straight);
+                case CapsuleCollider::X:
+                    return std::make_unique<btCapsuleShapeX>(r, straight);
+                case CapsuleCollider::Z:
+                    return std::make_unique<btCapsuleShapeZ>(r, straight);
+                default:
+                    return std::make_unique<btCapsuleShape>(r, straight);
             }
         }
     }
@@ -113,7 +117,8 @@ void PhysicsScene::createWorld() {
     dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
     broadphase_ = std::make_unique<btDbvtBroadphase>();
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
-    world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
+    world_ =
+        std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
     world_->setGravity(toBt(gravity_));
     filter_ = std::make_unique<PairFilter>(*this);
     world_->getPairCache()->setOverlapFilterCallback(filter_.get());
@@ -328,8 +333,10 @@ void PhysicsScene::buildBody(BodyRec& b) {
     for (auto& cp : colliders_) {
         ColliderRec& c = *cp;
         if (c.owner != &b) continue;
-        if (&c.raw->transform() == &bt) c.local = btTransform(btQuaternion::getIdentity(), toBt(scale(bt.lossyScale(), c.raw->center())));
-        else c.local = inv * colliderWorld(*c.raw);
+        if (&c.raw->transform() == &bt)
+            c.local = btTransform(btQuaternion::getIdentity(), toBt(scale(bt.lossyScale(), c.raw->center())));
+        else
+            c.local = inv * colliderWorld(*c.raw);
         c.poseHash = chainHash(&c.raw->transform(), &bt);
         (c.trigger ? b.triggers : b.solids).push_back(&c);
     }
@@ -368,8 +375,10 @@ void PhysicsScene::buildBody(BodyRec& b) {
     btScalar mass = kinematic ? 0 : rb.mass_;
     btVector3 inertia(0, 0, 0);
     if (!kinematic) {
-        if (b.solids.empty()) inertia = btVector3(1, 1, 1) * (0.1f * mass);
-        else shape->calculateLocalInertia(mass, inertia);
+        if (b.solids.empty())
+            inertia = btVector3(1, 1, 1) * (0.1f * mass);
+        else
+            shape->calculateLocalInertia(mass, inertia);
     }
     btRigidBody::btRigidBodyConstructionInfo ci(mass, nullptr, shape, inertia);
     ci.m_startWorldTransform = bodyWorld * btTransform(btQuaternion::getIdentity(), b.com);
@@ -489,7 +498,8 @@ void PhysicsScene::syncPoses() {
             c.local = objectWorld(bt).inverse() * colliderWorld(*c.raw);
             if (!c.trigger && c.child >= 0 && c.owner->shape) {
                 auto* compound = static_cast<btCompoundShape*>(c.owner->shape.get());
-                compound->updateChildTransform(c.child, btTransform(btQuaternion::getIdentity(), -c.owner->com) * c.local);
+                compound->updateChildTransform(c.child,
+                                               btTransform(btQuaternion::getIdentity(), -c.owner->com) * c.local);
                 world_->updateSingleAabb(c.owner->body.get());
             }
             checkScale(c);

@@ -38,17 +38,17 @@ struct BodyRec {
     // lone solid's shape directly.
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btRigidBody> body;
-    std::vector<ColliderRec*> solids;    // in compound child order
+    std::vector<ColliderRec*> solids;  // in compound child order
     std::vector<ColliderRec*> triggers;
-    btVector3 com{0, 0, 0};              // centre of mass in the object's space
+    btVector3 com{0, 0, 0};  // centre of mass in the object's space
     uint64_t poseHash = 0;
     // What the Bullet body was built with; a difference asks for a rebuild.
     float builtMass = 0;
     bool builtKinematic = false;
     bool builtComSet = false;
     Vec3 builtCom{};
-    bool rebuild = true;                 // shape, mass or kind changed
-    bool params = true;                  // drag, gravity or constraints changed
+    bool rebuild = true;  // shape, mass or kind changed
+    bool params = true;   // drag, gravity or constraints changed
     bool hasSolids() const { return !solids.empty(); }
 };
 
@@ -58,8 +58,8 @@ struct ColliderRec {
     uint64_t serial = 0;
     BodyRec* owner = nullptr;
     std::unique_ptr<btCollisionShape> shape;
-    std::unique_ptr<btCollisionObject> obj;  // static solid or trigger
-    int child = -1;                          // index in the owner's compound
+    std::unique_ptr<btCollisionObject> obj;          // static solid or trigger
+    int child = -1;                                  // index in the owner's compound
     btTransform local = btTransform::getIdentity();  // in the owner object's frame
     Vec3 scale{1, 1, 1};
     uint64_t poseHash = 0;
@@ -133,8 +133,8 @@ public:
     // side by side so that a ray tests the four at once.
     using Lanes = float __attribute__((vector_size(16)));
     struct LeafBlock {
-        Lanes lo[3], hi[3];                    // per axis: the boxes' min and max
-        btBroadphaseProxy* proxy[4] = {};      // null past the last leaf
+        Lanes lo[3], hi[3];                // per axis: the boxes' min and max
+        btBroadphaseProxy* proxy[4] = {};  // null past the last leaf
     };
 
     // ---- bodies ----
@@ -208,9 +208,9 @@ private:
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
     std::unique_ptr<btOverlapFilterCallback> filter_;
 
-    std::vector<std::unique_ptr<physics_detail::BodyRec>> bodies_;        // registration order
+    std::vector<std::unique_ptr<physics_detail::BodyRec>> bodies_;         // registration order
     std::vector<std::unique_ptr<physics_detail::ColliderRec>> colliders_;  // registration order
-    std::vector<PairState> pairs_;  // touching now, ordered by key
+    std::vector<PairState> pairs_;                                         // touching now, ordered by key
     // Scratch of collectPairs, kept to reuse the memory.
     std::vector<Touch> touches_;
     std::vector<PairState> nextPairs_;

@@ -116,8 +116,8 @@ bool FontAtlas::loadSystemFonts() {
     std::vector<std::string> dirs;
     if (const char* d = std::getenv("KR_FONT_DIR")) dirs.push_back(d);
     for (const char* d : {"/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/TTF", "/usr/share/fonts/dejavu",
-                          "/usr/share/fonts/truetype/wqy", "/usr/share/fonts/wqy-microhei",
-                          "/usr/share/fonts/truetype", "/usr/local/share/fonts"})
+                          "/usr/share/fonts/truetype/wqy", "/usr/share/fonts/wqy-microhei", "/usr/share/fonts/truetype",
+                          "/usr/local/share/fonts"})
         dirs.push_back(d);
     auto find = [&](Slot slot, const char* file) {
         for (auto& d : dirs)
@@ -131,11 +131,11 @@ bool FontAtlas::loadSystemFonts() {
         log::warn(cjk ? "DejaVu Sans not found (package fonts-dejavu-core): Latin text uses WenQuanYi Micro Hei"
                       : "DejaVu Sans not found (package fonts-dejavu-core)");
     if (!bold && regular) log::info("DejaVu Sans Bold not found: bold text uses the regular face");
-    if (!cjk)
-        log::warn("WenQuanYi Micro Hei not found (package fonts-wqy-microhei): Chinese text shows as boxes");
+    if (!cjk) log::warn("WenQuanYi Micro Hei not found (package fonts-wqy-microhei): Chinese text shows as boxes");
     if (!regular && !cjk) {
-        log::error("no font found in the system font folders (set KR_FONT_DIR or install fonts-dejavu-core): "
-                   "text shows as boxes");
+        log::error(
+            "no font found in the system font folders (set KR_FONT_DIR or install fonts-dejavu-core): "
+            "text shows as boxes");
         return false;
     }
     return true;
@@ -201,8 +201,7 @@ void FontAtlas::boxGlyph(Glyph& g, int px) {
     if (!place(w, h, &x, &y)) return;
     for (int j = 0; j < h; ++j)
         for (int i = 0; i < w; ++i)
-            if (i == 0 || j == 0 || i == w - 1 || j == h - 1)
-                pixels_[static_cast<size_t>(y + j) * size_ + x + i] = 255;
+            if (i == 0 || j == 0 || i == w - 1 || j == h - 1) pixels_[static_cast<size_t>(y + j) * size_ + x + i] = 255;
     markDirty(y, y + h);
     g.inAtlas = true;
     g.u0 = float(x) / size_;

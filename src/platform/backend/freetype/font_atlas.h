@@ -48,8 +48,7 @@ public:
     };
     Extent measure(const std::string& utf8, int pixelSize, bool bold);
     // Appends one quad a visible glyph for text whose box's top-left is (x, y).
-    void layout(const std::string& utf8, int pixelSize, bool bold, float x, float y,
-                std::vector<GlyphQuad>& out);
+    void layout(const std::string& utf8, int pixelSize, bool bold, float x, float y, std::vector<GlyphQuad>& out);
     float lineHeight(int pixelSize);
 
     // ---- the atlas bitmap for the renderer ----

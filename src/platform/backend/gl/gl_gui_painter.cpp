@@ -141,9 +141,9 @@ bool GlGuiPainter::paintEntry(const DrawEntry& e, Source source) {
     } else if (e.kind == DrawKind::Box || e.kind == DrawKind::Button) {
         // The plain look of untextured boxes and buttons: a dark translucent panel with a
         // light rim, so they read over any scene.
-        Color fillC = e.kind == DrawKind::Button ? (e.pressed ? Color{0.12f, 0.12f, 0.15f, 0.9f}
-                                                              : Color{0.25f, 0.26f, 0.3f, 0.85f})
-                                                 : Color{0.08f, 0.08f, 0.1f, 0.7f};
+        Color fillC = e.kind == DrawKind::Button
+                          ? (e.pressed ? Color{0.12f, 0.12f, 0.15f, 0.9f} : Color{0.25f, 0.26f, 0.3f, 0.85f})
+                          : Color{0.08f, 0.08f, 0.1f, 0.7f};
         Color rim{0.85f, 0.85f, 0.9f, 0.6f};
         batch_.solid(r, fillC * e.color, clip);
         Color rc = rim * e.color;
@@ -161,14 +161,17 @@ bool GlGuiPainter::paintText(const DrawEntry& e, const ScreenRect& clip) {
     float pad = (e.kind == DrawKind::Label) ? 0.0f : 4.0f;
     float innerW = std::max(1.0f, e.rect.width - 2 * pad);
     std::vector<std::string>& lines = lines_;
-    if (e.wordWrap) lines = wrapText(atlas_, e.text, px, e.bold, innerW);
-    else splitLines(e.text, lines);
+    if (e.wordWrap)
+        lines = wrapText(atlas_, e.text, px, e.bold, innerW);
+    else
+        splitLines(e.text, lines);
     int a = static_cast<int>(e.alignment);
     int col = a % 3, row = a / 3;  // 0 left/upper, 1 centre, 2 right/lower
     float lh = atlas_.lineHeight(px);
     float blockH = lh * static_cast<float>(lines.size());
-    float top = row == 0 ? e.rect.y + pad : row == 1 ? e.rect.y + (e.rect.height - blockH) * 0.5f
-                                                     : e.rect.yMax() - pad - blockH;
+    float top = row == 0   ? e.rect.y + pad
+                : row == 1 ? e.rect.y + (e.rect.height - blockH) * 0.5f
+                           : e.rect.yMax() - pad - blockH;
     bool any = false;
     for (size_t i = 0; i < lines.size(); ++i) {
         if (lines[i].empty()) continue;

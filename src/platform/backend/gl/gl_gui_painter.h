@@ -18,8 +18,7 @@ namespace kr::backend {
 // Splits text into lines no wider than `maxWidth` (pixels at `pixelSize`): at spaces,
 // and between Chinese characters, which need none. Existing '\n' breaks are kept. A
 // single word wider than the width gets a line of its own rather than being cut.
-std::vector<std::string> wrapText(FontAtlas& atlas, const std::string& utf8, int pixelSize, bool bold,
-                                  float maxWidth);
+std::vector<std::string> wrapText(FontAtlas& atlas, const std::string& utf8, int pixelSize, bool bold, float maxWidth);
 
 // Copies the atlas rows rasterised since the last upload into its GL texture (R8).
 void uploadAtlasRows(FontAtlas& atlas, GLuint texture);

@@ -140,7 +140,8 @@ void GlQuadBatch::image(const ScreenRect& r, const ScreenRect& uv, const Color& 
     Run& run = runFor(Image, texture);
     const float m = static_cast<float>(Image);
     auto vertex = [&](Vec2 p) {
-        return Vertex{p.x, p.y, uv.x0 + du * ((p.x - r.x0) / w), uv.y0 + dv * ((p.y - r.y0) / h), c.r, c.g, c.b, c.a, m};
+        return Vertex{p.x, p.y, uv.x0 + du * ((p.x - r.x0) / w), uv.y0 + dv * ((p.y - r.y0) / h), c.r, c.g, c.b,
+                      c.a, m};
     };
     const Vertex first = vertex(polygon_[0]);
     double twice = 0;

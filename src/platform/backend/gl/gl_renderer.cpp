@@ -68,7 +68,8 @@ FrameStats GlRenderer::draw(Engine& engine, int width, int height, const Overlay
     int gw = engine.screen().width(), gh = engine.screen().height();
     glViewport(0, 0, width, height);
     gui_->begin(gw, gh, resources);
-    if (Ui* ui = engine.findModule<Ui>()) s.uiEntriesDrawn = gui_->paint(ui->drawList(), GlGuiPainter::Source::RetainedUi);
+    if (Ui* ui = engine.findModule<Ui>())
+        s.uiEntriesDrawn = gui_->paint(ui->drawList(), GlGuiPainter::Source::RetainedUi);
     if (Gui* g = engine.findModule<Gui>()) s.guiEntriesDrawn = gui_->paint(g->drawList(), GlGuiPainter::Source::Gui);
     if (overlay.show) {
         char line[240];

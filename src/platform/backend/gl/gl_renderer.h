@@ -21,7 +21,7 @@ class GlScenePainter;
 class GlGuiPainter;
 
 struct FrameStats {
-    int drawCalls = 0;     // scene + GUI + overlay
+    int drawCalls = 0;  // scene + GUI + overlay
     int sceneDrawCalls = 0;
     int guiDrawCalls = 0;
     int meshesDrawn = 0;
@@ -34,7 +34,7 @@ struct FrameStats {
 // The lines of the frame-time overlay (F3).
 struct OverlayInfo {
     bool show = false;
-    float frameMs = 0;       // cost of the last displayed frame (simulation, drawing, present)
+    float frameMs = 0;  // cost of the last displayed frame (simulation, drawing, present)
     float averageMs = 0;
     int simulationSteps = 0;  // fixed frames run for this displayed frame
     int physicsSteps = 0;

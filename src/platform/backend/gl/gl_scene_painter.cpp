@@ -280,11 +280,14 @@ bool GlScenePainter::init(std::string* error) {
     glBindVertexArray(quadVao_);
     glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), reinterpret_cast<void*>(offsetof(QuadVertex, x)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
+                          reinterpret_cast<void*>(offsetof(QuadVertex, x)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), reinterpret_cast<void*>(offsetof(QuadVertex, u)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
+                          reinterpret_cast<void*>(offsetof(QuadVertex, u)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), reinterpret_cast<void*>(offsetof(QuadVertex, r)));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
+                          reinterpret_cast<void*>(offsetof(QuadVertex, r)));
     glBindVertexArray(0);
     return true;
 }
@@ -494,7 +497,8 @@ void GlScenePainter::warmUp(GLuint glyphAtlas) {
     }
     drawMeshStates();
     // World quads: 3D text over the glyph atlas, particles over an image or none.
-    QuadVertex q[3] = {{-1, -1, 0.5f, 0, 0, 1, 1, 1, 1}, {-1, 1, 0.5f, 0, 1, 1, 1, 1, 1}, {1, -1, 0.5f, 1, 0, 1, 1, 1, 1}};
+    QuadVertex q[3] = {
+        {-1, -1, 0.5f, 0, 0, 1, 1, 1, 1}, {-1, 1, 0.5f, 0, 1, 1, 1, 1, 1}, {1, -1, 0.5f, 1, 0, 1, 1, 1, 1}};
     quadProgram_.use();
     glUniformMatrix4fv(uq_.viewProj, 1, GL_FALSE, identity.m);
     glUniform1i(uq_.tex, 0);
@@ -554,8 +558,10 @@ SceneStats GlScenePainter::paint(Engine& engine, int width, int height, GLuint g
     for (const CameraItem& cam : rf.cameras) {
         ++stats.cameras;
         const Camera& c = *cam.camera;
-        int vx = static_cast<int>(std::lround(c.viewportX * width)), vy = static_cast<int>(std::lround(c.viewportY * height));
-        int vw = static_cast<int>(std::lround(c.viewportWidth * width)), vh = static_cast<int>(std::lround(c.viewportHeight * height));
+        int vx = static_cast<int>(std::lround(c.viewportX * width)),
+            vy = static_cast<int>(std::lround(c.viewportY * height));
+        int vw = static_cast<int>(std::lround(c.viewportWidth * width)),
+            vh = static_cast<int>(std::lround(c.viewportHeight * height));
         if (vw <= 0 || vh <= 0) continue;
         glViewport(vx, vy, vw, vh);
         glEnable(GL_SCISSOR_TEST);
@@ -595,7 +601,8 @@ SceneStats GlScenePainter::paint(Engine& engine, int width, int height, GLuint g
             fogCut = look.fogEnd;
             for (const DrawItem& item : rf.blended)
                 if (item.material->blend == BlendMode::Additive)
-                    if (GpuMesh* g = upload(item.mesh, ownerOf(item)); g && farthestDepth(g->bounds, viewProj * item.model) > fogCut)
+                    if (GpuMesh* g = upload(item.mesh, ownerOf(item));
+                        g && farthestDepth(g->bounds, viewProj * item.model) > fogCut)
                         fogCut = std::numeric_limits<float>::infinity();
             for (const ParticleItem& pi : rf.particles)
                 if (pi.system->params.blend == BlendMode::Additive)
@@ -736,8 +743,8 @@ SceneStats GlScenePainter::paint(Engine& engine, int width, int height, GLuint g
             glFrontFace(b.mirrored ? GL_CCW : GL_CW);
             stats.meshesDrawn += static_cast<int>(b.count);
             if (!b.mesh->clusters.empty()) {
-                drawStretches(b, vao,
-                              b.blend == BlendMode::Additive ? std::numeric_limits<float>::infinity() : fogCut, stats);
+                drawStretches(b, vao, b.blend == BlendMode::Additive ? std::numeric_limits<float>::infinity() : fogCut,
+                              stats);
                 continue;
             }
             bindInstances(vao, b.first);
@@ -802,13 +809,15 @@ SceneStats GlScenePainter::paint(Engine& engine, int width, int height, GLuint g
             int a = static_cast<int>(t.anchor);
             float ax = (a % 3) * 0.5f * blockW, ay = (a / 3) * 0.5f * blockH;
             for (size_t i = 0; i < lines.size(); ++i) {
-                float lx = t.alignment == TextAlignment::Left ? 0
+                float lx = t.alignment == TextAlignment::Left     ? 0
                            : t.alignment == TextAlignment::Center ? (blockW - widths[i]) * 0.5f
                                                                   : blockW - widths[i];
                 glyphs.clear();
                 atlas_.layout(lines[i], px, t.bold, lx, step * static_cast<float>(i), glyphs);
                 for (const GlyphQuad& g : glyphs) {
-                    auto w = [&](float x, float y) { return ti.model.transformPoint({(x - ax) * s, -(y - ay) * s, 0}); };
+                    auto w = [&](float x, float y) {
+                        return ti.model.transformPoint({(x - ax) * s, -(y - ay) * s, 0});
+                    };
                     pushQuad(w(g.x0, g.y0), w(g.x1, g.y0), w(g.x1, g.y1), w(g.x0, g.y1), g.u0, g.v0, g.u1, g.v1,
                              t.color);
                 }

@@ -38,7 +38,7 @@ struct SceneStats {
     int textsDrawn = 0;
     int particlesDrawn = 0;
     int cameras = 0;
-    int culled = 0;  // meshes wholly outside the view or lost in the fog
+    int culled = 0;         // meshes wholly outside the view or lost in the fog
     int trianglesSent = 0;  // to the vertex stage, every copy counted
     int farCopies = 0;      // drawn with a simpler stand-in
 };

@@ -40,8 +40,7 @@ GLuint GlTextureCache::get(Resources* resources, const std::string& name, bool* 
     if (!e.id || e.id == white_) glGenTextures(1, &e.id);
     glBindTexture(GL_TEXTURE_2D, e.id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t->width(), t->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 t->pixels().data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t->width(), t->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, t->pixels().data());
     setContentSampling();
     e.revision = t->revision();
     e.real = true;
@@ -73,8 +72,8 @@ GLuint GlTextureCache::get(Resources* resources, const std::string& name, bool* 
 void GlTextureCache::setContentSampling() {
     glGenerateMipmap(GL_TEXTURE_2D);
     // Software rasterisers get the cheaper nearest-mip filter (half the texel reads).
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, anisotropic_ || !software_ ? GL_LINEAR_MIPMAP_LINEAR
-                                                                                     : GL_LINEAR_MIPMAP_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    anisotropic_ || !software_ ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);

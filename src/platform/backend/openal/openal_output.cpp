@@ -78,8 +78,13 @@ OpenAlOutput::OpenAlOutput(Loopback lb) {
         log::info("OpenAL loopback device does not open: the game runs silent");
         return;
     }
-    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-                                 ALC_FREQUENCY, lb.sampleRate, 0};
+    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                 ALC_STEREO_SOFT,
+                                 ALC_FORMAT_TYPE_SOFT,
+                                 ALC_FLOAT_SOFT,
+                                 ALC_FREQUENCY,
+                                 lb.sampleRate,
+                                 0};
     if (!makeContext(dev, attributes)) return;
     loopback_ = true;
     deviceName_ = "loopback";
@@ -88,8 +93,8 @@ OpenAlOutput::OpenAlOutput(Loopback lb) {
 std::vector<float> OpenAlOutput::renderLoopback(int frames) {
     std::vector<float> out;
     if (!loopback_ || frames <= 0) return out;
-    auto render = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(static_cast<ALCdevice*>(device_),
-                                                                             "alcRenderSamplesSOFT"));
+    auto render = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(
+        alcGetProcAddress(static_cast<ALCdevice*>(device_), "alcRenderSamplesSOFT"));
     if (!render) return out;
     out.resize(static_cast<size_t>(frames) * 2);
     render(static_cast<ALCdevice*>(device_), out.data(), frames);
@@ -142,8 +147,10 @@ void OpenAlOutput::setHeld(bool held) {
     held_ = held;
     alListenerf(AL_GAIN, held ? 0.0f : 1.0f);
     for (auto& [id, s] : sources_) {
-        if (held) alSourcePause(s.id);
-        else if (!s.paused) alSourcePlay(s.id);
+        if (held)
+            alSourcePause(s.id);
+        else if (!s.paused)
+            alSourcePlay(s.id);
     }
 }
 
@@ -192,8 +199,10 @@ void OpenAlOutput::submit(const ListenerState& listener, const std::vector<Voice
         if (pause != s.paused) {
             s.paused = pause;
             if (held_) continue;
-            if (pause) alSourcePause(s.id);
-            else alSourcePlay(s.id);
+            if (pause)
+                alSourcePause(s.id);
+            else
+                alSourcePlay(s.id);
         }
     }
     for (auto it = sources_.begin(); it != sources_.end();) {

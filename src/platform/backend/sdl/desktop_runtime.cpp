@@ -16,12 +16,12 @@
 #include "platform/backend/sdl/render_module.h"
 #include "platform/backend/sdl/sdl_input.h"
 #include "platform/backend/sdl/sdl_window.h"
-#include "platform/store/small_file.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/input/input.h"
 #include "platform/store/data_dir.h"
 #include "platform/store/signal_save.h"
+#include "platform/store/small_file.h"
 
 namespace kr::backend {
 
@@ -174,8 +174,10 @@ int runDesktop(Engine& engine, const DesktopOptions& o) {
             log::warn(db + ": " + f.why + "; not used");
         } else if (f.result == SmallFile::Result::Read) {
             int n = SDL_GameControllerAddMappingsFromRW(SDL_RWFromConstMem(f.text.data(), int(f.text.size())), 1);
-            if (n < 0) log::warn(db + ": not a gamepad mapping file (" + SDL_GetError() + ")");
-            else log::info(std::to_string(n) + " gamepad mappings from " + db);
+            if (n < 0)
+                log::warn(db + ": not a gamepad mapping file (" + SDL_GetError() + ")");
+            else
+                log::info(std::to_string(n) + " gamepad mappings from " + db);
         }
     }
 
@@ -302,8 +304,8 @@ int runDesktop(Engine& engine, const DesktopOptions& o) {
     }
 
     if (!o.screenshot.empty() && frameCount < std::max(1, o.screenshotAt))
-        log::error("no screenshot: the game stopped after frame " + std::to_string(frameCount) +
-                   ", before frame " + std::to_string(std::max(1, o.screenshotAt)));
+        log::error("no screenshot: the game stopped after frame " + std::to_string(frameCount) + ", before frame " +
+                   std::to_string(std::max(1, o.screenshotAt)));
     draw.attach(nullptr, 1, 1);
     if (audioModel && sound) audioModel->setOutput(nullptr);
     input.releaseAll();

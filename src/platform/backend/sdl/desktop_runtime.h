@@ -25,7 +25,7 @@ struct DesktopOptions {
     std::string dataDir;     // bindings.json is read from here ("" : the default data folder)
     std::string screenshot;  // PNG written after frame `screenshotAt` (counted from 1)
     int screenshotAt = -1;
-    int frames = -1;         // quit after this many frames (-1: run until the window closes)
+    int frames = -1;  // quit after this many frames (-1: run until the window closes)
     // Called after each frame's input is fed, before the frame runs (the session recorder).
     std::function<void(kr::Engine&)> afterInput;
     // Between frames: a film to show in the window now (a result card's "Watch replay"),
@@ -36,11 +36,11 @@ struct DesktopOptions {
 struct RenderReport {
     std::string glRenderer;
     std::string videoDriver;
-    std::string error;        // why nothing could be drawn
+    std::string error;  // why nothing could be drawn
     int frames = 0;
-    int drawCalls = 0;        // in the last frame
-    int guiEntries = 0;       // immediate-GUI entries that reached the screen, last frame
-    int uiEntries = 0;        // retained-UI entries that reached the screen, last frame
+    int drawCalls = 0;   // in the last frame
+    int guiEntries = 0;  // immediate-GUI entries that reached the screen, last frame
+    int uiEntries = 0;   // retained-UI entries that reached the screen, last frame
     int meshesDrawn = 0;
     int trianglesSent = 0;    // by the 3D scene, last frame
     int guiDrawCalls = 0;     // of drawCalls, the HUD's and GUI's, last frame

@@ -109,8 +109,10 @@ int playFilmIn(SdlWindow& window, FilmDriver& driver, const FilmWindowOptions& o
                 running = false;
                 closed = true;
             } else if (ev.type == SDL_KEYDOWN && !ev.key.repeat) {
-                if (ev.key.keysym.sym == SDLK_F11) window.toggleFullscreen();
-                else if (!driver.key(SdlInput::keyName(SDL_GetKeyName(ev.key.keysym.sym)))) running = false;
+                if (ev.key.keysym.sym == SDLK_F11)
+                    window.toggleFullscreen();
+                else if (!driver.key(SdlInput::keyName(SDL_GetKeyName(ev.key.keysym.sym))))
+                    running = false;
             } else if (ev.type == SDL_MOUSEBUTTONDOWN && ev.button.button == SDL_BUTTON_LEFT) {
                 // Window points to the game's screen pixels, which keep the recorded size.
                 int ww = 1, wh = 1;
@@ -135,8 +137,10 @@ int playFilmIn(SdlWindow& window, FilmDriver& driver, const FilmWindowOptions& o
                 int w = window.drawableWidth(), h = window.drawableHeight();
                 std::string err;
                 shotWritten = GlRenderer::writePng(o.screenshot, GlRenderer::readPixels(w, h), w, h, &err);
-                if (shotWritten) log::info("screenshot of shown frame " + std::to_string(shown) + " written to " + o.screenshot);
-                else log::error("screenshot " + o.screenshot + " not written: " + err);
+                if (shotWritten)
+                    log::info("screenshot of shown frame " + std::to_string(shown) + " written to " + o.screenshot);
+                else
+                    log::error("screenshot " + o.screenshot + " not written: " + err);
             }
             if (o.frames > 0 && shown >= o.frames) running = false;
         }

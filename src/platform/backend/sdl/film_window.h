@@ -38,7 +38,7 @@ struct FilmWindowOptions {
     std::string title = "Knuckle Road: replay";
     std::string screenshot;  // PNG of shown frame `screenshotAt` (counted from 1), overlay included
     int screenshotAt = -1;
-    int frames = -1;         // leave after this many shown frames (-1: when the driver says)
+    int frames = -1;  // leave after this many shown frames (-1: when the driver says)
 };
 
 // 0 when the driver or the window closed it (or `frames` were shown), kNoWindowExit (7)

@@ -42,18 +42,26 @@ std::string SdlInput::keyName(const char* sdlName) {
     if (!sdlName || !*sdlName) return "";
     std::string n = sdlName;
     std::transform(n.begin(), n.end(), n.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    if (n == "pageup") n = "page up";
-    else if (n == "pagedown") n = "page down";
-    else if (n == "application") n = "menu";
+    if (n == "pageup")
+        n = "page up";
+    else if (n == "pagedown")
+        n = "page down";
+    else if (n == "application")
+        n = "menu";
     return keys::canonical(n);
 }
 
 void SdlInput::setTiltKey(const std::string& name, bool down) {
-    if (name == "left") tiltLeft_ = down;
-    else if (name == "right") tiltRight_ = down;
-    else if (name == "a") tiltA_ = down;
-    else if (name == "d") tiltD_ = down;
-    else return;
+    if (name == "left")
+        tiltLeft_ = down;
+    else if (name == "right")
+        tiltRight_ = down;
+    else if (name == "a")
+        tiltA_ = down;
+    else if (name == "d")
+        tiltD_ = down;
+    else
+        return;
     tilt_.setKeys((tiltRight_ || tiltD_ ? 1 : 0) - (tiltLeft_ || tiltA_ ? 1 : 0));
 }
 
@@ -61,19 +69,32 @@ namespace {
 
 const char* gamepadKey(int button) {
     switch (button) {
-        case SDL_CONTROLLER_BUTTON_A: return "gamepad a";
-        case SDL_CONTROLLER_BUTTON_B: return "gamepad b";
-        case SDL_CONTROLLER_BUTTON_X: return "gamepad x";
-        case SDL_CONTROLLER_BUTTON_Y: return "gamepad y";
-        case SDL_CONTROLLER_BUTTON_START: return "gamepad start";
-        case SDL_CONTROLLER_BUTTON_BACK: return "gamepad back";
-        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return "gamepad lb";
-        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return "gamepad rb";
-        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return "gamepad dpad left";
-        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return "gamepad dpad right";
-        case SDL_CONTROLLER_BUTTON_DPAD_UP: return "gamepad dpad up";
-        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return "gamepad dpad down";
-        default: return nullptr;
+        case SDL_CONTROLLER_BUTTON_A:
+            return "gamepad a";
+        case SDL_CONTROLLER_BUTTON_B:
+            return "gamepad b";
+        case SDL_CONTROLLER_BUTTON_X:
+            return "gamepad x";
+        case SDL_CONTROLLER_BUTTON_Y:
+            return "gamepad y";
+        case SDL_CONTROLLER_BUTTON_START:
+            return "gamepad start";
+        case SDL_CONTROLLER_BUTTON_BACK:
+            return "gamepad back";
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+            return "gamepad lb";
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+            return "gamepad rb";
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            return "gamepad dpad left";
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            return "gamepad dpad right";
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            return "gamepad dpad up";
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            return "gamepad dpad down";
+        default:
+            return nullptr;
     }
 }
 
@@ -109,7 +130,8 @@ void SdlInput::gamepadStick(Pad& pad, bool vertical, int value) {
     int now = value > 20000 ? 1 : value < -20000 ? -1 : 0;
     if (now == 0 && held * value > 8000) now = held;  // still out on the same side
     if (now == held) return;
-    const char* names[2][2] = {{"gamepad stick left", "gamepad stick right"}, {"gamepad stick up", "gamepad stick down"}};
+    const char* names[2][2] = {{"gamepad stick left", "gamepad stick right"},
+                               {"gamepad stick up", "gamepad stick down"}};
     if (held != 0) padKey(pad, names[vertical ? 1 : 0][held > 0 ? 1 : 0], false);
     held = now;
     if (held != 0) padKey(pad, names[vertical ? 1 : 0][held > 0 ? 1 : 0], true);
@@ -234,10 +256,12 @@ bool SdlInput::handle(const SDL_Event& e) {
                 // Past the dead zone the player is on the pad: the hints show its buttons.
                 if (std::abs(int(e.caxis.value)) > 8000) input_.noteDevice(Input::Device::Gamepad);
                 gamepadStick(pad, false, e.caxis.value);
-            }
-            else if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) gamepadStick(pad, true, e.caxis.value);
-            else if (e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT) gamepadTrigger(pad, true, e.caxis.value);
-            else if (e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT) gamepadTrigger(pad, false, e.caxis.value);
+            } else if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY)
+                gamepadStick(pad, true, e.caxis.value);
+            else if (e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT)
+                gamepadTrigger(pad, true, e.caxis.value);
+            else if (e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT)
+                gamepadTrigger(pad, false, e.caxis.value);
             return true;
         }
         default:

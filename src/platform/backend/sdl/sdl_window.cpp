@@ -30,7 +30,8 @@ std::string displayNamed() {
     const char* wl = std::getenv("WAYLAND_DISPLAY");
     std::string s;
     if (x && *x) s += "DISPLAY=" + std::string(x) + " names no X server that answers";
-    if (wl && *wl) s += std::string(s.empty() ? "" : ", ") + "WAYLAND_DISPLAY=" + wl + " names no Wayland compositor that answers";
+    if (wl && *wl)
+        s += std::string(s.empty() ? "" : ", ") + "WAYLAND_DISPLAY=" + wl + " names no Wayland compositor that answers";
     if (s.empty()) s = "neither DISPLAY nor WAYLAND_DISPLAY is set";
     return s + " (SDL offers only its " + SDL_GetCurrentVideoDriver() + " driver)";
 }
@@ -39,8 +40,10 @@ std::string displayNamed() {
 bool tryDriver(const char* driver, const WindowConfig& c, SDL_Window** window, SDL_GLContext* context,
                std::string* why) {
     // A named driver wins over SDL_VIDEODRIVER from the environment; none leaves SDL's choice.
-    if (driver) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
-    else SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (driver)
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
+    else
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     // Video already running (the process's hidden window) keeps the driver it was opened with.
     const bool chosenNow = SDL_WasInit(SDL_INIT_VIDEO) == 0;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -63,10 +66,12 @@ bool tryDriver(const char* driver, const WindowConfig& c, SDL_Window** window, S
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
     Uint32 flags = SDL_WINDOW_OPENGL;
-    if (c.hidden) flags |= SDL_WINDOW_HIDDEN;
-    else flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    SDL_Window* w = SDL_CreateWindow(c.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                     c.width, c.height, flags);
+    if (c.hidden)
+        flags |= SDL_WINDOW_HIDDEN;
+    else
+        flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    SDL_Window* w =
+        SDL_CreateWindow(c.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, c.width, c.height, flags);
     if (!w) {
         *why += std::string(SDL_GetCurrentVideoDriver()) + " window: " + SDL_GetError() + "; ";
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -136,8 +141,10 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowConfig& config, std::stri
     win->renderer_ = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     win->version_ = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     // Hidden windows never present, so they never wait for a vertical blank.
-    if (!config.hidden) win->vsync_ = SDL_GL_SetSwapInterval(1) == 0;
-    else SDL_GL_SetSwapInterval(0);
+    if (!config.hidden)
+        win->vsync_ = SDL_GL_SetSwapInterval(1) == 0;
+    else
+        SDL_GL_SetSwapInterval(0);
     return win;
 }
 

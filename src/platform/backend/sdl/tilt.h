@@ -26,7 +26,11 @@ public:
     // Moves on by dt seconds and returns the acceleration to feed.
     Vec3 step(float dt);
     float x() const { return x_; }
-    void reset() { x_ = 0; keys_ = 0; stick_ = 0; }
+    void reset() {
+        x_ = 0;
+        keys_ = 0;
+        stick_ = 0;
+    }
 
 private:
     int keys_ = 0;
