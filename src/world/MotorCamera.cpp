@@ -15,8 +15,9 @@ float MotorCamera::backAngleFor(bool reversed) { return reversed ? 0.0f : 180.0f
 
 void MotorCamera::start() {
     reverse = false;
-    // The race levels wait for the countdown to turn following on.
-    if (!kr::scenes::activeContains(kr::scenes::kScene)) followPlayer = true;
+    // The race levels wait for the countdown to turn following on, also when the race
+    // before left it on (the value is class-wide and outlives the scene).
+    followPlayer = !kr::scenes::activeContains(kr::scenes::kScene);
 }
 
 void MotorCamera::fixedStep() {

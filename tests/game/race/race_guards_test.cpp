@@ -125,6 +125,10 @@ TEST_F(RaceGuardTest, ARivalBlowAfterTheWinningFinishIsNoHit) {
 }
 
 TEST_F(RaceGuardTest, TheChaseCameraWaitsBehindTheGridUntilGo) {
+    // The second race of a program too: a follow left on by the race before must not carry over.
+    load("sceneNewEnv");
+    ASSERT_TRUE(runCountdown());
+    frames(10);
     load("sceneNewEnv");
     frames(2);
     GameObject* cam = named("Main Camera");
