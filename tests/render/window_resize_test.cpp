@@ -51,23 +51,12 @@ bool onPath(const std::string& program) {
 class ManagedDisplay {
 public:
     bool start(std::string& why, bool windowManager = true) {
-        int fds[2];
-        if (::pipe(fds) != 0) return why = "pipe failed", false;
-        xvfb_ = ::fork();
-        if (xvfb_ == 0) {
-            ::close(fds[0]);
-            std::string fd = std::to_string(fds[1]);
-            ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x720x24", "-nolisten", "tcp",
-                     static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
-        ::close(fds[1]);
-        char buf[32] = {};
-        ssize_t n = ::read(fds[0], buf, sizeof buf - 1);  // the display number, once it listens
-        ::close(fds[0]);
-        if (n <= 0) return why = "Xvfb did not start", false;
-        display_.assign(buf, static_cast<size_t>(n - (buf[n - 1] == '\n')));
-        display_.insert(display_.begin(), ':');  // in place: GCC 12 warns falsely on ":" + s
+        // Each process asks for display numbers of its own: with `-displayfd` alone, servers
+        // started at the same moment race for the lowest free number and one can report a
+        // display that another server holds (and takes away when its test ends).
+        const int base = 100 + static_cast<int>(::getpid() % 5000) * 8;
+        for (int attempt = 0; attempt < 8 && display_.empty(); ++attempt) startServer(base + attempt);
+        if (display_.empty()) return why = "Xvfb did not start on any of the displays tried", false;
         ::setenv("DISPLAY", display_.c_str(), 1);
         if (!windowManager) return true;
         wm_ = ::fork();
@@ -90,6 +79,34 @@ public:
     }
 
 private:
+    // Xvfb on display `number`; it writes the number to the pipe once it listens, and
+    // closes the pipe unwritten when the display is taken.
+    void startServer(int number) {
+        int fds[2];
+        if (::pipe(fds) != 0) return;
+        const std::string display = ":" + std::to_string(number);
+        pid_t pid = ::fork();
+        if (pid == 0) {
+            ::close(fds[0]);
+            std::string fd = std::to_string(fds[1]);
+            ::execlp("Xvfb", "Xvfb", display.c_str(), "-displayfd", fd.c_str(), "-screen", "0", "1280x720x24",
+                     "-nolisten", "tcp", static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::close(fds[1]);
+        char buf[32] = {};
+        ssize_t n = pid > 0 ? ::read(fds[0], buf, sizeof buf - 1) : -1;
+        ::close(fds[0]);
+        if (pid < 0) return;
+        if (n > 0 && std::atoi(buf) == number) {
+            xvfb_ = pid;
+            display_ = display;
+            return;
+        }
+        ::kill(pid, SIGTERM);
+        ::waitpid(pid, nullptr, 0);
+    }
+
     pid_t xvfb_ = -1, wm_ = -1;
     std::string display_;
 };
