@@ -48,11 +48,18 @@ struct RaceSession {
     static bool riding() { return RaceBot::riding(); }
     static const std::string& gameMode() { return RaceBot::gameMode(); }
     static std::string endFrom(const std::string& mode) { return RaceTally::endFrom(mode); }
-    static RaceBotStyle style(const AutoplaySettings&) { return {}; }
+    static RaceBotStyle style(const AutoplaySettings& s) {
+        RaceBotStyle style;
+        // The heavy rider's probes reach 1.7 to either side (the light rider's 1.8): it
+        // rides a little closer to the rival it hunts.
+        if (s.scene == scenes::kHeavyBike || s.scene == scenes::kHeavyBikeEnvoirment) style.laneOffset = 1.6f;
+        return style;
+    }
 };
 
-// Races the bot rides; the heavy race scenes join this list once they can be raced.
-const char* const kRaceScenes[] = {scenes::kScene, scenes::kSceneNewEnv};
+// Races the bot rides.
+const char* const kRaceScenes[] = {scenes::kScene, scenes::kSceneNewEnv, scenes::kHeavyBike,
+                                   scenes::kHeavyBikeEnvoirment};
 
 bool isRaceScene(const std::string& scene) {
     for (const char* r : kRaceScenes)
@@ -101,6 +108,14 @@ AutoplayOutcome autoplay(Engine& engine, const AutoplaySettings& settings,
         const bool mission = settings.scene == scenes::kKnockout || settings.scene == scenes::kHeavybikeGameNew;
         const char* key = race ? keys::kKnockOutLevel : mission ? keys::kMission : keys::kLevels;
         store().setInt(key, settings.level);
+    }
+    // The garage enters a knockout at round 1 when the store holds none; the heavy HUD counts
+    // no riders outside rounds 1..5 (the light race's scene counts them from round 1), so a
+    // heavy race on a fresh store starts where the garage would start it.
+    const bool heavyRace = settings.scene == scenes::kHeavyBike || settings.scene == scenes::kHeavyBikeEnvoirment;
+    if (heavyRace && settings.level <= 0) {
+        const int stored = store().getInt(keys::kKnockOutLevel);
+        if (stored < 1 || stored > 5) store().setInt(keys::kKnockOutLevel, 1);
     }
     engine.scenes().loadNow(index);
     if (race)

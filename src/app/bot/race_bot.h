@@ -1,5 +1,6 @@
 #pragma once
-// A player for the light-bike knockout races ("scene", "sceneNewEnv"). Like the endless
+// A player for the knockout races, on the light bike ("scene", "sceneNewEnv") and the
+// heavy one ("heavyBike", "heavyBikeEnvoirment"). Like the endless
 // bot it looks at the screen (the bikes, the wrecks, which card is up) and answers only
 // through the input model: it tilts where the scene steers, taps the punch, kick, stunt
 // and brake areas, holds the boost button, and answers the round's result card (the next

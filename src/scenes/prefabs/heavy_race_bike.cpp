@@ -10,6 +10,7 @@
 #include "scenes/prefabs/heavy_bike.h"
 #include "scenes/prefabs/prefab_parts.h"
 #include "scenes/prefabs/race_layout.h"
+#include "scenes/prefabs/race_probe.h"
 #include "state/object_names.h"
 #include "world/limitation.h"
 #include "world/translate.h"
@@ -44,6 +45,13 @@ HeavyRaceBikeRig buildHeavyRaceBike(World& w, Vec3 at) {
     tail->addComponent<BoxCollider>()->setSize({0.29f, 0.5f, 0.3f});
     out.backPoint = tail;
     out.eventPoint = upright("eventPoint", {0, 0.5f, 1.3f});
+
+    // As on the light race bike: an armed probe's own body would stay where the blow began.
+    for (const auto& p : {rig.punchProbe, rig.kickProbe}) {
+        auto* mount = p->addComponent<raceProbe>();
+        mount->restPosition = p->transform().localPosition();
+        mount->restRotation = p->transform().localRotation();
+    }
 
     rig.root->addComponent<translate>();
     body->addComponent<limitation>();

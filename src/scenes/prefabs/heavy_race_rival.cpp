@@ -35,9 +35,10 @@ HeavyRaceRivalRig buildHeavyRaceRival(World& w, const std::string& name, Vec3 at
     rival->transform().setLocalEulerAngles(kHeavyBodyAngles);
     out.rival = rival;
 
-    // 100 kg; its top speed comes from the wind (raceAirDrag), not from its own drag.
+    // As heavy as a loaded cruiser: the push (see the wiring) gets it going about as fast as
+    // the rider; its top speed comes from the wind (raceAirDrag), not from its own drag.
     auto* rb = rival->addComponent<Rigidbody>();
-    rb->setMass(100);
+    rb->setMass(400);
     rb->setUseGravity(true);
     rb->setConstraints(kFreezeRotation | kFreezePositionY);
     // In the body's frame x is across the road, y along it and z up.
@@ -84,7 +85,7 @@ HeavyRaceRivalRig buildHeavyRaceRival(World& w, const std::string& name, Vec3 at
     rival->addComponent<opponentControl>();
     rival->addComponent<attacked>();
     rival->addComponent<raceRivalFist>()->fist = fist;
-    rival->addComponent<raceAirDrag>();
+    rival->addComponent<raceAirDrag>()->drag = kHeavyRivalWind;
     root->addComponent<opponentTranslate>();
     return out;
 }

@@ -22,6 +22,10 @@ namespace kr::scenes {
 // the right lane (6) to the left one (-2) and back at the left edge, inside the rails.
 inline constexpr float kHeavyRivalRootX = 9.6f;
 
+// The wind against a rival (raceAirDrag): with the push of the wiring, round 1's field
+// tops out near 70 m/s.
+inline constexpr float kHeavyRivalWind = 0.043f;
+
 struct HeavyRaceRivalRig {
     Ref<GameObject> root, rival;
     Ref<GameObject> rider, bikeBody, backPoint, eventPoint, fist;

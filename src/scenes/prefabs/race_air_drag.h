@@ -8,7 +8,7 @@
 class raceAirDrag : public kr::Component {
     KR_COMPONENT(raceAirDrag)
 public:
-    float drag = 0.17f;  // as a body's drag: the speed along the road loses drag x itself a second
+    float drag = 0;  // as a body's drag: the speed along the road loses drag x itself a second
 
     void fixedStep() override;
 };

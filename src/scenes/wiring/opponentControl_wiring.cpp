@@ -28,9 +28,10 @@ void wire(attacked& receiver, const HeavyRaceRivalRig& rig, const HeavyRaceBikeR
     receiver.crashSound = "surviveSound";
 }
 
-// 1200 a second on 100 kg against the wind (raceAirDrag, 0.17): round 1's field settles near 70 m/s, a little
-// under the rider's cruise (80); each later round's bonus (opponentTranslate) lifts it
-// towards 100 m/s, which only knock-downs and the boost beat.
+// 1200 a second on 400 kg: 3 m/s a second, as the rider's drive; against the wind
+// (kHeavyRivalWind) round 1's field settles near 70 m/s, a little under the rider's cruise
+// (80), and each later round's bonus (opponentTranslate) lifts it towards 100 m/s, which
+// only knock-downs and the boost beat.
 void wire(opponentTranslate& push, const HeavyRaceRivalRig& rig) {
     push.childplayer = rig.rival;
     push.translatespeed = 1200;
