@@ -33,10 +33,9 @@ GameObject* buildPositionNumber(World& w, GameObject* bike) {
 GameObject* buildHeavyPositionNumber(World& w, GameObject* bike) {
     const Quat upright = heavyBodyFrame();
     GameObject* mount = race_parts::child(w, bike, "positionMount", upright * kOverhead);
-    // The light numbers face the way their bikes (turned half round) do; positioningText
-    // sets the text's own turn to positioningText::kUnmirrored.
-    mount->transform().setLocalRotation(upright * Quat::euler(0, 180, 0) *
-                                        Quat::euler(positioningText::kUnmirrored).inverse());
+    // Upright and facing down the road, towards the chase camera: positioningText sets the
+    // text's own turn to positioningText::kUnmirrored, which the mount undoes.
+    mount->transform().setLocalRotation(upright * Quat::euler(positioningText::kUnmirrored).inverse());
     GameObject* n = number(w, mount, {0, 0, 0});
     bike->addComponent<positioningText>();
     return n;
