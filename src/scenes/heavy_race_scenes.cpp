@@ -6,7 +6,6 @@
 #include "displays/graphicsStyle.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/physics_world.h"
-#include "platform/render/camera.h"
 #include "race/attacked.h"
 #include "race/collision.h"
 #include "race/opponentControl.h"
@@ -30,20 +29,12 @@
 #include "scenes/wiring/tallguyControls_wiring.h"
 #include "scenes/wiring/tallguyboost_wiring.h"
 #include "scenes/wiring/translate_wiring.h"
-#include "world/camFollow.h"
-#include "world/chase_view.h"
 #include "world/translate.h"
 
 namespace kr::scenes {
 namespace {
 
 using namespace race;
-
-// The grid of the light races: five rivals ahead of the rider in the other lanes.
-struct GridSlot {
-    float lane, z;
-};
-constexpr GridSlot kGrid[5] = {{0, 12}, {4, 18}, {-2, 26}, {6, 32}, {0, 40}};
 
 void heavyLayers(World&) {
     if (PhysicsWorld* ph = findPhysics()) {
@@ -85,20 +76,11 @@ void heavyNumbers(World& w, const std::vector<Ref<GameObject>>& riders) {
     wirePositioningTexts(riders, riders.front());
 }
 
-// The follow camera, standing where following puts it from the first frame on, so the
-// countdown shows the same view.
+// The follow camera, seeing beyond the fog's end.
 void heavyCamera(GameObject& camera, const RaceRiders& riders) {
-    auto* c = camera.addComponent<Camera>();
-    c->fieldOfView = 60;
-    c->farClip = 600;  // beyond the fog's end
-    c->clear = ClearMode::Sky;
-    auto* follow = camera.addComponent<camFollow>();
     PlayerBikeRig followed;
     followed.bike = riders.player;
-    wire(*follow, followed);
-    Quat view = Quat::euler(chase::kPitch, chase::kFixedYaw, 0);
-    Vec3 pivot = riders.player->transform().position() + Vec3{0, chase::kPivotHeight, 0};
-    camera.transform().setPositionAndRotation(pivot + view * Vec3{0, 0, -1} * follow->distance, view);
+    placeFollowCamera(camera, followed, 600);
 }
 
 void heavyHud(World& w, GameObject& graphics, int) {

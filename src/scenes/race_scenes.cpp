@@ -87,14 +87,6 @@ void lightCamera(GameObject& camera, const RaceRiders& riders) {
     mc->distance = 8;
 }
 
-// The grid: five rivals ahead of the rider in the other lanes, close enough to be caught
-// before they are released (3 s after "GO", the rivals' own default), far enough apart
-// that nobody strikes on the line.
-struct GridSlot {
-    float lane, z;
-};
-constexpr GridSlot kGrid[5] = {{0, 12}, {4, 18}, {-2, 26}, {6, 32}, {0, 40}};
-
 // All five rivals; the knockout field (ObjectController) hides those beyond the round's.
 std::vector<RaceRivalRig> rivals(World& w, const RaceLook& look, const RaceBikeRig& bike) {
     std::vector<RaceRivalRig> out;

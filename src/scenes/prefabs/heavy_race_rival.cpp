@@ -66,21 +66,15 @@ HeavyRaceRivalRig buildHeavyRaceRival(World& w, const std::string& name, Vec3 at
     out.backPoint = back;
     out.eventPoint = turned(child(w, rival, "eventPoint", {0, 0.5f, -1.3f}));
 
-    // 1.4 to each side, as the light rivals' reach: the rider's probes (1.7) reach further.
-    GameObject* fist = turned(child(w, rival, "fist", {0, 1.1f, -0.2f}));
-    fist->setTag(kr::tags::kAttack);
-    auto* box = fist->addComponent<BoxCollider>();
-    box->setSize({2.8f, 0.6f, 1.0f});
-    box->setEnabled(false);
+    // Out of the ramps' volumes and the rider's probes, as the rival's tail.
+    GameObject* fist = turned(rivalFist(w, rival, {0, 1.1f, -0.2f}));
+    fist->layer = race::kRivalTailLayer;
     out.fist = fist;
 
     auto* anim = rival->addComponent<Animation>();
     anim->playAutomatically = false;
     clips::addTurnedLightRiderClips(*anim, model);
-    auto* voice = rival->addComponent<AudioSource>();  // the knock-down sound, heard from the rival
-    voice->playOnAwake = false;
-    voice->spatial = true;
-    voice->minDistance = sounds::kHeardFullWithin;
+    rivalVoice(*rival);
 
     rival->addComponent<opponentControl>();
     rival->addComponent<attacked>();

@@ -3,10 +3,9 @@
 #include "race/collision.h"
 #include "race/tallguyControls.h"
 #include "scenes/assets/clip_lengths.h"
-#include "scenes/assets/endless_textures.h"
 #include "scenes/assets/race_sounds.h"
 #include "scenes/assets/race_textures.h"
-#include "scenes/wiring/button_style.h"
+#include "scenes/wiring/race_button_styles.h"
 
 namespace kr::scenes {
 
@@ -39,13 +38,7 @@ void wire(tallguyControls& ctl, const HeavyRaceBikeRig& rig) {
     ctl.surviveSound = "surviveSound";
     ctl.deathSound = "deathSound";
 
-    // The light bike's pictures for the same areas, so a player who changes bikes finds
-    // every control where its picture says.
-    ctl.punchstyle = buttonStyle("punch", textures::kButtonPunch);
-    ctl.kickstyle = buttonStyle("kick", textures::kButtonKick);
-    ctl.stuntstyle = buttonStyle("stunt", textures::kButtonStunt);
-    ctl.skipstyle = buttonStyle("skip", textures::kButtonSkip);
-    ctl.booststyle = buttonStyle("boost", textures::kButtonPlain);
+    wireRaceButtonStyles(ctl);
 }
 
 void wire(collision& companion, const HeavyRaceBikeRig& rig) {
