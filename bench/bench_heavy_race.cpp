@@ -1,7 +1,8 @@
-// Frame cost of a heavy-bike knockout race ("heavyBikeEnvoirment": the city road, the
-// rivals, the position numbers, the boost meter and the race HUD) drawn offscreen at
-// 1280x720 while the race bot rides it. Meant for Mesa's llvmpipe with two threads
-// (LP_NUM_THREADS=2 unless set). Goal: median frame at most 4 ms.
+// Frame cost of a heavy-bike knockout race (the road, the rivals, the position numbers and
+// the race HUD) drawn offscreen at 1280x720 while the race bot rides it: /1 the city
+// ("heavyBikeEnvoirment", with the boost meter; the table's row), /0 the desert
+// ("heavyBike"). Meant for Mesa's llvmpipe with two threads (LP_NUM_THREADS=2 unless set).
+// Goal: median frame at most 4 ms.
 #include <benchmark/benchmark.h>
 
 #include "bench_support.h"
@@ -29,7 +30,8 @@ void BM_HeavyRaceFrame(benchmark::State& state) {
     log::setQuiet(true);
     auto engine = app::makeGame(app::GameSetup{});  // the game's set-up, store in memory
     engine->findModule<ProgressStore>()->setInt(keys::kKnockOutLevel, 1);  // as the garage enters it
-    engine->scenes().loadNow(engine->scenes().indexOf(scenes::kHeavyBikeEnvoirment));
+    const bool city = state.range(0) != 0;
+    engine->scenes().loadNow(engine->scenes().indexOf(city ? scenes::kHeavyBikeEnvoirment : scenes::kHeavyBike));
     std::string error;
     auto session = backend::OffscreenSession::open(*engine, 1280, 720, &error);
     if (!session) {
@@ -53,7 +55,7 @@ void BM_HeavyRaceFrame(benchmark::State& state) {
     }
     const char* shots = std::getenv("KR_BENCH_SHOTS");
     backend::RenderReport r = session->report(shots && *shots);
-    if (shots && *shots) session->writePng(std::string(shots) + "/heavy_race.png", &error);
+    if (shots && *shots) session->writePng(std::string(shots) + (city ? "/heavy_race_city.png" : "/heavy_race_desert.png"), &error);
     state.counters["median_ms"] = bench::median(ms);
     state.counters["p90_ms"] = bench::percentile(ms, 90);
     state.counters["draw_calls"] = r.drawCalls;
@@ -64,7 +66,7 @@ void BM_HeavyRaceFrame(benchmark::State& state) {
     engine.reset();
     log::setQuiet(false);
 }
-BENCHMARK(BM_HeavyRaceFrame)->Unit(benchmark::kMillisecond)->Iterations(600)->UseRealTime();
+BENCHMARK(BM_HeavyRaceFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(600)->UseRealTime();
 
 }  // namespace
 

@@ -120,7 +120,7 @@ detail = (f"; rival alongside in {100 * busy['rival_alongside_share']:.0f} % of 
           f">= {busy['fewest_cars_ahead']:.0f} cars ahead" if busy and "fewest_cars_ahead" in busy else "")
 frame_row("2. endlessMode busy stretch 1280x720, llvmpipe 2 threads", "BM_EndlessModeFrame", 4, detail, 6)
 frame_row("2b. heavybikeGame frame 1280x720, llvmpipe 2 threads", "BM_HeavybikeGameFrame", 4)
-frame_row("2c. heavy race frame (heavyBikeEnvoirment, bot racing) 1280x720, llvmpipe 2 threads", "BM_HeavyRaceFrame", 4,
+frame_row("2c. heavy race frame (heavyBikeEnvoirment, bot racing) 1280x720, llvmpipe 2 threads", "BM_HeavyRaceFrame/1", 4,
           binary="bench_heavy_race")
 shapes = [(n, find("bench_render", b)) for n, b in (("shells", "BM_EndlessModeFrame400CarShells"),
                                                      ("box cars", "BM_EndlessModeFrame400Cars"))]
