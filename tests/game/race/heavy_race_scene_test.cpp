@@ -164,6 +164,23 @@ TEST_F(HeavyRaceSceneTest, AFlyoverLiftsTheBikeAndItsEndHoldsItOnTheRoadAgain) {
     EXPECT_EQ(graphicsStyle::gameMode, runstate::kIdle) << "still riding";
 }
 
+// A rival's push never lets up: the wind gives it a top speed, which a ramp (whose rules
+// clear the body's own drag as the rival lands) does not take away.
+TEST_F(HeavyRaceSceneTest, RivalsTopOutBelowTheRidersCruiseEvenAfterARamp) {
+    race("heavyBikeEnvoirment");
+    GameObject* r = rival(5);
+    const float rampEnd = world().find("flyoverend")->transform().position().z;
+    float fastest = 0;
+    for (int i = 0; i < 60 * 90 && r->transform().position().z < rampEnd + 600; ++i) {
+        rider->transform().setPosition(r->transform().position() + Vec3{0, 0, -60});  // out of its pacing
+        frames(1);
+        fastest = std::max(fastest, body(*r).velocity().z);
+    }
+    ASSERT_GT(r->transform().position().z, rampEnd + 600) << "it rode over the first ramp and on";
+    EXPECT_GT(fastest, 55.0f);
+    EXPECT_LT(fastest, 75.0f) << "round 1's field tops out under the rider's 80";
+}
+
 // Both result cards of a round carry the replay row.
 TEST_F(HeavyRaceSceneTest, TheRoundsResultCardsCarryWatchAndSaveReplay) {
     const struct {
