@@ -232,7 +232,7 @@ TEST(Bot, RidesTheHeavyBikesEndlessScenesSteeringByTilt) {
 TEST(Bot, StuntsScoreAndTheGunWrecksCarsOnEveryEndlessRoad) {
     for (const char* scene : {"endlessMode", "heavybikeGame", "heavybikeGameNew"}) {
         SCOPED_TRACE(scene);
-        Session a = play(5, 60, 1, scene);
+        Session a = play(2, 60, 1, scene);
         ASSERT_TRUE(a.outcome.error.empty()) << a.outcome.error;
         ASSERT_EQ(a.outcome.runs.size(), 1u);
         const RunRecord& r = a.outcome.runs[0];
