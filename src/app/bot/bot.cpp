@@ -81,6 +81,7 @@ BotStyle missionStyle(BotStyle style, int mission) {
     style.strikePauseMin = 61;
     style.strikePauseMax = 64;
     style.guarded = true;
+    style.leanToTheEdge = true;
     style.strikeReach = 2.8f;
     style.strikeAlong = 2.0f;
     style.seekBoosts = targets[MissionSet::kBoosts] > 0;
@@ -236,6 +237,12 @@ void Bot::hold(int direction) {
 
 // The right button carries the bike toward world +x, the left toward -x.
 void Bot::steerTo(float targetX, float x) {
+    // Beyond an edge (a rival waiting in its starting lane off the road): leaned all the
+    // way over, where the steering stops, not a hand's breadth short of the edge.
+    if (riding_.leanToTheEdge && (targetX < turn::kEndlessLeft || targetX > turn::kEndlessRight)) {
+        hold(targetX < turn::kEndlessLeft ? -1 : 1);
+        return;
+    }
     targetX = std::clamp(targetX, turn::kEndlessLeft + kEdgeMargin, turn::kEndlessRight - kEdgeMargin);
     if (std::fabs(targetX - x) <= kSteerSlack)
         hold(0);

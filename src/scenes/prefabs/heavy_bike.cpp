@@ -116,12 +116,9 @@ PlayerBikeRig buildHeavyBike(World& w) {
     anim->playAutomatically = false;  // the controller sets layers and speeds, then plays
     clips::addTallRiderClips(*anim, frame);
 
-    // Rivals ride 1.5 to 2 m out on either side, and the columns' riders wait at their
-    // starting lanes beyond the road's edges, 2.25 m off a heavy bike on its edge (its
-    // steering stops 0.3 m inside the light bike's): each probe reaches 2.1-2.2 m both ways,
-    // so those riders are in reach from the edge as they are from the light bike.
-    GameObject* punchProbe = probe(w, body, frame, "raycastpunch", {0, 1.45f, 0.3f}, {4.2f, 0.5f, 1.0f});
-    GameObject* kickProbe = probe(w, body, frame, "raycastkick", {0, 0.5f, 0.1f}, {4.4f, 0.6f, 1.4f});
+    // Rivals ride 1.5 to 2 m out on either side; each probe reaches 1.7-1.8 m both ways.
+    GameObject* punchProbe = probe(w, body, frame, "raycastpunch", {0, 1.45f, 0.3f}, {3.4f, 0.5f, 1.0f});
+    GameObject* kickProbe = probe(w, body, frame, "raycastkick", {0, 0.5f, 0.1f}, {3.6f, 0.6f, 1.4f});
     GameObject* pistol = upright(w, body, frame, "pistol", {0.45f, 1.4f, 0.9f});
     draw(pistol, meshes::pistol());
     // The pistol model faces own -z; half a turn points it down the road.
