@@ -27,8 +27,8 @@ done
 # The race scenes the bot rides; a heavy race scene joins with its name here.
 RACE_SCENES="scene sceneNewEnv"
 MAX_SECONDS=300  # of play per run: an endless run still alive then ends on "time"
-# A mission's targets ask for more traffic than the spawn pace brings in 300 s (mission 6:
-# 80 cars, about 305 s of play), so a mission run may go on twice as long.
+# A mission's cars come within 3 minutes (paired in missions 4-6), but the gun's pace and
+# the knock-downs take longer: a mission run may go on twice as long as the others.
 MISSION_SECONDS=600
 
 # ---- setup ----
