@@ -28,7 +28,7 @@ using namespace kr;
 
 void BM_HeavyRaceFrame(benchmark::State& state) {
     log::setQuiet(true);
-    auto engine = app::makeGame(app::GameSetup{});  // the game's set-up, store in memory
+    auto engine = app::makeGame(app::GameSetup{});                         // the game's set-up, store in memory
     engine->findModule<ProgressStore>()->setInt(keys::kKnockOutLevel, 1);  // as the garage enters it
     const bool city = state.range(0) != 0;
     engine->scenes().loadNow(engine->scenes().indexOf(city ? scenes::kHeavyBikeEnvoirment : scenes::kHeavyBike));
@@ -55,7 +55,8 @@ void BM_HeavyRaceFrame(benchmark::State& state) {
     }
     const char* shots = std::getenv("KR_BENCH_SHOTS");
     backend::RenderReport r = session->report(shots && *shots);
-    if (shots && *shots) session->writePng(std::string(shots) + (city ? "/heavy_race_city.png" : "/heavy_race_desert.png"), &error);
+    if (shots && *shots)
+        session->writePng(std::string(shots) + (city ? "/heavy_race_city.png" : "/heavy_race_desert.png"), &error);
     state.counters["median_ms"] = bench::median(ms);
     state.counters["p90_ms"] = bench::percentile(ms, 90);
     state.counters["draw_calls"] = r.drawCalls;

@@ -55,13 +55,14 @@ RaceRiders heavyRiders(World& w, const RaceLook& look, bool boostMeter) {
     wire(*body->getComponent<tallguyControls>(), bike);
     wire(*body->getComponent<collision>(), bike);
     wire(*bike.bike.root->getComponent<translate>(), bike.bike);
-    for (const auto& probe : {bike.bike.punchProbe, bike.bike.kickProbe}) wire(*probe->getComponent<score>(), bike.bike, {});
+    for (const auto& probe : {bike.bike.punchProbe, bike.bike.kickProbe})
+        wire(*probe->getComponent<score>(), bike.bike, {});
     if (boostMeter) wire(*body->addComponent<tallguyboost>());
 
     RaceRiders out{bike.bike.bike, {}};
     for (int k = 0; k < 5; ++k) {
-        HeavyRaceRivalRig r = buildHeavyRaceRival(w, "opponent" + std::to_string(k + 1), {kGrid[k].lane, kRideHeight, kGrid[k].z},
-                                                  look.rivalPaint[k]);
+        HeavyRaceRivalRig r = buildHeavyRaceRival(w, "opponent" + std::to_string(k + 1),
+                                                  {kGrid[k].lane, kRideHeight, kGrid[k].z}, look.rivalPaint[k]);
         wire(*r.rival->getComponent<opponentControl>(), r, bike);
         wire(*r.rival->getComponent<attacked>(), r, bike);
         wire(*r.root->getComponent<opponentTranslate>(), r);

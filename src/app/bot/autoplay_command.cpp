@@ -62,8 +62,8 @@ bool writeBotScript(const Options& o, const bot::AutoplaySettings& s, const std:
     std::string body = steps.substr(0, steps.rfind(']'));
     while (!body.empty() && (body.back() == '\n' || body.back() == ' ')) body.pop_back();
     f << "{\"seed\": " << o.seed << ", \"store\": {\"KnockOutLevel\": " << round << "}, \"scene\": \"" << s.scene
-      << "\", \"steps\": " << body << (body.size() > 1 ? "," : "")
-      << "\n  {\"until\": {\"value\": {\"" << hud << ".gameMode\": \"" << (end == "won" ? "LevelComplete" : "GameOver")
+      << "\", \"steps\": " << body << (body.size() > 1 ? "," : "") << "\n  {\"until\": {\"value\": {\"" << hud
+      << ".gameMode\": \"" << (end == "won" ? "LevelComplete" : "GameOver")
       << "\"}}, \"max_frames\": 600},\n  {\"dump\": [\"" << hud << ".gameMode\", \"component:Common.position\", \""
       << rider << ".score\"]},"
       << "\n  {\"until\": {\"shown\": {\""

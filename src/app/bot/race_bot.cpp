@@ -213,8 +213,7 @@ void RaceBot::rideFrame() {
     } else if (prey) {
         const float px = prey->transform().position().x;
         float side = at.x < px ? -1.0f : 1.0f;
-        if (px + side * style_.laneOffset < leftEdge() || px + side * style_.laneOffset > rightEdge())
-            side = -side;
+        if (px + side * style_.laneOffset < leftEdge() || px + side * style_.laneOffset > rightEdge()) side = -side;
         steer(px + side * style_.laneOffset, at.x);
     } else {
         steer(at.x, at.x);

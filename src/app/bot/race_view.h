@@ -11,8 +11,8 @@
 
 namespace kr::app::bot::raceview {
 
-bool heavy();                    // the heavy bike rides the loaded race
-const std::string& gameMode();   // the race HUD's state
+bool heavy();                      // the heavy bike rides the loaded race
+const std::string& gameMode();     // the race HUD's state
 GameObject* bike(Engine& engine);  // the player's bike (its rider controller's object)
 race::Seat seat(Engine& engine);   // the rider on it
 // A rival's knock-down, or none for an object that is no race rival.

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "displays/graphicsStyle.h"
 #include "displays/handleArrow.h"
 #include "displays/hideit.h"
-#include "displays/graphicsStyle.h"
 #include "displays/styleGui.h"
 #include "endless/Opponentendless.h"
 #include "endless/controls.h"
