@@ -20,6 +20,7 @@
 #include "scenes/prefabs/race_position_number.h"
 #include "scenes/prefabs/race_ramps.h"
 #include "scenes/prefabs/race_result_panels.h"
+#include "scenes/prefabs/race_wrecks.h"
 #include "scenes/race_scenes.h"
 #include "scenes/wiring/Common_wiring.h"
 #include "scenes/wiring/graphicsStyle_wiring.h"
@@ -36,6 +37,9 @@ namespace {
 
 using namespace race;
 
+constexpr float kWreckClear = 30.0f;  // metres a wreck keeps from a ramp's section
+constexpr float kOffRoadX = 40.0f;    // beyond the rails, where nobody rides
+
 void heavyLayers(World&) {
     if (PhysicsWorld* ph = findPhysics()) {
         ph->setLayerCollision(kPlayerLayer, kPlayerAttackLayer, false);
@@ -46,6 +50,18 @@ void heavyLayers(World&) {
         ph->setLayerCollision(kPlayerAttackLayer, kFinishLayer, false);
         ph->setLayerCollision(kRivalTailLayer, kPlayerAttackLayer, false);
         ph->setLayerCollision(kRivalTailLayer, kFinishLayer, false);
+    }
+}
+
+// The ramps, and the light races' wrecks in every lane (both heavy races steer), none on a
+// ramp's section: one that would lie there lies off the road instead, out in the scenery.
+void heavyObstacles(World& w, float finishZ) {
+    const std::vector<RampSection> ramps = buildRaceRamps(w, finishZ, kFinishLayer);
+    for (const Ref<GameObject>& wreck : buildRaceWrecks(w, finishZ, false)) {
+        Vec3 at = wreck->transform().position();
+        for (const RampSection& r : ramps)
+            if (at.z > r.footZ - kWreckClear && at.z < r.end->transform().position().z + kWreckClear) at.x = kOffRoadX;
+        wreck->transform().setPosition(at);
     }
 }
 
@@ -92,7 +108,7 @@ void heavyHud(World& w, GameObject& graphics, int) {
 RaceRiderKit heavyKit(bool city) {
     RaceRiderKit kit;
     kit.prepare = heavyLayers;
-    kit.obstacles = [](World& w, float finishZ) { buildRaceRamps(w, finishZ, kFinishLayer); };
+    kit.obstacles = heavyObstacles;
     kit.riders = [city](World& w, const RaceLook& look) { return heavyRiders(w, look, city); };
     kit.positionNumbers = heavyNumbers;
     kit.camera = heavyCamera;

@@ -52,7 +52,14 @@ struct RaceSession {
         RaceBotStyle style;
         // The heavy rider's probes reach 1.7 to either side (the light rider's 1.8): it
         // rides a little closer to the rival it hunts.
-        if (s.scene == scenes::kHeavyBike || s.scene == scenes::kHeavyBikeEnvoirment) style.laneOffset = 1.6f;
+        if (s.scene == scenes::kHeavyBike || s.scene == scenes::kHeavyBikeEnvoirment) {
+            style.laneOffset = 1.6f;
+            // In the heavy races' pack (a rival near the rider takes its speed) the rider is
+            // nearly always fighting, with rivals on both sides to steer round as well: it
+            // keeps a better eye out for wrecks, and further ahead.
+            style.wreckLook = 90.0f;
+            style.wreckSeenWhileFighting = 0.99f;
+        }
         return style;
     }
 };

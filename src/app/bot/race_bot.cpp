@@ -25,7 +25,6 @@ namespace {
 constexpr int kTapFrames = 3;        // a finger on a blow or stunt button
 constexpr int kBrakeFrames = 6;      // a short dab: the rider drops back half a length
 constexpr float kHuntRange = 40.0f;  // rivals nearer than this along the road are ridden up to
-constexpr float kWreckLook = 45.0f;  // wrecks this far ahead are steered around
 constexpr float kWreckWidth = 1.6f;
 constexpr float kBusyWithin = 6.0f;  // a rival this near along the road has the rider's eyes
 constexpr float kSteerGain = 0.35f;  // tilt per metre off the line
@@ -188,7 +187,7 @@ void RaceBot::rideFrame() {
     // ---- steering: around a wreck ahead, else beside the prey ----
     float wreckX = 0;
     bool wreck = false;
-    float nearest = kWreckLook;
+    float nearest = style_.wreckLook;
     World& world = engine_.world();
     for (int n = 0;; ++n) {
         GameObject* w = world.find("wreck" + std::to_string(n));

@@ -28,6 +28,7 @@ struct RaceBotStyle {
     // A wreck coming up in the rider's line is seen and steered around (where the scene
     // steers); a good rider with a rival close by still misses one now and then.
     float wreckSeen = 0.995f, wreckSeenWhileFighting = 0.95f;
+    float wreckLook = 45.0f;  // metres ahead a wreck is steered around from
 };
 
 class RaceBot {

@@ -9,6 +9,7 @@
 #include "race/tallguyControls.h"
 #include "scenes/prefabs/heavy_bike.h"
 #include "scenes/prefabs/prefab_parts.h"
+#include "scenes/prefabs/race_grip.h"
 #include "scenes/prefabs/race_layout.h"
 #include "scenes/prefabs/race_probe.h"
 #include "state/object_names.h"
@@ -60,6 +61,9 @@ HeavyRaceBikeRig buildHeavyRaceBike(World& w, Vec3 at) {
     body->addComponent<attackingRival>();
     body->addComponent<Common>();
     body->addComponent<tallguyButtons>();
+    // A shove sideways dies out as on tyres (the body glides without friction); its fall
+    // off a ramp is left to gravity.
+    body->addComponent<raceTyreGrip>()->vertical = false;
     return out;
 }
 

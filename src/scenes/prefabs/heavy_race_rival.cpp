@@ -14,6 +14,7 @@
 #include "scenes/prefabs/heavy_race_bike.h"
 #include "scenes/prefabs/race_air_drag.h"
 #include "scenes/prefabs/race_fist.h"
+#include "scenes/prefabs/race_grip.h"
 #include "scenes/prefabs/race_layout.h"
 #include "scenes/prefabs/race_parts.h"
 #include "state/object_names.h"
@@ -80,6 +81,7 @@ HeavyRaceRivalRig buildHeavyRaceRival(World& w, const std::string& name, Vec3 at
     rival->addComponent<attacked>();
     rival->addComponent<raceRivalFist>()->fist = fist;
     rival->addComponent<raceAirDrag>()->drag = kHeavyRivalWind;
+    rival->addComponent<raceTyreGrip>()->vertical = false;
     root->addComponent<opponentTranslate>();
     return out;
 }

@@ -164,6 +164,23 @@ TEST_F(HeavyRaceSceneTest, AFlyoverLiftsTheBikeAndItsEndHoldsItOnTheRoadAgain) {
     EXPECT_EQ(graphicsStyle::gameMode, runstate::kIdle) << "still riding";
 }
 
+// The road's wrecks are hazards to the tall rider too: riding into one kills it, and the
+// round is lost once the death clip has played.
+TEST_F(HeavyRaceSceneTest, RidingIntoAWreckKillsTheRiderAndLosesTheRound) {
+    race("heavyBike");
+    clearOthers(0);
+    GameObject* wreck = world().find("wreck0");
+    ASSERT_NE(wreck, nullptr);
+    const Vec3 at = wreck->transform().position();
+    rider->transform().setPosition({at.x, rider->transform().position().y, at.z - 10});
+    body(*rider).setVelocity({0, 0, 20});
+    for (int i = 0; i < 120 && !T::isdead; ++i) frames(1);
+    ASSERT_TRUE(T::isdead);
+    for (int i = 0; i < 600 && !showing("RaceOverPanel"); ++i) frames(1);
+    EXPECT_TRUE(showing("RaceOverPanel"));
+    EXPECT_EQ(graphicsStyle::gameMode, runstate::kGameOver);
+}
+
 // A rival's push never lets up: the wind gives it a top speed, which a ramp (whose rules
 // clear the body's own drag as the rival lands) does not take away.
 TEST_F(HeavyRaceSceneTest, RivalsTopOutBelowTheRidersCruiseEvenAfterARamp) {

@@ -215,13 +215,15 @@ TEST_F(TallRiderTest, BoostMeterChargesWithDistanceAndHoldingItBoostsTheRider) {
     frames(1);
     // The rider rides on between the meter's step and this look: within a step's ride.
     EXPECT_NEAR(meter->boostDistance, rider->transform().position().z + 150, 0.5f);
-    rider->transform().setPosition({0, 0, 149});
+    // Along the rider's own lane (the road's first wreck lies in the next one, at 300).
+    const float lane = rider->transform().position().x;
+    rider->transform().setPosition({lane, 0, 149});
     frames(1);
     EXPECT_EQ(meter->level(), 0);
-    rider->transform().setPosition({0, 0, 151});
+    rider->transform().setPosition({lane, 0, 151});
     frames(1);
     EXPECT_EQ(meter->level(), 1);
-    rider->transform().setPosition({0, 0, 301});
+    rider->transform().setPosition({lane, 0, 301});
     frames(1);
     EXPECT_EQ(meter->level(), 2);
 
