@@ -13,6 +13,7 @@
 #include "platform/backend/gl/gl_texture_cache.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/core/startup_trace.h"
 #include "platform/gui/frame_times_box.h"
 #include "platform/gui/gui.h"
 #include "platform/resources/resources.h"
@@ -35,6 +36,7 @@ bool GlRenderer::init(std::string* error) {
                 renderer_.find("SwiftShader") != std::string::npos;
     atlas_ = std::make_unique<FontAtlas>(1024);
     atlas_->loadSystemFonts();
+    startup::mark("renderer: fonts loaded");
     textures_ = std::make_unique<GlTextureCache>();
     textures_->init(!software_ && epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic"), software_);
     scene_ = std::make_unique<GlScenePainter>(*atlas_, *textures_);
@@ -44,6 +46,7 @@ bool GlRenderer::init(std::string* error) {
         if (error) *error = "shaders: " + why;
         return false;
     }
+    startup::mark("renderer: programs built");
     // Shader variants are built by the driver at their first draw; building them here,
     // behind the splash, keeps that stall out of the first race.
     GLint vp[4] = {0, 0, 1, 1};
@@ -51,6 +54,7 @@ bool GlRenderer::init(std::string* error) {
     scene_->warmUp(gui_->atlasTexture());
     gui_->warmUp(std::max(1, vp[2]), std::max(1, vp[3]));
     glFinish();
+    startup::mark("renderer: shader variants warmed up");
     return true;
 }
 
