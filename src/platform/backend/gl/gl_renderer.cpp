@@ -47,19 +47,31 @@ bool GlRenderer::init(std::string* error) {
         return false;
     }
     startup::mark("renderer: programs built");
-    // Shader variants are built by the driver at their first draw; building them here,
-    // behind the splash, keeps that stall out of the first race.
-    GLint vp[4] = {0, 0, 1, 1};
-    glGetIntegerv(GL_VIEWPORT, vp);
-    scene_->warmUp(gui_->atlasTexture());
-    gui_->warmUp(std::max(1, vp[2]), std::max(1, vp[3]));
-    glFinish();
-    startup::mark("renderer: shader variants warmed up");
     return true;
+}
+
+void GlRenderer::warmUpAfterFirstPicture(Engine& engine, int width, int height) {
+    if (warmUp_ == WarmUp::Done) return;
+    // A scene's first frame is left alone: the start-up scene has only one, and the
+    // first frame of the next is the menu the player is waiting for.
+    const std::string& scene = engine.scenes().activeName();
+    if (scene != warmUpScene_) {
+        warmUpScene_ = scene;
+        return;
+    }
+    if (warmUp_ == WarmUp::Scene) {
+        scene_->warmUp(gui_->atlasTexture());
+        warmUp_ = WarmUp::Gui;
+    } else {
+        gui_->warmUp(std::max(1, width), std::max(1, height));
+        warmUp_ = WarmUp::Done;
+        startup::mark("renderer: shader variants warmed up");
+    }
 }
 
 FrameStats GlRenderer::draw(Engine& engine, int width, int height, const OverlayInfo& overlay) {
     FrameStats s;
+    warmUpAfterFirstPicture(engine, width, height);
     atlas_->beginFrame();
     // Only modules the engine already has: adding one here would change it mid-frame.
     Resources* resources = engine.findModule<Resources>();

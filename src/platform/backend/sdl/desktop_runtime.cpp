@@ -299,8 +299,8 @@ int runDesktop(Engine& engine, const DesktopOptions& o) {
         }
         if (filmShown) continue;  // the next frame draws the game again
         window->swap();
-        if (startup::tracing() && engine.scenes().activeName() != shownScene) {
-            shownScene = engine.scenes().activeName();
+        if (startup::tracing() && draw.drewLastFrame() && draw.drawnScene() != shownScene) {
+            shownScene = draw.drawnScene();
             startup::mark("first frame of \"" + shownScene + "\" shown");
         }
         // The overlay shows what the frame cost (simulation, drawing, present), not the
