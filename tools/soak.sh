@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Soak run (not in CI): the bot plays endless runs in one game process for MINUTES
-# (default 60) while the game prints its resident memory, live heap bytes and object counts
-# every minute.
+# Soak run (not in CI): the bot plays runs in one game process for MINUTES (default 60),
+# every scene it rides in turn (--rotate: the endless roads of both bikes, the objective
+# missions, the races), while the game prints its resident memory, live heap bytes and
+# object counts every minute.
 # Fails if memory (resident or live heap) still grows over the last half, if the game stalls
 # or ends early, if any error line appears, or if the
-# scene's objects (or live handles) pile up. Extra arguments go to the game.
+# scene's objects (or live handles) pile up. Extra arguments go to the game; with --scene
+# the soak stays in that one scene.
 #   bash tools/soak.sh [MINUTES] [game arguments...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -19,9 +21,11 @@ cmake --preset release >/dev/null
 cmake --build --preset release -j "$jobs" --target knuckleroad >/dev/null
 game=build/release/knuckleroad
 out=$(mktemp -d "${TMPDIR:-/tmp}/kr_soak.XXXXXX")
-echo "soak: $minutes minutes of bot play; output in $out"
+rotate=(--rotate)
+for a in "$@"; do [[ "$a" == --scene || "$a" == --scene=* ]] && rotate=(); done
+echo "soak: $minutes minutes of bot play${rotate:+ in every scene the bot rides}; output in $out"
 
-env -u DISPLAY -u WAYLAND_DISPLAY "$game" --autoplay --runs 1000000 --seconds 600 --sample-every 60 "$@" \
+env -u DISPLAY -u WAYLAND_DISPLAY "$game" --autoplay "${rotate[@]}" --runs 1000000 --seconds 600 --sample-every 60 "$@" \
   >"$out/stdout.jsonl" 2>"$out/stderr.txt" &
 pid=$!
 # The game leaves at the signal after its current frame, with its summary line. A game that

@@ -197,6 +197,47 @@ TEST(Bot, LongSessionKeepsOnlyTheLatestRecordsYetTotalsEveryRun) {
     EXPECT_EQ(o.totals.bestScore, best);
 }
 
+// A soak's rotation: one game rides every scene the bot knows in turn, one run each,
+// twice round, each run numbered on from the last and played in its own scene, with the
+// same sample clock through the scene changes.
+TEST(Bot, RotationRidesEveryBotSceneInTurnInOneGame) {
+    log::setQuiet(true);
+    app::GameSetup setup;
+    setup.seed = 3;
+    auto engine = app::makeGame(setup);
+    app::bot::AutoplaySettings s;
+    s.seed = 3;
+    s.seconds = 2;
+    s.rotate = true;
+    s.scene = "bikeSelectLevel 2";  // a rotation does not look at it
+    const std::vector<std::string> rotation = app::bot::botScenes();
+    s.runs = static_cast<int>(rotation.size()) + 1;
+    s.sampleEvery = 1e-9;  // as often as the session looks: every 64 frames
+    std::vector<RunRecord> seen;
+    std::vector<app::bot::SizeSample> samples;
+    app::bot::AutoplayOutcome o = app::bot::autoplay(
+        *engine, s, [&](const RunRecord& r) { seen.push_back(r); }, {},
+        [&](const app::bot::SizeSample& x) { samples.push_back(x); });
+    log::setQuiet(false);
+    ASSERT_TRUE(o.error.empty()) << o.error;
+    for (const char* heavy : {"heavybikeGame", "heavybikeGameNew"})
+        EXPECT_NE(std::find(rotation.begin(), rotation.end(), heavy), rotation.end()) << heavy;
+    ASSERT_EQ(seen.size(), rotation.size() + 1);
+    for (size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_EQ(seen[i].run, static_cast<int>(i) + 1);
+        EXPECT_EQ(seen[i].scene, rotation[i % rotation.size()]);
+        EXPECT_GE(seen[i].frames, 2 * 60) << seen[i].scene << " was ridden for its seconds";
+    }
+    EXPECT_EQ(o.totals.runs, static_cast<int>(seen.size()));
+    EXPECT_EQ(engine->scenes().activeName(), rotation[0]) << "round again to the first";
+    ASSERT_GE(samples.size(), 2u);
+    for (size_t i = 1; i < samples.size(); ++i) {
+        EXPECT_GT(samples[i].frames, samples[i - 1].frames) << "one frame count through the scene changes";
+        EXPECT_GE(samples[i].run, samples[i - 1].run);
+    }
+    EXPECT_EQ(samples.back().run, static_cast<int>(seen.size()));
+}
+
 TEST(Bot, SceneTheBotCannotRideIsRefusedByName) {
     auto engine = app::makeGame(app::GameSetup{});
     app::bot::AutoplaySettings s;

@@ -90,6 +90,7 @@ int runAutoplay(const Options& o, std::ostream& out) {
         return 2;
     }
     settings.sampleEvery = o.sampleEvery;
+    settings.rotate = o.rotate;
 
     std::ofstream report;
     if (!o.report.empty()) {
