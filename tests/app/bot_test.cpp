@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -160,17 +161,26 @@ TEST(Bot, WatchesTheReplayOnTheGameOverCardThroughItsButtonThenRestarts) {
     EXPECT_TRUE(s.replayNote.find("hash matches") != std::string::npos) << s.replayNote;
 }
 
+// A game of the seed and the bot's settings for `runs` runs of `seconds` at most.
+std::unique_ptr<Engine> gameOf(uint64_t seed) {
+    app::GameSetup setup;
+    setup.seed = seed;
+    return app::makeGame(setup);
+}
+app::bot::AutoplaySettings shortRuns(uint64_t seed, double seconds, int runs) {
+    app::bot::AutoplaySettings s;
+    s.seed = seed;
+    s.seconds = seconds;
+    s.runs = runs;
+    return s;
+}
+
 TEST(Bot, LongSessionKeepsOnlyTheLatestRecordsYetTotalsEveryRun) {
     // A soak plays runs by the ten thousand: the outcome must not hold a record per run.
     // Five short runs with two kept: the records are runs 4 and 5, the totals all five.
     log::setQuiet(true);
-    app::GameSetup setup;
-    setup.seed = 5;
-    auto engine = app::makeGame(setup);
-    app::bot::AutoplaySettings s;
-    s.seed = 5;
-    s.seconds = 3;
-    s.runs = 5;
+    auto engine = gameOf(5);
+    app::bot::AutoplaySettings s = shortRuns(5, 3, 5);
     s.keptRecords = 2;
     std::vector<RunRecord> seen;
     app::bot::AutoplayOutcome o = app::bot::autoplay(*engine, s, [&](const RunRecord& r) { seen.push_back(r); });
@@ -202,17 +212,12 @@ TEST(Bot, LongSessionKeepsOnlyTheLatestRecordsYetTotalsEveryRun) {
 // same sample clock through the scene changes.
 TEST(Bot, RotationRidesEveryBotSceneInTurnInOneGame) {
     log::setQuiet(true);
-    app::GameSetup setup;
-    setup.seed = 3;
-    auto engine = app::makeGame(setup);
-    app::bot::AutoplaySettings s;
-    s.seed = 3;
-    s.seconds = 2;
+    auto engine = gameOf(3);
+    const std::vector<std::string> rotation = app::bot::botScenes();
+    app::bot::AutoplaySettings s = shortRuns(3, 2, static_cast<int>(rotation.size()) + 1);
     s.rotate = true;
     s.scene = "bikeSelectLevel 2";  // a rotation does not look at it
-    const std::vector<std::string> rotation = app::bot::botScenes();
-    s.runs = static_cast<int>(rotation.size()) + 1;
-    s.sampleEvery = 1e-9;  // as often as the session looks: every 64 frames
+    s.sampleEvery = 1e-9;           // as often as the session looks: every 64 frames
     std::vector<RunRecord> seen;
     std::vector<app::bot::SizeSample> samples;
     app::bot::AutoplayOutcome o = app::bot::autoplay(
