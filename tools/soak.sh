@@ -60,7 +60,7 @@ else
   # One display for both windows; each soak ends itself after its seconds.
   KR_SOAK_SECONDS=$((minutes * 60)) "${display[@]}" bash -c '
     for b in MainMenuSoak GarageSoak; do
-      build/release/bench/bench_menu_soak --benchmark_filter="^BM_$b\$" >"$1/$b.out" 2>"$1/$b.txt" &
+      build/release/bench/bench_menu_soak --benchmark_filter="^BM_$b/" >"$1/$b.out" 2>"$1/$b.txt" &
     done
     code=0
     for job in $(jobs -p); do wait "$job" || code=$?; done
