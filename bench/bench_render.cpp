@@ -454,7 +454,7 @@ BENCHMARK(BM_GarageFrame)->Unit(benchmark::kMillisecond)->Iterations(600)->UseRe
 // engine, the window and renderer, the start-up scene, then frames until "mainMenu3"
 // has drawn one. Each iteration starts afresh; the first also counts from the process's
 // own start (/proc's start time has a 10 ms grain). Goal: at most 150 ms with the
-// driver's shader cache warm.
+// driver's shader cache warm. KR_STARTUP_TRACE=1 prints where the time goes.
 void BM_StartupToFirstMenuFrame(benchmark::State& state) {
     log::setQuiet(true);
     std::vector<double> each;
