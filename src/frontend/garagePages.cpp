@@ -3,7 +3,8 @@
 #include "frontend/bikeSelection.h"
 
 KR_REGISTER_CLASS(garagePages) {
-    KR_FIELDS(garage, skinPage, modePage, objectivePage, briefing, knockoutLock, toHeavyLabel, toLightLabel);
+    KR_FIELDS(garage, skinPage, modePage, objectivePage, briefing, knockoutLock, knockoutPage, toHeavyLabel,
+              toLightLabel);
 }
 
 namespace {
@@ -17,7 +18,7 @@ void show(const kr::Ref<kr::GameObject>& go, bool on) {
 void garagePages::follow() {
     if (!garage) return;
     const bikeSelection& g = *garage;
-    show(skinPage, !bikeSelection::GameMode && !g.objectiveMode && g.buttonclicked);
+    show(skinPage, g.skinPageShown());
     show(modePage, bikeSelection::GameMode);
     show(objectivePage, g.objectiveMode);
     const int chosen = g.chosenLevel();
@@ -27,7 +28,10 @@ void garagePages::follow() {
         show(briefings[static_cast<size_t>(n - 1)], chosen == n);
     }
     show(knockoutLock, !bikeSelection::knockoutOpen());
+    show(knockoutPage, g.knockoutPage);
     const bool heavyShown = bikeSelection::classOf(bikeSelection::bikeCount) == bikeSelection::BikeClass::Heavy;
+    for (size_t road = 0; road < 2; ++road)
+        for (size_t heavy = 0; heavy < 2; ++heavy) show(roadNotes[heavy][road], heavyShown == (heavy == 1));
     show(toHeavyLabel, !heavyShown);
     show(toLightLabel, heavyShown);
 }

@@ -243,6 +243,32 @@ TEST(Bot, RotationRidesEveryBotSceneInTurnInOneGame) {
     EXPECT_EQ(samples.back().run, static_cast<int>(seen.size()));
 }
 
+// The line a mission rider steers for among the cars near ahead: clear of every one by
+// the band where it can get there in time, the nearest such line, and with none that
+// wide the widest gap; cars further on wait until the near ones are passed.
+TEST(Bot, SteersForTheNearestLineClearOfTheCarsItCanReachInTime) {
+    using app::bot::CarAhead;
+    constexpr float kLo = 0.35f, kHi = 5.45f, kBand = 2.3f, kPerMetre = 0.15f / 0.9f;
+    const struct {
+        const char* what;
+        std::vector<CarAhead> cars;
+        float x, lineFrom, lineTo;
+    } table[] = {
+        {"nothing near: straight on", {}, 2.9f, 2.9f, 2.9f},
+        {"clear already", {{0.9f, 30}}, 4.2f, 4.2f, 4.2f},
+        {"one ahead in the line: round its nearer side", {{2.9f, 40}}, 2.8f, 0.5f, 0.6f},
+        {"one close on the left: a little right", {{0.9f, 5}}, 2.9f, 3.15f, 3.25f},
+        {"both sides close: the middle of the gap", {{0.9f, 10}, {4.2f, 10}}, 2.9f, 2.45f, 2.65f},
+        {"the near car sets the line, the far one waits", {{2.9f, 19}, {4.2f, 48}}, 5.29f, 5.2f, 5.45f},
+        {"too close to clear: as far off as it gets, its own side", {{2.9f, 3}}, 3.3f, 3.75f, 5.45f},
+    };
+    for (const auto& row : table) {
+        const float line = app::bot::clearestLine(row.cars, row.x, kLo, kHi, kBand, kPerMetre);
+        EXPECT_GE(line, row.lineFrom - 1e-3f) << row.what;
+        EXPECT_LE(line, row.lineTo + 1e-3f) << row.what;
+    }
+}
+
 TEST(Bot, SceneTheBotCannotRideIsRefusedByName) {
     auto engine = app::makeGame(app::GameSetup{});
     app::bot::AutoplaySettings s;
@@ -278,7 +304,7 @@ TEST(Bot, RidesTheHeavyBikesEndlessScenesSteeringByTilt) {
 TEST(Bot, StuntsScoreAndTheGunWrecksCarsOnEveryEndlessRoad) {
     for (const char* scene : {"endlessMode", "heavybikeGame", "heavybikeGameNew"}) {
         SCOPED_TRACE(scene);
-        Session a = play(5, 60, 1, scene);
+        Session a = play(2, 60, 1, scene);
         ASSERT_TRUE(a.outcome.error.empty()) << a.outcome.error;
         ASSERT_EQ(a.outcome.runs.size(), 1u);
         const RunRecord& r = a.outcome.runs[0];

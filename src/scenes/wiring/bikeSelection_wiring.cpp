@@ -28,6 +28,8 @@ void wire(garagePages& pages, const GaragePagesRig& rig, bikeSelection& garage) 
     pages.levelLocks = rig.levelLocks;
     pages.briefings = rig.briefings;
     pages.knockoutLock = rig.knockoutLock;
+    pages.knockoutPage = rig.knockoutPage;
+    pages.roadNotes = rig.roadNotes;
     pages.toHeavyLabel = rig.toHeavyLabel;
     pages.toLightLabel = rig.toLightLabel;
 }
