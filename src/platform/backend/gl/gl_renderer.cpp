@@ -3,9 +3,11 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "platform/backend/freetype/font_atlas.h"
 #include "platform/backend/gl/gl_gui_painter.h"
@@ -21,6 +23,19 @@
 
 namespace kr::backend {
 
+namespace {
+
+// Mesa's switch for its shader cache, read as Mesa reads it.
+bool driverShaderCacheOff() {
+    const char* v = std::getenv("MESA_SHADER_CACHE_DISABLE");
+    if (!v) return false;
+    std::string s(v);
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s == "1" || s == "true" || s == "yes" || s == "y";
+}
+
+}  // namespace
+
 GlRenderer::GlRenderer() = default;
 
 GlRenderer::~GlRenderer() {
@@ -34,6 +49,8 @@ bool GlRenderer::init(std::string* error) {
     renderer_ = r ? r : "unknown";
     software_ = renderer_.find("llvmpipe") != std::string::npos || renderer_.find("softpipe") != std::string::npos ||
                 renderer_.find("SwiftShader") != std::string::npos;
+    if (driverShaderCacheOff())
+        log::info("MESA_SHADER_CACHE_DISABLE is set: the driver compiles every shader afresh at each start");
     atlas_ = std::make_unique<FontAtlas>(1024);
     atlas_->loadSystemFonts();
     startup::mark("renderer: fonts loaded");
