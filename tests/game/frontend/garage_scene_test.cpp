@@ -245,6 +245,8 @@ TEST_F(GarageSceneTest, BackButtonsReturnPageByPageAndHomeLoadsTheMenu) {
     EXPECT_TRUE(showing("Level3Lock"));
     tap(scenes::kObjectiveBackButton);
     EXPECT_TRUE(showing(scenes::kTimeModeButton));
+    frames(1);
+    EXPECT_EQ(focusedButton(), scenes::kObjectiveModeButton) << "keys go on from the button that opened the page";
     EXPECT_EQ(st().getInt(keys::kLevels), 0) << "leaving the objective page keeps the hand-over";
     tap(scenes::kModeBackButton);
     EXPECT_TRUE(showing(scenes::kRiderNextButton));
@@ -361,9 +363,13 @@ TEST_F(GarageSceneTest, KeysAndThePadReachTheRoadChoiceAndBackOutOfIt) {
         key(c.back);
         EXPECT_TRUE(showing(scenes::kKnockoutButton)) << "back returns to the mode page";
         EXPECT_FALSE(showing(scenes::kKnockoutDesertButton));
+        frames(1);
+        EXPECT_EQ(focusedButton(), scenes::kKnockoutButton) << "on the button that opened the choice";
         key(c.back);
         EXPECT_TRUE(showing(scenes::kRiderNextButton)) << "and again to the stand";
         tap(scenes::kGarageGoButton);
+        frames(1);
+        EXPECT_EQ(focusedButton(), scenes::kTimeModeButton) << "a fresh visit starts on the first run";
         tap(scenes::kKnockoutButton);
         frames(1);
         key(c.down);
