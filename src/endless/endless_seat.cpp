@@ -13,22 +13,36 @@ Rider riderOf(C& c, int& attackCount) {
             c.boostbool, c.isBoost, c.isPickup,     c.newCount,    attackCount};
 }
 
-Seat lightSeat(GameObject* player) {
+// The class-wide part of each family's seat never changes: it is put together once, and
+// each call copies it (building it afresh cleared the whole struct first, on every call).
+const Seat& lightBase() {
     using C = endlessmodeControl;
-    Seat s{Family::Light,      C::startGame,         C::isdead,       C::isFire,      C::camOn,      C::moveBackwords,
+    static const Seat s{Family::Light,      C::startGame,         C::isdead,       C::isFire,      C::camOn,      C::moveBackwords,
            C::score,           C::newScore,          C::cash,         C::high,        C::counter,    C::distance,
            C::triggerDistance, C::Playerattackcount, C::crashCount,   C::carHitCount, C::stuntCount, C::scoreOnce,
            C::soundOnce,       C::rivalOnLeft,       C::rivalOnRight, std::nullopt};
+    return s;
+}
+
+Seat lightSeat(GameObject* player) {
+    Seat s = lightBase();
+    using C = endlessmodeControl;
     if (auto* c = player ? player->getComponent<C>() : nullptr) s.rider.emplace(riderOf(*c, c->attackCount));
     return s;
 }
 
-Seat heavySeat(GameObject* player) {
+const Seat& heavyBase() {
     using C = endlessTallguyControl;
-    Seat s{Family::Heavy,      C::startGame,         C::isdead,       C::isFire,      C::camOn,        C::moveBackwords,
+    static const Seat s{Family::Heavy,      C::startGame,         C::isdead,       C::isFire,      C::camOn,        C::moveBackwords,
            C::score,           C::newscore,          C::cash,         C::high,        C::counter,      C::distance,
            C::triggerDistance, C::Playerattackcount, C::crashCount,   C::carHitCount, C::stuntcounter, C::scoreOnce,
            C::hitOnce,         C::rivalOnLeft,       C::rivalOnRight, std::nullopt};
+    return s;
+}
+
+Seat heavySeat(GameObject* player) {
+    Seat s = heavyBase();
+    using C = endlessTallguyControl;
     if (auto* c = player ? player->getComponent<C>() : nullptr) s.rider.emplace(riderOf(*c, C::attackCount));
     return s;
 }

@@ -41,18 +41,24 @@ public:
     GameObject* findAny(const std::string& name) const;
     template <class T>
     std::vector<T*> findObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        forEachOfType<T>([&out](T& t) { out.push_back(&t); }, includeInactive);
+        return out;
+    }
+    // The same components in the same order, handed to `fn` without building a list (for
+    // code that looks every frame). `fn` must not add or remove objects or components.
+    template <class T, class F>
+    void forEachOfType(F&& fn, bool includeInactive = false) const {
         // The components that are a T are kept per type while the structure stands still
         // (most frames); whether each one counts is read now, as a walk would read it.
         const std::vector<Component*>& all = componentsOfType(
             &detail::TypeTag<T>::tag, [](Component* c) { return detail::componentAs<T>(c) != nullptr; });
-        std::vector<T*> out;
         for (Component* c : all) {
             const GameObject* go = c->owner_;
             if (go->destroyed_ || c->destroying_) continue;
             if (!includeInactive && !go->activeInHierarchy()) continue;
-            out.push_back(detail::componentAs<T>(c));
+            fn(*detail::componentAs<T>(c));
         }
-        return out;
     }
     template <class T>
     T* findObjectOfType() const {
