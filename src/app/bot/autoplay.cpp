@@ -10,6 +10,7 @@
 #include "displays/handleArrow.h"
 #include "endless/endless_seat.h"
 #include "endless/endlessmodeGraphics.h"
+#include "platform/audio/audio.h"
 #include "platform/core/handle.h"
 #include "platform/input/input.h"
 #include "platform/store/progress_store.h"
@@ -93,6 +94,19 @@ AutoplayOutcome autoplay(Engine& engine, const AutoplaySettings& settings,
     if (index < 0) {
         out.error = "scene \"" + settings.scene + "\" is not in the build list";
         return out;
+    }
+    // No one listens to a bot's runs: their sounds play on unheard (the same runs, no
+    // voices gathered at each frame end), until the bot is done.
+    struct Unheard {
+        Audio* audio;
+        bool was;
+        ~Unheard() {
+            if (audio) audio->setHeard(was);
+        }
+    } unheard{engine.findModule<Audio>(), true};
+    if (unheard.audio) {
+        unheard.was = unheard.audio->heard();
+        unheard.audio->setHeard(false);
     }
     const bool race = isRaceScene(settings.scene);
     // The run to start with: a race's round, an endless scene's level (1: time mode,
