@@ -147,12 +147,22 @@ private:
     uint64_t hookListsVersion_ = ~uint64_t(0);
     int hookListsInUse_ = 0;
     uint64_t frees_ = 0;
+    // Per looked-up type, its components; stale only when a component of that type comes
+    // or goes (objects of other types come and go every few frames in a ride).
     struct TypeList {
         const void* tag = nullptr;
-        uint64_t version = 0;
+        bool (*isA)(Component*) = nullptr;
+        bool stale = true;
+        uint64_t builtAt = 0;                // rebuilds_ when last built
         std::vector<Component*> components;  // on non-template objects, in creation order
     };
     mutable std::vector<TypeList> typeLists_;
+    mutable uint64_t rebuilds_ = 0;
+    // The lists `c` belongs in go stale (`c` is live: its class is read).
+    void typeListsTouched(Component& c);
+    // The lists built since `rebuilds` go stale: a destroy hook may have built one that
+    // holds what is being freed.
+    void typeListsBuiltSince(uint64_t rebuilds);
     // The live objects (templates too) of each name and of each tag, oldest first: the
     // order of objects_, so a look-up picks what a walk over the objects would pick.
     ObjectIndex byName_, byTag_;
