@@ -163,7 +163,7 @@ void World::endBuild() {
 
 void World::componentAttached(Component& c) {
     changed();
-    typeListsTouched(c);
+    componentListsTouched(c);
     settle(c);
 }
 
@@ -278,7 +278,8 @@ void World::rebuildHookLists() {
             for (Hook h : {Hook::FixedStep, Hook::FrameStep, Hook::LateFrameStep, Hook::Gui})
                 if (c->hasHook(h)) hookLists_[hookIndex(h)].push_back(c.get());
     }
-    hookListsVersion_ = members_;
+    hookListsStale_ = false;
+    hookListsBuiltAt_ = ++rebuilds_;
 }
 
 const std::vector<Component*>& World::componentsOfType(const void* tag, bool (*isA)(Component*)) const {
@@ -300,14 +301,17 @@ const std::vector<Component*>& World::componentsOfType(const void* tag, bool (*i
     return it->components;
 }
 
-void World::typeListsTouched(Component& c) {
+void World::componentListsTouched(Component& c) {
     for (TypeList& l : typeLists_)
         if (!l.stale && l.isA(&c)) l.stale = true;
+    for (Hook h : {Hook::FixedStep, Hook::FrameStep, Hook::LateFrameStep, Hook::Gui})
+        if (c.hasHook(h)) hookListsStale_ = true;
 }
 
-void World::typeListsBuiltSince(uint64_t rebuilds) {
+void World::componentListsBuiltSince(uint64_t rebuilds) {
     for (TypeList& l : typeLists_)
         if (l.builtAt > rebuilds) l.stale = true;
+    if (hookListsBuiltAt_ > rebuilds) hookListsStale_ = true;
 }
 
 void World::destroy(GameObject* go, float delay) {
@@ -364,7 +368,7 @@ void World::flushDestroys() {
 
 void World::destroyComponentNow(Component* c) {
     changed();
-    typeListsTouched(*c);
+    componentListsTouched(*c);
     const uint64_t rebuilds = rebuilds_;
     c->destroying_ = true;
     if (c->enabledNotified_) {
@@ -382,7 +386,7 @@ void World::destroyComponentNow(Component* c) {
         v.erase(it);
         ++frees_;
         changed();  // after the erase: lists kept for the old version hold the freed component
-        typeListsBuiltSince(rebuilds);
+        componentListsBuiltSince(rebuilds);
     }
 }
 
@@ -391,7 +395,7 @@ void World::destroyNow(GameObject* go) {
     if (Engine::hasCurrent()) engine().timers().targetsDestroyed();
     std::vector<GameObject*> sub = subtree(*go);
     for (GameObject* g : sub)
-        for (auto& c : g->components_) typeListsTouched(*c);
+        for (auto& c : g->components_) componentListsTouched(*c);
     const uint64_t rebuilds = rebuilds_;
     for (GameObject* g : sub) {
         g->destroyed_ = true;
@@ -425,7 +429,7 @@ void World::destroyNow(GameObject* go) {
     }
     // Again once they are gone: a list rebuilt by a destroy hook above still holds them.
     changed();
-    typeListsBuiltSince(rebuilds);
+    componentListsBuiltSince(rebuilds);
 }
 
 void World::compact() {

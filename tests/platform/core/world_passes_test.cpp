@@ -208,10 +208,12 @@ TEST_F(WorldPassesTest, TypeLookupFollowsActivityAndDestructionBetweenStructureC
     EXPECT_EQ(world().findObjectOfType<Probe>()->label, "p0");
 }
 
-TEST_F(WorldPassesTest, TypeListsFollowTheirOwnTypeWhileOtherTypesComeAndGo) {
-    // A type's list is kept while only other types come and go; each step below changes
-    // what a walk finds for Stepper (derived classes count) or only other types, and the
-    // lookup must read as the walk in creation order every time (ASan checks the reads).
+TEST_F(WorldPassesTest, TypeAndHookListsFollowTheirOwnComponentsWhileOthersComeAndGo) {
+    // A type's list is kept while only other types come and go, a hook's while only
+    // components without that hook do; each step below changes what a walk finds for
+    // Stepper (derived classes count) or only other components, and the lookup and the
+    // frame-step pass must read as the walk in creation order every time (ASan checks
+    // the reads).
     GameObject* a = world().create("a");
     GameObject* b = world().create("b");
     stepper(a, "A");
@@ -246,6 +248,10 @@ TEST_F(WorldPassesTest, TypeListsFollowTheirOwnTypeWhileOtherTypesComeAndGo) {
         st.change();
         frames(1);
         EXPECT_EQ(labels(), st.expected);
+        // The frame-step pass keeps its list on the same terms: it visits the same ones.
+        std::string stepped;
+        for (const std::string& l : frameLog()) stepped += l;
+        EXPECT_EQ(stepped, st.expected);
     }
 }
 
