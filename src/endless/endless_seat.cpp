@@ -1,5 +1,7 @@
 #include "endless/endless_seat.h"
 
+#include <string>
+
 #include "endless/endlessTallguyControl.h"
 #include "endless/endlessmodeControl.h"
 #include "state/scene_names.h"
@@ -24,10 +26,30 @@ const Seat& lightBase() {
     return s;
 }
 
+// The family's controller on the player's object. Seats are asked for many times a
+// frame: the object's components are looked through again only when it is another
+// object or the world's components changed (the handle's key never names two objects).
+template <class C>
+C* controllerOf(GameObject* player) {
+    if (!player) return nullptr;
+    const World* w = player->world();
+    if (!w) return player->getComponent<C>();
+    struct Found {
+        uint64_t object = 0;
+        const World* world = nullptr;
+        uint64_t structure = 0;
+        C* controller = nullptr;
+    };
+    thread_local Found last;
+    const uint64_t key = player->handleId().key();
+    if (last.object != key || last.world != w || last.structure != w->structureVersion())
+        last = {key, w, w->structureVersion(), player->getComponent<C>()};
+    return last.controller;
+}
+
 Seat lightSeat(GameObject* player) {
     Seat s = lightBase();
-    using C = endlessmodeControl;
-    if (auto* c = player ? player->getComponent<C>() : nullptr) s.rider.emplace(riderOf(*c, c->attackCount));
+    if (auto* c = controllerOf<endlessmodeControl>(player)) s.rider.emplace(riderOf(*c, c->attackCount));
     return s;
 }
 
@@ -43,15 +65,16 @@ const Seat& heavyBase() {
 Seat heavySeat(GameObject* player) {
     Seat s = heavyBase();
     using C = endlessTallguyControl;
-    if (auto* c = player ? player->getComponent<C>() : nullptr) s.rider.emplace(riderOf(*c, C::attackCount));
+    if (auto* c = controllerOf<C>(player)) s.rider.emplace(riderOf(*c, C::attackCount));
     return s;
 }
 
 }  // namespace
 
 Family sceneFamily() {
-    using namespace scenes;
-    return activeIs(kHeavybikeGame) || activeIs(kHeavybikeGameNew) ? Family::Heavy : Family::Light;
+    // Asked many times a frame: the active name against the two names, nothing more.
+    const std::string& active = activeSceneName();
+    return active == scenes::kHeavybikeGame || active == scenes::kHeavybikeGameNew ? Family::Heavy : Family::Light;
 }
 
 Seat seat(GameObject* player) { return seat(sceneFamily(), player); }
