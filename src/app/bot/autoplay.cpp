@@ -95,8 +95,9 @@ AutoplayOutcome autoplay(Engine& engine, const AutoplaySettings& settings,
         out.error = "scene \"" + settings.scene + "\" is not in the build list";
         return out;
     }
-    // No one listens to a bot's runs: their sounds play on unheard (the same runs, no
-    // voices gathered at each frame end), until the bot is done.
+    // A headless bot's runs on the silent output are heard by no one: their sounds play
+    // on unheard (the same runs, no voices gathered at each frame end) until the bot is
+    // done. An output that renders them (a test's mix) still gets every voice.
     struct Unheard {
         Audio* audio;
         bool was;
@@ -104,6 +105,7 @@ AutoplayOutcome autoplay(Engine& engine, const AutoplaySettings& settings,
             if (audio) audio->setHeard(was);
         }
     } unheard{engine.findModule<Audio>(), true};
+    if (unheard.audio && !unheard.audio->output().silent()) unheard.audio = nullptr;
     if (unheard.audio) {
         unheard.was = unheard.audio->heard();
         unheard.audio->setHeard(false);
