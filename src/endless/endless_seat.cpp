@@ -1,6 +1,7 @@
 #include "endless/endless_seat.h"
 
 #include <string>
+#include <string_view>
 
 #include "endless/endlessTallguyControl.h"
 #include "endless/endlessmodeControl.h"
@@ -73,8 +74,9 @@ Seat heavySeat(GameObject* player) {
 
 Family sceneFamily() {
     // Asked many times a frame: the active name against the two names, nothing more.
-    const std::string& active = activeSceneName();
-    return active == scenes::kHeavybikeGame || active == scenes::kHeavybikeGameNew ? Family::Heavy : Family::Light;
+    const std::string_view active = activeSceneName();
+    constexpr std::string_view heavy = scenes::kHeavybikeGame, heavyNew = scenes::kHeavybikeGameNew;
+    return active == heavy || active == heavyNew ? Family::Heavy : Family::Light;
 }
 
 Seat seat(GameObject* player) { return seat(sceneFamily(), player); }
