@@ -2,8 +2,8 @@
 # The balance report: the bot over 20 seeds in every run scene (endless, time, objective
 # missions 1-6, light and heavy; knockout rounds 1-5 in each race scene), in parallel processes. Writes
 # docs/balance.md (the table) and docs/balance.png (the same as a picture), and names every
-# row that is a balance fault: a race or mission the bot never wins, an endless, time or
-# mission run in which it never dies, or any death in the first 10 s.
+# row that is a balance fault: a race or mission the bot never wins, a row in which it
+# never dies, or any death in the first 10 s.
 #
 #   tools/balance.sh [--seeds N] [--jobs N] [--out DIR]
 #
@@ -27,8 +27,8 @@ done
 # The race scenes the bot rides; a heavy race scene joins with its name here.
 RACE_SCENES="scene sceneNewEnv"
 MAX_SECONDS=300  # of play per run: an endless run still alive then ends on "time"
-# A mission's targets ask for more traffic than the spawn pace brings in 300 s (mission 6:
-# 80 cars, about 305 s of play), so a mission run may go on twice as long.
+# A mission's cars come within 3 minutes (paired in missions 4-6), but the gun's pace and
+# the knock-downs take longer: a mission run may go on twice as long as the others.
 MISSION_SECONDS=600
 
 # ---- setup ----
@@ -116,7 +116,8 @@ for label, scene, level in rows:
     plot.append((label, score[0], score[1], bpm[0], kd[0], (won / n * 100) if n and (race or mission) else (deaths / n * 100 if n else 0)))
     if n < seeds: faults.append(f"{label}: {seeds - n} of {seeds} runs gave no line")
     if (race or mission) and won == 0: faults.append(f"{label}: the bot never wins")
-    if not race and deaths == 0: faults.append(f"{label}: the bot never dies")
+    # A race too must be losable by a crash, not only by place.
+    if deaths == 0: faults.append(f"{label}: the bot never dies")
     if early: faults.append(f"{label}: {early} deaths in the first 10 s")
 
 furthest = {}

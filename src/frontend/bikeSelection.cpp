@@ -17,11 +17,12 @@
 
 KR_REGISTER_CLASS(bikeSelection) {
     KR_FIELDS(bikeCount, GameMode, audioSource, harleyBike, heavyBike, music, skinCount, bikeskinCount, once,
-              buttonclicked, playBtnClicked, objectiveMode, endlessBtnClicked, timemodeBtnClicked, level1, level2,
-              level3, level4, level5, level6, loadingbar, levelname, cash, price);
+              buttonclicked, playBtnClicked, objectiveMode, endlessBtnClicked, timemodeBtnClicked, knockoutPage, level1,
+              level2, level3, level4, level5, level6, loadingbar, levelname, cash, price);
     KR_CALLS(ActivateScene);
     KR_ACTIONS(GoGameMode, BackGameMode, BackHome, GoTimeMode, EndlessMode, ObjectiveMode, BackObjectiveMode,
-               ActivateScene, KnockoutMode, RiderNext, RiderBack, BikeNext, BikeBack, ChooseLevel, SwitchBike);
+               ActivateScene, KnockoutMode, KnockoutDesert, KnockoutCity, BackKnockoutMode, RiderNext, RiderBack,
+               BikeNext, BikeBack, ChooseLevel, SwitchBike);
 }
 
 namespace {
@@ -110,6 +111,21 @@ bool bikeSelection::knockoutOpen() { return kr::store().getString(keys::kKnockou
 
 bool bikeSelection::endlessOpen() { return UnlockMode::unlocked(kr::store().getInt(keys::kEndlessModeUnLock)); }
 
+const char* bikeSelection::knockoutScene(BikeClass c, kr::racenotes::RaceEnv env) {
+    const bool desert = env == kr::racenotes::RaceEnv::Desert;
+    switch (c) {
+        case BikeClass::Light:
+            return desert ? kr::scenes::kScene : kr::scenes::kSceneNewEnv;
+        case BikeClass::Heavy:
+            return desert ? kr::scenes::kHeavyBike : kr::scenes::kHeavyBikeEnvoirment;
+        case BikeClass::None:
+            break;
+    }
+    return nullptr;
+}
+
+bool bikeSelection::skinPageShown() const { return !GameMode && !objectiveMode && !knockoutPage && buttonclicked; }
+
 int bikeSelection::chosenLevel() const {
     const bool flags[6] = {level1, level2, level3, level4, level5, level6};
     for (int i = 0; i < 6; ++i)
@@ -127,7 +143,7 @@ void bikeSelection::start() {
     GameMode = false;
     skinCount = bikeskinCount = 1;
     bikerNext = bikerBack = once = buttonclicked = true;
-    playBtnClicked = objectiveMode = endlessBtnClicked = timemodeBtnClicked = loadingbar = false;
+    playBtnClicked = objectiveMode = endlessBtnClicked = timemodeBtnClicked = knockoutPage = loadingbar = false;
     level1 = level2 = level3 = level4 = level5 = level6 = false;
     async.reset();
 
@@ -188,7 +204,7 @@ void bikeSelection::frameStep() {
         once = true;
     }
     // The skin page shows what is stored, whatever changed it.
-    if (!GameMode && !objectiveMode && buttonclicked) paintShowcase();
+    if (skinPageShown()) paintShowcase();
     if (playBtnClicked) handOver();
 }
 
@@ -264,7 +280,7 @@ void bikeSelection::BikeBack() { arrow(false, bikeBackMove, bikeskinCount); }
 // The other class on the turntable, painted from its own keys; its arrows start again
 // at 1, as on entering the garage. Only the skin page offers it, and not once a run loads.
 void bikeSelection::SwitchBike() {
-    if (GameMode || objectiveMode || !buttonclicked || async) return;
+    if (!skinPageShown() || async) return;
     click();
     bikeCount = switchedModel(bikeCount);
     skinCount = bikeskinCount = 1;
@@ -352,26 +368,50 @@ void bikeSelection::ChooseLevel(int n) {
     buttonclicked = false;
 }
 
-// The knockout race ("scene", or "heavyBike" for the heavy class): opened by the first
-// finished time run. Its round starts at 1 on a store that never raced.
+bool bikeSelection::heavyRacesShut(BikeClass c) {
+    if (c != BikeClass::Heavy || kr::racenotes::kHeavyRacesOpen) return false;
+    AdShow::AdAlert(kr::racenotes::kHeavyRacesSoonChinese, kr::racenotes::kHeavyRacesSoonEnglish);
+    return true;
+}
+
+// Opened by the first finished time run: the mode page gives way to the choice of road.
 void bikeSelection::KnockoutMode() {
     if (!knockoutOpen()) {
         kr::log::info("knockout locked");
         return;
     }
-    if (async) return;
+    if (async || !GameMode) return;
+    click();
+    const BikeClass c = classOf(bikeCount);
+    if (c == BikeClass::None || heavyRacesShut(c)) return;
+    GameMode = false;
+    knockoutPage = true;
+}
+
+void bikeSelection::BackKnockoutMode() {
+    if (!knockoutPage || async) return;
+    click();
+    knockoutPage = false;
+    GameMode = true;
+}
+
+void bikeSelection::KnockoutDesert() { startKnockout(kr::racenotes::RaceEnv::Desert); }
+void bikeSelection::KnockoutCity() { startKnockout(kr::racenotes::RaceEnv::City); }
+
+// The race scene of the class on the stand on the chosen road. Its round starts at 1 on a
+// store that never raced; later rounds reload the scene they are in, so a knockout stays
+// on the road it started on.
+void bikeSelection::startKnockout(kr::racenotes::RaceEnv env) {
+    if (!knockoutPage || async || !knockoutOpen()) return;
+    const BikeClass c = classOf(bikeCount);
+    const char* scene = knockoutScene(c, env);
+    if (!scene || heavyRacesShut(c)) return;
     AdShow::AdInGame();
     click();
-    BikeClass c = classOf(bikeCount);
-    if (c == BikeClass::None) return;
-    if (c == BikeClass::Heavy && !kr::racenotes::kHeavyRacesOpen) {
-        AdShow::AdAlert(kr::racenotes::kHeavyRacesSoonChinese, kr::racenotes::kHeavyRacesSoonEnglish);
-        return;
-    }
     kr::ProgressStore& st = kr::store();
     int round = st.getInt(keys::kKnockOutLevel);
     if (round < 1 || round > 5) st.setInt(keys::kKnockOutLevel, 1);
-    levelname = c == BikeClass::Light ? kr::scenes::kScene : kr::scenes::kHeavyBike;
+    levelname = scene;
     async = kr::engine().scenes().loadAsync(levelname);
     loadingbar = true;
     playBtnClicked = true;

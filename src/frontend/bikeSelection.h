@@ -8,6 +8,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/scene/scene_manager.h"
+#include "state/race_notes.h"
 
 class bikeSelection : public kr::Component {
     KR_COMPONENT(bikeSelection)
@@ -32,6 +33,7 @@ public:
     bool buttonclicked = true;  // the bike page is active
     bool playBtnClicked = false;
     bool objectiveMode = false, endlessBtnClicked = false, timemodeBtnClicked = false;
+    bool knockoutPage = false;  // the knockout's choice of road is showing
     bool level1 = false, level2 = false, level3 = false, level4 = false, level5 = false, level6 = false;
     bool loadingbar = false;
     std::shared_ptr<kr::AsyncLoad> async;
@@ -51,7 +53,10 @@ public:
     void ObjectiveMode();
     void BackObjectiveMode();
     void ActivateScene();
-    void KnockoutMode();  // the light-bike race, once a time run has been finished
+    void KnockoutMode();  // the knockout's choice of road, once a time run has been finished
+    void KnockoutDesert();
+    void KnockoutCity();
+    void BackKnockoutMode();
     void RiderNext();
     void RiderBack();
     void BikeNext();
@@ -78,6 +83,11 @@ public:
     static bool levelOpen(int n);
     static bool knockoutOpen();
     static bool endlessOpen();
+    // The race scene of a class on a road: "scene" / "sceneNewEnv" for the light bike,
+    // "heavyBike" / "heavyBikeEnvoirment" for the heavy one; nullptr for no class.
+    static const char* knockoutScene(BikeClass c, kr::racenotes::RaceEnv env);
+    // The skin page (arrows, class switch) is up: no other page is open and no run loads.
+    bool skinPageShown() const;
     // The lowest chosen level, 0 for none.
     int chosenLevel() const;
 
@@ -86,5 +96,8 @@ private:
     void paintShowcase();
     void handOver();
     void startRun(bool timeRun);
+    void startKnockout(kr::racenotes::RaceEnv env);
+    // The heavy class's knockout stays shut while its races are not built: says so.
+    static bool heavyRacesShut(BikeClass c);
     void arrow(bool rider, ArrowMove (*move)(int), int& position);
 };

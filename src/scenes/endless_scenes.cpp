@@ -24,6 +24,7 @@
 #include "platform/render/render_settings.h"
 #include "platform/render/text_mesh.h"
 #include "platform/resources/resources.h"
+#include "platform/store/progress_store.h"
 #include "race/attackedByOthers.h"
 #include "race/opponentMovement.h"
 #include "race/scoreOnAttack.h"
@@ -39,6 +40,7 @@
 #include "scenes/prefabs/gun_wrecks.h"
 #include "scenes/prefabs/health_bar.h"
 #include "scenes/prefabs/pickups.h"
+#include "state/store_keys.h"
 #include "scenes/prefabs/player_bike.h"
 #include "scenes/prefabs/rival_bike.h"
 #include "scenes/wiring/MissionSet_wiring.h"
@@ -90,14 +92,22 @@ void anchors(World& w, EndlessRiderScene& scene, const PlayerBikeRig& bike) {
 }
 
 // The boost-end marker: a trigger across the road that rides ahead of the rider at its
-// own pace, so a boost (2.4 a frame against 0.9) catches it after about 100 frames.
+// own pace, so a boost (2.4 a frame against 0.9) catches it after about 100 frames. The
+// boost closes 1.5 a frame on it, and under the gun's slow motion (time scale 0.5) the
+// physics steps come only every two or three frames: a trigger a metre deep was passed
+// between two steps and the boost never ended, leaving the rivals behind for the rest of
+// the run. Deep enough for any slow motion the game uses. Its near face is where the
+// rider's bike meets it after gaining `kBoostGain` on the marker's pace, so the bikes the
+// boost's end puts that far ahead ride level with the rider.
+constexpr float kBoostMarkerDepth = 12.0f;
+constexpr float kBoostMarkerNearFace = -2.6f;  // local z: a boost then gains 150.0 (measured)
 GameObject* boostEndMarker(World& w, const PlayerBikeRig& bike) {
     GameObject* m = w.create(kr::names::kPlayerTarget);
     m->transform().setPosition({kRiderStartX, 0, kRiderStartZ + opponentMovement::kBoostMarkerAhead});
     auto* box = m->addComponent<BoxCollider>();
     box->setTrigger(true);
-    box->setSize({kRoadRight - kRoadLeft, 4, 1});
-    box->setCenter({(kRoadLeft + kRoadRight) / 2 - kRiderStartX, 2, 0});
+    box->setSize({kRoadRight - kRoadLeft, 4, kBoostMarkerDepth});
+    box->setCenter({(kRoadLeft + kRoadRight) / 2 - kRiderStartX, 2, kBoostMarkerNearFace + kBoostMarkerDepth / 2});
     wire(*m->addComponent<targetMove>(), bike);
     return m;
 }
@@ -232,6 +242,7 @@ void buildEndlessScene(Engine& e, bool objective, const EndlessRiderKit& kit) {
     // Cars and obstacles ahead of the rider; "knockout" keeps its copies as modelled, so cars only.
     TrafficRig traffic = buildTraffic(w, !objective);
     wire(*traffic.manager->getComponent<TrafficManager>(), traffic, bike, camera);
+    if (objective && missionPairsCars(kr::store().getInt(kr::keys::kMission))) pairCars(traffic);
     for (const Ref<GameObject>& t : traffic.templates()) wire(*t->getComponent<hideit>(), scene.scorePop);
     // ---- end traffic ----
 

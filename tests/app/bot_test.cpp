@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -160,17 +161,26 @@ TEST(Bot, WatchesTheReplayOnTheGameOverCardThroughItsButtonThenRestarts) {
     EXPECT_TRUE(s.replayNote.find("hash matches") != std::string::npos) << s.replayNote;
 }
 
+// A game of the seed and the bot's settings for `runs` runs of `seconds` at most.
+std::unique_ptr<Engine> gameOf(uint64_t seed) {
+    app::GameSetup setup;
+    setup.seed = seed;
+    return app::makeGame(setup);
+}
+app::bot::AutoplaySettings shortRuns(uint64_t seed, double seconds, int runs) {
+    app::bot::AutoplaySettings s;
+    s.seed = seed;
+    s.seconds = seconds;
+    s.runs = runs;
+    return s;
+}
+
 TEST(Bot, LongSessionKeepsOnlyTheLatestRecordsYetTotalsEveryRun) {
     // A soak plays runs by the ten thousand: the outcome must not hold a record per run.
     // Five short runs with two kept: the records are runs 4 and 5, the totals all five.
     log::setQuiet(true);
-    app::GameSetup setup;
-    setup.seed = 5;
-    auto engine = app::makeGame(setup);
-    app::bot::AutoplaySettings s;
-    s.seed = 5;
-    s.seconds = 3;
-    s.runs = 5;
+    auto engine = gameOf(5);
+    app::bot::AutoplaySettings s = shortRuns(5, 3, 5);
     s.keptRecords = 2;
     std::vector<RunRecord> seen;
     app::bot::AutoplayOutcome o = app::bot::autoplay(*engine, s, [&](const RunRecord& r) { seen.push_back(r); });
@@ -195,6 +205,68 @@ TEST(Bot, LongSessionKeepsOnlyTheLatestRecordsYetTotalsEveryRun) {
     EXPECT_EQ(o.totals.sum.frames, frames);
     EXPECT_GE(frames, 5 * 3 * 60) << "each run played its seconds";
     EXPECT_EQ(o.totals.bestScore, best);
+}
+
+// A soak's rotation: one game rides every scene the bot knows in turn, one run each,
+// twice round, each run numbered on from the last and played in its own scene, with the
+// same sample clock through the scene changes.
+TEST(Bot, RotationRidesEveryBotSceneInTurnInOneGame) {
+    log::setQuiet(true);
+    auto engine = gameOf(3);
+    const std::vector<std::string> rotation = app::bot::botScenes();
+    app::bot::AutoplaySettings s = shortRuns(3, 2, static_cast<int>(rotation.size()) + 1);
+    s.rotate = true;
+    s.scene = "bikeSelectLevel 2";  // a rotation does not look at it
+    s.sampleEvery = 1e-9;           // as often as the session looks: every 64 frames
+    std::vector<RunRecord> seen;
+    std::vector<app::bot::SizeSample> samples;
+    app::bot::AutoplayOutcome o = app::bot::autoplay(
+        *engine, s, [&](const RunRecord& r) { seen.push_back(r); }, {},
+        [&](const app::bot::SizeSample& x) { samples.push_back(x); });
+    log::setQuiet(false);
+    ASSERT_TRUE(o.error.empty()) << o.error;
+    for (const char* heavy : {"heavybikeGame", "heavybikeGameNew"})
+        EXPECT_NE(std::find(rotation.begin(), rotation.end(), heavy), rotation.end()) << heavy;
+    ASSERT_EQ(seen.size(), rotation.size() + 1);
+    for (size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_EQ(seen[i].run, static_cast<int>(i) + 1);
+        EXPECT_EQ(seen[i].scene, rotation[i % rotation.size()]);
+        EXPECT_GE(seen[i].frames, 2 * 60) << seen[i].scene << " was ridden for its seconds";
+    }
+    EXPECT_EQ(o.totals.runs, static_cast<int>(seen.size()));
+    EXPECT_EQ(engine->scenes().activeName(), rotation[0]) << "round again to the first";
+    ASSERT_GE(samples.size(), 2u);
+    for (size_t i = 1; i < samples.size(); ++i) {
+        EXPECT_GT(samples[i].frames, samples[i - 1].frames) << "one frame count through the scene changes";
+        EXPECT_GE(samples[i].run, samples[i - 1].run);
+    }
+    EXPECT_EQ(samples.back().run, static_cast<int>(seen.size()));
+}
+
+// The line a mission rider steers for among the cars near ahead: clear of every one by
+// the band where it can get there in time, the nearest such line, and with none that
+// wide the widest gap; cars further on wait until the near ones are passed.
+TEST(Bot, SteersForTheNearestLineClearOfTheCarsItCanReachInTime) {
+    using app::bot::CarAhead;
+    constexpr float kLo = 0.35f, kHi = 5.45f, kBand = 2.3f, kPerMetre = 0.15f / 0.9f;
+    const struct {
+        const char* what;
+        std::vector<CarAhead> cars;
+        float x, lineFrom, lineTo;
+    } table[] = {
+        {"nothing near: straight on", {}, 2.9f, 2.9f, 2.9f},
+        {"clear already", {{0.9f, 30}}, 4.2f, 4.2f, 4.2f},
+        {"one ahead in the line: round its nearer side", {{2.9f, 40}}, 2.8f, 0.5f, 0.6f},
+        {"one close on the left: a little right", {{0.9f, 5}}, 2.9f, 3.15f, 3.25f},
+        {"both sides close: the middle of the gap", {{0.9f, 10}, {4.2f, 10}}, 2.9f, 2.45f, 2.65f},
+        {"the near car sets the line, the far one waits", {{2.9f, 19}, {4.2f, 48}}, 5.29f, 5.2f, 5.45f},
+        {"too close to clear: as far off as it gets, its own side", {{2.9f, 3}}, 3.3f, 3.75f, 5.45f},
+    };
+    for (const auto& row : table) {
+        const float line = app::bot::clearestLine(row.cars, row.x, kLo, kHi, kBand, kPerMetre);
+        EXPECT_GE(line, row.lineFrom - 1e-3f) << row.what;
+        EXPECT_LE(line, row.lineTo + 1e-3f) << row.what;
+    }
 }
 
 TEST(Bot, SceneTheBotCannotRideIsRefusedByName) {
@@ -232,7 +304,7 @@ TEST(Bot, RidesTheHeavyBikesEndlessScenesSteeringByTilt) {
 TEST(Bot, StuntsScoreAndTheGunWrecksCarsOnEveryEndlessRoad) {
     for (const char* scene : {"endlessMode", "heavybikeGame", "heavybikeGameNew"}) {
         SCOPED_TRACE(scene);
-        Session a = play(5, 60, 1, scene);
+        Session a = play(2, 60, 1, scene);
         ASSERT_TRUE(a.outcome.error.empty()) << a.outcome.error;
         ASSERT_EQ(a.outcome.runs.size(), 1u);
         const RunRecord& r = a.outcome.runs[0];

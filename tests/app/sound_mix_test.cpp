@@ -25,11 +25,11 @@ struct MixedRun {
     app::bot::AutoplayOutcome outcome;
 };
 
-// One bot run of `seconds` on seed 7, its sound rendered into `out`.
+// One bot run of `seconds` on seed 2 (a run that shoots, picks up and dies of its hits), its sound rendered into `out`.
 void ride(MixedRun& out, bool soundOff, double seconds) {
     log::setQuiet(true);
     app::GameSetup setup;
-    setup.seed = 7;
+    setup.seed = 2;
     auto engine = app::makeGame(setup);
     engine->findModule<ProgressStore>()->setInt(keys::kSoundOff, soundOff ? 1 : 0);
     struct Tap : AudioOutput {
@@ -40,7 +40,7 @@ void ride(MixedRun& out, bool soundOff, double seconds) {
     };
     audio(*engine).setOutput(std::make_unique<Tap>(&out.mix));
     app::bot::AutoplaySettings s;
-    s.seed = 7;
+    s.seed = 2;
     s.seconds = seconds;
     out.outcome = app::bot::autoplay(*engine, s);
     log::setQuiet(false);

@@ -6,6 +6,7 @@
 
 #include "displays/MissionSet.h"
 #include "displays/handleArrow.h"
+#include "endless/endless_rider_core.h"
 #include "endless/endless_seat.h"
 #include "endless/endlessmodeGraphics.h"
 #include "platform/ads/rewarded_video_overlay.h"
@@ -40,8 +41,11 @@ constexpr float kLookAhead = 48.0f;    // how far down the road the rider watche
 constexpr float kChaseRange = 30.0f;   // a rival nearer than this along the road is chased
 constexpr float kEdgeMargin = 0.05f;   // stays this far inside the road's edges
 constexpr float kGunNear = 20.0f, kGunFar = 50.0f;
-constexpr float kGunWatch = 100.0f;     // the rider's line must be clear this far for a shot
 constexpr float kPickupWatch = 120.0f;  // a pickup nearer than this along the road is ridden for
+constexpr float kBoostPace = 2.4f / 0.9f;  // a boost's pace over the plain one (playerTranslate)
+constexpr float kLineGroupDepth = 15.0f;  // cars this close behind the nearest are passed together
+constexpr float kPlainPace = 0.9f;         // metres a frame along the road
+constexpr float kSteerPace = 0.15f;        // metres a frame sideways on the buttons, with a margin for the lean
 constexpr float kHeavyTilt = 0.8f;      // the heavy bike's sideways pace, about the light bike's on its buttons
 
 }  // namespace
@@ -56,14 +60,33 @@ BotStyle missionStyle(BotStyle style, int mission) {
     const auto targets = MissionSet::targetsFor(mission);
     if (targets[MissionSet::kCarHits] > 0) {
         style.gunChance = 1.0f;
+        // A wreck slows time to half until the gun view lets go, so the steering is away
+        // for three seconds of riding: the line must be clear as far as they carry the bike.
+        style.gunWatch = 170.0f;
         // The gun view holds the steering for a moment and a half; the next car is taken
         // as soon as the rider has its hands back and its line is clear.
         style.gunPauseMin = 110;
         style.gunPauseMax = 170;
     }
-    // Twelve blows end a life; a cross clears the count well before that.
-    style.healthAfterHits = 3;
+    // Twelve blows end a life and every third knocks the rider down: a mission is ridden
+    // for long, so the rider mends whenever a cross would take blows off the count.
+    style.seekHealth = true;
+    // Every car is watched, and one just off the line is given the width a pass needs, so
+    // a weaving car is never steered into.
+    style.dodgeChance = 1.0f;
+    style.carBand = kCarClearance;
+    style.planLine = true;
+    // A rider mid-blow takes no counted hit: the next blow comes as the last one ends, at
+    // any rival within the reach of the rivals' own sideways look.
+    style.strikePauseMin = 61;
+    style.strikePauseMax = 64;
+    style.guarded = true;
+    style.leanToTheEdge = true;
+    style.strikeReach = 2.8f;
+    style.strikeAlong = 2.0f;
     style.seekBoosts = targets[MissionSet::kBoosts] > 0;
+    style.watchFarOnBoost = true;
+    style.shunUnwantedBoosts = true;
     if (targets[MissionSet::kStunts] > 0) {
         style.stuntPauseMin = 90;
         style.stuntPauseMax = 200;
@@ -71,19 +94,56 @@ BotStyle missionStyle(BotStyle style, int mission) {
     return style;
 }
 
+float clearestLine(const std::vector<CarAhead>& cars, float x, float lo, float hi, float band, float sidewaysPerMetre) {
+    // Only the nearest cars set the line: the ones further on are steered for once these
+    // are passed, when there is road enough left to reach them.
+    float nearest = std::numeric_limits<float>::max();
+    for (const CarAhead& c : cars) nearest = std::min(nearest, std::max(c.dz, 0.0f));
+    // Where the rider is when it draws level with each car, steering straight for `line`.
+    auto margin = [&](float line) {
+        float m = std::numeric_limits<float>::max();
+        for (const CarAhead& c : cars) {
+            if (c.dz > nearest + kLineGroupDepth) continue;
+            const float reach = sidewaysPerMetre * std::max(c.dz, 0.0f);
+            const float at = x + std::clamp(line - x, -reach, reach);
+            m = std::min(m, std::fabs(c.x - at));
+        }
+        return m;
+    };
+    constexpr float kStep = 0.1f;
+    float best = std::clamp(x, lo, hi), bestMargin = margin(best);
+    bool bestOk = bestMargin >= band;
+    for (float line = lo; line <= hi + kStep / 2; line += kStep) {
+        const float m = margin(line);
+        const bool ok = m >= band;
+        const bool nearer = std::fabs(line - x) < std::fabs(best - x);
+        if ((ok && (!bestOk || nearer)) || (!ok && !bestOk && m > bestMargin)) {
+            best = line;
+            bestMargin = m;
+            bestOk = ok;
+        }
+    }
+    return best;
+}
+
 Bot::Bot(Engine& engine, uint64_t seed, BotStyle style)
     : engine_(engine), random_(seed ^ 0x9e3779b97f4a7c15ull), style_(style), riding_(style) {}
 
-bool Bot::missionCarsDone() const {
+bool Bot::missionBadgeFull(int objective) const {
     const MissionSet* m = engine_.world().findObjectOfType<MissionSet>();
     if (!m) return false;
-    const float target = MissionSet::targetsFor(m->mission)[MissionSet::kCarHits];
-    return target > 0 && m->reading()[MissionSet::kCarHits] >= target;
+    const float target = MissionSet::targetsFor(m->mission)[static_cast<size_t>(objective)];
+    return target > 0 && m->reading()[static_cast<size_t>(objective)] >= target;
+}
+
+int Bot::hitsTaken() const {
+    const endless::Seat seat = endless::seat(endless::sceneFamily(), riderObject(engine_));
+    return seat.rider ? seat.rider->attackCount : -1;
 }
 
 std::optional<float> Bot::pickupAhead(const Seen& s) const {
-    const endless::Seat seat = endless::seat(endless::sceneFamily(), riderObject(engine_));
-    const bool hurt = riding_.healthAfterHits > 0 && seat.rider && seat.rider->attackCount >= riding_.healthAfterHits;
+    const int hits = hitsTaken();
+    const bool hurt = riding_.seekHealth && hits > 0 && endless::countAfterPickup(hits) < hits;
     std::optional<float> best;
     float bestDz = kPickupWatch;
     auto consider = [&](const GameObject& p) {
@@ -96,7 +156,7 @@ std::optional<float> Bot::pickupAhead(const Seen& s) const {
     };
     if (hurt)
         for (pickupcollision* p : engine_.world().findObjectsOfType<pickupcollision>()) consider(p->gameObject());
-    if (riding_.seekBoosts)
+    if (riding_.seekBoosts && !missionBadgeFull(MissionSet::kBoosts))
         for (boostercollision* p : engine_.world().findObjectsOfType<boostercollision>()) consider(p->gameObject());
     return best;
 }
@@ -177,6 +237,12 @@ void Bot::hold(int direction) {
 
 // The right button carries the bike toward world +x, the left toward -x.
 void Bot::steerTo(float targetX, float x) {
+    // Beyond an edge (a rival waiting in its starting lane off the road): leaned all the
+    // way over, where the steering stops, not a hand's breadth short of the edge.
+    if (riding_.leanToTheEdge && (targetX < turn::kEndlessLeft || targetX > turn::kEndlessRight)) {
+        hold(targetX < turn::kEndlessLeft ? -1 : 1);
+        return;
+    }
     targetX = std::clamp(targetX, turn::kEndlessLeft + kEdgeMargin, turn::kEndlessRight - kEdgeMargin);
     if (std::fabs(targetX - x) <= kSteerSlack)
         hold(0);
@@ -275,6 +341,9 @@ void Bot::panelFrame() {
 
 void Bot::rideFrame(const Seen& s) {
     const float x = s.rider.x, z = s.rider.z;
+    const endless::Seat seat = endless::seat(endless::sceneFamily(), riderObject(engine_));
+    const bool boosting = seat.rider && seat.rider->boostbool;
+    const float lookAhead = kLookAhead * (boosting && riding_.watchFarOnBoost ? kBoostPace : 1.0f);
     if (frame_ % 300 == 0) std::erase_if(plans_, [](const auto& kv) { return !kv.second.car; });
 
     // ---- cars: steer around the nearest one in the way, now and then shoot one ahead ----
@@ -286,28 +355,44 @@ void Bot::rideFrame(const Seen& s) {
     GameObject* nearest = nullptr;
     float nearestD = std::numeric_limits<float>::max();
     int inLine = 0;
+    std::vector<CarAhead> inTheWay;  // every car and unwanted canister to be passed soon
     // A mission's car-hit badge full: the cars left are passed, which another badge may count.
-    const bool carsWanted = !missionCarsDone();
+    const bool carsWanted = !missionBadgeFull(MissionSet::kCarHits);
     for (GameObject* car : findAllWithTag(tags::kHurdle)) {
         Vec3 p = car->transform().position();
         float dz = p.z - z, dx = p.x - x;
-        if (dz < -3.0f || dz > kGunWatch) continue;
+        if (dz < -3.0f || dz > std::max(riding_.gunWatch, lookAhead)) continue;
         auto [it, fresh] = plans_.try_emplace(car->handleId().key());
         if (fresh) {
             it->second.car = car;
             it->second.dodge = random_.value() < riding_.dodgeChance;
             it->second.shoot = random_.value() < riding_.gunChance;
         }
-        if (dz < kLookAhead) clearAhead = false;
+        if (dz < lookAhead) clearAhead = false;
         if (std::fabs(dx) < kCarWidth + 0.5f) ++inLine;
         if (dz > 0 && dx * dx + dz * dz < nearestD) {
             nearestD = dx * dx + dz * dz;
             nearest = car;
         }
-        if (dz < kLookAhead && std::fabs(dx) < kCarWidth && it->second.dodge && dz < threatDz) {
+        if (dz < lookAhead && it->second.dodge) inTheWay.push_back({p.x, dz});
+        if (dz < lookAhead && std::fabs(dx) < riding_.carBand && it->second.dodge && dz < threatDz) {
             threat = true;
             threatDz = dz;
             threatX = p.x;
+        }
+    }
+    // A boost carries the rider away from the rivals beside it for seconds: on a mission,
+    // a canister it does not need is passed like a car.
+    if (riding_.shunUnwantedBoosts && !(riding_.seekBoosts && !missionBadgeFull(MissionSet::kBoosts))) {
+        for (boostercollision* b : engine_.world().findObjectsOfType<boostercollision>()) {
+            const Vec3 p = b->transform().position();
+            const float dz = p.z - z;
+            if (dz > 0 && dz < lookAhead) inTheWay.push_back({p.x, dz});
+            if (dz > 0 && dz < lookAhead && std::fabs(p.x - x) < riding_.carBand && dz < threatDz) {
+                threat = true;
+                threatDz = dz;
+                threatX = p.x;
+            }
         }
     }
     GameObject* shootAt = nullptr;
@@ -341,12 +426,25 @@ void Bot::rideFrame(const Seen& s) {
         rival_ = rival;
     }
     const float rivalDz = rival ? std::fabs(rival->transform().position().z - z) : kChaseRange;
-    const bool alongside =
+    bool alongside =
         rival && std::fabs(rival->transform().position().x - x) < riding_.strikeReach && rivalDz < riding_.strikeAlong;
+    // A rider mid-blow takes no counted hit, so a guarded rider swings at whichever rival
+    // could reach it.
+    if (riding_.guarded)
+        for (GameObject* r : findAllWithTag(tags::kOpponent)) {
+            const Vec3 p = r->transform().position();
+            if (std::fabs(p.x - x) < riding_.strikeReach && std::fabs(p.z - z) < riding_.strikeAlong) alongside = true;
+        }
 
-    if (threat) {
+    const float lo = turn::kEndlessLeft + kEdgeMargin, hi = turn::kEndlessRight - kEdgeMargin;
+    if (threat && riding_.planLine) {
+        // Around all of them at once: the nearest line clear of every car, not only the first.
+        const float pace = boosting ? kBoostPace * kPlainPace : kPlainPace;
+        const float target = clearestLine(inTheWay, x, lo, hi, riding_.carBand, kSteerPace / pace);
+        if (held_ == 0 && std::fabs(target - x) > kSteerSlack) ++counts_.dodges;
+        steerTo(target, x);
+    } else if (threat) {
         float left = threatX - kCarClearance, right = threatX + kCarClearance;
-        const float lo = turn::kEndlessLeft + kEdgeMargin, hi = turn::kEndlessRight - kEdgeMargin;
         bool leftOk = left >= lo, rightOk = right <= hi;
         float target = (leftOk && (!rightOk || std::fabs(left - x) <= std::fabs(right - x))) ? left : right;
         if (!leftOk && !rightOk) target = threatX < (lo + hi) / 2 ? hi : lo;
@@ -366,7 +464,7 @@ void Bot::rideFrame(const Seen& s) {
 
     if (alongside && frame_ >= nextStrike_) {
         if (tap(random_.value() < 0.6f ? scenes::kPunchButton : scenes::kKickButton)) ++counts_.strikes;
-        nextStrike_ = frame_ + 66 + random_.range(0, 30);
+        nextStrike_ = frame_ + riding_.strikePauseMin + random_.range(0, riding_.strikePauseMax - riding_.strikePauseMin);
     } else if (!alongside && clearAhead && held_ == 0 && frame_ >= nextStunt_) {
         if (tap(scenes::kStuntButton)) ++counts_.stunts;
         nextStunt_ = frame_ + random_.range(riding_.stuntPauseMin, riding_.stuntPauseMax);

@@ -21,23 +21,43 @@ namespace kr::app::bot {
 
 struct BotStyle {
     float dodgeChance = 0.85f;                 // a car in the rider's way is seen and steered around
+    float carBand = 1.7f;                      // sideways metres at which a car counts as in the way
+    bool planLine = false;                     // steers for the line clear of every car near, not around the first
     float gunChance = 0.35f;                   // a car ahead in range is shot at
+    float gunWatch = 100.0f;                   // the rider's line must be clear this far for a shot
     float strikeReach = 2.2f;                  // sideways metres at which a rival is alongside
     float strikeAlong = 1.5f;                  // and along the road
     int reactionMin = 20, reactionMax = 70;    // frames before a panel's button is tapped
     int gunPauseMin = 240, gunPauseMax = 360;  // frames from one shot to the next
-    // Rides over a health cross once this many blows have landed on the rider in this life
-    // (0: never looks for one), and over boost canisters while boosts count.
-    int healthAfterHits = 0;
+    // Rides over a health cross whenever one would take blows off the count (a cross
+    // lowers it only to the last knock-down), and over boost canisters while boosts count.
+    bool seekHealth = false;
     bool seekBoosts = false;
+    // Watches as far down the road as a boost carries it in the time the plain pace gives.
+    bool watchFarOnBoost = false;
+    // Steers around boost canisters that no badge asks for.
+    bool shunUnwantedBoosts = false;
     int stuntPauseMin = 180, stuntPauseMax = 420;  // frames from one stunt to the next
+    int strikePauseMin = 66, strikePauseMax = 96;  // frames from one blow to the next
+    bool guarded = false;        // swings at any rival in reach, not only the one ridden up to
+    bool leanToTheEdge = false;  // for a rival beyond the road's edge, leans all the way to it
     bool watchReplays = false;                     // at a result panel, watch the run's replay before answering it
 };
 
 // How a player rides for a mission whose badges are on screen: every car in reach is shot
-// while car hits count, stunts come as soon as the road allows while stunts count. Without
-// a mission (endless and time runs) the style stays as it is.
+// while car hits count and every other one is steered around, stunts come as soon as the
+// road allows while stunts count, blows follow each other without a gap, and health
+// crosses and boost canisters are ridden for. Without a mission (endless and time runs)
+// the style stays as it is.
 BotStyle missionStyle(BotStyle style, int mission);
+
+// The line (an x between `lo` and `hi`) nearest `x` on which the rider, steering straight
+// for it at `sidewaysPerMetre` of the road, passes every car at least `band` off; with no
+// such line, the one that passes them widest.
+struct CarAhead {
+    float x, dz;  // across the road, and ahead of the rider along it
+};
+float clearestLine(const std::vector<CarAhead>& cars, float x, float lo, float hi, float band, float sidewaysPerMetre);
 
 // The object carrying the scene's endless rider: "Fatguy-on-harley_animated-FBX 1" on the
 // light bike, "Player" on the heavy one (null while neither is loaded).
@@ -83,7 +103,9 @@ private:
     bool visible(const std::string& control) const;
     bool reactNow();  // a panel has been up long enough for a person to answer it
     void readMission();
-    bool missionCarsDone() const;  // the mission's car-hit badge is full
+    bool missionBadgeFull(int objective) const;  // the mission counts `objective` and its badge is full
+    // The rider's hit count, when a style reads it (-1 without a rider).
+    int hitsTaken() const;
     // The x of the nearest pickup worth riding over ahead, if there is one.
     std::optional<float> pickupAhead(
         const Seen& s) const;  // the mission whose badges are up, if any: `riding_` follows it

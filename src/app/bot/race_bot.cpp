@@ -28,6 +28,7 @@ constexpr int kBrakeFrames = 6;      // a short dab: the rider drops back half a
 constexpr float kHuntRange = 40.0f;  // rivals nearer than this along the road are ridden up to
 constexpr float kWreckLook = 45.0f;  // wrecks this far ahead are steered around
 constexpr float kWreckWidth = 1.6f;
+constexpr float kBusyWithin = 6.0f;  // a rival this near along the road has the rider's eyes
 constexpr float kSteerGain = 0.35f;  // tilt per metre off the line
 constexpr float kMaxTilt = 0.6f;
 constexpr int kBlowEvery = 100;  // frames: a blow's clip (1.6 s) before its latch opens
@@ -133,6 +134,7 @@ void RaceBot::cardFrame(const std::string& button) {
     if (answers) {
         restart_ = false;
         ++counts_.restarts;
+        wreckSeen_.clear();  // the next race lays its wrecks afresh
     }
 }
 
@@ -177,6 +179,8 @@ void RaceBot::rideFrame() {
         }
     }
 
+    const bool busy = prey && std::fabs(prey->transform().position().z - at.z) < kBusyWithin;
+
     // ---- steering: around a wreck ahead, else beside the prey ----
     float wreckX = 0;
     bool wreck = false;
@@ -188,6 +192,11 @@ void RaceBot::rideFrame() {
         const Vec3 p = w->transform().position();
         if (p.z - at.z < -2.0f || p.z - at.z > nearest) continue;
         if (std::fabs(p.x - at.x) > kWreckWidth + 0.8f) continue;
+        // Looked for once, when it first comes near the rider's line: now and then a
+        // rider busy with a rival close by misses one.
+        if (!wreckSeen_.count(n))
+            wreckSeen_[n] = random_.value() < (busy ? style_.wreckSeenWhileFighting : style_.wreckSeen);
+        if (!wreckSeen_[n]) continue;
         nearest = p.z - at.z;
         wreckX = p.x;
         wreck = true;

@@ -7,6 +7,7 @@
 //
 // Call act() once before every frame; its choices come from its own seeded random numbers.
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ struct RaceBotStyle {
     float reachAheadMax = 2.6f;
     float laneOffset = 2.1f;                 // beside the rival it hunts: inside the probes' reach, outside its fist's
     int reactionMin = 20, reactionMax = 70;  // frames before a card's button is tapped
+    // A wreck coming up in the rider's line is seen and steered around (where the scene
+    // steers); a good rider with a rival close by still misses one now and then.
+    float wreckSeen = 0.995f, wreckSeenWhileFighting = 0.95f;
 };
 
 class RaceBot {
@@ -74,6 +78,7 @@ private:
     Bot::Counts counts_;
     BotScript* script_ = nullptr;
     std::vector<std::string> downSeen_;  // rivals seen knocked down (while recording)
+    std::map<int, bool> wreckSeen_;      // by wreck number: seen as it came near the rider's line
     float tilt_ = 0;
 };
 

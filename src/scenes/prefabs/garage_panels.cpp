@@ -9,6 +9,7 @@
 #include "platform/ui/ui_text.h"
 #include "scenes/assets/endless_textures.h"
 #include "scenes/assets/garage_textures.h"
+#include "state/race_notes.h"
 #include "world/PressFeedback.h"
 
 namespace kr::scenes {
@@ -74,6 +75,8 @@ void squareAt(UiRect& r, float x, float y, float size) {
     r.sizeDelta = {size, size};
 }
 
+void backOnEscape(UiRect& r) { r.gameObject().getComponent<UiButton>()->backButton = true; }
+
 UiRect* labelledButton(World& w, GameObject* parent, const std::string& name, const Rect& relative, Words words,
                        const std::string& action, const char* texture = textures::kGarageButton, int size = 30) {
     UiRect* r = button(w, parent, name, relative, texture, action);
@@ -138,6 +141,42 @@ const Words kMissionWords[6] = {
      "任务 6\\n得分 20000\\n撞毁 50 辆车\\n击倒 40 名车手\\n超越 30 辆车\\n特技 15 次\\n加速 10 次\\n骑行 10 公里"},
 };
 
+// The choice of road: a wide button per road, its name over the line on how it rides,
+// one line per class (garagePages shows the stand's).
+GameObject* buildKnockoutPage(World& w, const std::string& garage,
+                              std::array<std::array<Ref<GameObject>, 2>, 2>& notes) {
+    using racenotes::RaceEnv;
+    GameObject* k = &root(w, "knockoutPage", 11)->gameObject();
+    card(w, k, {0.15f, 0.06f, 0.7f, 0.88f});
+    caption(w, k, "knockoutTitle", {0.25f, 0.08f, 0.5f, 0.1f}, {"Knockout: choose the road", "淘汰赛:选择赛道"}, 36);
+    struct Road {
+        RaceEnv env;
+        const char* button;
+        const char* action;
+        float y;
+    };
+    const Road roads[] = {{RaceEnv::Desert, kKnockoutDesertButton, "KnockoutDesert", 0.21f},
+                          {RaceEnv::City, kKnockoutCityButton, "KnockoutCity", 0.49f}};
+    for (const Road& road : roads) {
+        UiRect* b =
+            button(w, k, road.button, {0.2f, road.y, 0.6f, 0.25f}, textures::kGarageButton, call(garage, road.action));
+        const racenotes::Words name = racenotes::name(road.env);
+        caption(w, &b->gameObject(), std::string(road.button) + "Label", {0, 0.04f, 1, 0.38f},
+                {name.english, name.chinese}, 34, {1, 0.85f, 0.2f, 1});
+        for (bool heavy : {false, true}) {
+            const racenotes::Words note = racenotes::note(heavy, road.env);
+            UiText* t = caption(w, &b->gameObject(), std::string(road.button) + (heavy ? "HeavyNote" : "LightNote"),
+                                {0.05f, 0.42f, 0.9f, 0.54f}, {note.english, note.chinese}, 20);
+            t->bold = false;
+            notes[heavy ? 1 : 0][road.env == RaceEnv::Desert ? 0 : 1] = &t->gameObject();
+        }
+    }
+    backOnEscape(*labelledButton(w, k, kKnockoutBackButton, {0.38f, 0.8f, 0.24f, 0.1f}, {"Back", "返回"},
+                                 call(garage, "BackKnockoutMode")));
+    k->setActive(false);
+    return k;
+}
+
 }  // namespace
 
 std::string levelButtonName(int level) { return "Level" + std::to_string(level) + "Button"; }
@@ -185,17 +224,22 @@ GaragePagesRig buildGaragePages(World& w, const std::string& garage) {
                               {"Endless: tap to unlock with a video", "无尽模式:看视频解锁"}, true);
     cover->gameObject().addComponent<UiButton>()->onClick = {"unlockPanel / UnlockPanel . ShowPanel"};
     cover->gameObject().addComponent<UnlockMode>();
-    labelledButton(w, m, kObjectiveModeButton, {0.27f, 0.5f, 0.46f, 0.11f}, {"Objective", "任务模式"},
-                   call(garage, "ObjectiveMode"));
+    UiRect* objectiveButton = labelledButton(w, m, kObjectiveModeButton, {0.27f, 0.5f, 0.46f, 0.11f},
+                                             {"Objective", "任务模式"}, call(garage, "ObjectiveMode"));
     UiRect* knockout = labelledButton(w, m, kKnockoutButton, {0.27f, 0.63f, 0.46f, 0.11f}, {"Knockout", "淘汰赛"},
                                       call(garage, "KnockoutMode"));
     UiRect* koLock = lockCover(w, &knockout->gameObject(), "knockoutLock",
                                {"Knockout: finish a time run to unlock", "淘汰赛:完成计时赛解锁"}, false);
-    labelledButton(w, m, kModeBackButton, {0.38f, 0.78f, 0.24f, 0.1f}, {"Back", "返回"}, call(garage, "BackGameMode"));
+    backOnEscape(*labelledButton(w, m, kModeBackButton, {0.38f, 0.78f, 0.24f, 0.1f}, {"Back", "返回"},
+                                 call(garage, "BackGameMode")));
     m->setActive(false);
     out.modePage = m;
     out.unlockCover = &cover->gameObject();
     out.knockoutLock = &koLock->gameObject();
+    out.objectiveButton = objectiveButton->gameObject().getComponent<UiButton>();
+    out.knockoutButton = knockout->gameObject().getComponent<UiButton>();
+
+    out.knockoutPage = buildKnockoutPage(w, garage, out.roadNotes);
 
     // ---- the rewarded-video offer ----
     UiRect* unlock = root(w, "unlockPanel", 20);
@@ -229,8 +273,8 @@ GaragePagesRig buildGaragePages(World& w, const std::string& garage) {
                 &lockCover(w, &b->gameObject(), "Level" + number + "Lock", {"Locked", "未解锁"}, false, true)
                      ->gameObject();
     }
-    labelledButton(w, o, kObjectiveBackButton, {0.38f, 0.84f, 0.24f, 0.1f}, {"Back", "返回"},
-                   call(garage, "BackObjectiveMode"));
+    backOnEscape(*labelledButton(w, o, kObjectiveBackButton, {0.38f, 0.84f, 0.24f, 0.1f}, {"Back", "返回"},
+                                 call(garage, "BackObjectiveMode")));
     o->setActive(false);
     out.objectivePage = o;
 

@@ -50,8 +50,12 @@ constexpr float kLeftLane = -1.648953f;
 // Column offsets along the road from the rider's start, by index. Level bikes are half
 // a metre off the rider's z either side, so their sideways rays (at their own z) cross
 // the player's bike body (2.2 long); the one coming up waits 30 m back, out of reach
-// and out of the chase camera's view; the reserve rides 60 m ahead, in view down the road.
-constexpr float kColumnZ[3] = {60.0f, 0.5f, -30.0f};
+// and out of the chase camera's view. The reserve rides ahead by what a boost gains (the
+// boost-end marker's lead less the rider's reach into it, 150 m): a boost turns the
+// columns so the reserve becomes the level bike, and it is level with the rider as the
+// boost ends, instead of 90 m behind with no rival left in reach.
+constexpr float kBoostGain = 150.0f;
+constexpr float kColumnZ[3] = {kBoostGain + 0.5f, 0.5f, -30.0f};
 
 RivalColumns buildRivalColumns(World& world, Vec3 riderStart);
 

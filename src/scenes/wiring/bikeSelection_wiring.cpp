@@ -28,6 +28,10 @@ void wire(garagePages& pages, const GaragePagesRig& rig, bikeSelection& garage) 
     pages.levelLocks = rig.levelLocks;
     pages.briefings = rig.briefings;
     pages.knockoutLock = rig.knockoutLock;
+    pages.knockoutPage = rig.knockoutPage;
+    pages.roadNotes = rig.roadNotes;
+    pages.objectiveButton = rig.objectiveButton;
+    pages.knockoutButton = rig.knockoutButton;
     pages.toHeavyLabel = rig.toHeavyLabel;
     pages.toLightLabel = rig.toLightLabel;
 }

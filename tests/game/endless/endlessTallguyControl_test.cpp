@@ -18,6 +18,7 @@
 #include "platform/input/input.h"
 #include "race/opponentMovement.h"
 #include "scenes/assets/clip_lengths.h"
+#include "scenes/prefabs/rival_bike.h"
 #include "scenes/wiring/endlessTallguyControl_wiring.h"
 #include "state/control_names.h"
 #include "state/object_names.h"
@@ -346,6 +347,33 @@ TEST_F(HeavyRiderTest, TallRivalPunchedInTheObjectiveRunGoesDownAndTheObjectiveC
     EXPECT_GE(T::Playerattackcount, 3) << "every counted blow";
     frames(2);
     EXPECT_EQ(missions->crashcount, 1) << "the objective's counter";
+}
+
+// The columns' riders wait in their starting lanes beyond the road's edges: a rider
+// leaning all the way to the left edge reaches the one riding level there.
+TEST_F(HeavyRiderTest, TheRiderWaitingInItsStartingLaneIsInReachFromTheRoadsEdge) {
+    st().setInt("Mission", 2);
+    load(kHeavybikeGameNew);
+    for (int i = 0; i < 600 && !T::startGame; ++i) frames(1);
+    ASSERT_TRUE(T::startGame);
+    named("TrafficManager")->setActive(false);
+    GameObject* body = bike();
+    GameObject* fat = nullptr;
+    for (GameObject* go : world().objects())
+        if (go->name() == "opponentFatguy" && go->transform().position().x == scenes::kLeftLane &&
+            std::fabs(go->transform().position().z - body->transform().position().z) < 2)
+            fat = go;
+    ASSERT_NE(fat, nullptr) << "no rival level on the left";
+    input(eng()).setAcceleration({-0.8f, 0, 0});
+    seconds(2.0f);  // against the left edge
+    input(eng()).setAcceleration({});
+    ASSERT_GT(fat->transform().position().x, scenes::kLeftLane - 1e-4f) << "still waiting in its lane";
+    ASSERT_GT(body->transform().position().x - fat->transform().position().x, 1.8f) << "the edge keeps them apart";
+    for (int i = 0; i < 8 && T::crashCount == 0; ++i) {
+        pressKeyOn(kPunchButton);
+        seconds(1.1f);
+    }
+    EXPECT_EQ(T::crashCount, 1) << "three blows from the edge put it down";
 }
 
 // ---- rules ----

@@ -526,5 +526,38 @@ TEST_F(RivalsSceneTest, ABoostEndLaysTheColumnsOutAheadAndPutsTheFlamesOut) {
     EXPECT_FALSE(named("leftNitro")->activeSelf());
 }
 
+// A boost ends where its marker is met, also under the gun's slow motion (physics steps
+// then come only every second or third frame), and the bike the columns turn level is
+// beside the rider as it ends: a boost never leaves the rider without a rival. At the
+// plain pace it is level as the columns start; in slow motion the marker is met up to
+// two frames late, a bike's length on.
+TEST_F(RivalsSceneTest, ABoostEndsEvenInSlowMotionWithTheColumnsLevelBikesBesideTheRider) {
+    const struct {
+        float scale, within;
+    } table[] = {{1.0f, 0.6f}, {0.5f, 3.0f}};
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.scale);
+        startRun();
+        auto* m = named("opponentMovement")->getComponent<opponentMovement>();
+        rider().boostbool = true;  // a canister collected
+        time::setTimeScale(row.scale);
+        int n = 0;
+        while (rider().boostbool && n < 300) {
+            frames(1);
+            ++n;
+        }
+        ASSERT_FALSE(rider().boostbool) << "the boost never ended";
+        EXPECT_LT(n, 120) << "frames of boost";
+        frames(2);  // the columns turn on the next physics step
+        const float z = bike()->transform().position().z;
+        for (const auto* column : {&m->leftBike, &m->rightBike}) {
+            GameObject* level = (*column)[1].get();
+            ASSERT_NE(level, nullptr);
+            EXPECT_NEAR(level->transform().position().z, z, row.within) << level->name();
+        }
+        time::setTimeScale(1);
+    }
+}
+
 }  // namespace
 }  // namespace kr::test

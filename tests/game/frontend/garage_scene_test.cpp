@@ -10,8 +10,11 @@
 #include "game/scenes/endless_scene_fixture.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
+#include "platform/input/input.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/ui/ui.h"
+#include "platform/ui/ui_button.h"
+#include "platform/ui/ui_text.h"
 #include "scenes/prefabs/garage_panels.h"
 #include "scenes/prefabs/main_menu.h"
 #include "state/object_names.h"
@@ -44,6 +47,21 @@ protected:
     std::string shownBike() { return textureOf("harleyBike", names::kBikeBody); }
     std::string shownRider() { return textureOf("harleyBike", names::kBikerFat); }
     bool showing(const std::string& object) { return ui(eng()).elementCentre(object).has_value(); }
+    void key(const std::string& k) {
+        input(eng()).pressKey(k);
+        frames(1);
+        input(eng()).releaseKey(k);
+        frames(1);
+    }
+    std::string focusedButton() {
+        const UiButton* f = ui(eng()).focus().focused();
+        return f ? f->gameObject().name() : "<none>";
+    }
+    std::string textOf(const std::string& object) {
+        GameObject* go = named(object);
+        const UiText* t = go ? go->getComponent<UiText>() : nullptr;
+        return t ? t->text : "<no text " + object + ">";
+    }
     void waitForScene(const std::string& name, int maxFrames = 600) {
         for (int i = 0; i < maxFrames && eng().scenes().activeName() != name; ++i) frames(1);
         ASSERT_EQ(eng().scenes().activeName(), name);
@@ -227,6 +245,8 @@ TEST_F(GarageSceneTest, BackButtonsReturnPageByPageAndHomeLoadsTheMenu) {
     EXPECT_TRUE(showing("Level3Lock"));
     tap(scenes::kObjectiveBackButton);
     EXPECT_TRUE(showing(scenes::kTimeModeButton));
+    frames(1);
+    EXPECT_EQ(focusedButton(), scenes::kObjectiveModeButton) << "keys go on from the button that opened the page";
     EXPECT_EQ(st().getInt(keys::kLevels), 0) << "leaving the objective page keeps the hand-over";
     tap(scenes::kModeBackButton);
     EXPECT_TRUE(showing(scenes::kRiderNextButton));
@@ -237,21 +257,138 @@ TEST_F(GarageSceneTest, BackButtonsReturnPageByPageAndHomeLoadsTheMenu) {
     EXPECT_EQ(adverts().count("ADShowNative", "106"), 1);
 }
 
-TEST_F(GarageSceneTest, KnockoutWaitsForAFinishedTimeRunThenStartsTheRace) {
+TEST_F(GarageSceneTest, KnockoutWaitsForAFinishedTimeRunThenOffersItsTwoRoads) {
     enterGarage();
     tap(scenes::kGarageGoButton);
     EXPECT_TRUE(showing("knockoutLockHint"));
     tap(scenes::kKnockoutButton);
     EXPECT_EQ(logCount("knockout locked"), 1);
-    EXPECT_EQ(garage()->async, nullptr);
+    EXPECT_FALSE(showing(scenes::kKnockoutDesertButton));
 
     st().setString(keys::kKnockoutunlock, keys::kTrue);
     frames(1);
     EXPECT_FALSE(showing("knockoutLockHint"));
     tap(scenes::kKnockoutButton);
+    EXPECT_TRUE(showing(scenes::kKnockoutDesertButton));
+    EXPECT_TRUE(showing(scenes::kKnockoutCityButton));
+    EXPECT_FALSE(showing(scenes::kTimeModeButton)) << "the road choice stands alone";
+    EXPECT_FALSE(showing(scenes::kRiderNextButton));
+    EXPECT_EQ(garage()->async, nullptr) << "nothing loads before a road is chosen";
+    // The light bike's desert line says the bike cannot steer there.
+    EXPECT_TRUE(showing("KnockoutDesertButtonLightNote"));
+    EXPECT_FALSE(showing("KnockoutDesertButtonHeavyNote"));
+    EXPECT_EQ(textOf("KnockoutDesertButtonLightNote"), racenotes::kDesertNoSteering);
+    EXPECT_EQ(textOf("KnockoutCityButtonLabel"), "City");
+
+    tap(scenes::kKnockoutBackButton);
+    EXPECT_TRUE(showing(scenes::kKnockoutButton)) << "Back returns to the mode page";
+    EXPECT_FALSE(showing(scenes::kKnockoutDesertButton));
+    tap(scenes::kKnockoutButton);
+    tap(scenes::kKnockoutDesertButton);
     EXPECT_EQ(st().getInt(keys::kKnockOutLevel), 1) << "a store that never raced starts at round 1";
     EXPECT_EQ(st().getString(keys::kBikeMesh), "bike_t1");
     waitForScene(scenes::kScene);
+}
+
+TEST(GarageKnockoutRoads, EachClassHasARaceSceneOnEachRoad) {
+    using C = bikeSelection::BikeClass;
+    using racenotes::RaceEnv;
+    const struct {
+        C bike;
+        RaceEnv road;
+        const char* scene;
+    } cases[] = {{C::Light, RaceEnv::Desert, scenes::kScene},
+                 {C::Light, RaceEnv::City, scenes::kSceneNewEnv},
+                 {C::Heavy, RaceEnv::Desert, scenes::kHeavyBike},
+                 {C::Heavy, RaceEnv::City, scenes::kHeavyBikeEnvoirment}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scene);
+        ASSERT_NE(bikeSelection::knockoutScene(c.bike, c.road), nullptr);
+        EXPECT_STREQ(bikeSelection::knockoutScene(c.bike, c.road), c.scene);
+    }
+    for (RaceEnv road : racenotes::kRaceEnvs) EXPECT_EQ(bikeSelection::knockoutScene(C::None, road), nullptr);
+}
+
+// Every class and road through the real garage, by taps: the scene of the class on the
+// road loads, and the round it starts in is the stored one. A heavy bike is kept out with
+// a word on screen while its races are not built.
+TEST_F(GarageSceneTest, TheChosenRoadLoadsTheRaceSceneOfTheBikeOnTheStand) {
+    const struct {
+        bool heavy;
+        const char* road;
+        const char* scene;
+    } cases[] = {{false, scenes::kKnockoutDesertButton, scenes::kScene},
+                 {false, scenes::kKnockoutCityButton, scenes::kSceneNewEnv},
+                 {true, scenes::kKnockoutDesertButton, scenes::kHeavyBike},
+                 {true, scenes::kKnockoutCityButton, scenes::kHeavyBikeEnvoirment}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.road) + (c.heavy ? " heavy" : " light"));
+        st().setString(keys::kKnockoutunlock, keys::kTrue);
+        st().setInt(keys::kKnockOutLevel, 3);
+        bikeSelection::bikeCount = 1;  // as the menu's Play leaves it
+        enterGarage();
+        if (c.heavy) tap(scenes::kBikeClassButton);
+        tap(scenes::kGarageGoButton);
+        adverts().clearRequests();
+        tap(scenes::kKnockoutButton);
+        if (c.heavy && !racenotes::kHeavyRacesOpen) {
+            EXPECT_EQ(adverts().count("ADShowAlert", racenotes::kHeavyRacesSoonEnglish), 1);
+            EXPECT_FALSE(showing(c.road));
+            EXPECT_TRUE(showing(scenes::kKnockoutButton)) << "the mode page stays";
+            garage()->KnockoutCity();  // no way round the word on screen
+            garage()->KnockoutDesert();
+            EXPECT_EQ(garage()->async, nullptr) << "no scene load started";
+            frames(40);
+            EXPECT_EQ(eng().scenes().activeName(), scenes::kGarage);
+            continue;
+        }
+        ASSERT_TRUE(showing(c.road));
+        EXPECT_TRUE(showing(std::string(c.road) + (c.heavy ? "HeavyNote" : "LightNote")));
+        EXPECT_FALSE(showing(std::string(c.road) + (c.heavy ? "LightNote" : "HeavyNote")));
+        tap(c.road);
+        EXPECT_EQ(garage()->levelname, c.scene);
+        waitForScene(c.scene);
+        EXPECT_EQ(st().getInt(keys::kKnockOutLevel), 3) << "a knockout under way carries on at its round";
+    }
+}
+
+// The road choice without a pointer: keys and the pad move to it, open it, pick a road
+// and back out of it.
+TEST_F(GarageSceneTest, KeysAndThePadReachTheRoadChoiceAndBackOutOfIt) {
+    const struct {
+        const char *device, *up, *down, *confirm, *back;
+    } cases[] = {{"keyboard", "up", "down", "return", "escape"},
+                 {"pad", "gamepad dpad up", "gamepad dpad down", "gamepad a", "gamepad b"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.device);
+        st().setString(keys::kKnockoutunlock, keys::kTrue);
+        enterGarage();
+        tap(scenes::kGarageGoButton);
+        for (int i = 0; i < 4; ++i) key(c.down);  // the Back button, under Knockout
+        ASSERT_EQ(focusedButton(), scenes::kModeBackButton);
+        key(c.up);
+        ASSERT_EQ(focusedButton(), scenes::kKnockoutButton);
+        key(c.confirm);
+        ASSERT_TRUE(showing(scenes::kKnockoutDesertButton));
+        frames(1);
+        EXPECT_EQ(focusedButton(), scenes::kKnockoutDesertButton) << "the page starts on its first road";
+        key(c.back);
+        EXPECT_TRUE(showing(scenes::kKnockoutButton)) << "back returns to the mode page";
+        EXPECT_FALSE(showing(scenes::kKnockoutDesertButton));
+        frames(1);
+        EXPECT_EQ(focusedButton(), scenes::kKnockoutButton) << "on the button that opened the choice";
+        key(c.back);
+        EXPECT_TRUE(showing(scenes::kRiderNextButton)) << "and again to the stand";
+        tap(scenes::kGarageGoButton);
+        frames(1);
+        EXPECT_EQ(focusedButton(), scenes::kTimeModeButton) << "a fresh visit starts on the first run";
+        tap(scenes::kKnockoutButton);
+        frames(1);
+        key(c.down);
+        EXPECT_EQ(focusedButton(), scenes::kKnockoutCityButton);
+        key(c.confirm);
+        waitForScene(scenes::kSceneNewEnv);
+    }
 }
 
 // ---- the light/heavy bike switch ----
