@@ -243,7 +243,12 @@ void Ui::registerControls(const std::vector<UiRect*>& order, const std::vector<R
         now.push_back(&name);
         in.registerControl(name, rects[i], r);
     }
-    // Most frames show the same controls as the last one: nothing to take back.
+    // Most frames show the same controls as the last one, in the same order: nothing to
+    // take back. (`registered_` always holds the names of `lastControls_`.)
+    auto same = [](const std::string* n, const std::string& last) { return *n == last; };
+    if (std::equal(now.begin(), now.end(), lastControls_.begin(), lastControls_.end(), same)) return;
+    lastControls_.clear();
+    for (const std::string* n : now) lastControls_.push_back(*n);
     if (now.size() == registered_.size() &&
         std::all_of(now.begin(), now.end(), [this](const std::string* n) { return registered_.count(*n) != 0; }))
         return;

@@ -78,6 +78,7 @@ private:
     bool drawListStale_ = false;
     std::vector<FingerState> fingers_;
     std::set<std::string> registered_;
+    std::vector<std::string> lastControls_;  // the last frame's controls, in registration order
     UiFocus focus_;
     // The last draw order, with each element's parent index in it (-1: a root), and what
     // it was taken from.
