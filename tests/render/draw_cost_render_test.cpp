@@ -61,26 +61,32 @@ MeshPtr road(float z0, float z1) {
     return b.build();
 }
 
+// Seen along the mesh and back towards its start: a copy seen from its far end draws its
+// stretch in the other order, nearest first, and must show the same.
 TEST_F(DrawCost, ALongMeshSendsOnlyTheStretchInViewAndLooksAsIfAllOfItWereDrawn) {
     KR_REQUIRE_GL();
-    Camera* cam = camera({0, 3, 300}, Quat::euler(12, 0, 0), {0.5f, 0.6f, 0.9f, 1});
-    cam->farClip = 120;
-    MeshPtr whole = road(0, 600);
-    MeshRenderer* wholeRoad = draw("road", whole, {});
-    backend::RenderReport one = render();
-    ASSERT_TRUE(session_);
-    std::vector<Rgba> drawnWhole = picture();
-    EXPECT_GT(one.nonBackground, 0.3f);
-    // Behind the camera and past the far clip stay out: a quarter of the road or less.
-    EXPECT_LT(one.trianglesSent, static_cast<int>(whole->triangleCount()) / 4);
-    EXPECT_GT(one.trianglesSent, 0);
+    for (float yaw : {0.0f, 180.0f}) {
+        SCOPED_TRACE(yaw == 0 ? "looking along the mesh" : "looking back along it");
+        world().clear();
+        Camera* cam = camera({0, 3, 300}, Quat::euler(12, yaw, 0), {0.5f, 0.6f, 0.9f, 1});
+        cam->farClip = 120;
+        MeshPtr whole = road(0, 600);
+        MeshRenderer* wholeRoad = draw("road", whole, {});
+        backend::RenderReport one = render();
+        ASSERT_TRUE(session_);
+        std::vector<Rgba> drawnWhole = picture();
+        EXPECT_GT(one.nonBackground, 0.3f);
+        // Behind the camera and past the far clip stay out: a quarter of the road or less.
+        EXPECT_LT(one.trianglesSent, static_cast<int>(whole->triangleCount()) / 4);
+        EXPECT_GT(one.trianglesSent, 0);
 
-    wholeRoad->setEnabled(false);
-    for (float z = 0; z < 600; z += 5) draw("piece", road(z, z + 5), {});
-    backend::RenderReport pieces = render();
-    ASSERT_TRUE(session_);
-    EXPECT_EQ(differing(drawnWhole, picture()), 0) << "the road drawn piece by piece looks the same";
-    EXPECT_LE(one.trianglesSent, pieces.trianglesSent + 64) << "no more than what the pieces in view send";
+        wholeRoad->setEnabled(false);
+        for (float z = 0; z < 600; z += 5) draw("piece", road(z, z + 5), {});
+        backend::RenderReport pieces = render();
+        ASSERT_TRUE(session_);
+        EXPECT_EQ(differing(drawnWhole, picture()), 0) << "the road drawn piece by piece looks the same";
+        EXPECT_LE(one.trianglesSent, pieces.trianglesSent + 64) << "no more than what the pieces in view send";
+    }
 }
 
 TEST_F(DrawCost, CopiesPastTheFogAreLeftOutOnlyWhereTheSkyIsTheFogColourAndNoGlowLiesBehind) {

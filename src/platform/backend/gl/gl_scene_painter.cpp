@@ -169,15 +169,17 @@ void normalMatrix(const Mat4& m, float out[9]) {
 
 // True when the box (mesh bounds under `mvp`) lies wholly outside one clip plane: the
 // road piece behind the camera or past the far clip costs the rasteriser nothing then.
-// `nearest` gets the box's smallest clip w: its nearest depth in front of the camera.
-bool outsideFrustum(const Bounds& b, const Mat4& mvp, float* nearest) {
-    float w = 1e30f;
+// `nearest` gets the box's smallest clip w: its nearest depth in front of the camera;
+// `farthest`, when asked for, its largest.
+bool outsideFrustum(const Bounds& b, const Mat4& mvp, float* nearest, float* farthest = nullptr) {
+    float w = 1e30f, far = -1e30f;
     int outside[6] = {0, 0, 0, 0, 0, 0};
     for (int i = 0; i < 8; ++i) {
         Vec3 p{(i & 1) ? b.max.x : b.min.x, (i & 2) ? b.max.y : b.min.y, (i & 4) ? b.max.z : b.min.z};
         float c[4];
         mvp.transform4(p, c);
         w = std::min(w, c[3]);
+        far = std::max(far, c[3]);
         if (c[0] < -c[3]) ++outside[0];
         if (c[0] > c[3]) ++outside[1];
         if (c[1] < -c[3]) ++outside[2];
@@ -186,6 +188,7 @@ bool outsideFrustum(const Bounds& b, const Mat4& mvp, float* nearest) {
         if (c[2] > c[3]) ++outside[5];
     }
     *nearest = w;
+    if (farthest) *farthest = far;
     for (int k : outside)
         if (k == 8) return true;
     return false;
@@ -193,20 +196,29 @@ bool outsideFrustum(const Bounds& b, const Mat4& mvp, float* nearest) {
 
 // The box's largest clip w (its farthest view depth) under `mvp`.
 float farthestDepth(const Bounds& b, const Mat4& mvp) {
-    float w = -1e30f;
-    for (int i = 0; i < 8; ++i) {
-        Vec3 p{(i & 1) ? b.max.x : b.min.x, (i & 2) ? b.max.y : b.min.y, (i & 4) ? b.max.z : b.min.z};
-        float c[4];
-        mvp.transform4(p, c);
-        w = std::max(w, c[3]);
-    }
-    return w;
+    float nearest = 0, farthest = 0;
+    outsideFrustum(b, mvp, &nearest, &farthest);
+    return farthest;
 }
 
 // The same colour once stored in the 8-bit picture.
 bool samePixel(const Color& a, const Color& b) {
     auto q = [](float v) { return std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f); };
     return q(a.r) == q(b.r) && q(a.g) == q(b.g) && q(a.b) == q(b.b);
+}
+
+// Appends the clusters' triangles once more, the clusters in reverse order, to `indices`
+// (which holds them in order); `reversedFirst` gets where each cluster starts there.
+void appendReversedClusters(const std::vector<MeshCluster>& clusters, std::vector<uint32_t>* indices,
+                            std::vector<uint32_t>* reversedFirst) {
+    const size_t forward = indices->size();
+    indices->reserve(forward * 2);
+    if (reversedFirst) reversedFirst->assign(clusters.size(), 0);
+    for (size_t i = clusters.size(); i-- > 0;) {
+        const MeshCluster& c = clusters[i];
+        if (reversedFirst) (*reversedFirst)[i] = static_cast<uint32_t>(indices->size());
+        indices->insert(indices->end(), indices->begin() + c.firstIndex, indices->begin() + c.firstIndex + c.indexCount);
+    }
 }
 
 void setBlend(BlendMode mode) {
@@ -242,6 +254,11 @@ struct GlScenePainter::GpuMesh {
     int lastUsed = 0;
     Bounds bounds;
     std::vector<MeshCluster> clusters;  // more than one: drawn a stretch at a time
+    // With clusters, the index buffers hold the triangles a second time with the clusters
+    // in reverse order (each cluster's own triangles in their order): a copy seen from its
+    // far end draws its stretch nearest first too. reversedFirst[i] is where cluster i
+    // starts there.
+    std::vector<uint32_t> reversedFirst;
     ~GpuMesh() {
         for (GLuint b : {ebo, vbo, facetEbo, facetVbo})
             if (b) glDeleteBuffers(1, &b);
@@ -353,13 +370,17 @@ GlScenePainter::GpuMesh* GlScenePainter::upload(const Mesh* mesh, const std::sha
         }
         glBindVertexArray(0);
     };
-    makeArray(*mesh, cm.vertexOrder, cm.indices, &g->vao, &g->vbo, &g->ebo);
     std::vector<uint32_t> triangles(cm.indices.size());
     for (size_t i = 0; i < triangles.size(); ++i) triangles[i] = cm.vertexOrder[cm.indices[i]];
     SharedCorners shared;
-    if (shareCorners(*mesh, triangles, &shared))
-        makeArray(*mesh, shared.vertexOrder, shared.indices, &g->facetVao, &g->facetVbo, &g->facetEbo);
+    const bool faceted = shareCorners(*mesh, triangles, &shared);
     g->indexCount = static_cast<GLsizei>(cm.indices.size());
+    if (cm.clusters.size() > 1) {
+        appendReversedClusters(cm.clusters, &cm.indices, &g->reversedFirst);
+        if (faceted) appendReversedClusters(cm.clusters, &shared.indices, nullptr);
+    }
+    makeArray(*mesh, cm.vertexOrder, cm.indices, &g->vao, &g->vbo, &g->ebo);
+    if (faceted) makeArray(*mesh, shared.vertexOrder, shared.indices, &g->facetVao, &g->facetVbo, &g->facetEbo);
     g->bounds = mesh->bounds();
     if (cm.clusters.size() > 1) g->clusters = std::move(cm.clusters);
     g->lastUsed = frame_;
@@ -400,12 +421,17 @@ const std::shared_ptr<const Mesh>* GlScenePainter::ownerOf(const DrawItem& item)
 }
 
 // A long mesh, copy by copy: only its clusters in view and short of `fogCut`, adjacent
-// ones in one draw (they lie in order along the mesh, so the view's stretch is one run).
+// ones in one draw (they lie in order along the mesh, so the view's stretch is one run),
+// the nearest end of the stretch first.
 void GlScenePainter::drawStretches(const Batch& b, GLuint vao, float fogCut, SceneStats& stats) {
     const std::vector<MeshCluster>& clusters = b.mesh->clusters;
+    const size_t n = clusters.size();
     for (size_t i = b.first; i < b.first + b.count; ++i) {
+        const Instance& in = instances_[i];
         Mat4 mvp;
-        std::copy(instances_[i].mvp, instances_[i].mvp + 16, mvp.m);
+        std::copy(in.mvp, in.mvp + 16, mvp.m);
+        auto depthOf = [&in](const Vec3& p) { return in.depth[0] * p.x + in.depth[1] * p.y + in.depth[2] * p.z; };
+        const bool reversed = depthOf(clusters.back().bounds.center()) < depthOf(clusters.front().bounds.center());
         bool bound = false;
         uint32_t runFirst = 0, runCount = 0;
         auto flush = [&] {
@@ -417,13 +443,15 @@ void GlScenePainter::drawStretches(const Batch& b, GLuint vao, float fogCut, Sce
             stats.trianglesSent += static_cast<int>(runCount / 3);
             runCount = 0;
         };
-        for (const MeshCluster& c : clusters) {
+        for (size_t k = 0; k < n; ++k) {
+            const size_t ci = reversed ? n - 1 - k : k;
+            const MeshCluster& c = clusters[ci];
             float nearest = 0;
             if (outsideFrustum(c.bounds, mvp, &nearest) || nearest >= fogCut) {
                 flush();
                 continue;
             }
-            if (runCount == 0) runFirst = c.firstIndex;
+            if (runCount == 0) runFirst = reversed ? b.mesh->reversedFirst[ci] : c.firstIndex;
             runCount += c.indexCount;
         }
         flush();
@@ -612,7 +640,7 @@ SceneStats GlScenePainter::paint(Engine& engine, int width, int height, GLuint g
         }
 
         // Opaque items are gathered into batches, one per mesh and surface state, each
-        // drawn once with its copies as instances, in order of each batch's nearest item
+        // drawn once with its copies as instances, in order of each batch's first item
         // (depth testing makes the order of opaque surfaces invisible). Blended items
         // stay one draw each, back to front. All instance data goes up in one buffer.
         instances_.clear();
@@ -621,10 +649,10 @@ SceneStats GlScenePainter::paint(Engine& engine, int width, int height, GLuint g
         opaqueRefs_.clear();
         // Metres one pixel spans per metre of view depth.
         const float pixelPerDepth = 2.0f / (std::max(cam.projection.at(1, 1), 1e-6f) * static_cast<float>(vh));
-        auto prepare = [&](const DrawItem& item, Batch& b, float* nearest) -> bool {
+        auto prepare = [&](const DrawItem& item, Batch& b, float* nearest, float* farthest) -> bool {
             GpuMesh* g = upload(item.mesh, ownerOf(item));
             if (!g) return false;
-            if (outsideFrustum(g->bounds, viewProj * item.model, nearest) ||
+            if (outsideFrustum(g->bounds, viewProj * item.model, nearest, farthest) ||
                 (*nearest >= fogCut && item.material->blend != BlendMode::Additive)) {
                 ++stats.culled;
                 return false;
@@ -666,17 +694,20 @@ SceneStats GlScenePainter::paint(Engine& engine, int width, int height, GLuint g
             in.unlit = mat.unlit ? 1.0f : 0.0f;
             return in;
         };
-        // Nearest first, so what hides the road and the far traffic is drawn before it and
-        // the rasteriser drops the hidden pixels at the depth test instead of shading them.
+        // What hides others first, so the rasteriser drops the hidden pixels at the depth
+        // test instead of shading them. Items go by their farthest depth: a rider or a car
+        // ends near, while the road, the verges and the scenery behind reach far away (a
+        // road piece also starts under the camera, so its nearest depth would put it first
+        // and every rider and car would be drawn over pixels already shaded).
         opaqueItems_.clear();
         for (const DrawItem& item : rf.opaque) {
             Batch b;
-            float nearest = 0;
-            if (!prepare(item, b, &nearest)) continue;
-            opaqueItems_.push_back({nearest, &item, b});
+            float nearest = 0, farthest = 0;
+            if (!prepare(item, b, &nearest, &farthest)) continue;
+            opaqueItems_.push_back({farthest, &item, b});
         }
         std::stable_sort(opaqueItems_.begin(), opaqueItems_.end(),
-                         [](const OpaqueItem& a, const OpaqueItem& b) { return a.nearest < b.nearest; });
+                         [](const OpaqueItem& a, const OpaqueItem& b) { return a.farthest < b.farthest; });
         for (const OpaqueItem& oi : opaqueItems_) {
             const DrawItem& item = *oi.item;
             const Batch& b = oi.batch;
@@ -710,8 +741,8 @@ SceneStats GlScenePainter::paint(Engine& engine, int width, int height, GLuint g
         std::stable_sort(blended.begin(), blended.end(), [&](auto* a, auto* b) { return dist(a) > dist(b); });
         for (const DrawItem* item : blended) {
             Batch b;
-            float nearest = 0;
-            if (!prepare(*item, b, &nearest)) continue;
+            float nearest = 0, farthest = 0;
+            if (!prepare(*item, b, &nearest, &farthest)) continue;
             b.first = instances_.size();
             b.count = 1;
             b.blend = item->material->blend;

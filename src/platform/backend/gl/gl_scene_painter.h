@@ -114,7 +114,7 @@ private:
     std::unordered_map<BatchKey, size_t, BatchKeyHash> batchOf_;
     std::vector<std::pair<size_t, const DrawItem*>> opaqueRefs_;
     struct OpaqueItem {
-        float nearest;  // smallest view depth of its bounds
+        float farthest;  // largest view depth of its bounds: the drawing order
         const DrawItem* item;
         Batch batch;
     };
