@@ -4,6 +4,7 @@
 // with their simpler stand-ins.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/render/camera.h"
@@ -126,6 +127,51 @@ TEST_F(DrawCost, CopiesPastTheFogAreLeftOutOnlyWhereTheSkyIsTheFogColourAndNoGlo
             EXPECT_GT(r.nonBackground, 0.05f) << "against another sky the fogged wall shows";
         else
             EXPECT_EQ(r.nonBackground, 0.0f) << "the glow stays hidden behind the wall";
+    }
+}
+
+// Surfaces wholly nearer than where the fog starts are drawn without it; one that reaches
+// into the fog, whole or in stretches, still fades into it beyond that point.
+TEST_F(DrawCost, OnlyWhatLiesWhollyNearerThanTheFogIsDrawnWithoutIt) {
+    KR_REQUIRE_GL();
+    const Color fog{0.7f, 0.8f, 0.9f, 1}, paint{0.8f, 0.2f, 0.1f, 1};
+    const float start = 10, end = 50;
+    // A floor 6 m wide from z0 to z1 in 2 m squares: longer than 20 m, it goes in stretches.
+    auto floor = [](float z0, float z1) {
+        MeshBuilder b("floor");
+        for (float z = z0; z < z1; z += 2) b.quad({-3, 0, z}, {-3, 0, z + 2}, {3, 0, z + 2}, {3, 0, z}, Color::white());
+        return b.build();
+    };
+    struct Case {
+        const char* what;
+        float z0, z1;
+        std::vector<float> probes;  // z on the floor's middle line
+    };
+    for (const Case& k : {Case{"one piece nearer than the fog", 2, 9, {6}}, Case{"one piece into the fog", 2, 18, {6, 16}},
+                          Case{"a long floor in stretches", 2, 60, {6, 16, 30}}}) {
+        SCOPED_TRACE(k.what);
+        world().clear();
+        SceneLook look;
+        look.fog = true;
+        look.fogColor = fog;
+        look.fogStart = start;
+        look.fogEnd = end;
+        renderSettings(*engine_).set(look);
+        Camera* cam = camera({0, 3, 0}, Quat::euler(12, 0, 0), Color::black());
+        draw("floor", floor(k.z0, k.z1), {}, paint);
+        render();
+        ASSERT_TRUE(session_);
+        const Vec3 forward = cam->transform().forward(), eye = cam->transform().position();
+        for (float z : k.probes) {
+            SCOPED_TRACE(z);
+            const float depth = dot(Vec3{0, 0, z} - eye, forward);
+            const float f = std::clamp((end - depth) / (end - start), 0.0f, 1.0f);
+            // A pixel of the far floor spans some 20 cm of it, a step or two of the fog's fade.
+            Rgba px = at(*cam, {0, 0, z});
+            EXPECT_NEAR(px.r, 255 * (fog.r + (paint.r - fog.r) * f), 6);
+            EXPECT_NEAR(px.g, 255 * (fog.g + (paint.g - fog.g) * f), 6);
+            EXPECT_NEAR(px.b, 255 * (fog.b + (paint.b - fog.b) * f), 6);
+        }
     }
 }
 

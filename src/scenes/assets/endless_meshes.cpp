@@ -21,12 +21,14 @@ const Color kShirt{0.92f, 0.86f, 0.74f, 1};  // light, so a garage skin texture 
 
 Quat deg(float x, float y, float z) { return Quat::euler(x, y, z); }
 
-// A flat strip on y = h spanning x0..x1, z0..z1, facing up (clockwise seen from above),
-// in one quad. The fog factor is linear in the view depth, so it interpolates exactly
-// across the whole strip; cut into short tiles, the far ones would pile up as slivers on
-// the horizon, each a triangle the rasteriser sets up in every screen tile it crosses.
+// A flat strip on y = h spanning x0..x1, z0..z1, facing up (clockwise seen from above).
+// Cut into 20 m tiles: fog is worked out per vertex, so a quad whose corners all lie far
+// away would be fogged right under the camera.
 void ground(MeshBuilder& b, float x0, float x1, float z0, float z1, float h, Color c) {
-    b.quad({x0, h, z0}, {x0, h, z1}, {x1, h, z1}, {x1, h, z0}, c);
+    for (float z = z0; z < z1; z += 20) {
+        float e = z + 20 < z1 ? z + 20 : z1;
+        b.quad({x0, h, z}, {x0, h, e}, {x1, h, e}, {x1, h, z}, c);
+    }
 }
 
 // Rider and bike come with stand-ins for distant copies: a middle cut where a pixel spans

@@ -14,11 +14,12 @@ const Color kPaint{0.95f, 0.93f, 0.85f, 1};
 const Color kDash{0.95f, 0.8f, 0.2f, 1};
 const Color kVerges[3] = {{0.26f, 0.46f, 0.22f, 1}, {0.45f, 0.4f, 0.26f, 1}, {0.3f, 0.38f, 0.3f, 1}};
 
-// A flat strip along the whole piece, in one quad: the fog factor interpolates exactly
-// across it, and short tiles would pile up as slivers on the horizon (each a triangle
-// the rasteriser sets up in every screen tile it crosses).
+// Flat strips cut into 20 m tiles: fog is worked out per vertex.
 void strip(MeshBuilder& b, float x0, float x1, float length, float h, Color c) {
-    b.quad({x0, h, 0}, {x0, h, length}, {x1, h, length}, {x1, h, 0}, c);
+    for (float z = 0; z < length; z += 20) {
+        const float e = z + 20 < length ? z + 20 : length;
+        b.quad({x0, h, z}, {x0, h, e}, {x1, h, e}, {x1, h, z}, c);
+    }
 }
 
 MeshPtr makeRoad(float length, int variant) {

@@ -27,7 +27,9 @@ namespace {
 // varying and a texture fetch per pixel; with FACETED for untextured faceted meshes drawn
 // with shared corners (see mesh_corners.h), whose colour is flat across each triangle.
 // Fog goes by depth along the view axis, linear in position, so its factor interpolates
-// exactly from the vertices even across a road piece whose corners are far away.
+// exactly from the vertices even across a road piece whose corners are far away. With
+// UNFOGGED (untextured and faceted ones) there is no fog at all: what lies wholly nearer
+// than where the fog starts is drawn so, without the fog's varying and blend per pixel.
 const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -50,7 +52,9 @@ flat out vec4 vColor;
 #else
 out vec4 vColor;
 #endif
+#ifndef UNFOGGED
 out float vFog;
+#endif
 #ifdef TEXTURED
 uniform vec2 uTiling;
 out vec2 vUv;
@@ -61,8 +65,10 @@ void main() {
     vec3 light = uAmbient + uLightColor * max(dot(n, -uLightDir), 0.0);
     vec3 lit = mix(light, vec3(1.0), iUnlit);
     vColor = vec4(aColor.rgb * lit, aColor.a) * iColor;
+#ifndef UNFOGGED
     float depth = dot(iDepth.xyz, aPos) + iDepth.w;
     vFog = uFog.z > 0.5 ? (uFog.y - depth) / max(uFog.y - uFog.x, 0.001) : 1.0;
+#endif
 #ifdef TEXTURED
     vUv = aUv * uTiling;
 #endif
@@ -75,8 +81,10 @@ flat in vec4 vColor;
 #else
 in vec4 vColor;
 #endif
+#ifndef UNFOGGED
 in float vFog;
 uniform vec3 uFogColor;
+#endif
 #ifdef TEXTURED
 in vec2 vUv;
 uniform sampler2D uTex;
@@ -87,7 +95,11 @@ void main() {
 #ifdef TEXTURED
     c *= texture(uTex, vUv);
 #endif
+#ifdef UNFOGGED
+    fragColor = c;
+#else
     fragColor = vec4(mix(uFogColor, c.rgb, clamp(vFog, 0.0, 1.0)), c.a);
+#endif
 }
 )";
 
@@ -136,8 +148,16 @@ struct MeshVertex {
     float px, py, pz, nx, ny, nz, u, v, r, g, b, a;
 };
 
-// The mesh programs, by index: untextured, textured, untextured faceted.
-constexpr int kTexturedProgram = 1, kFacetedProgram = 2;
+// The mesh programs, by index: untextured, textured, untextured faceted, and the
+// untextured and faceted ones without fog.
+constexpr int kTexturedProgram = 1, kFacetedProgram = 2, kUnfoggedProgram = 3, kUnfoggedFacetedProgram = 4;
+constexpr bool isFaceted(int program) { return program == kFacetedProgram || program == kUnfoggedFacetedProgram; }
+// The program for a draw: textured ones always take the fog (few, and small).
+int meshProgram(bool textured, bool faceted, bool fogged) {
+    if (textured) return kTexturedProgram;
+    if (faceted) return fogged ? kFacetedProgram : kUnfoggedFacetedProgram;
+    return fogged ? 0 : kUnfoggedProgram;
+}
 
 // Attribute locations of the per-instance data (see kMeshVertex).
 constexpr GLuint kModelLoc = 4, kNormalLoc = 8, kColorLoc = 11, kUnlitLoc = 12, kDepthLoc = 13;
@@ -279,7 +299,8 @@ GlScenePainter::~GlScenePainter() {
 
 bool GlScenePainter::init(std::string* error) {
     for (int t = 0; t < kMeshPrograms; ++t) {
-        const char* defines[kMeshPrograms] = {"", "#define TEXTURED 1\n", "#define FACETED 1\n"};
+        const char* defines[kMeshPrograms] = {"", "#define TEXTURED 1\n", "#define FACETED 1\n",
+                                              "#define UNFOGGED 1\n", "#define FACETED 1\n#define UNFOGGED 1\n"};
         std::string head = std::string("#version 330 core\n") + defines[t];
         std::string vs = head + kMeshVertex, fs = head + kMeshFragment;
         GlProgram& m = meshPrograms_[t];
@@ -420,10 +441,17 @@ const std::shared_ptr<const Mesh>* GlScenePainter::ownerOf(const DrawItem& item)
     return (item.renderer && item.renderer->mesh.get() == item.mesh) ? &item.renderer->mesh : nullptr;
 }
 
+void GlScenePainter::useProgram(int program) {
+    if (program == currentProgram_) return;
+    meshPrograms_[program].use();
+    currentProgram_ = program;
+}
+
 // A long mesh, copy by copy: only its clusters in view and short of `fogCut`, adjacent
 // ones in one draw (they lie in order along the mesh, so the view's stretch is one run),
-// the nearest end of the stretch first.
-void GlScenePainter::drawStretches(const Batch& b, GLuint vao, float fogCut, SceneStats& stats) {
+// the nearest end of the stretch first, and the part of it nearer than the fog without it.
+void GlScenePainter::drawStretches(const Batch& b, GLuint vao, float fogCut, const Programs& programs,
+                                   SceneStats& stats) {
     const std::vector<MeshCluster>& clusters = b.mesh->clusters;
     const size_t n = clusters.size();
     for (size_t i = b.first; i < b.first + b.count; ++i) {
@@ -432,11 +460,12 @@ void GlScenePainter::drawStretches(const Batch& b, GLuint vao, float fogCut, Sce
         std::copy(in.mvp, in.mvp + 16, mvp.m);
         auto depthOf = [&in](const Vec3& p) { return in.depth[0] * p.x + in.depth[1] * p.y + in.depth[2] * p.z; };
         const bool reversed = depthOf(clusters.back().bounds.center()) < depthOf(clusters.front().bounds.center());
-        bool bound = false;
+        bool bound = false, runFogged = false;
         uint32_t runFirst = 0, runCount = 0;
         auto flush = [&] {
             if (runCount == 0) return;
             if (!bound) bindInstances(vao, i), bound = true;
+            useProgram(runFogged ? programs.fogged : programs.unfogged);
             glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(runCount), GL_UNSIGNED_INT,
                                     reinterpret_cast<void*>(size_t(runFirst) * sizeof(uint32_t)), 1);
             ++stats.drawCalls;
@@ -446,11 +475,14 @@ void GlScenePainter::drawStretches(const Batch& b, GLuint vao, float fogCut, Sce
         for (size_t k = 0; k < n; ++k) {
             const size_t ci = reversed ? n - 1 - k : k;
             const MeshCluster& c = clusters[ci];
-            float nearest = 0;
-            if (outsideFrustum(c.bounds, mvp, &nearest) || nearest >= fogCut) {
+            float nearest = 0, farthest = 0;
+            if (outsideFrustum(c.bounds, mvp, &nearest, &farthest) || nearest >= fogCut) {
                 flush();
                 continue;
             }
+            const bool fogged = farthest > programs.unfoggedUpTo;
+            if (fogged != runFogged) flush();
+            runFogged = fogged;
             if (runCount == 0) runFirst = reversed ? b.mesh->reversedFirst[ci] : c.firstIndex;
             runCount += c.indexCount;
         }
@@ -486,7 +518,7 @@ void GlScenePainter::warmUp(GLuint glyphAtlas) {
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
     glBufferData(GL_ARRAY_BUFFER, sizeof two, two, GL_STREAM_DRAW);
     // The faceted program draws the triangle's shared-corner layout, as it does meshes.
-    auto vaoFor = [&](int t) { return t == kFacetedProgram ? g->facetVao : g->vao; };
+    auto vaoFor = [&](int t) { return isFaceted(t) ? g->facetVao : g->vao; };
     const BlendMode blends[] = {BlendMode::Opaque, BlendMode::Alpha, BlendMode::Additive};
     auto drawMeshStates = [&] {
         for (int t = 0; t < kMeshPrograms; ++t) {
@@ -514,8 +546,8 @@ void GlScenePainter::warmUp(GLuint glyphAtlas) {
     // builds those variants here. The moves alternate between two copies (pointing the
     // attributes where they already are counts for nothing), each followed by a draw,
     // which is when the driver looks at the array again.
-    // Traffic and riders are faceted, so the faceted program's array moves the same way.
-    for (int t : {0, kFacetedProgram}) {
+    // Traffic and riders are faceted, so the faceted programs' arrays move the same way.
+    for (int t : {0, kFacetedProgram, kUnfoggedProgram, kUnfoggedFacetedProgram}) {
         if (!vaoFor(t)) continue;
         meshPrograms_[t].use();
         for (size_t k = 1; k <= kWarmUpMoves; ++k) {
@@ -714,7 +746,9 @@ SceneStats GlScenePainter::paint(Engine& engine, int width, int height, GLuint g
             BatchKey key{b.mesh, b.texture, b.tiling.x, b.tiling.y, b.textured, b.mirrored};
             auto [it, added] = batchOf_.try_emplace(key, batches_.size());
             if (added) batches_.push_back(b);
-            ++batches_[it->second].count;
+            Batch& into = batches_[it->second];
+            ++into.count;
+            into.farthest = std::max(into.farthest, oi.farthest);
             opaqueRefs_.push_back({it->second, &item});
         }
         // Lay the opaque copies out batch by batch.
@@ -745,6 +779,7 @@ SceneStats GlScenePainter::paint(Engine& engine, int width, int height, GLuint g
             if (!prepare(*item, b, &nearest, &farthest)) continue;
             b.first = instances_.size();
             b.count = 1;
+            b.farthest = farthest;
             b.blend = item->material->blend;
             instances_.push_back(instanceOf(*item));
             batches_.push_back(b);
@@ -753,7 +788,10 @@ SceneStats GlScenePainter::paint(Engine& engine, int width, int height, GLuint g
         glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(Instance)),
                      instances_.empty() ? nullptr : instances_.data(), GL_STREAM_DRAW);
-        int current = -1;
+        currentProgram_ = -1;
+        // Nearer than the fog's start its factor is 1 at every corner, so a surface shows
+        // its own colour there: drawn without fog it gives the same pixels.
+        const float unfoggedUpTo = look.fog ? look.fogStart : std::numeric_limits<float>::infinity();
         glDisable(GL_BLEND);
         glDepthMask(GL_TRUE);
         for (size_t i = 0; i < batches_.size(); ++i) {
@@ -761,12 +799,11 @@ SceneStats GlScenePainter::paint(Engine& engine, int width, int height, GLuint g
             if (i == opaqueBatches) glDepthMask(GL_FALSE);
             if (i >= opaqueBatches) setBlend(b.blend);
             const bool faceted = !b.textured && b.mesh->facetVao;
-            const int t = b.textured ? kTexturedProgram : faceted ? kFacetedProgram : 0;
+            const Programs programs{meshProgram(b.textured, faceted, true), meshProgram(b.textured, faceted, false),
+                                    unfoggedUpTo};
+            const int t = b.farthest > unfoggedUpTo ? programs.fogged : programs.unfogged;
             const GLuint vao = faceted ? b.mesh->facetVao : b.mesh->vao;
-            if (t != current) {
-                meshPrograms_[t].use();
-                current = t;
-            }
+            useProgram(t);
             if (b.textured) {
                 glBindTexture(GL_TEXTURE_2D, b.texture);
                 glUniform2f(um_[t].tiling, b.tiling.x, b.tiling.y);
@@ -775,7 +812,7 @@ SceneStats GlScenePainter::paint(Engine& engine, int width, int height, GLuint g
             stats.meshesDrawn += static_cast<int>(b.count);
             if (!b.mesh->clusters.empty()) {
                 drawStretches(b, vao, b.blend == BlendMode::Additive ? std::numeric_limits<float>::infinity() : fogCut,
-                              stats);
+                              programs, stats);
                 continue;
             }
             bindInstances(vao, b.first);

@@ -68,8 +68,8 @@ private:
 
     FontAtlas& atlas_;
     GlTextureCache& textures_;
-    static constexpr int kMeshPrograms = 3;
-    GlProgram meshPrograms_[kMeshPrograms];  // untextured, textured, untextured faceted
+    static constexpr int kMeshPrograms = 5;
+    GlProgram meshPrograms_[kMeshPrograms];  // untextured, textured, untextured faceted; the 1st and 3rd unfogged
     GlProgram quadProgram_;
     std::map<const Mesh*, std::unique_ptr<GpuMesh>> meshes_;
     std::vector<std::unique_ptr<GpuMesh>> retired_;  // replaced this frame, freed after its draws
@@ -91,6 +91,7 @@ private:
         bool mirrored = false;
         BlendMode blend = BlendMode::Opaque;
         size_t first = 0, count = 0;  // in instances_
+        float farthest = 0;           // the largest view depth of its copies' bounds
     };
     struct BatchKey {
         const GpuMesh* mesh;
@@ -110,7 +111,14 @@ private:
     GLuint instanceVbo_ = 0;
     std::vector<Instance> instances_;
     std::vector<Batch> batches_;
-    void drawStretches(const Batch& b, GLuint vao, float fogCut, SceneStats& stats);
+    // The programs a draw of the batch takes with and without fog, and the depth up to
+    // which a draw needs none.
+    struct Programs {
+        int fogged, unfogged;
+        float unfoggedUpTo;
+    };
+    void useProgram(int program);
+    void drawStretches(const Batch& b, GLuint vao, float fogCut, const Programs& programs, SceneStats& stats);
     std::unordered_map<BatchKey, size_t, BatchKeyHash> batchOf_;
     std::vector<std::pair<size_t, const DrawItem*>> opaqueRefs_;
     struct OpaqueItem {
@@ -127,6 +135,7 @@ private:
     std::vector<std::string> lines_;
     std::vector<float> widths_;
     int frame_ = 0;
+    int currentProgram_ = -1;  // while a frame's meshes are drawn
     struct MeshUniforms {
         GLint lightDir, lightColor, ambient, tiling, tex, fogColor, fog;
     } um_[kMeshPrograms]{};
