@@ -175,6 +175,33 @@ TEST_F(DrawCost, OnlyWhatLiesWhollyNearerThanTheFogIsDrawnWithoutIt) {
     }
 }
 
+// A round mesh of one colour a triangle (a road piece's tree tops) goes flat-shaded with
+// shared corners when drawn unlit, where its normals do not show; a lit copy of it in the
+// same frame keeps its smooth shading.
+TEST_F(DrawCost, AnUnlitRoundMeshShowsItsOwnColourAndALitCopyStaysShaded) {
+    KR_REQUIRE_GL();
+    Camera* cam = camera({0, 0, 0}, Quat::identity(), Color::black());
+    world().create("sun")->addComponent<Light>();  // shining along +z, as the camera looks
+    MeshBuilder b("ball");
+    b.add(primitives::sphere(16, 10), {}, {}, Vec3::one(), Color{0.2f, 0.6f, 0.3f, 1});
+    MeshPtr ball = b.build();
+    const Color paint{0.9f, 0.8f, 0.5f, 1};
+    draw("unlit", ball, {0.8f, 0, 4}, paint);
+    draw("lit", ball, {-0.8f, 0, 4}, paint)->material.unlit = false;
+    backend::RenderReport r = render();
+    ASSERT_TRUE(session_);
+    EXPECT_EQ(r.meshesDrawn, 2);
+    // The front of each ball, and a point near its rim (0.4 of its 0.5 off the middle).
+    auto front = [&](float x) { return at(*cam, {x, 0, 3.5f}); };
+    auto rim = [&](float x) { return at(*cam, {x + 0.4f, 0, 4 - 0.3f}); };
+    for (Rgba px : {front(0.8f), rim(0.8f)}) {
+        EXPECT_NEAR(px.r, 255 * 0.2f * 0.9f, 1);
+        EXPECT_NEAR(px.g, 255 * 0.6f * 0.8f, 1);
+        EXPECT_NEAR(px.b, 255 * 0.3f * 0.5f, 1);
+    }
+    EXPECT_GT(front(-0.8f).g, rim(-0.8f).g + 20) << "the lit ball is brighter where it faces the sun";
+}
+
 TEST_F(DrawCost, EachCopyTakesTheStandInForItsOwnDistance) {
     KR_REQUIRE_GL();
     Camera* cam = camera({0, 0, 0}, Quat::identity(), Color::black());

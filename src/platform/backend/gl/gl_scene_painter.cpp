@@ -270,6 +270,9 @@ struct GlScenePainter::GpuMesh {
     // Faceted meshes also have their shared-corner layout, drawn when untextured; same
     // triangles in the same order, so the clusters' index ranges hold for both.
     GLuint facetVao = 0, facetVbo = 0, facetEbo = 0;
+    // A mesh faceted but for its normals (one colour a triangle; a road piece's round tree
+    // tops) has that layout for unlit copies only, which show no normal.
+    GLuint unlitFacetVao = 0, unlitFacetVbo = 0, unlitFacetEbo = 0;
     GLsizei indexCount = 0;
     int lastUsed = 0;
     Bounds bounds;
@@ -280,9 +283,9 @@ struct GlScenePainter::GpuMesh {
     // starts there.
     std::vector<uint32_t> reversedFirst;
     ~GpuMesh() {
-        for (GLuint b : {ebo, vbo, facetEbo, facetVbo})
+        for (GLuint b : {ebo, vbo, facetEbo, facetVbo, unlitFacetEbo, unlitFacetVbo})
             if (b) glDeleteBuffers(1, &b);
-        for (GLuint a : {vao, facetVao})
+        for (GLuint a : {vao, facetVao, unlitFacetVao})
             if (a) glDeleteVertexArrays(1, &a);
     }
 };
@@ -393,15 +396,26 @@ GlScenePainter::GpuMesh* GlScenePainter::upload(const Mesh* mesh, const std::sha
     };
     std::vector<uint32_t> triangles(cm.indices.size());
     for (size_t i = 0; i < triangles.size(); ++i) triangles[i] = cm.vertexOrder[cm.indices[i]];
-    SharedCorners shared;
+    SharedCorners shared, unlitShared;
     const bool faceted = shareCorners(*mesh, triangles, &shared);
+    Mesh unlitMesh;
+    bool unlitFaceted = false;
+    if (!faceted) {
+        unlitMesh = *mesh;
+        unlitMesh.normals.assign(mesh->vertexCount(), Vec3{0, 1, 0});
+        unlitFaceted = shareCorners(unlitMesh, triangles, &unlitShared);
+    }
     g->indexCount = static_cast<GLsizei>(cm.indices.size());
     if (cm.clusters.size() > 1) {
         appendReversedClusters(cm.clusters, &cm.indices, &g->reversedFirst);
         if (faceted) appendReversedClusters(cm.clusters, &shared.indices, nullptr);
+        if (unlitFaceted) appendReversedClusters(cm.clusters, &unlitShared.indices, nullptr);
     }
     makeArray(*mesh, cm.vertexOrder, cm.indices, &g->vao, &g->vbo, &g->ebo);
     if (faceted) makeArray(*mesh, shared.vertexOrder, shared.indices, &g->facetVao, &g->facetVbo, &g->facetEbo);
+    if (unlitFaceted)
+        makeArray(unlitMesh, unlitShared.vertexOrder, unlitShared.indices, &g->unlitFacetVao, &g->unlitFacetVbo,
+                  &g->unlitFacetEbo);
     g->bounds = mesh->bounds();
     if (cm.clusters.size() > 1) g->clusters = std::move(cm.clusters);
     g->lastUsed = frame_;
@@ -706,6 +720,7 @@ SceneStats GlScenePainter::paint(Engine& engine, int width, int height, GLuint g
             b.texture = known ? tex : 0;
             b.tiling = known ? mat.tiling : Vec2{1, 1};
             b.mirrored = item.mirrored;
+            b.unlit = mat.unlit;
             return true;
         };
         auto instanceOf = [&](const DrawItem& item) {
@@ -743,7 +758,7 @@ SceneStats GlScenePainter::paint(Engine& engine, int width, int height, GLuint g
         for (const OpaqueItem& oi : opaqueItems_) {
             const DrawItem& item = *oi.item;
             const Batch& b = oi.batch;
-            BatchKey key{b.mesh, b.texture, b.tiling.x, b.tiling.y, b.textured, b.mirrored};
+            BatchKey key{b.mesh, b.texture, b.tiling.x, b.tiling.y, b.textured, b.mirrored, b.unlit};
             auto [it, added] = batchOf_.try_emplace(key, batches_.size());
             if (added) batches_.push_back(b);
             Batch& into = batches_[it->second];
@@ -798,11 +813,12 @@ SceneStats GlScenePainter::paint(Engine& engine, int width, int height, GLuint g
             const Batch& b = batches_[i];
             if (i == opaqueBatches) glDepthMask(GL_FALSE);
             if (i >= opaqueBatches) setBlend(b.blend);
-            const bool faceted = !b.textured && b.mesh->facetVao;
+            const GLuint facetVao = b.mesh->facetVao ? b.mesh->facetVao : b.unlit ? b.mesh->unlitFacetVao : 0;
+            const bool faceted = !b.textured && facetVao;
             const Programs programs{meshProgram(b.textured, faceted, true), meshProgram(b.textured, faceted, false),
                                     unfoggedUpTo};
             const int t = b.farthest > unfoggedUpTo ? programs.fogged : programs.unfogged;
-            const GLuint vao = faceted ? b.mesh->facetVao : b.mesh->vao;
+            const GLuint vao = faceted ? facetVao : b.mesh->vao;
             useProgram(t);
             if (b.textured) {
                 glBindTexture(GL_TEXTURE_2D, b.texture);

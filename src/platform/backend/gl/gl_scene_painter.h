@@ -69,7 +69,8 @@ private:
     FontAtlas& atlas_;
     GlTextureCache& textures_;
     static constexpr int kMeshPrograms = 5;
-    GlProgram meshPrograms_[kMeshPrograms];  // untextured, textured, untextured faceted; the 1st and 3rd unfogged
+    // Untextured, textured, untextured faceted, then the untextured and faceted ones without fog.
+    GlProgram meshPrograms_[kMeshPrograms];
     GlProgram quadProgram_;
     std::map<const Mesh*, std::unique_ptr<GpuMesh>> meshes_;
     std::vector<std::unique_ptr<GpuMesh>> retired_;  // replaced this frame, freed after its draws
@@ -89,6 +90,7 @@ private:
         GLuint texture = 0;
         Vec2 tiling{1, 1};
         bool mirrored = false;
+        bool unlit = false;  // every copy: the mesh's normals do not show
         BlendMode blend = BlendMode::Opaque;
         size_t first = 0, count = 0;  // in instances_
         float farthest = 0;           // the largest view depth of its copies' bounds
@@ -97,13 +99,13 @@ private:
         const GpuMesh* mesh;
         GLuint texture;
         float tilingX, tilingY;
-        bool textured, mirrored;
+        bool textured, mirrored, unlit;
         bool operator==(const BatchKey&) const = default;
     };
     struct BatchKeyHash {
         size_t operator()(const BatchKey& k) const {
             size_t h = std::hash<const void*>()(k.mesh);
-            h ^= (size_t(k.texture) << 1 | size_t(k.textured) << 40 | size_t(k.mirrored) << 41) * 0x9e3779b97f4a7c15ull;
+            h ^= (size_t(k.texture) << 1 | size_t(k.textured) << 40 | size_t(k.mirrored) << 41 | size_t(k.unlit) << 42) * 0x9e3779b97f4a7c15ull;
             h ^= std::hash<float>()(k.tilingX) * 31 + std::hash<float>()(k.tilingY);
             return h;
         }
