@@ -147,8 +147,9 @@ TEST_F(DrawCost, OnlyWhatLiesWhollyNearerThanTheFogIsDrawnWithoutIt) {
         float z0, z1;
         std::vector<float> probes;  // z on the floor's middle line
     };
-    for (const Case& k : {Case{"one piece nearer than the fog", 2, 9, {6}}, Case{"one piece into the fog", 2, 18, {6, 16}},
-                          Case{"a long floor in stretches", 2, 60, {6, 16, 30}}}) {
+    for (const Case& k :
+         {Case{"one piece nearer than the fog", 2, 9, {6}}, Case{"one piece into the fog", 2, 18, {6, 16}},
+          Case{"a long floor in stretches", 2, 60, {6, 16, 30}}}) {
         SCOPED_TRACE(k.what);
         world().clear();
         SceneLook look;

@@ -237,7 +237,8 @@ void appendReversedClusters(const std::vector<MeshCluster>& clusters, std::vecto
     for (size_t i = clusters.size(); i-- > 0;) {
         const MeshCluster& c = clusters[i];
         if (reversedFirst) (*reversedFirst)[i] = static_cast<uint32_t>(indices->size());
-        indices->insert(indices->end(), indices->begin() + c.firstIndex, indices->begin() + c.firstIndex + c.indexCount);
+        indices->insert(indices->end(), indices->begin() + c.firstIndex,
+                        indices->begin() + c.firstIndex + c.indexCount);
     }
 }
 
@@ -302,8 +303,8 @@ GlScenePainter::~GlScenePainter() {
 
 bool GlScenePainter::init(std::string* error) {
     for (int t = 0; t < kMeshPrograms; ++t) {
-        const char* defines[kMeshPrograms] = {"", "#define TEXTURED 1\n", "#define FACETED 1\n",
-                                              "#define UNFOGGED 1\n", "#define FACETED 1\n#define UNFOGGED 1\n"};
+        const char* defines[kMeshPrograms] = {"", "#define TEXTURED 1\n", "#define FACETED 1\n", "#define UNFOGGED 1\n",
+                                              "#define FACETED 1\n#define UNFOGGED 1\n"};
         std::string head = std::string("#version 330 core\n") + defines[t];
         std::string vs = head + kMeshVertex, fs = head + kMeshFragment;
         GlProgram& m = meshPrograms_[t];

@@ -105,7 +105,9 @@ private:
     struct BatchKeyHash {
         size_t operator()(const BatchKey& k) const {
             size_t h = std::hash<const void*>()(k.mesh);
-            h ^= (size_t(k.texture) << 1 | size_t(k.textured) << 40 | size_t(k.mirrored) << 41 | size_t(k.unlit) << 42) * 0x9e3779b97f4a7c15ull;
+            h ^=
+                (size_t(k.texture) << 1 | size_t(k.textured) << 40 | size_t(k.mirrored) << 41 | size_t(k.unlit) << 42) *
+                0x9e3779b97f4a7c15ull;
             h ^= std::hash<float>()(k.tilingX) * 31 + std::hash<float>()(k.tilingY);
             return h;
         }
