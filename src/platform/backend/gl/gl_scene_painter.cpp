@@ -227,6 +227,45 @@ bool samePixel(const Color& a, const Color& b) {
     return q(a.r) == q(b.r) && q(a.g) == q(b.g) && q(a.b) == q(b.b);
 }
 
+// Vertices `order` (indices into the mesh) and triangles `indices` (into `order`) in a
+// new vertex array with its own buffers.
+void makeVertexArray(const Mesh& m, const std::vector<uint32_t>& order, const std::vector<uint32_t>& indices,
+                     GLuint* vao, GLuint* vbo, GLuint* ebo) {
+    std::vector<MeshVertex> v(order.size());
+    for (size_t i = 0; i < v.size(); ++i) {
+        uint32_t o = order[i];
+        const Vec3& p = m.positions[o];
+        const Vec3& n = m.normals[o];
+        const Vec2& uv = m.uvs[o];
+        const Color& c = m.colors[o];
+        v[i] = {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y, c.r, c.g, c.b, c.a};
+    }
+    glGenVertexArrays(1, vao);
+    glGenBuffers(1, vbo);
+    glGenBuffers(1, ebo);
+    glBindVertexArray(*vao);
+    glBindBuffer(GL_ARRAY_BUFFER, *vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(MeshVertex)), v.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, *ebo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
+                 GL_STATIC_DRAW);
+    const GLsizei stride = sizeof(MeshVertex);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, px)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, nx)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, u)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, r)));
+    // The instance attributes step once per copy; where they read from is set per draw.
+    for (GLuint loc = kModelLoc; loc <= kDepthLoc; ++loc) {
+        glEnableVertexAttribArray(loc);
+        glVertexAttribDivisor(loc, 1);
+    }
+    glBindVertexArray(0);
+}
+
 // Appends the clusters' triangles once more, the clusters in reverse order, to `indices`
 // (which holds them in order); `reversedFirst` gets where each cluster starts there.
 void appendReversedClusters(const std::vector<MeshCluster>& clusters, std::vector<uint32_t>* indices,
@@ -274,6 +313,7 @@ struct GlScenePainter::GpuMesh {
     // A mesh faceted but for its normals (one colour a triangle; a road piece's round tree
     // tops) has that layout for unlit copies only, which show no normal.
     GLuint unlitFacetVao = 0, unlitFacetVbo = 0, unlitFacetEbo = 0;
+    bool unlitFacetsTried = false;
     GLsizei indexCount = 0;
     int lastUsed = 0;
     Bounds bounds;
@@ -357,66 +397,18 @@ GlScenePainter::GpuMesh* GlScenePainter::upload(const Mesh* mesh, const std::sha
         g->owned = true;
     }
     ClusteredMesh cm = clusterTriangles(*mesh);
-    // Vertices `order` (indices into the mesh) and triangles `indices` (into `order`) in
-    // a new vertex array with its own buffers.
-    auto makeArray = [](const Mesh& m, const std::vector<uint32_t>& order, const std::vector<uint32_t>& indices,
-                        GLuint* vao, GLuint* vbo, GLuint* ebo) {
-        std::vector<MeshVertex> v(order.size());
-        for (size_t i = 0; i < v.size(); ++i) {
-            uint32_t o = order[i];
-            const Vec3& p = m.positions[o];
-            const Vec3& n = m.normals[o];
-            const Vec2& uv = m.uvs[o];
-            const Color& c = m.colors[o];
-            v[i] = {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y, c.r, c.g, c.b, c.a};
-        }
-        glGenVertexArrays(1, vao);
-        glGenBuffers(1, vbo);
-        glGenBuffers(1, ebo);
-        glBindVertexArray(*vao);
-        glBindBuffer(GL_ARRAY_BUFFER, *vbo);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(MeshVertex)), v.data(), GL_STATIC_DRAW);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, *ebo);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)),
-                     indices.data(), GL_STATIC_DRAW);
-        const GLsizei stride = sizeof(MeshVertex);
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, px)));
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, nx)));
-        glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, u)));
-        glEnableVertexAttribArray(3);
-        glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, r)));
-        // The instance attributes step once per copy; where they read from is set per draw.
-        for (GLuint loc = kModelLoc; loc <= kDepthLoc; ++loc) {
-            glEnableVertexAttribArray(loc);
-            glVertexAttribDivisor(loc, 1);
-        }
-        glBindVertexArray(0);
-    };
     std::vector<uint32_t> triangles(cm.indices.size());
     for (size_t i = 0; i < triangles.size(); ++i) triangles[i] = cm.vertexOrder[cm.indices[i]];
-    SharedCorners shared, unlitShared;
+    SharedCorners shared;
     const bool faceted = shareCorners(*mesh, triangles, &shared);
-    Mesh unlitMesh;
-    bool unlitFaceted = false;
-    if (!faceted) {
-        unlitMesh = *mesh;
-        unlitMesh.normals.assign(mesh->vertexCount(), Vec3{0, 1, 0});
-        unlitFaceted = shareCorners(unlitMesh, triangles, &unlitShared);
-    }
     g->indexCount = static_cast<GLsizei>(cm.indices.size());
     if (cm.clusters.size() > 1) {
         appendReversedClusters(cm.clusters, &cm.indices, &g->reversedFirst);
         if (faceted) appendReversedClusters(cm.clusters, &shared.indices, nullptr);
-        if (unlitFaceted) appendReversedClusters(cm.clusters, &unlitShared.indices, nullptr);
     }
-    makeArray(*mesh, cm.vertexOrder, cm.indices, &g->vao, &g->vbo, &g->ebo);
-    if (faceted) makeArray(*mesh, shared.vertexOrder, shared.indices, &g->facetVao, &g->facetVbo, &g->facetEbo);
-    if (unlitFaceted)
-        makeArray(unlitMesh, unlitShared.vertexOrder, unlitShared.indices, &g->unlitFacetVao, &g->unlitFacetVbo,
-                  &g->unlitFacetEbo);
+    makeVertexArray(*mesh, cm.vertexOrder, cm.indices, &g->vao, &g->vbo, &g->ebo);
+    if (faceted) makeVertexArray(*mesh, shared.vertexOrder, shared.indices, &g->facetVao, &g->facetVbo, &g->facetEbo);
+    g->unlitFacetsTried = faceted;
     g->bounds = mesh->bounds();
     if (cm.clusters.size() > 1) g->clusters = std::move(cm.clusters);
     g->lastUsed = frame_;
@@ -454,6 +446,21 @@ void GlScenePainter::bindInstances(GLuint vao, size_t first) {
 
 const std::shared_ptr<const Mesh>* GlScenePainter::ownerOf(const DrawItem& item) {
     return (item.renderer && item.renderer->mesh.get() == item.mesh) ? &item.renderer->mesh : nullptr;
+}
+
+// The shared-corner layout of a mesh faceted but for its normals, made when an unlit copy
+// of it is first drawn (most such meshes are lit riders and never need it).
+void GlScenePainter::addUnlitFacets(GpuMesh& g, const Mesh& mesh) {
+    g.unlitFacetsTried = true;
+    ClusteredMesh cm = clusterTriangles(mesh);
+    std::vector<uint32_t> triangles(cm.indices.size());
+    for (size_t i = 0; i < triangles.size(); ++i) triangles[i] = cm.vertexOrder[cm.indices[i]];
+    Mesh unlit = mesh;
+    unlit.normals.assign(mesh.vertexCount(), Vec3{0, 1, 0});
+    SharedCorners shared;
+    if (!shareCorners(unlit, triangles, &shared)) return;
+    if (cm.clusters.size() > 1) appendReversedClusters(cm.clusters, &shared.indices, nullptr);
+    makeVertexArray(unlit, shared.vertexOrder, shared.indices, &g.unlitFacetVao, &g.unlitFacetVbo, &g.unlitFacetEbo);
 }
 
 void GlScenePainter::useProgram(int program) {
@@ -699,6 +706,7 @@ SceneStats GlScenePainter::paint(Engine& engine, int width, int height, GLuint g
         auto prepare = [&](const DrawItem& item, Batch& b, float* nearest, float* farthest) -> bool {
             GpuMesh* g = upload(item.mesh, ownerOf(item));
             if (!g) return false;
+            const Mesh* drawn = item.mesh;
             if (outsideFrustum(g->bounds, viewProj * item.model, nearest, farthest) ||
                 (*nearest >= fogCut && item.material->blend != BlendMode::Additive)) {
                 ++stats.culled;
@@ -711,9 +719,11 @@ SceneStats GlScenePainter::paint(Engine& engine, int width, int height, GLuint g
                 for (const MeshLod& l : item.mesh->lods)
                     if (pixel >= l.fromPixelSize) use = &l;
                 if (use)
-                    if (GpuMesh* far = upload(use->mesh.get(), &use->mesh)) g = far, ++stats.farCopies;
+                    if (GpuMesh* far = upload(use->mesh.get(), &use->mesh))
+                        g = far, drawn = use->mesh.get(), ++stats.farCopies;
             }
             const Material& mat = *item.material;
+            if (mat.unlit && !g->unlitFacetsTried) addUnlitFacets(*g, *drawn);
             bool known = false;
             GLuint tex = textures_.get(resources, mat.texture, &known);
             b.mesh = g;

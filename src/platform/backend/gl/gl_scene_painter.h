@@ -121,6 +121,7 @@ private:
         int fogged, unfogged;
         float unfoggedUpTo;
     };
+    void addUnlitFacets(GpuMesh& g, const Mesh& mesh);
     void useProgram(int program);
     void drawStretches(const Batch& b, GLuint vao, float fogCut, const Programs& programs, SceneStats& stats);
     std::unordered_map<BatchKey, size_t, BatchKeyHash> batchOf_;
