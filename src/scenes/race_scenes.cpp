@@ -98,13 +98,28 @@ struct GridSlot {
 };
 constexpr GridSlot kGrid[5] = {{0, 12}, {4, 18}, {-2, 26}, {6, 32}, {0, 40}};
 
+// What a scene's rivals are given. In the city the rider steers up to a rival and away
+// again. In the desert it cannot steer and holds the middle lane, a lane from the rivals
+// beside it: there their fists reach a lane over, so a rider who only holds the lane is
+// knocked down in the first scrum and a fighter must strike or brake away, and they push
+// only as hard as the rider cruises in round 1 (80 m/s), so a rival it knocks down stays
+// behind it to the line (the rounds' bonus still takes the others away from a rider who
+// does not fight).
+struct RivalKit {
+    float fistReach, push;
+};
+constexpr RivalKit kCityRivals{kRivalFistReach, kRivalPush};
+constexpr RivalKit kDesertRivals{1.58f, 8000};
+
 // All five rivals; the knockout field (ObjectController) hides those beyond the round's.
-std::vector<RaceRivalRig> rivals(World& w, const RaceLook& look, const RaceBikeRig& bike) {
+std::vector<RaceRivalRig> rivals(World& w, const RaceLook& look, const RaceBikeRig& bike, const RivalKit& kit) {
     std::vector<RaceRivalRig> out;
     for (int k = 0; k < 5; ++k) {
         RaceRivalRig r = buildRaceRival(w, "opponent" + std::to_string(k + 1), {kGrid[k].lane, kRideHeight, kGrid[k].z},
-                                        look.rivalPaint[k]);
-        wire(*r.rival->getComponent<opponentControls>(), r, bike, false);
+                                        look.rivalPaint[k], kit.fistReach);
+        auto* controls = r.rival->getComponent<opponentControls>();
+        wire(*controls, r, bike, false);
+        controls->translatespeed = kit.push;
         wire(*r.rival->getComponent<attackedScript>(), r, bike);
         out.push_back(r);
     }
@@ -148,7 +163,7 @@ void build(Engine& e, const RaceLook& look, bool newEnv) {
         bike.bike->addComponent<turn>()->player = bike.rider;
         wire(*bike.bike->addComponent<boostControl>());
     }
-    const std::vector<RaceRivalRig> field = rivals(w, look, bike);
+    const std::vector<RaceRivalRig> field = rivals(w, look, bike, newEnv ? kCityRivals : kDesertRivals);
     wire(*bike.bike->getComponent<Common>(), bike, field);
     // Round r races 6 - r rivals: bike1 always, bike5 only in round 1 (as the race
     // position counts them); the others stay in the scene, inactive.
