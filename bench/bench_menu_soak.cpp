@@ -1,9 +1,11 @@
 // The menus left running: the main menu and the garage, each with its showcase (riders on
 // a road laid ahead without end), in a window paced to real time through the desktop front
 // end, for KR_SOAK_SECONDS of wall clock (default 60; the soak runs 1800). Every minute it
-// prints the scene's object count, live handles and resident memory; the counters give the
-// first and last minute's. Needs a display (xvfb-run is enough). Goal: the object count
-// stays flat (the last minute's within a road piece's worth of the first's).
+// prints the scene's object count, live handles and memory on stderr, as the bot's soak
+// sample line (app/bot/soak_sample.h) with the scene's name before it, which
+// `tools/soak.sh --menus` reads; the counters give the first and last minute's. Needs a
+// display (xvfb-run is enough). Goal: the object count stays flat (the last minute's
+// within a road piece's worth of the first's).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -15,9 +17,9 @@
 
 #include <algorithm>
 #include <chrono>
-#include <fstream>
 #include <string>
 
+#include "app/bot/soak_sample.h"
 #include "app/game_setup.h"
 #include "platform/backend/sdl/desktop_runtime.h"
 #include "platform/core/engine.h"
@@ -28,14 +30,6 @@
 namespace {
 
 using namespace kr;
-
-double residentMiB() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
-    return -1;
-}
 
 void menuSoak(benchmark::State& state, const char* scene) {
     const char* env = std::getenv("KR_SOAK_SECONDS");
@@ -64,9 +58,10 @@ void menuSoak(benchmark::State& state, const char* scene) {
             ++frames;
             const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             if (wall < nextSample && wall < seconds) return;
-            samples.push_back({wall / 60, e.world().objectCount(), HandleTable::liveCount(), residentMiB()});
-            std::fprintf(stderr, "%s minute %5.1f: %zu objects, %zu handles, %.1f MiB resident, %ld frames\n", scene,
-                         wall / 60, samples.back().objects, samples.back().handles, samples.back().rss, frames);
+            samples.push_back({wall / 60, e.world().objectCount(), HandleTable::liveCount(),
+                               static_cast<double>(app::residentKiB()) / 1024.0});
+            const app::bot::SizeSample line{wall, frames, 0, samples.back().objects, samples.back().handles};
+            std::fprintf(stderr, "%s %s\n", scene, app::sampleLine(line).c_str());
             nextSample += 60;
             if (wall >= seconds) e.requestQuit();
         };

@@ -17,11 +17,7 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "app/bot/bot.h"
@@ -34,6 +30,7 @@
 #include "platform/backend/sdl/desktop_runtime.h"
 #include "platform/core/class_registry.h"
 #include "platform/core/log.h"
+#include "platform/core/startup_trace.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/camera.h"
 #include "platform/render/media_modules.h"
@@ -453,28 +450,11 @@ void BM_GarageFrame(benchmark::State& state) { menuFrames(state, scenes::kGarage
 BENCHMARK(BM_MainMenuFrame)->Unit(benchmark::kMillisecond)->Iterations(600)->UseRealTime();
 BENCHMARK(BM_GarageFrame)->Unit(benchmark::kMillisecond)->Iterations(600)->UseRealTime();
 
-// Milliseconds since this process started (its start time in /proc/self/stat).
-double msSinceProcessStart() {
-    std::ifstream stat("/proc/self/stat");
-    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-    const size_t close = text.rfind(')');
-    if (close == std::string::npos) return -1;
-    std::istringstream rest(text.substr(close + 2));
-    std::string field;
-    unsigned long long startTicks = 0;
-    for (int i = 3; i <= 22 && rest >> field; ++i)
-        if (i == 22) startTicks = std::stoull(field);
-    std::ifstream up("/proc/uptime");
-    double uptime = 0;
-    up >> uptime;
-    return (uptime - static_cast<double>(startTicks) / static_cast<double>(sysconf(_SC_CLK_TCK))) * 1e3;
-}
-
 // Start-up to the first drawn frame of the main menu, as the game starts: the game's
 // engine, the window and renderer, the start-up scene, then frames until "mainMenu3"
 // has drawn one. Each iteration starts afresh; the first also counts from the process's
 // own start (/proc's start time has a 10 ms grain). Goal: at most 150 ms with the
-// driver's shader cache warm.
+// driver's shader cache warm. KR_STARTUP_TRACE=1 prints where the time goes.
 void BM_StartupToFirstMenuFrame(benchmark::State& state) {
     log::setQuiet(true);
     std::vector<double> each;
@@ -482,17 +462,20 @@ void BM_StartupToFirstMenuFrame(benchmark::State& state) {
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
         auto engine = makeEngine();
+        startup::mark("game set up");
         std::string error;
         auto session = backend::OffscreenSession::open(*engine, 1280, 720, &error);
         if (!session) {
             state.SkipWithError(("no GL context: " + error).c_str());
             return;
         }
+        startup::mark("window and renderer open");
         engine->scenes().loadNow(engine->scenes().indexOf(scenes::kStartup));
         for (int i = 0; i < 10 && engine->scenes().activeName() != scenes::kMainMenu; ++i) session->frame(true);
         session->frame(true);  // the menu's first frame
+        startup::mark("first frame of the main menu drawn");
         each.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-        if (fromProcess < 0) fromProcess = msSinceProcessStart();
+        if (fromProcess < 0) fromProcess = startup::msSinceProcessStart();
         if (engine->scenes().activeName() != scenes::kMainMenu) state.SkipWithError("the menu never came");
         session.reset();
         engine.reset();

@@ -13,8 +13,8 @@
 // entry of a fresh renderer (textures sent, programs built; with
 // MESA_SHADER_CACHE_DISABLE=true the driver compiles them as on a player's first run),
 // `again` the next entry in the same game. `open_ms` is what
-// opening the window costs, the renderer's start-up and its shader warm-up included: the
-// warm-up buys the figures above with it, so it is watched beside them.
+// opening the window costs, the renderer's start-up included (its shader warm-up follows
+// in the garage's first frames, which come before the press).
 //
 // BM_RestartRun: the pause panel's Restart to the first drawn frame of the new run's
 // countdown. Restart asks for the load; the old run goes and the new one is built at the

@@ -79,6 +79,9 @@ ParseResult parseCommandLine(int argc, const char* const* argv, const std::vecto
     cli.add_option("--report", o.report, "--autoplay: also write the JSON lines to FILE (replaced)");
     cli.add_option("--sample-every", sampleEvery,
                    "--autoplay: a line of the memory and object counts every N seconds of wall clock (soak runs)");
+    cli.add_flag("--rotate", o.rotate,
+                 "--autoplay: ride every scene the bot knows in turn, one run each, in one game (soak runs; no "
+                 "--scene)");
     cli.add_option("--data-dir", o.dataDir, "Folder of the saved progress (default: $XDG_DATA_HOME/knuckleroad)");
     cli.add_option("--scene", o.scene, "Scene to start in (default: the start-up scene; names below)");
     cli.add_option("--seed", seed, "Seed of the game's random numbers, 0 to 18446744073709551615 (default 1)");
@@ -163,9 +166,14 @@ ParseResult parseCommandLine(int argc, const char* const* argv, const std::vecto
     o.language = language;
     if (o.demo) o.autoplay = true;
     if (!o.autoplay && (!seconds.empty() || !runs.empty() || !o.report.empty() || !sampleEvery.empty() ||
-                        !level.empty() || !o.botScript.empty()))
+                        !level.empty() || !o.botScript.empty() || o.rotate))
         return bad(
-            "knuckleroad: --seconds, --runs, --level, --bot-script, --report and --sample-every go with --autoplay");
+            "knuckleroad: --seconds, --runs, --level, --bot-script, --report, --sample-every and --rotate go with "
+            "--autoplay");
+    if (o.rotate && (!o.scene.empty() || !o.botScript.empty() || !level.empty()))
+        return bad(
+            "knuckleroad: --rotate rides every scene the bot knows from its first round or level: drop "
+            "--scene, --level and --bot-script");
     if (!sampleEvery.empty())
         if (auto m = wholeNumber<int>(sampleEvery, "--sample-every", 1, 86400, " of seconds", o.sampleEvery))
             return bad(*m);

@@ -23,6 +23,7 @@ struct Options {
     std::string report;     // --autoplay: also write the JSON lines to this file
     std::string botScript;  // --autoplay, a race: write the bot's input as a scenario file
     int sampleEvery = 0;    // --autoplay: print the game's size every this many wall-clock seconds (0: never)
+    bool rotate = false;    // --autoplay: every scene the bot rides in turn, one run each
     std::string dataDir;    // empty: the default data folder
     std::string scene;      // empty: the start-up scene
     uint64_t seed = 1;

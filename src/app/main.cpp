@@ -12,6 +12,7 @@
 #include "app/replay/replay_command.h"
 #include "app/scenario/scenario_runner.h"
 #include "platform/core/log.h"
+#include "platform/core/startup_trace.h"
 #include "platform/store/progress_store.h"
 #include "platform/store/signal_save.h"
 #include "scenes/catalogue.h"
@@ -87,6 +88,7 @@ int saidIfNoWindow(int code) {
 
 int runWindowed(const Options& o) {
     auto engine = makeGame(setupFrom(o));
+    kr::startup::mark("game set up");
     warnIfStoreNotOwned();
     holdCommandLineDisplay(*engine, o);
     if (!startGame(*engine, o.scene)) return 2;
@@ -152,6 +154,7 @@ std::vector<std::string> sceneNames() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    kr::startup::mark("main");
     ParseResult parsed = parseCommandLine(argc, argv, sceneNames());
     if (!parsed.options) {
         (parsed.exitCode == 0 ? std::cout : std::cerr) << parsed.message << (parsed.message.empty() ? "" : "\n");

@@ -1,10 +1,11 @@
 #include "frontend/garagePages.h"
 
 #include "frontend/bikeSelection.h"
+#include "platform/ui/ui_button.h"
 
 KR_REGISTER_CLASS(garagePages) {
     KR_FIELDS(garage, skinPage, modePage, objectivePage, briefing, knockoutLock, knockoutPage, toHeavyLabel,
-              toLightLabel);
+              toLightLabel, objectiveButton, knockoutButton);
 }
 
 namespace {
@@ -15,9 +16,27 @@ void show(const kr::Ref<kr::GameObject>& go, bool on) {
 
 }  // namespace
 
+// The pages are shown below, before this frame's interface pass finds the mode page
+// newly in front and starts it on its preferred button.
+void garagePages::focusOnReturn(const bikeSelection& g) {
+    auto prefer = [](const kr::Ref<kr::UiButton>& b, bool on) {
+        if (b) b->preferFocus = on;
+    };
+    if (g.skinPageShown()) {
+        prefer(objectiveButton, false);
+        prefer(knockoutButton, false);
+    } else if (bikeSelection::GameMode && (objectiveWasOpen || knockoutWasOpen)) {
+        prefer(objectiveButton, objectiveWasOpen);
+        prefer(knockoutButton, knockoutWasOpen);
+    }
+    objectiveWasOpen = g.objectiveMode;
+    knockoutWasOpen = g.knockoutPage;
+}
+
 void garagePages::follow() {
     if (!garage) return;
     const bikeSelection& g = *garage;
+    focusOnReturn(g);
     show(skinPage, g.skinPageShown());
     show(modePage, bikeSelection::GameMode);
     show(objectivePage, g.objectiveMode);

@@ -9,6 +9,9 @@
 #include "platform/core/engine.h"
 
 class bikeSelection;
+namespace kr {
+class UiButton;
+}
 
 class garagePages : public kr::Component {
     KR_COMPONENT(garagePages)
@@ -22,10 +25,15 @@ public:
     // The line under road r ([0] desert, [1] city) for the light ([0]) and the heavy ([1]) class.
     std::array<std::array<kr::Ref<kr::GameObject>, 2>, 2> roadNotes;
     kr::Ref<kr::GameObject> toHeavyLabel, toLightLabel;  // the class switch names the other bike
+    // Back from the objective or the knockout page, keys and the pad start on the button
+    // that opened it, not on the mode page's first.
+    kr::Ref<kr::UiButton> objectiveButton, knockoutButton;
 
     void start() override { follow(); }
     void lateFrameStep() override { follow(); }
 
 private:
     void follow();
+    void focusOnReturn(const bikeSelection& g);
+    bool objectiveWasOpen = false, knockoutWasOpen = false;
 };

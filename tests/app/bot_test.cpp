@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -66,33 +67,40 @@ std::string joined(const std::vector<std::string>& lines) {
 // A knockout session: a round won goes on to the next round from the lap-clear card, a
 // round lost back to round 1 from the game-over card; each race a line with its round and
 // place.
-TEST(Bot, RacesRoundAfterRoundFromTheResultCards) {
-    for (const char* scene : {"scene", "sceneNewEnv"}) {
-        SCOPED_TRACE(scene);
-        Session a = play(1, 200, 2, scene, 1);
-        ASSERT_TRUE(a.outcome.error.empty()) << a.outcome.error;
-        ASSERT_EQ(a.outcome.runs.size(), 2u);
-        int expectRound = 1, won = 0;
-        for (const RunRecord& r : a.outcome.runs) {
-            EXPECT_EQ(r.mode, "race");
-            EXPECT_EQ(r.round, expectRound);
-            ASSERT_TRUE(r.end == "won" || r.end == "lost" || r.end == "death") << r.end;
-            if (r.end != "death") {
-                EXPECT_GE(r.place, 1);
-                EXPECT_LE(r.place, 7 - r.round);
-                EXPECT_EQ(r.end == "won", r.place < 7 - r.round) << "won: ahead of somebody";
-            }
-            if (r.end == "won") ++won;
-            EXPECT_GT(r.blowsLanded, 0) << "it fights";
-            expectRound = r.end == "won" ? r.round + 1 : 1;
+void racesRoundAfterRound(const char* scene) {
+    SCOPED_TRACE(scene);
+    Session a = play(1, 200, 2, scene, 1);
+    ASSERT_TRUE(a.outcome.error.empty()) << a.outcome.error;
+    ASSERT_EQ(a.outcome.runs.size(), 2u);
+    int expectRound = 1, won = 0;
+    for (const RunRecord& r : a.outcome.runs) {
+        EXPECT_EQ(r.mode, "race");
+        EXPECT_EQ(r.round, expectRound);
+        ASSERT_TRUE(r.end == "won" || r.end == "lost" || r.end == "death") << r.end;
+        if (r.end != "death") {
+            EXPECT_GE(r.place, 1);
+            EXPECT_LE(r.place, 7 - r.round);
+            EXPECT_EQ(r.end == "won", r.place < 7 - r.round) << "won: ahead of somebody";
         }
-        EXPECT_GE(won, 1);
-        const std::string line = app::bot::jsonLine(a.outcome.runs.front(), false);
-        EXPECT_NE(line.find("\"round\":1,\"place\":"), std::string::npos) << line;
-        if (std::string(scene) == "sceneNewEnv") {
-            EXPECT_EQ(joined(a.lines), joined(play(1, 200, 2, scene, 1).lines)) << "the same seed races the same";
-        }
+        if (r.end == "won") ++won;
+        EXPECT_GT(r.blowsLanded, 0) << "it fights";
+        expectRound = r.end == "won" ? r.round + 1 : 1;
     }
+    EXPECT_GE(won, 1);
+    const std::string line = app::bot::jsonLine(a.outcome.runs.front(), false);
+    EXPECT_NE(line.find("\"round\":1,\"place\":"), std::string::npos) << line;
+    if (std::string(scene) == "sceneNewEnv") {
+        EXPECT_EQ(joined(a.lines), joined(play(1, 200, 2, scene, 1).lines)) << "the same seed races the same";
+    }
+}
+
+TEST(Bot, RacesRoundAfterRoundFromTheResultCards) {
+    for (const char* scene : {"scene", "sceneNewEnv"}) racesRoundAfterRound(scene);
+}
+
+// The same on the heavy bike, whose races steer in both environments.
+TEST(Bot, RacesTheHeavyBikesRoundsFromTheResultCards) {
+    for (const char* scene : {"heavyBike", "heavyBikeEnvoirment"}) racesRoundAfterRound(scene);
 }
 
 // A desert round lost after the rivals knocked the rider down is a death by hits in the
@@ -180,17 +188,26 @@ TEST(Bot, WatchesTheReplayOnTheGameOverCardThroughItsButtonThenRestarts) {
     EXPECT_TRUE(s.replayNote.find("hash matches") != std::string::npos) << s.replayNote;
 }
 
+// A game of the seed and the bot's settings for `runs` runs of `seconds` at most.
+std::unique_ptr<Engine> gameOf(uint64_t seed) {
+    app::GameSetup setup;
+    setup.seed = seed;
+    return app::makeGame(setup);
+}
+app::bot::AutoplaySettings shortRuns(uint64_t seed, double seconds, int runs) {
+    app::bot::AutoplaySettings s;
+    s.seed = seed;
+    s.seconds = seconds;
+    s.runs = runs;
+    return s;
+}
+
 TEST(Bot, LongSessionKeepsOnlyTheLatestRecordsYetTotalsEveryRun) {
     // A soak plays runs by the ten thousand: the outcome must not hold a record per run.
     // Five short runs with two kept: the records are runs 4 and 5, the totals all five.
     log::setQuiet(true);
-    app::GameSetup setup;
-    setup.seed = 5;
-    auto engine = app::makeGame(setup);
-    app::bot::AutoplaySettings s;
-    s.seed = 5;
-    s.seconds = 3;
-    s.runs = 5;
+    auto engine = gameOf(5);
+    app::bot::AutoplaySettings s = shortRuns(5, 3, 5);
     s.keptRecords = 2;
     std::vector<RunRecord> seen;
     app::bot::AutoplayOutcome o = app::bot::autoplay(*engine, s, [&](const RunRecord& r) { seen.push_back(r); });
@@ -215,6 +232,42 @@ TEST(Bot, LongSessionKeepsOnlyTheLatestRecordsYetTotalsEveryRun) {
     EXPECT_EQ(o.totals.sum.frames, frames);
     EXPECT_GE(frames, 5 * 3 * 60) << "each run played its seconds";
     EXPECT_EQ(o.totals.bestScore, best);
+}
+
+// A soak's rotation: one game rides every scene the bot knows in turn, one run each,
+// twice round, each run numbered on from the last and played in its own scene, with the
+// same sample clock through the scene changes.
+TEST(Bot, RotationRidesEveryBotSceneInTurnInOneGame) {
+    log::setQuiet(true);
+    auto engine = gameOf(3);
+    const std::vector<std::string> rotation = app::bot::botScenes();
+    app::bot::AutoplaySettings s = shortRuns(3, 2, static_cast<int>(rotation.size()) + 1);
+    s.rotate = true;
+    s.scene = "bikeSelectLevel 2";  // a rotation does not look at it
+    s.sampleEvery = 1e-9;           // as often as the session looks: every 64 frames
+    std::vector<RunRecord> seen;
+    std::vector<app::bot::SizeSample> samples;
+    app::bot::AutoplayOutcome o = app::bot::autoplay(
+        *engine, s, [&](const RunRecord& r) { seen.push_back(r); }, {},
+        [&](const app::bot::SizeSample& x) { samples.push_back(x); });
+    log::setQuiet(false);
+    ASSERT_TRUE(o.error.empty()) << o.error;
+    for (const char* heavy : {"heavybikeGame", "heavybikeGameNew"})
+        EXPECT_NE(std::find(rotation.begin(), rotation.end(), heavy), rotation.end()) << heavy;
+    ASSERT_EQ(seen.size(), rotation.size() + 1);
+    for (size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_EQ(seen[i].run, static_cast<int>(i) + 1);
+        EXPECT_EQ(seen[i].scene, rotation[i % rotation.size()]);
+        EXPECT_GE(seen[i].frames, 2 * 60) << seen[i].scene << " was ridden for its seconds";
+    }
+    EXPECT_EQ(o.totals.runs, static_cast<int>(seen.size()));
+    EXPECT_EQ(engine->scenes().activeName(), rotation[0]) << "round again to the first";
+    ASSERT_GE(samples.size(), 2u);
+    for (size_t i = 1; i < samples.size(); ++i) {
+        EXPECT_GT(samples[i].frames, samples[i - 1].frames) << "one frame count through the scene changes";
+        EXPECT_GE(samples[i].run, samples[i - 1].run);
+    }
+    EXPECT_EQ(samples.back().run, static_cast<int>(seen.size()));
 }
 
 // The line a mission rider steers for among the cars near ahead: clear of every one by

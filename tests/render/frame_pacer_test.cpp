@@ -105,7 +105,10 @@ TEST(PacedLoop, WaitsWithAFewRealSleepsAndKeepsOneSimulationFramePerDisplayedFra
 TEST(PacedLoop, SlowFramesNeverSleepAndAStallCatchesUpAtMostFourFrames) {
     FakeClock clock;
     PacedLoop loop(clock);
-    runLoop(loop, clock, 1, {0.025});  // the very first frame waits for its due time
+    // The very first frame is due at once: the window's first picture waits for nothing.
+    LoopRun first = runLoop(loop, clock, 1, {0.025});
+    EXPECT_EQ(first.waits, 0);
+    EXPECT_EQ(first.simulated, 1);
     // Frames dearer than 1/60 s: run them back to back, two simulation frames when owed.
     LoopRun r = runLoop(loop, clock, 60, {0.025});
     EXPECT_EQ(r.sleepCalls, 0);

@@ -1,12 +1,15 @@
 #include "app/bot/autoplay.h"
 
+#include <algorithm>
 #include <chrono>
+#include <iterator>
 #include <type_traits>
 
 #include "app/bot/bot_script.h"
 #include "app/bot/race_bot.h"
 #include "app/bot/race_tally.h"
 #include "app/bot/run_tally.h"
+#include "displays/MissionSet.h"
 #include "displays/handleArrow.h"
 #include "endless/endless_seat.h"
 #include "endless/endlessmodeGraphics.h"
@@ -48,11 +51,25 @@ struct RaceSession {
     static bool riding() { return RaceBot::riding(); }
     static const std::string& gameMode() { return RaceBot::gameMode(); }
     static std::string endFrom(const std::string& mode) { return RaceTally::endFrom(mode); }
-    static RaceBotStyle style(const AutoplaySettings&) { return {}; }
+    static RaceBotStyle style(const AutoplaySettings& s) {
+        RaceBotStyle style;
+        // The heavy rider's probes reach 1.7 to either side (the light rider's 1.8): it
+        // rides a little closer to the rival it hunts.
+        if (s.scene == scenes::kHeavyBike || s.scene == scenes::kHeavyBikeEnvoirment) {
+            style.laneOffset = 1.6f;
+            // In the heavy races' pack (a rival near the rider takes its speed) the rider is
+            // nearly always fighting, with rivals on both sides to steer round as well: it
+            // keeps a better eye out for wrecks, and further ahead.
+            style.wreckLook = 90.0f;
+            style.wreckSeenWhileFighting = 0.99f;
+        }
+        return style;
+    }
 };
 
-// Races the bot rides; the heavy race scenes join this list once they can be raced.
-const char* const kRaceScenes[] = {scenes::kScene, scenes::kSceneNewEnv};
+// Races the bot rides.
+const char* const kRaceScenes[] = {scenes::kScene, scenes::kSceneNewEnv, scenes::kHeavyBike,
+                                   scenes::kHeavyBikeEnvoirment};
 
 bool isRaceScene(const std::string& scene) {
     for (const char* r : kRaceScenes)
@@ -60,18 +77,54 @@ bool isRaceScene(const std::string& scene) {
     return false;
 }
 
+// The endless scenes whose level is an objective mission.
+bool isMissionScene(const std::string& scene) {
+    return scene == scenes::kKnockout || scene == scenes::kHeavybikeGameNew;
+}
+
+// The wall clock and frames of a whole autoplay, across the scenes of a rotation, so
+// that size samples keep their pace through scene changes.
+struct Sampling {
+    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+    long frames = 0;
+    double next = 0;
+};
+
+// The runs of one scene, numbered from `firstRun`.
+struct SceneRuns {
+    const AutoplaySettings& settings;
+    int firstRun = 1;
+    Sampling& sampling;
+};
+
 template <class Session>
-void session(Engine& engine, const AutoplaySettings& settings, AutoplayOutcome& out,
+void session(Engine& engine, const SceneRuns& runs, AutoplayOutcome& out,
              const std::function<void(const RunRecord&)>& onRun, const std::function<bool()>& stop,
              const std::function<void(const SizeSample&)>& onSample);
+
+void playScene(Engine& engine, const SceneRuns& runs, AutoplayOutcome& out,
+               const std::function<void(const RunRecord&)>& onRun, const std::function<bool()>& stop,
+               const std::function<void(const SizeSample&)>& onSample);
+
+void addCounts(Bot::Counts& to, const Bot::Counts& c) {
+    to.strikes += c.strikes, to.stunts += c.stunts, to.shots += c.shots, to.dodges += c.dodges;
+    to.skipsTaken += c.skipsTaken, to.restarts += c.restarts, to.replaysWatched += c.replaysWatched;
+}
 
 }  // namespace
 
 bool isRaceSceneName(const std::string& scene) { return isRaceScene(scene); }
 
+std::vector<std::string> botScenes() {
+    std::vector<std::string> all = {scenes::kEndlessMode, scenes::kHeavybikeGame, scenes::kKnockout,
+                                    scenes::kHeavybikeGameNew};
+    all.insert(all.end(), std::begin(kRaceScenes), std::end(kRaceScenes));
+    return all;
+}
+
 bool botRidesScene(const std::string& scene) {
-    return scene == scenes::kEndlessMode || scene == scenes::kKnockout || scene == scenes::kHeavybikeGame ||
-           scene == scenes::kHeavybikeGameNew || isRaceScene(scene);
+    const std::vector<std::string> all = botScenes();
+    return std::find(all.begin(), all.end(), scene) != all.end();
 }
 
 std::string botScenesText() {
@@ -85,61 +138,90 @@ AutoplayOutcome autoplay(Engine& engine, const AutoplaySettings& settings,
                          const std::function<void(const RunRecord&)>& onRun, const std::function<bool()>& stop,
                          const std::function<void(const SizeSample&)>& onSample) {
     AutoplayOutcome out;
-    if (!botRidesScene(settings.scene)) {
-        out.error = "scene \"" + settings.scene + "\": " + botScenesText();
+    Sampling sampling;
+    sampling.next = settings.sampleEvery;
+    if (!settings.rotate) {
+        playScene(engine, {settings, 1, sampling}, out, onRun, stop, onSample);
         return out;
     }
-    int index = engine.scenes().indexOf(settings.scene);
-    if (index < 0) {
-        out.error = "scene \"" + settings.scene + "\" is not in the build list";
-        return out;
+    const std::vector<std::string> rotation = botScenes();
+    for (int run = 1; run <= settings.runs && !out.interrupted && out.error.empty(); ++run) {
+        AutoplaySettings one = settings;
+        one.scene = rotation[static_cast<size_t>(run - 1) % rotation.size()];
+        one.runs = 1;
+        // Each time round, the mission scenes ride the next objective mission.
+        const int round = (run - 1) / static_cast<int>(rotation.size());
+        if (isMissionScene(one.scene)) one.level = 1 + round % MissionSet::kMissions;
+        playScene(engine, {one, run, sampling}, out, onRun, stop, onSample);
     }
-    const bool race = isRaceScene(settings.scene);
-    // The run to start with: a race's round, an endless scene's level (1: time mode,
-    // in "knockout" the mission).
-    if (settings.level > 0) {
-        const bool mission = settings.scene == scenes::kKnockout || settings.scene == scenes::kHeavybikeGameNew;
-        const char* key = race ? keys::kKnockOutLevel : mission ? keys::kMission : keys::kLevels;
-        store().setInt(key, settings.level);
-    }
-    engine.scenes().loadNow(index);
-    if (race)
-        session<RaceSession>(engine, settings, out, onRun, stop, onSample);
-    else
-        session<EndlessSession>(engine, settings, out, onRun, stop, onSample);
     return out;
 }
 
 namespace {
 
+void playScene(Engine& engine, const SceneRuns& runs, AutoplayOutcome& out,
+               const std::function<void(const RunRecord&)>& onRun, const std::function<bool()>& stop,
+               const std::function<void(const SizeSample&)>& onSample) {
+    const AutoplaySettings& settings = runs.settings;
+    if (!botRidesScene(settings.scene)) {
+        out.error = "scene \"" + settings.scene + "\": " + botScenesText();
+        return;
+    }
+    int index = engine.scenes().indexOf(settings.scene);
+    if (index < 0) {
+        out.error = "scene \"" + settings.scene + "\" is not in the build list";
+        return;
+    }
+    const bool race = isRaceScene(settings.scene);
+    // The run to start with: a race's round, an endless scene's level (1: time mode,
+    // in "knockout" the mission).
+    if (settings.level > 0) {
+        const char* key = race ? keys::kKnockOutLevel : isMissionScene(settings.scene) ? keys::kMission : keys::kLevels;
+        store().setInt(key, settings.level);
+    }
+    // The garage enters a knockout at round 1 when the store holds none; the heavy HUD counts
+    // no riders outside rounds 1..5 (the light race's scene counts them from round 1), so a
+    // heavy race on a fresh store starts where the garage would start it.
+    const bool heavyRace = settings.scene == scenes::kHeavyBike || settings.scene == scenes::kHeavyBikeEnvoirment;
+    if (heavyRace && settings.level <= 0) {
+        const int stored = store().getInt(keys::kKnockOutLevel);
+        if (stored < 1 || stored > 5) store().setInt(keys::kKnockOutLevel, 1);
+    }
+    engine.scenes().loadNow(index);
+    if (race)
+        session<RaceSession>(engine, runs, out, onRun, stop, onSample);
+    else
+        session<EndlessSession>(engine, runs, out, onRun, stop, onSample);
+}
+
 template <class Session>
-void session(Engine& engine, const AutoplaySettings& settings, AutoplayOutcome& out,
+void session(Engine& engine, const SceneRuns& runs, AutoplayOutcome& out,
              const std::function<void(const RunRecord&)>& onRun, const std::function<bool()>& stop,
              const std::function<void(const SizeSample&)>& onSample) {
+    const AutoplaySettings& settings = runs.settings;
     typename Session::Player bot(engine, settings.seed, Session::style(settings));
     typename Session::Tally tally(engine);
     BotScript script;
     if constexpr (std::is_same_v<typename Session::Player, RaceBot>)
         if (settings.script) bot.recordTo(&script);
-    const auto start = std::chrono::steady_clock::now();
-    long framesRun = 0;
-    int run = 1;
-    double nextSample = settings.sampleEvery;
+    Sampling& sampling = runs.sampling;
+    int run = runs.firstRun;
+    const int lastRun = runs.firstRun + settings.runs - 1;
     auto frame = [&] {
         bot.act();
         engine.runFrame();
-        ++framesRun;
-        if (onSample && settings.sampleEvery > 0 && (framesRun & 63) == 0) {
-            double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            if (wall >= nextSample) {
-                nextSample += settings.sampleEvery;
-                onSample({wall, framesRun, run, engine.world().objectCount(), HandleTable::liveCount()});
+        ++sampling.frames;
+        if (onSample && settings.sampleEvery > 0 && (sampling.frames & 63) == 0) {
+            double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - sampling.start).count();
+            if (wall >= sampling.next) {
+                sampling.next += settings.sampleEvery;
+                onSample({wall, sampling.frames, run, engine.world().objectCount(), HandleTable::liveCount()});
             }
         }
     };
     auto stopped = [&] { return (stop && stop()) || engine.quitRequested(); };
 
-    for (; run <= settings.runs; ++run) {
+    for (; run <= lastRun; ++run) {
         long waited = 0;
         while (!Session::riding() || !riderObject(engine)) {
             if (stopped()) {
@@ -191,7 +273,7 @@ void session(Engine& engine, const AutoplaySettings& settings, AutoplayOutcome& 
             out.runs.push_back(r);
         }
         if (onRun) onRun(r);
-        if (out.interrupted || run == settings.runs) break;
+        if (out.interrupted || run == lastRun) break;
 
         // The next run starts from the panel's Restart, which loads the scene afresh.
         Ref<GameObject> oldBike = riderObject(engine);
@@ -211,7 +293,7 @@ void session(Engine& engine, const AutoplaySettings& settings, AutoplayOutcome& 
         if (out.interrupted || !out.error.empty()) break;
     }
     bot.letGo();
-    out.counts = bot.counts();
+    addCounts(out.counts, bot.counts());
     if (settings.script) out.scriptSteps = script.stepsJson(input(engine));
 }
 

@@ -25,6 +25,9 @@ struct AutoplaySettings {
     // and shown to `onRun`. 64 is plenty for a test to look back at and nothing for a soak.
     int keptRecords = 64;
     bool script = false;  // a race: keep the bot's input as scenario steps (AutoplayOutcome::scriptSteps)
+    // Every scene the bot rides in turn (botScenes()), one run each, in the same game:
+    // `scene` is then unused. What a soak needs, scene changes included.
+    bool rotate = false;
 };
 
 // The game's size at a moment of the session, for soak runs.
@@ -45,7 +48,9 @@ struct AutoplayOutcome {
     std::string scriptSteps;  // settings.script in a race: the "steps" array of the bot's input
 };
 
-// The scenes the bot knows how to ride, and a message naming them for anything else.
+// The scenes the bot knows how to ride (in the order a rotation takes them), and a
+// message naming them for anything else.
+std::vector<std::string> botScenes();
 bool botRidesScene(const std::string& scene);
 bool isRaceSceneName(const std::string& scene);  // one of the races the bot rides
 std::string botScenesText();

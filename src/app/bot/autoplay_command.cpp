@@ -2,52 +2,20 @@
 
 #include <cstdio>
 #include <fstream>
-#include <malloc.h>
 #include <ostream>
 #include <string>
-#include <unistd.h>
 
 #include "app/bot/autoplay.h"
+#include "app/bot/soak_sample.h"
 #include "app/game_setup.h"
 #include "app/headless_run.h"
 #include "platform/core/log.h"
 #include "platform/store/signal_save.h"
+#include "state/scene_names.h"
 
 namespace kr::app {
 
 namespace {
-
-// Resident memory of this process in KiB (Linux); -1 where it cannot be read.
-long residentKiB() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0, resident = 0;
-    if (!(statm >> pages >> resident)) return -1;
-    return resident * (::sysconf(_SC_PAGESIZE) / 1024);
-}
-
-// Bytes the program holds from the allocator (live) and the allocator's own free pool, in
-// KiB: resident memory that grows while live bytes stay flat is fragmentation, not a leak.
-struct HeapKiB {
-    long live = -1, free = -1;
-};
-HeapKiB heapKiB() {
-#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 33))
-    const struct mallinfo2 m = ::mallinfo2();
-    return {static_cast<long>((m.uordblks + m.hblkhd) / 1024), static_cast<long>(m.fordblks / 1024)};
-#else
-    return {};
-#endif
-}
-
-std::string sampleLine(const bot::SizeSample& s) {
-    char buf[320];
-    const HeapKiB heap = heapKiB();
-    std::snprintf(buf, sizeof buf,
-                  "{\"sample\":{\"wall_s\":%.0f,\"frames\":%ld,\"run\":%d,\"rss_kib\":%ld,\"heap_kib\":%ld,"
-                  "\"heap_free_kib\":%ld,\"objects\":%zu,\"handles\":%zu}}",
-                  s.wallSeconds, s.frames, s.run, residentKiB(), heap.live, heap.free, s.objects, s.handles);
-    return buf;
-}
 
 // The scenario file of a bot race: its set-up, the bot's input, and the result it came to.
 bool writeBotScript(const Options& o, const bot::AutoplaySettings& s, const std::string& steps,
@@ -55,13 +23,16 @@ bool writeBotScript(const Options& o, const bot::AutoplaySettings& s, const std:
     std::ofstream f(o.botScript, std::ios::trunc);
     if (!f) return false;
     const int round = s.level > 0 ? s.level : 1;
+    // The race's HUD and rider classes, light or heavy.
+    const bool heavy = s.scene == scenes::kHeavyBike || s.scene == scenes::kHeavyBikeEnvoirment;
+    const std::string hud = heavy ? "graphicsStyle" : "styleGui", rider = heavy ? "tallguyControls" : "PlayerControl";
     std::string body = steps.substr(0, steps.rfind(']'));
     while (!body.empty() && (body.back() == '\n' || body.back() == ' ')) body.pop_back();
     f << "{\"seed\": " << o.seed << ", \"store\": {\"KnockOutLevel\": " << round << "}, \"scene\": \"" << s.scene
-      << "\", \"steps\": " << body << (body.size() > 1 ? "," : "")
-      << "\n  {\"until\": {\"value\": {\"styleGui.gameMode\": \"" << (end == "won" ? "LevelComplete" : "GameOver")
-      << "\"}}, \"max_frames\": 600},\n  {\"dump\": [\"styleGui.gameMode\", \"component:Common.position\", "
-         "\"PlayerControl.score\"]},"
+      << "\", \"steps\": " << body << (body.size() > 1 ? "," : "") << "\n  {\"until\": {\"value\": {\"" << hud
+      << ".gameMode\": \"" << (end == "won" ? "LevelComplete" : "GameOver")
+      << "\"}}, \"max_frames\": 600},\n  {\"dump\": [\"" << hud << ".gameMode\", \"component:Common.position\", \""
+      << rider << ".score\"]},"
       << "\n  {\"until\": {\"shown\": {\""
       << (end != "won" ? "RaceOverPanel"
           : round < 5  ? "RaceLapClearPanel"
@@ -90,6 +61,7 @@ int runAutoplay(const Options& o, std::ostream& out) {
         return 2;
     }
     settings.sampleEvery = o.sampleEvery;
+    settings.rotate = o.rotate;
 
     std::ofstream report;
     if (!o.report.empty()) {

@@ -431,6 +431,9 @@ void Input::frameBegin() {
             std::rotate(f, f + 1, fingers_.data() + fingers_.size());
         } else {
             fingers_.erase(fingers_.begin() + (f - fingers_.data()));
+            // Its end has been reported: a control's next press (a new finger, once the
+            // control registers again in the next scene) says afresh where it came from.
+            controlFingerFromKeys_.erase(id);
         }
     }
 

@@ -4,6 +4,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/core/startup_trace.h"
 
 namespace kr {
 
@@ -99,6 +100,7 @@ void SceneManager::activate(int index) {
     engine_.world().endBuild();
     engine_.sceneLoaded();
     log::debug("scene \"" + e.name + "\" loaded");
+    if (startup::tracing()) startup::mark("scene \"" + e.name + "\" built");
     auto cbs = callbacks_;
     for (auto& cb : cbs) cb(e.name);
 }

@@ -224,8 +224,8 @@ GaragePagesRig buildGaragePages(World& w, const std::string& garage) {
                               {"Endless: tap to unlock with a video", "无尽模式:看视频解锁"}, true);
     cover->gameObject().addComponent<UiButton>()->onClick = {"unlockPanel / UnlockPanel . ShowPanel"};
     cover->gameObject().addComponent<UnlockMode>();
-    labelledButton(w, m, kObjectiveModeButton, {0.27f, 0.5f, 0.46f, 0.11f}, {"Objective", "任务模式"},
-                   call(garage, "ObjectiveMode"));
+    UiRect* objectiveButton = labelledButton(w, m, kObjectiveModeButton, {0.27f, 0.5f, 0.46f, 0.11f},
+                                             {"Objective", "任务模式"}, call(garage, "ObjectiveMode"));
     UiRect* knockout = labelledButton(w, m, kKnockoutButton, {0.27f, 0.63f, 0.46f, 0.11f}, {"Knockout", "淘汰赛"},
                                       call(garage, "KnockoutMode"));
     UiRect* koLock = lockCover(w, &knockout->gameObject(), "knockoutLock",
@@ -236,6 +236,8 @@ GaragePagesRig buildGaragePages(World& w, const std::string& garage) {
     out.modePage = m;
     out.unlockCover = &cover->gameObject();
     out.knockoutLock = &koLock->gameObject();
+    out.objectiveButton = objectiveButton->gameObject().getComponent<UiButton>();
+    out.knockoutButton = knockout->gameObject().getComponent<UiButton>();
 
     out.knockoutPage = buildKnockoutPage(w, garage, out.roadNotes);
 

@@ -16,6 +16,10 @@
 
 #include "platform/core/engine.h"
 
+namespace kr {
+class UiButton;
+}
+
 namespace kr::scenes {
 
 // Names of the buttons (also their key-binding names).
@@ -45,6 +49,7 @@ struct GaragePagesRig {
     Ref<GameObject> skinPage, modePage, objectivePage, briefing;
     Ref<GameObject> unlockPanel, unlockCover, knockoutLock, knockoutPage;
     std::array<std::array<Ref<GameObject>, 2>, 2> roadNotes;  // [class: light, heavy][road: desert, city]
+    Ref<UiButton> objectiveButton, knockoutButton;            // the mode page's ways into its two sub-pages
     Ref<GameObject> toHeavyLabel, toLightLabel;               // the class switch's caption for each bike shown
     std::array<Ref<GameObject>, 6> levelLocks;                // [0] stays empty: level 1 is always open
     std::array<Ref<GameObject>, 6> briefings;

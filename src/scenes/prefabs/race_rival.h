@@ -21,13 +21,9 @@ struct RaceRivalRig {
     Ref<GameObject> wheelFront, wheelRear;
 };
 
-// How far to each side of its centre a rival's fist reaches. A lane is 2 and the rider's
-// body 0.45 half-wide, so 1.4 lands only on a rider who has come closer than a lane, and
-// anything past 1.55 also on a rider a lane over.
-inline constexpr float kRivalFistReach = 1.4f;
-
 // Adds opponentControls, attackedScript and raceRivalFist (unwired: see scenes/wiring).
-RaceRivalRig buildRaceRival(World& world, const std::string& name, Vec3 at, Color paint,
-                            float fistReach = kRivalFistReach);
+// `fistReach`: how far to each side the rival's blows land (race_parts::kFistReach unless
+// the scene says otherwise).
+RaceRivalRig buildRaceRival(World& world, const std::string& name, Vec3 at, Color paint, float fistReach);
 
 }  // namespace kr::scenes

@@ -30,6 +30,8 @@ void wire(garagePages& pages, const GaragePagesRig& rig, bikeSelection& garage) 
     pages.knockoutLock = rig.knockoutLock;
     pages.knockoutPage = rig.knockoutPage;
     pages.roadNotes = rig.roadNotes;
+    pages.objectiveButton = rig.objectiveButton;
+    pages.knockoutButton = rig.knockoutButton;
     pages.toHeavyLabel = rig.toHeavyLabel;
     pages.toLightLabel = rig.toLightLabel;
 }

@@ -245,8 +245,12 @@ TEST_F(InputTest, AControlsFingerTellsWhetherBoundKeysAlonePutItDown) {
         if (r.byCode) in().releaseControl("punch");
         frames(1);
         ASSERT_EQ(in().touch(0).phase, TouchPhase::Ended);
-        EXPECT_EQ(in().controlFingerFromKeys(in().touch(0).fingerId), r.fromKeys) << "still so as it ends";
+        const int finger = in().touch(0).fingerId;
+        EXPECT_EQ(in().controlFingerFromKeys(finger), r.fromKeys) << "still so as it ends";
         frames(1);
+        // Kept no longer than the finger: a soak's scenes register their controls anew on
+        // every load, each time with new fingers.
+        EXPECT_TRUE(in().controlFingerFromKeys(finger)) << "forgotten once the finger is gone";
     }
     EXPECT_TRUE(in().controlFingerFromKeys(7)) << "no control's finger";
 }

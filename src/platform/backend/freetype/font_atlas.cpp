@@ -6,8 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 
 #include "platform/core/log.h"
 
@@ -93,19 +91,18 @@ FontAtlas::~FontAtlas() {
 
 bool FontAtlas::loadFont(Slot slot, const std::string& path) {
     if (!library_) return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::vector<uint8_t> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (data.empty()) return false;
+    // FreeType reads the file as glyphs are asked for: opening a face costs its header
+    // only, not the megabytes of a CJK collection the run may never draw from.
     FT_Face f = nullptr;
-    if (FT_New_Memory_Face(lib(library_), data.data(), static_cast<FT_Long>(data.size()), 0, &f) != 0) {
+    FT_Error e = FT_New_Face(lib(library_), path.c_str(), 0, &f);
+    if (e == FT_Err_Cannot_Open_Resource) return false;  // not in this folder
+    if (e != 0) {
         log::warn("font file " + path + " does not load");
         return false;
     }
     void*& sl = faces_[static_cast<int>(slot)];
     if (sl) FT_Done_Face(face(sl));
     sl = f;
-    fontData_.push_back(std::move(data));  // FreeType reads the memory for the face's life
     glyphs_.clear();
     return true;
 }

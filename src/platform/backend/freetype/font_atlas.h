@@ -85,7 +85,6 @@ private:
     int dirtyTop_ = 0, dirtyBottom_ = 0;
     void* library_ = nullptr;
     void* faces_[3] = {nullptr, nullptr, nullptr};
-    std::vector<std::vector<uint8_t>> fontData_;
 };
 
 }  // namespace kr::backend

@@ -3,9 +3,11 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "platform/backend/freetype/font_atlas.h"
 #include "platform/backend/gl/gl_gui_painter.h"
@@ -13,12 +15,26 @@
 #include "platform/backend/gl/gl_texture_cache.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/core/startup_trace.h"
 #include "platform/gui/frame_times_box.h"
 #include "platform/gui/gui.h"
 #include "platform/resources/resources.h"
 #include "platform/ui/ui.h"
 
 namespace kr::backend {
+
+namespace {
+
+// Mesa's switch for its shader cache, read as Mesa reads it.
+bool driverShaderCacheOff() {
+    const char* v = std::getenv("MESA_SHADER_CACHE_DISABLE");
+    if (!v) return false;
+    std::string s(v);
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s == "1" || s == "true" || s == "yes" || s == "y";
+}
+
+}  // namespace
 
 GlRenderer::GlRenderer() = default;
 
@@ -33,8 +49,11 @@ bool GlRenderer::init(std::string* error) {
     renderer_ = r ? r : "unknown";
     software_ = renderer_.find("llvmpipe") != std::string::npos || renderer_.find("softpipe") != std::string::npos ||
                 renderer_.find("SwiftShader") != std::string::npos;
+    if (driverShaderCacheOff())
+        log::info("MESA_SHADER_CACHE_DISABLE is set: the driver compiles every shader afresh at each start");
     atlas_ = std::make_unique<FontAtlas>(1024);
     atlas_->loadSystemFonts();
+    startup::mark("renderer: fonts loaded");
     textures_ = std::make_unique<GlTextureCache>();
     textures_->init(!software_ && epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic"), software_);
     scene_ = std::make_unique<GlScenePainter>(*atlas_, *textures_);
@@ -44,18 +63,32 @@ bool GlRenderer::init(std::string* error) {
         if (error) *error = "shaders: " + why;
         return false;
     }
-    // Shader variants are built by the driver at their first draw; building them here,
-    // behind the splash, keeps that stall out of the first race.
-    GLint vp[4] = {0, 0, 1, 1};
-    glGetIntegerv(GL_VIEWPORT, vp);
-    scene_->warmUp(gui_->atlasTexture());
-    gui_->warmUp(std::max(1, vp[2]), std::max(1, vp[3]));
-    glFinish();
+    startup::mark("renderer: programs built");
     return true;
+}
+
+void GlRenderer::warmUpAfterFirstPicture(Engine& engine, int width, int height) {
+    if (warmUp_ == WarmUp::Done) return;
+    // A scene's first frame is left alone: the start-up scene has only one, and the
+    // first frame of the next is the menu the player is waiting for.
+    const std::string& scene = engine.scenes().activeName();
+    if (scene != warmUpScene_) {
+        warmUpScene_ = scene;
+        return;
+    }
+    if (warmUp_ == WarmUp::Scene) {
+        scene_->warmUp(gui_->atlasTexture());
+        warmUp_ = WarmUp::Gui;
+    } else {
+        gui_->warmUp(std::max(1, width), std::max(1, height));
+        warmUp_ = WarmUp::Done;
+        startup::mark("renderer: shader variants warmed up");
+    }
 }
 
 FrameStats GlRenderer::draw(Engine& engine, int width, int height, const OverlayInfo& overlay) {
     FrameStats s;
+    warmUpAfterFirstPicture(engine, width, height);
     atlas_->beginFrame();
     // Only modules the engine already has: adding one here would change it mid-frame.
     Resources* resources = engine.findModule<Resources>();

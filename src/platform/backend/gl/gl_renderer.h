@@ -47,6 +47,8 @@ public:
     ~GlRenderer();
     // Builds shaders and loads fonts; false (with the reason) when GL is unusable.
     bool init(std::string* error);
+    // The frame's picture. The shader variants no frame has needed yet are built in the
+    // first frames after a scene has been shown (warmUpAfterFirstPicture).
     FrameStats draw(Engine& engine, int width, int height, const OverlayInfo& overlay = {});
     const FrameStats& lastStats() const { return last_; }
     const std::string& rendererName() const { return renderer_; }
@@ -61,6 +63,16 @@ public:
                          std::string* error);
 
 private:
+    // Shader variants are built by the driver at their first draw. Building every one the
+    // game uses early keeps that stall out of the first race; building them before the
+    // first menu frame would hold that frame back. So the first picture builds only its
+    // own, and the rest follow in the next frames, one painter's share a frame, each a
+    // few milliseconds.
+    void warmUpAfterFirstPicture(Engine& engine, int width, int height);
+    enum class WarmUp { Scene, Gui, Done };
+    WarmUp warmUp_ = WarmUp::Scene;
+    std::string warmUpScene_;
+
     std::unique_ptr<FontAtlas> atlas_;
     std::unique_ptr<GlTextureCache> textures_;
     std::unique_ptr<GlScenePainter> scene_;

@@ -1,5 +1,6 @@
 #include "platform/backend/gl/gl_texture_cache.h"
 
+#include "platform/backend/gl/mip_chain.h"
 #include "platform/backend/gl/texture_outline.h"
 #include "platform/resources/resources.h"
 
@@ -39,9 +40,7 @@ GLuint GlTextureCache::get(Resources* resources, const std::string& name, bool* 
     Entry& e = it != textures_.end() ? it->second : textures_[name];
     if (!e.id || e.id == white_) glGenTextures(1, &e.id);
     glBindTexture(GL_TEXTURE_2D, e.id);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t->width(), t->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, t->pixels().data());
-    setContentSampling();
+    uploadContent(t->width(), t->height(), t->pixels().data());
     e.revision = t->revision();
     e.real = true;
     e.outlined = false;
@@ -69,8 +68,12 @@ GLuint GlTextureCache::get(Resources* resources, const std::string& name, bool* 
     return id;
 }
 
-void GlTextureCache::setContentSampling() {
-    glGenerateMipmap(GL_TEXTURE_2D);
+void GlTextureCache::uploadContent(int width, int height, const uint8_t* rgba) {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    int level = 0;
+    for (const MipLevel& m : mipChain(rgba, width, height))
+        glTexImage2D(GL_TEXTURE_2D, ++level, GL_RGBA8, m.width, m.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, m.rgba.data());
     // Software rasterisers get the cheaper nearest-mip filter (half the texel reads).
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                     anisotropic_ || !software_ ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
@@ -84,20 +87,16 @@ void GlTextureCache::setContentSampling() {
 
 const std::vector<GLuint>& GlTextureCache::samples() {
     if (!samples_.empty()) return samples_;
-    // The mipmaps are made by the driver drawing each level from the one above, with a
-    // shader variant per kind of source level. A 12-texel side halves to 6 and 3, so these
-    // chains have sides of a power of two or not below the first level too, as the HUD's
-    // 192x48 and 72x96 pictures do; with 3-texel sides the first picture like that built
-    // its mipmap shader in the middle of the first entry into a run.
+    // A software rasteriser builds its sampling code per kind of side (a power of two or
+    // not). A 12-texel side halves to 6 and 3, so these chains have sides of both kinds
+    // below the first level too, as the HUD's 192x48 and 72x96 pictures do.
     const int sizes[4][2] = {{4, 4}, {12, 12}, {4, 12}, {12, 4}};
     const std::vector<unsigned char> px(12 * 12 * 4, 255);
     samples_.resize(4);
     glGenTextures(4, samples_.data());
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     for (int i = 0; i < 4; ++i) {
         glBindTexture(GL_TEXTURE_2D, samples_[static_cast<size_t>(i)]);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, sizes[i][0], sizes[i][1], 0, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
-        setContentSampling();
+        uploadContent(sizes[i][0], sizes[i][1], px.data());
     }
     return samples_;
 }

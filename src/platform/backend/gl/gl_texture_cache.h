@@ -6,6 +6,7 @@
 
 #include <epoxy/gl.h>
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -36,8 +37,7 @@ public:
     // Small textures sampled exactly as content textures are (format, mipmaps, filters,
     // wrapping), for drawing shaders in before the first content texture exists. Sides
     // of a power of two or not, in all four pairings and down their mipmap chains:
-    // software rasterisers build their texture sampling code, and the code that makes
-    // each mipmap level, separately for each.
+    // software rasterisers build their texture sampling code separately for each.
     const std::vector<GLuint>& samples();
     int uploads() const { return uploads_; }
     size_t size() const { return textures_.size(); }
@@ -50,8 +50,9 @@ private:
         bool outlined = false;
         std::vector<Vec2> outline;
     };
-    // Mipmaps and the sampling every content texture gets, on the bound texture.
-    void setContentSampling();
+    // The picture, its mipmaps (mip_chain.h) and the sampling every content texture
+    // gets, into the bound texture.
+    void uploadContent(int width, int height, const uint8_t* rgba);
 
     std::map<std::string, Entry> textures_;
     GLuint white_ = 0;

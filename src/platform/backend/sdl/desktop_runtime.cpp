@@ -18,6 +18,7 @@
 #include "platform/backend/sdl/sdl_window.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/core/startup_trace.h"
 #include "platform/input/input.h"
 #include "platform/store/data_dir.h"
 #include "platform/store/signal_save.h"
@@ -116,6 +117,7 @@ int runDesktop(Engine& engine, const DesktopOptions& o) {
     closeOffscreenWindow();
     SdlSession sdl(SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER);
     if (!sdl.ok) return kNoWindowExit;
+    startup::mark("SDL started");
     WindowConfig wc;
     wc.width = o.width > 0 ? o.width : 1280;
     wc.height = o.height > 0 ? o.height : 720;
@@ -126,6 +128,7 @@ int runDesktop(Engine& engine, const DesktopOptions& o) {
         log::error(error);
         return kNoWindowExit;
     }
+    startup::mark("window and GL context open");
     GlRenderer renderer;
     if (!renderer.init(&error)) {
         log::error("the renderer does not start: " + error);
@@ -198,6 +201,7 @@ int runDesktop(Engine& engine, const DesktopOptions& o) {
     int frameCount = 0;
     bool running = true;
     bool shotWritten = false;
+    std::string shownScene;  // for the start-up trace
     // A scripted run (--frames) never holds, or an unfocused window would never finish.
     FocusHold focus(sdlInput, audioModel, sound, o.frames <= 0);
     // The game asks for fullscreen and the overlay through Screen (the options screen);
@@ -295,6 +299,10 @@ int runDesktop(Engine& engine, const DesktopOptions& o) {
         }
         if (filmShown) continue;  // the next frame draws the game again
         window->swap();
+        if (startup::tracing() && draw.drewLastFrame() && draw.drawnScene() != shownScene) {
+            shownScene = draw.drawnScene();
+            startup::mark("first frame of \"" + shownScene + "\" shown");
+        }
         // The overlay shows what the frame cost (simulation, drawing, present), not the
         // wait before it.
         paced.frameFinished();
@@ -341,6 +349,7 @@ std::unique_ptr<OffscreenSession> OffscreenSession::open(Engine& engine, int wid
     s->engine = &engine;
     s->window = offscreenWindow(error);
     if (!s->window) return nullptr;
+    startup::mark("hidden window and GL context open");
     s->width = std::max(1, width);
     s->height = std::max(1, height);
     s->target = std::make_unique<GlFramebuffer>();

@@ -31,7 +31,9 @@ void SystemPacerClock::sleep(double seconds) {
     if (seconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
 }
 
-PacedLoop::PacedLoop(PacerClock& clock) : clock_(clock), last_(clock.now()) {}
+// The first frame is owed at once: nothing was shown before it to keep a rhythm with,
+// and a wait here only holds the first picture back.
+PacedLoop::PacedLoop(PacerClock& clock) : clock_(clock), last_(clock.now() - FramePacer::kStep) {}
 
 int PacedLoop::framesDue() {
     double now = clock_.now();

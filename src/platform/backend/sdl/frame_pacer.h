@@ -56,6 +56,7 @@ public:
     // system's timer slack makes even a tiny one last tens of microseconds, no spinning).
     static constexpr double kSleepMargin = 0.0015;
 
+    // The first frame is due as soon as the loop starts.
     explicit PacedLoop(PacerClock& clock);
 
     // Simulation frames owed now (0 to kMaxCatchUp), measured since the last call.

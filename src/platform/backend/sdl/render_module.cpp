@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "platform/scene/scene_manager.h"
+
 namespace kr::backend {
 
 void DesktopRenderModule::render() {
@@ -9,6 +11,7 @@ void DesktopRenderModule::render() {
     if (!renderer_ || !drawNext_) return;
     stats_ = renderer_->draw(engine_, width_, height_, overlay_);
     drew_ = true;
+    drawnScene_ = engine_.scenes().activeName();
 }
 
 DesktopRenderModule& DesktopRenderModule::of(Engine& engine) {

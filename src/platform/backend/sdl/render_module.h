@@ -3,6 +3,8 @@
 // the window is gone, drawing nothing, because an engine never drops a module.
 #include "platform/backend/backend_only.h"
 
+#include <string>
+
 #include "platform/backend/gl/gl_renderer.h"
 #include "platform/core/engine.h"
 
@@ -27,6 +29,9 @@ public:
     GlRenderer* renderer() const { return renderer_; }
     OverlayInfo& overlay() { return overlay_; }
     bool drewLastFrame() const { return drew_; }
+    // The scene the last drawn frame showed (a load at the end of the frame changes the
+    // active one before the picture is presented).
+    const std::string& drawnScene() const { return drawnScene_; }
     const FrameStats& stats() const { return stats_; }
 
     void render() override;
@@ -40,6 +45,7 @@ private:
     int width_ = 1, height_ = 1;
     bool drawNext_ = true;
     bool drew_ = false;
+    std::string drawnScene_;
     OverlayInfo overlay_;
     FrameStats stats_;
 };
