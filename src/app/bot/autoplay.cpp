@@ -13,6 +13,7 @@
 #include "displays/handleArrow.h"
 #include "endless/endless_seat.h"
 #include "endless/endlessmodeGraphics.h"
+#include "platform/audio/audio.h"
 #include "platform/core/handle.h"
 #include "platform/input/input.h"
 #include "platform/store/progress_store.h"
@@ -138,6 +139,21 @@ AutoplayOutcome autoplay(Engine& engine, const AutoplaySettings& settings,
                          const std::function<void(const RunRecord&)>& onRun, const std::function<bool()>& stop,
                          const std::function<void(const SizeSample&)>& onSample) {
     AutoplayOutcome out;
+    // A headless bot's runs on the silent output are heard by no one: their sounds play
+    // on unheard (the same runs, no voices gathered at each frame end) until the bot is
+    // done. An output that renders them (a test's mix) still gets every voice.
+    struct Unheard {
+        Audio* audio;
+        bool was;
+        ~Unheard() {
+            if (audio) audio->setHeard(was);
+        }
+    } unheard{engine.findModule<Audio>(), true};
+    if (unheard.audio && !unheard.audio->output().silent()) unheard.audio = nullptr;
+    if (unheard.audio) {
+        unheard.was = unheard.audio->heard();
+        unheard.audio->setHeard(false);
+    }
     Sampling sampling;
     sampling.next = settings.sampleEvery;
     if (!settings.rotate) {
