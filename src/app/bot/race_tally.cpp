@@ -78,6 +78,9 @@ RunRecord RaceTally::finish(int run, const std::string& end, long frames, double
     r.knockDownsGiven = knockDowns_;
     r.knockDownsTaken = knockedDown_;
     r.deathsByCrash = deathSeen_ ? 1 : 0;
+    // Knocked down, the rider sits out its clip while the field rides away: a round lost
+    // after that was lost to the rivals' blows.
+    r.deathsByHits = end == "lost" && knockedDown_ > 0 ? 1 : 0;
     r.frames = frames;
     r.simFps = wallSeconds > 0 ? static_cast<double>(frames) / wallSeconds : 0;
     return r;

@@ -74,8 +74,7 @@ void RaceSceneTest::clearOthers(int keep) {
 void RaceSceneTest::cruiseBeside(const std::string& scene, int k, float dx, float dz) {
     load(scene);
     ASSERT_TRUE(runCountdown());
-    seconds(9);
-    clearOthers(k);
+    rideClearOfTheField(9);
     place(k, dx, dz);
     frames(2);
 }

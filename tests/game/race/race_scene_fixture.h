@@ -41,6 +41,12 @@ protected:
     void place(int k, float dx, float dz);
     // Every other rival of the round far out of the way.
     void clearOthers(int keep);
+    // Every rival far ahead, then `s` seconds on: the rider cruises without meeting the
+    // first scrum (in the desert one that only rides is knocked down there).
+    void rideClearOfTheField(float s) {
+        clearOthers(0);
+        seconds(s);
+    }
     // The race in `scene` started and cruising (9 s), rival k alone beside the rider at (dx, dz).
     void cruiseBeside(const std::string& scene, int k, float dx, float dz);
 
