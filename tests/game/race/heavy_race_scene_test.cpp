@@ -52,11 +52,12 @@ protected:
         ASSERT_TRUE(handleArrow::start && T::startGame) << name;
     }
     GameObject* rival(int k) { return world().find("opponent" + std::to_string(k)); }
-    // One punch on `r`, held beside the rider until the blow lands, then out to the side
-    // (level with the rider, so still within its pacing) until the blow has ended and the
-    // punch may be asked for again.
-    void punchBeside(GameObject& r) {
-        auto beside = [&] { r.transform().setPosition(rider->transform().position() + Vec3{-1.6f, 0, 0.4f}); };
+    // One punch on `r`, held `across` to the rider's left until the blow lands, then out to
+    // the side (level with the rider, so still within its pacing) until the blow has ended
+    // and the punch may be asked for again.
+    void punchBeside(GameObject& r, float across = 1.6f) {
+        auto beside = [&] { r.transform().setPosition(rider->transform().position() + Vec3{-across, 0, 0.4f}); };
+        auto aside = [&] { r.transform().setPosition(rider->transform().position() + Vec3{-8, 0, 0.4f}); };
         const int before = attacked::count;
         const auto* control = r.getComponent<opponentControl>();
         beside();
@@ -68,10 +69,13 @@ protected:
             beside();
             frames(1);
         }
-        r.transform().setPosition(rider->transform().position() + Vec3{-8, 0, 0.4f});
+        aside();
         step();
         step();
-        for (int i = 0; i < 240 && (tall().isAttacking || !tall().punchOnce); ++i) frames(1);
+        for (int i = 0; i < 240 && (tall().isAttacking || !tall().punchOnce); ++i) {
+            aside();
+            frames(1);
+        }
     }
     // Every rival of the round but `keep` far down the road and out to the side.
     void clearOthers(int keep) {
@@ -149,9 +153,12 @@ TEST_F(HeavyRaceSceneTest, PunchesOnARivalRidingBesideLandOnceEachAndEachPays) {
 }
 
 // Round 1 with the whole field riding as its grid places it, most of it out of the rider's
-// reach ahead: four punches on the rival alongside knock it down (the fourth counted hit),
-// and it is held still while the rider rides on.
-TEST_F(HeavyRaceSceneTest, FourPunchesKnockDownTheRivalAlongsideWhileTheFieldRidesOn) {
+// reach ahead: four punches on the rival a lane over knock it down (the fourth counted hit),
+// and it is held still while the rider rides on. A lane apart the rider's punch reaches the
+// rival and the rival's kicks, due all the while, fall short of the rider: a rider who
+// fights from closer in is kicked down first.
+TEST_F(HeavyRaceSceneTest, FourPunchesKnockDownTheRivalALaneOverWhileTheFieldRidesOn) {
+    const float lane = scenes::race::kLanes[1] - scenes::race::kLanes[0];
     for (const char* name : kScenes) {
         SCOPED_TRACE(name);
         race(name, 1);
@@ -159,16 +166,19 @@ TEST_F(HeavyRaceSceneTest, FourPunchesKnockDownTheRivalAlongsideWhileTheFieldRid
         const auto& control = *r->getComponent<opponentControl>();
         for (int blow = 1; blow <= 3; ++blow) {
             SCOPED_TRACE(blow);
-            punchBeside(*r);
+            punchBeside(*r, lane);
             ASSERT_EQ(attacked::count, blow) << "the rivals ahead leave the count alone";
             ASSERT_FALSE(control.crashed);
         }
-        punchBeside(*r);
+        punchBeside(*r, lane);
         ASSERT_TRUE(control.crashed);
+        EXPECT_EQ(T::attackCount, 0) << "no kick of the rival landed";
         EXPECT_EQ(attacked::count, 0);
+        const float downAt = r->transform().position().z;
         frames(120);
         EXPECT_TRUE(control.crashed);
-        EXPECT_GT(rider->transform().position().z - r->transform().position().z, 100.0f) << "left behind";
+        EXPECT_NEAR(r->transform().position().z, downAt, 0.01f) << "held still";
+        EXPECT_GT(rider->transform().position().z - downAt, 10.0f) << "left behind";
     }
 }
 
