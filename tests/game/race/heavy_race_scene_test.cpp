@@ -1,7 +1,8 @@
 // The heavy-bike knockout races as the game builds them, "heavyBike" (the desert) and
 // "heavyBikeEnvoirment" (the city): what each holds, the drive and steering in both, a
-// blow that lands on a rival riding beside, a flyover ridden from its foot to its end, and
-// the replay row on the result cards.
+// blow that lands on a rival riding beside and four that knock one down with the whole
+// field riding, a flyover ridden from its foot to its end, and the replay row on the
+// result cards.
 #include <gtest/gtest.h>
 
 #include <algorithm>
