@@ -69,6 +69,7 @@ std::string joined(const std::vector<std::string>& lines) {
 // place.
 void racesRoundAfterRound(const char* scene) {
     SCOPED_TRACE(scene);
+    const bool heavy = std::string(scene).starts_with("heavy");
     Session a = play(1, 200, 2, scene, 1);
     ASSERT_TRUE(a.outcome.error.empty()) << a.outcome.error;
     ASSERT_EQ(a.outcome.runs.size(), 2u);
@@ -84,6 +85,10 @@ void racesRoundAfterRound(const char* scene) {
         }
         if (r.end == "won") ++won;
         EXPECT_GT(r.blowsLanded, 0) << "it fights";
+        // The heavy rivals' count is one for the pack, and a heavy blow counts once.
+        if (heavy) {
+            EXPECT_LE(r.blowsLanded, r.strikes) << "no blow lands twice";
+        }
         expectRound = r.end == "won" ? r.round + 1 : 1;
     }
     EXPECT_GE(won, 1);
