@@ -84,7 +84,8 @@ private:
     void startServer(int number) {
         int fds[2];
         if (::pipe(fds) != 0) return;
-        const std::string display = ":" + std::to_string(number);
+        std::string display = std::to_string(number);
+        display.insert(display.begin(), ':');  // in place: GCC 12 warns falsely on ":" + s
         pid_t pid = ::fork();
         if (pid == 0) {
             ::close(fds[0]);
