@@ -48,6 +48,7 @@ void wire(PlayerControl& ctl, const RaceBikeRig& bike) {
     ctl.punchstyle = buttonStyle("punch", textures::kButtonPunch);
     ctl.kickstyle = buttonStyle("kick", textures::kButtonKick);
     ctl.stuntstyle = buttonStyle("stunt", textures::kButtonStunt);
+    ctl.brakestyle = buttonStyle("brake", textures::kButtonBrake);
     ctl.skipstyle = buttonStyle("skip", textures::kButtonSkip);
     ctl.booststyle = buttonStyle("boost", textures::kButtonPlain);
 }

@@ -77,7 +77,16 @@ TEST_F(RaceRiderTest, WaitsIdleForTheCountdownWithTheStoreReadAndNoPush) {
     ASSERT_TRUE(runCountdown());
     frames(2);
     EXPECT_TRUE(playing("race"));
-    EXPECT_TRUE(drawn("btnPunch") && drawn("btnKick") && drawn("btnStunt"));
+    EXPECT_TRUE(drawn("btnPunch") && drawn("btnKick") && drawn("btnStunt") && drawn("btnBrake"));
+    // The brake's button lies inside its touch area, so a tap on the picture brakes.
+    const PC::Rects r = PC::rectsFor(1280, 720);
+    const Rect area{r.brake.x, r.brake.y, r.brake.width, r.brake.height};
+    for (const DrawEntry& d : gui(eng()).drawList()) {
+        if (d.texture != "btnBrake") continue;
+        EXPECT_TRUE(area.contains({d.rect.x, d.rect.y}) &&
+                    area.contains({d.rect.x + d.rect.width, d.rect.y + d.rect.height}))
+            << d.rect.x << "," << d.rect.y;
+    }
     EXPECT_GT(bikeBody().velocity().z, 0.0f);
 }
 
