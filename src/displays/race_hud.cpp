@@ -98,8 +98,8 @@ std::string fill(const std::string& pattern, std::initializer_list<std::pair<cha
 std::string standingLine(Standing standing, int round, int place, int riders, bool chinese) {
     const roundlines::Words& words = wordsFor(standing);
     const std::string pattern = chinese ? words.chinese : words.english;
-    const bool namesPlaces = pattern.find("%P") != std::string::npos || pattern.find("%T") != std::string::npos;
-    if (namesPlaces && (place <= 0 || riders <= 0)) return {};
+    auto names = [&pattern](const char* key) { return pattern.find(key) != std::string::npos; };
+    if ((names("%P") && place <= 0) || ((names("%T") || names("%K")) && riders <= 0)) return {};
     return fill(pattern, {{'R', std::to_string(round)},
                           {'N', std::to_string(round + 1)},
                           {'P', chinese ? std::to_string(place) : ordinal(place)},

@@ -56,8 +56,8 @@ enum class Standing {
     Champion,    // the final round won
 };
 // The card's line saying why the result stands: in a knockout only the last rider is out.
-// `place` and `riders` count the player in; empty when either is unknown (0) for a line
-// that names them.
+// `place` and `riders` count the player in; empty when a figure the line names is
+// unknown (0).
 std::string standingLine(Standing standing, int round, int place, int riders, bool chinese);
 // "1st", "2nd", "3rd", "4th", "11th", "22nd".
 std::string ordinal(int n);

@@ -91,16 +91,17 @@ TEST(KnockoutCardRules, TheStandingLineSaysWhyTheResultStands) {
         bool chinese;
         const char* line;
     } cases[] = {
-        {S::Through, 1, 5, 6, false, "Top 5 of 6 go through to round 2: you finished 5th"},
-        {S::Through, 4, 1, 3, false, "Top 2 of 3 go through to round 5: you finished 1st"},
-        {S::Through, 2, 3, 5, true, "前 4 名(共 5 名)晋级第 3 轮:你是第 3 名"},
-        {S::LastOut, 1, 6, 6, false, "Only the last rider is out: you finished 6th of 6"},
-        {S::LastOut, 3, 4, 4, true, "只有最后一名被淘汰:你是第 4 名(共 4 名)"},
-        {S::CrashedOut, 2, 0, 5, false, "You went down before the line: finish ahead of the last rider to go through"},
-        {S::Champion, 5, 1, 2, false, "All 5 rounds won: you finished 1st of 2 in the final"},
-        {S::Champion, 5, 1, 2, true, "5 轮全胜:决赛中你是第 1 名(共 2 名)"},
+        {S::Through, 1, 5, 6, false, "Top 5 of 6 go through to round 2"},
+        {S::Through, 4, 1, 3, false, "Top 2 of 3 go through to round 5"},
+        {S::Through, 2, 3, 5, true, "前 4 名(共 5 名)晋级第 3 轮"},
+        {S::LastOut, 1, 6, 6, false, "Only the last rider is out:\nyou finished 6th of 6"},
+        {S::LastOut, 3, 4, 4, true, "只有最后一名被淘汰:\n你是第 4 名(共 4 名)"},
+        {S::CrashedOut, 2, 0, 5, false, "Down before the line:\nfinish ahead of the last rider to go on"},
+        {S::Champion, 5, 1, 2, false, "All 5 rounds won:\nyou finished 1st of 2 in the final"},
+        {S::Champion, 5, 1, 2, true, "5 轮全胜:\n决赛中你是第 1 名(共 2 名)"},
         // No position or no riders' count (outside the rounds): no line that would name them.
-        {S::Through, 1, 0, 6, false, ""},
+        {S::Through, 1, 0, 6, false, "Top 5 of 6 go through to round 2"},
+        {S::Through, 1, 5, 0, false, ""},
         {S::LastOut, 0, 6, 0, false, ""},
     };
     for (const Case& c : cases)

@@ -149,9 +149,9 @@ TEST_F(StyleGuiTest, ARiderKilledOnTheRoadGetsTheGameOverCardAndHomeBanksTheScor
     EXPECT_EQ(time::timeScale(), 0.0f);
     EXPECT_TRUE(shown("RaceOverPanel"));
     // A lost race puts the rider last (Common).
-    EXPECT_EQ(figures("RaceOverPanel"), "Score  " + std::to_string(score) +
-                                            "\nPosition  4/4\n\nYou went down before the line: finish ahead of "
-                                            "the last rider to go through");
+    EXPECT_EQ(figures("RaceOverPanel"),
+              "Score  " + std::to_string(score) +
+                  "\nPosition  4/4\n\nDown before the line:\nfinish ahead of the last rider to go on");
 
     tap(scenes::kRaceOverHomeButton);
     EXPECT_EQ(eng().scenes().activeName(), "mainMenu3");
@@ -320,10 +320,10 @@ TEST_F(StyleGuiTest, EachResultCardSaysWhyItsResultStands) {
         const char* card;
         const char* line;
     } cases[] = {
-        {1, 4, false, "RaceLapClearPanel", "Top 5 of 6 go through to round 2: you finished 5th"},
-        {3, 3, false, "RaceOverPanel", "Only the last rider is out: you finished 4th of 4"},
-        {2, 2, true, "RaceLapClearPanel", "前 4 名(共 5 名)晋级第 3 轮:你是第 3 名"},
-        {5, 0, false, "RaceFinalWinPanel", "All 5 rounds won: you finished 1st of 2 in the final"},
+        {1, 4, false, "RaceLapClearPanel", "Top 5 of 6 go through to round 2"},
+        {3, 3, false, "RaceOverPanel", "Only the last rider is out:\nyou finished 4th of 4"},
+        {2, 2, true, "RaceLapClearPanel", "前 4 名(共 5 名)晋级第 3 轮"},
+        {5, 0, false, "RaceFinalWinPanel", "All 5 rounds won:\nyou finished 1st of 2 in the final"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -336,7 +336,7 @@ TEST_F(StyleGuiTest, EachResultCardSaysWhyItsResultStands) {
         ASSERT_TRUE(shown(c.card));
         frames(1);  // the card writes its figures on the frame after it shows
         const std::string text = figures(c.card);
-        EXPECT_EQ(text.substr(text.rfind('\n') + 1), c.line) << text;
+        EXPECT_EQ(text.substr(text.find("\n\n") + 2), c.line) << text;
     }
 }
 
