@@ -5,6 +5,7 @@
 #include "displays/Common.h"
 #include "displays/handleArrow.h"
 #include "displays/hideit.h"
+#include "displays/pop_up.h"
 #include "displays/positioningText.h"
 #include "displays/race_hud.h"
 #include "displays/statsDisplay.h"
@@ -128,6 +129,11 @@ TEST(KnockDownSignRules, ANewFallShowsItsSign) {
     for (const Case& c : cases)
         EXPECT_EQ(kr::racehud::DownSign::signFor(c.before, c.now, c.riderBefore, c.riderNow), c.sign)
             << c.before << "->" << c.now << " rider " << c.riderBefore << "->" << c.riderNow;
+}
+
+TEST(PopUpRules, AFarPopUpGrowsWithItsDistanceUpToItsCap) {
+    const std::pair<float, float> cases[] = {{0, 1}, {10, 1}, {20, 1}, {30, 1.5f}, {60, 3}, {80, 4}, {300, 4}};
+    for (auto [d, want] : cases) EXPECT_FLOAT_EQ(kr::display::popUpGrowthAt(d), want) << "distance " << d;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // the store writes, driven through MotouAtk, contacts and triggers as in play.
 #include <gtest/gtest.h>
 
+#include "displays/pop_up.h"
 #include "endless/Opponentendless.h"
 #include "endless/controls.h"
 #include "endless/endlessTranslate.h"
@@ -294,6 +295,11 @@ TEST_F(EndlessRiderTest, GunDestroysTheNearestCarAheadScoresAndSlowsTime) {
     EXPECT_EQ(E::carHitCount, 1);
     EXPECT_EQ(E::score, 50);
     EXPECT_FLOAT_EQ(time::timeScale(), 0.5f);
+    // The car was 20 ahead of the bike, farther from the camera behind it: its "+50" grew.
+    GameObject* pop = world().find("scorePop(Clone)");
+    ASSERT_NE(pop, nullptr);
+    EXPECT_GT(pop->transform().localScale().x, 1.0f);
+    EXPECT_LE(pop->transform().localScale().x, display::kPopUpMaxGrowth);
     seconds(3.2f);  // boolFalse after 1.5 s of game time at half speed
     EXPECT_FLOAT_EQ(time::timeScale(), 1.0f);
     EXPECT_EQ(E::carHitCount, 1) << "one car per burst";
