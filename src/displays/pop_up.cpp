@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "displays/ReadablePopUp.h"
 #include "platform/render/text_mesh.h"
 
 namespace kr::display {
@@ -12,9 +13,13 @@ void setPopUpText(GameObject& go, const std::string& text) {
 
 float popUpGrowthAt(float distance) { return std::clamp(distance / kPopUpReadableDistance, 1.0f, kPopUpMaxGrowth); }
 
-void growForDistance(GameObject& copy, Vec3 viewer) {
-    Transform& t = copy.transform();
-    t.setLocalScale(t.localScale() * popUpGrowthAt((t.position() - viewer).magnitude()));
+void keepReadable(GameObject& copy) {
+    auto* r = copy.getComponent<ReadablePopUp>();
+    if (!r) {
+        r = copy.addComponent<ReadablePopUp>();
+        r->madeScale = copy.transform().localScale();
+    }
+    r->fit();  // already on the frame it appears
 }
 
 GameObject* popUp(const Ref<GameObject>& tmpl, const std::string& text, Vec3 at, float life) {

@@ -17,8 +17,8 @@ inline constexpr float kPopUpLife = 1.5f;  // seconds a pop-up floats before it 
 inline constexpr float kPopUpReadableDistance = 20.0f;
 inline constexpr float kPopUpMaxGrowth = 4.0f;
 float popUpGrowthAt(float distance);
-// `copy` scaled by popUpGrowthAt its distance from `viewer`.
-void growForDistance(GameObject& copy, Vec3 viewer);
+// `copy` kept at a readable size from then on (see ReadablePopUp).
+void keepReadable(GameObject& copy);
 
 // Does nothing without a template. Returns the copy (valid for this frame).
 GameObject* popUp(const Ref<GameObject>& tmpl, const std::string& text, Vec3 at, float life = kPopUpLife);

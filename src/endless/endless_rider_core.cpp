@@ -98,7 +98,7 @@ void wreckCar(Gun& g, GameObject& car, GunHit kind, Vec3 p) {
     g.seat.score += 50;
     // The car may be far down the road: its "+50" grows to read there.
     GameObject* pop = display::popUp(g.scorePop, "+50", p);
-    if (pop && g.cam) display::growForDistance(*pop, g.cam->transform().position());
+    if (pop) display::keepReadable(*pop);
     if (const Ref<GameObject>& wreck = g.wrecks.of(kind))
         destroy(instantiate(*wreck, p, Quat::identity()), kGunWreckLife);
     Vec3 fx = kind == GunHit::WhiteCar ? p + Vec3{0, 0.5f, 0} : p;

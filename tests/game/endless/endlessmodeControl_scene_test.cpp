@@ -295,11 +295,17 @@ TEST_F(EndlessRiderTest, GunDestroysTheNearestCarAheadScoresAndSlowsTime) {
     EXPECT_EQ(E::carHitCount, 1);
     EXPECT_EQ(E::score, 50);
     EXPECT_FLOAT_EQ(time::timeScale(), 0.5f);
-    // The car was 20 ahead of the bike, farther from the camera behind it: its "+50" grew.
-    GameObject* pop = world().find("scorePop(Clone)");
-    ASSERT_NE(pop, nullptr);
-    EXPECT_GT(pop->transform().localScale().x, 1.0f);
-    EXPECT_LE(pop->transform().localScale().x, display::kPopUpMaxGrowth);
+    // The car was 20 ahead of the bike, farther from the camera behind it: its "+50" grew,
+    // and it shrinks back as the rider closes in on it.
+    Ref<GameObject> pop(world().find("scorePop(Clone)"));
+    ASSERT_TRUE(pop);
+    const float grown = pop->transform().localScale().x;
+    EXPECT_GT(grown, 1.0f);
+    EXPECT_LE(grown, display::kPopUpMaxGrowth);
+    frames(60);
+    ASSERT_TRUE(pop);
+    EXPECT_LT(pop->transform().localScale().x, grown);
+    EXPECT_GE(pop->transform().localScale().x, 1.0f);
     seconds(3.2f);  // boolFalse after 1.5 s of game time at half speed
     EXPECT_FLOAT_EQ(time::timeScale(), 1.0f);
     EXPECT_EQ(E::carHitCount, 1) << "one car per burst";
