@@ -427,15 +427,18 @@ void menuFrames(benchmark::State& state, const char* scene) {
         return;
     }
     for (int i = 0; i < 600; ++i) session->frame(i % 30 == 0);
-    std::vector<double> ms;
+    std::vector<double> ms, cpu;
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
+        double c0 = processCpuMs();
         session->frame(true);
+        cpu.push_back(processCpuMs() - c0);
         ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
     }
     backend::RenderReport r = session->report(false);
     state.counters["median_ms"] = bench::median(ms);
     state.counters["p90_ms"] = bench::percentile(ms, 90);
+    state.counters["cpu_ms"] = bench::median(cpu);  // all threads, median frame
     state.counters["draw_calls"] = r.drawCalls;
     state.counters["meshes"] = r.meshesDrawn;
     state.counters["triangles"] = r.trianglesSent;

@@ -24,8 +24,8 @@ while [ $# -gt 0 ]; do
     esac
 done
 
-# The race scenes the bot rides; a heavy race scene joins with its name here.
-RACE_SCENES="scene sceneNewEnv"
+# The race scenes the bot rides, light and heavy.
+RACE_SCENES="scene sceneNewEnv heavyBike heavyBikeEnvoirment"
 MAX_SECONDS=300  # of play per run: an endless run still alive then ends on "time"
 # A mission's cars come within 3 minutes (paired in missions 4-6), but the gun's pace and
 # the knock-downs take longer: a mission run may go on twice as long as the others.

@@ -14,7 +14,7 @@ bash tools/setup.sh >/dev/null
 jobs=${KR_BUILD_JOBS:-$(nproc 2>/dev/null || echo 2)}
 cmake --preset release >/dev/null
 cmake --build --preset release -j "$jobs" --target bench_endless_run bench_render bench_scene_switch \
-    bench_windowed_memory bench_physics >/dev/null
+    bench_windowed_memory bench_physics bench_heavy_race >/dev/null
 bin=build/release/bench
 out=$(mktemp -d "${TMPDIR:-/tmp}/kr_bench.XXXXXX")
 echo "bench: raw results in $out"
@@ -53,6 +53,7 @@ run bench_endless_run --benchmark_filter=BotPlayed --benchmark_repetitions=3 --b
 run bench_physics --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \
     --benchmark_report_aggregates_only=true --benchmark_min_time=0.2
 run bench_render --benchmark_filter='EndlessModeFrame|EndlessModeGameCars|HeavybikeGameFrame|FillFloor|MainMenuFrame|GarageFrame' --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
+run bench_heavy_race --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
 # First in its own process, so the start-up counts from the process's start.
 run_as bench_render_startup bench_render --benchmark_filter=StartupToFirstMenuFrame
 # Shaders compiled for real on the first entry, as on a player's first run.
@@ -103,8 +104,8 @@ def bot_row(figure, bench, goal_x):
 bot_row("1. headless bot-played endless run (rivals, traffic)", "BM_BotPlayedEndlessRuns", 2500)
 bot_row("1b. headless bot-played heavy endless run", "BM_BotPlayedHeavyRuns", 2500)
 
-def frame_row(figure, bench, goal_ms, detail="", p90_goal_ms=None):
-    r = find("bench_render", bench)
+def frame_row(figure, bench, goal_ms, detail="", p90_goal_ms=None, binary="bench_render"):
+    r = find(binary, bench)
     goal = f"median <= {goal_ms} ms" + (f", p90 <= {p90_goal_ms} ms" if p90_goal_ms else "")
     if r and "median_ms" in r:
         m, p90 = r["median_ms"], r["p90_ms"]
@@ -119,6 +120,8 @@ detail = (f"; rival alongside in {100 * busy['rival_alongside_share']:.0f} % of 
           f">= {busy['fewest_cars_ahead']:.0f} cars ahead" if busy and "fewest_cars_ahead" in busy else "")
 frame_row("2. endlessMode busy stretch 1280x720, llvmpipe 2 threads", "BM_EndlessModeFrame", 4, detail, 6)
 frame_row("2b. heavybikeGame frame 1280x720, llvmpipe 2 threads", "BM_HeavybikeGameFrame", 4)
+frame_row("2c. heavy race frame (heavyBikeEnvoirment, bot racing) 1280x720, llvmpipe 2 threads", "BM_HeavyRaceFrame/1", 4,
+          binary="bench_heavy_race")
 shapes = [(n, find("bench_render", b)) for n, b in (("shells", "BM_EndlessModeFrame400CarShells"),
                                                      ("box cars", "BM_EndlessModeFrame400Cars"))]
 detail = "".join(f"; {n} {x['median_ms']:.2f} ms" for n, x in shapes if x and "median_ms" in x)

@@ -31,12 +31,12 @@ void positioningText::show(kr::GameObject* number, const kr::Quat& turn, int pos
 }
 
 void positioningText::start() {
-    qLeft = kr::Quat::euler(270, 180, 0);
+    qLeft = kr::Quat::euler(kUnmirrored);
     if (!positionNo) kr::log::warn("positioningText on '" + gameObject().name() + "': no number to show");
 }
 
 void positioningText::frameStep() {
-    if (auto e = mirroredEuler(transform().localScale().x, {90, 360, 0}, {270, 180, 0}))
+    if (auto e = mirroredEuler(transform().localScale().x, kMirrored, kUnmirrored))
         qLeft = kr::Quat::euler(e->x, e->y, e->z);
     if (!kr::race::seat(kr::race::Family::Heavy).finishing() && itself) {
         position = rank(itself->transform().position().z,

@@ -15,6 +15,9 @@ public:
     kr::Ref<kr::GameObject> itself;  // the bike this number belongs to
     kr::Quat qLeft;
 
+    // The text's own angles: as the model rides unmirrored, and mirrored past -1.53.
+    static constexpr kr::Vec3 kUnmirrored{270, 180, 0}, kMirrored{90, 360, 0};
+
     void start() override;
     void frameStep() override;
 

@@ -12,10 +12,9 @@ void rivalStrike::fixedStep() {
     for (kr::Transform* t = transform().parent(); t && !player; t = t->parent())
         player = t->gameObject().getComponent<kr::Animation>();
     if (!player) return;
-    const kr::Pose& pose = player->currentPose();
-    auto it = pose.find(gameObject().name());
-    const bool swung = it != pose.end() && !(it->second.offset == kr::Vec3{});
-    const kr::Vec3 at = swung ? rest + it->second.offset : rest;
+    kr::JointPose joint;
+    const bool swung = player->jointPose(gameObject().name(), joint) && !(joint.offset == kr::Vec3{});
+    const kr::Vec3 at = swung ? rest + joint.offset : rest;
     if (!(transform().localPosition() == at)) transform().setLocalPosition(at);
     // Resting inside the rider, the fist touches nothing: only a swung one may land.
     if (auto* box = gameObject().getComponent<kr::Collider>(); box && box->enabled() != swung) box->setEnabled(swung);

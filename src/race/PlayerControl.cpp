@@ -1,5 +1,7 @@
 #include "race/PlayerControl.h"
 
+#include <algorithm>
+
 #include "displays/Common.h"
 #include "displays/handleArrow.h"
 #include "displays/styleGui.h"
@@ -93,8 +95,10 @@ PlayerControl::Rects PlayerControl::rectsFor(float W, float H) {
     r.boostBtnPressed = {0.012f * W, 0.55f * H, 0.14f * W, 0.14f * W};
     r.stuntBtn = {0.12f * W, 0.78f * H, 0.12f * W, 0.11f * W};
     r.wrongWaySign = {0.4f * W, 0.4f * H, 0.3f * W, 0.3f * W * 90.0f / 740.0f};
-    // Centred under the bike, below its wheels, inside the brake area.
-    r.brakeButton = {0.475f * W, 0.845f * H, 0.08f * W, 0.08f * W};
+    // Centred under the bike, below its wheels, inside the brake area; it ends where the
+    // brake's words used to, clear of the bottom line of the screen.
+    const float side = std::min(0.08f * W, 0.14f * H);
+    r.brakeButton = {0.515f * W - side / 2, 0.94f * H - side, side, side};
     return r;
 }
 

@@ -105,6 +105,10 @@ void collision::deathSequence() {
 
 void collision::onContactBegin(const kr::Collision& c) {
     if (!c.gameObject || c.gameObject->tag() != kr::tags::kHurdle) return;
+    hitHazard();
+}
+
+void collision::hitHazard() {
     if (!tallguyControls::startGame || tallguyControls::lapCompletebool || tallguyControls::isdead) return;
     if (!crashedBike) kr::rumble::crash();
     crashedBike = true;

@@ -30,6 +30,9 @@ public:
     void fixedStep() override;
     void onContactBegin(const kr::Collision& c) override;
     void rigidbodyOff();  // timed call: the race is lost
+    // The rider rode into a hazard: dead, while the race runs (a hurdle's contact, or a
+    // wreck lying on the race road).
+    void hitHazard();
 
     // ---- rules, pure ----
     // Engine pitch by the plain length of the rider's velocity.

@@ -6,6 +6,7 @@
 #include "scenes/endless_scenes.h"
 #include "scenes/front_end_scenes.h"
 #include "scenes/heavy_endless_scenes.h"
+#include "scenes/heavy_race_scenes.h"
 #include "scenes/race_scenes.h"
 #include "state/scene_names.h"
 #include "state/sound_switch.h"

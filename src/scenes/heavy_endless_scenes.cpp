@@ -2,7 +2,6 @@
 
 #include "endless/endlessTallguyControl.h"
 #include "platform/audio/audio.h"
-#include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/render/render_settings.h"
 #include "platform/resources/resources.h"
@@ -18,8 +17,6 @@
 #include "scenes/wiring/score_wiring.h"
 #include "scenes/wiring/tallguyboost_wiring.h"
 #include "scenes/wiring/translate_wiring.h"
-#include "world/camFollow.h"
-#include "world/chase_view.h"
 #include "world/translate.h"
 
 namespace kr::scenes {
@@ -55,19 +52,8 @@ void heavyRoad(const EndlessRoad& road) {
     dress(road.tunnel);
 }
 
-// The follow camera, standing where following puts it from the first frame on, so the
-// countdown shows the same view.
-void heavyCamera(GameObject& camera, const PlayerBikeRig& bike) {
-    auto* c = camera.addComponent<Camera>();
-    c->fieldOfView = 60;
-    c->farClip = 500;  // beyond the fog's end; traffic appears at half of it
-    c->clear = ClearMode::Sky;
-    auto* follow = camera.addComponent<camFollow>();
-    wire(*follow, bike);
-    Quat view = Quat::euler(chase::kPitch, chase::kFixedYaw, 0);
-    Vec3 pivot = bike.bike->transform().position() + Vec3{0, chase::kPivotHeight, 0};
-    camera.transform().setPositionAndRotation(pivot + view * Vec3{0, 0, -1} * follow->distance, view);
-}
+// The follow camera; traffic appears at half its reach, beyond the fog's end.
+void heavyCamera(GameObject& camera, const PlayerBikeRig& bike) { placeFollowCamera(camera, bike, 500); }
 
 // The heavy rider's parts of the scene: its wreck templates, its hit scorers and steering.
 void wireHeavyRider(World& w, const PlayerBikeRig& bike, EndlessRiderScene& scene) {

@@ -23,7 +23,6 @@
 #include "scenes/assets/race_sounds.h"
 #include "scenes/assets/race_textures.h"
 #include "scenes/assets/skin_textures.h"
-#include "scenes/placeholder_scene.h"
 #include "scenes/prefabs/race_bike.h"
 #include "scenes/prefabs/race_layout.h"
 #include "scenes/prefabs/race_position_number.h"
@@ -74,29 +73,19 @@ void sceneLook(World& w, const RaceLook& look) {
 
 // The chase camera: it waits behind the grid until "GO", then follows the bike 8 behind
 // its pivot (the rider eases that between 6.5 reversing and 9.5 boosting).
-void mainCamera(World& w, const RaceBikeRig& bike) {
-    GameObject* camera = w.create(kr::names::kMainCamera);
-    camera->setTag(kr::tags::kMainCamera);
-    auto* c = camera->addComponent<Camera>();
+void lightCamera(GameObject& camera, const RaceRiders& riders) {
+    auto* c = camera.addComponent<Camera>();
     c->fieldOfView = 60;
     c->farClip = 600;  // beyond the fog's end
     c->clear = ClearMode::Sky;
-    const Vec3 at = bike.bike->transform().position();
-    camera->transform().setPosition(at + Vec3{0, 3.0f + 8 * 0.484f, -8 * 0.875f});  // where following will put it
-    camera->transform().lookAt(at + Vec3{0, 1.2f, 8});
-    auto* mc = camera->addComponent<MotorCamera>();
-    mc->target = bike.bike;
-    mc->player = bike.bike;
+    const Vec3 at = riders.player->transform().position();
+    camera.transform().setPosition(at + Vec3{0, 3.0f + 8 * 0.484f, -8 * 0.875f});  // where following will put it
+    camera.transform().lookAt(at + Vec3{0, 1.2f, 8});
+    auto* mc = camera.addComponent<MotorCamera>();
+    mc->target = riders.player;
+    mc->player = riders.player;
     mc->distance = 8;
 }
-
-// The grid: five rivals ahead of the rider in the other lanes, close enough to be caught
-// before they are released (3 s after "GO", the rivals' own default), far enough apart
-// that nobody strikes on the line.
-struct GridSlot {
-    float lane, z;
-};
-constexpr GridSlot kGrid[5] = {{0, 12}, {4, 18}, {-2, 26}, {6, 32}, {0, 40}};
 
 // All five rivals; the knockout field (ObjectController) hides those beyond the round's.
 std::vector<RaceRivalRig> rivals(World& w, const RaceLook& look, const RaceBikeRig& bike) {
@@ -111,9 +100,7 @@ std::vector<RaceRivalRig> rivals(World& w, const RaceLook& look, const RaceBikeR
     return out;
 }
 
-// `newEnv`: "sceneNewEnv", where the rider steers by tilt and carries the boost meter.
-void build(Engine& e, const RaceLook& look, bool newEnv) {
-    World& w = e.world();
+void lightLayers(World&) {
     if (PhysicsWorld* ph = findPhysics()) {
         ph->setLayerCollision(kRaceRiderLayer, kRaceProbeLayer, false);
         ph->setLayerCollision(kTailLayer, kRaceProbeLayer, false);
@@ -121,6 +108,59 @@ void build(Engine& e, const RaceLook& look, bool newEnv) {
         ph->setLayerCollision(kRivalTailLayer, kRaceProbeLayer, false);
         ph->setLayerCollision(kRivalTailLayer, kFinishLayer, false);
     }
+}
+
+// `newEnv`: "sceneNewEnv", where the rider steers by tilt and carries the boost meter.
+RaceRiders lightRiders(World& w, const RaceLook& look, bool newEnv) {
+    RaceBikeRig bike = buildRaceBike(w, {kStartLane, kRideHeight, 0});
+    wire(*bike.bike->getComponent<PlayerControl>(), bike);
+    wire(*bike.bike->getComponent<controlsofPlayer>(), bike);
+    for (const auto& probe : {bike.punchProbe, bike.kickProbe}) wire(*probe->getComponent<scoreOnAttack>(), bike);
+    wire(*bike.bike->getComponent<MotorAnimation>(), bike);
+    if (newEnv) {
+        // The rider leans, not the body: a rolled body would tip the sideways steps off level.
+        bike.bike->addComponent<turn>()->player = bike.rider;
+        wire(*bike.bike->addComponent<boostControl>());
+    }
+    const std::vector<RaceRivalRig> field = rivals(w, look, bike);
+    wire(*bike.bike->getComponent<Common>(), bike, field);
+    RaceRiders out{bike.bike, {}};
+    for (const RaceRivalRig& r : field) out.rivals.push_back(r.rival);
+    return out;
+}
+
+// The round's riders each carry their race position overhead while the race runs.
+void lightNumbers(World& w, const std::vector<Ref<GameObject>>& riders) {
+    for (const auto& r : riders) buildPositionNumber(w, r.get());
+    wirePositionNumbers(riders, riders.front());
+}
+
+void lightHud(World& w, GameObject& graphics, int round) {
+    graphics.addComponent<AudioSource>()->playOnAwake = false;  // one-shots only: the HUD has no music of its own
+    auto* hud = graphics.addComponent<styleGui>();
+    // Riders in this round, the player included: finishing ahead of anyone wins it (a
+    // fresh store races round 1, so the HUD keeps this count outside rounds 1..5).
+    hud->totalOpp = ridersIn(round);
+    wire(*hud, buildRacePanels(w));
+}
+
+RaceRiderKit lightKit(bool newEnv) {
+    RaceRiderKit kit;
+    kit.prepare = lightLayers;
+    // Without steering ("scene") the rider's lane stays clear of wrecks.
+    kit.obstacles = [newEnv](World& w, float finishZ) { buildRaceWrecks(w, finishZ, !newEnv); };
+    kit.riders = [newEnv](World& w, const RaceLook& look) { return lightRiders(w, look, newEnv); };
+    kit.positionNumbers = lightNumbers;
+    kit.camera = lightCamera;
+    kit.hud = lightHud;
+    return kit;
+}
+
+}  // namespace
+
+void buildRaceLevel(Engine& e, const RaceLook& look, const RaceRiderKit& kit) {
+    World& w = e.world();
+    kit.prepare(w);
     if (Audio* a = findAudio()) {
         sounds::registerEndlessSounds(*a);
         sounds::registerRaceSounds(*a);
@@ -136,50 +176,28 @@ void build(Engine& e, const RaceLook& look, bool newEnv) {
     // The road: the track builder lays the round's pieces when the scene starts.
     GameObject* builder = w.create("Tracks");
     wire(*builder->addComponent<trackInstantiation>(), buildRaceTrack(w, look));
-    // Without steering ("scene") the rider's lane stays clear of wrecks.
-    buildRaceWrecks(w, trackInstantiation::layoutFor(round)->lapComplete.z, !newEnv);
-    RaceBikeRig bike = buildRaceBike(w, {kStartLane, kRideHeight, 0});
-    wire(*bike.bike->getComponent<PlayerControl>(), bike);
-    wire(*bike.bike->getComponent<controlsofPlayer>(), bike);
-    for (const auto& probe : {bike.punchProbe, bike.kickProbe}) wire(*probe->getComponent<scoreOnAttack>(), bike);
-    wire(*bike.bike->getComponent<MotorAnimation>(), bike);
-    if (newEnv) {
-        // The rider leans, not the body: a rolled body would tip the sideways steps off level.
-        bike.bike->addComponent<turn>()->player = bike.rider;
-        wire(*bike.bike->addComponent<boostControl>());
-    }
-    const std::vector<RaceRivalRig> field = rivals(w, look, bike);
-    wire(*bike.bike->getComponent<Common>(), bike, field);
+    kit.obstacles(w, trackInstantiation::layoutFor(round)->lapComplete.z);
+    const RaceRiders riders = kit.riders(w, look);
     // Round r races 6 - r rivals: bike1 always, bike5 only in round 1 (as the race
     // position counts them); the others stay in the scene, inactive.
-    wire(*builder->addComponent<ObjectController>(), field);
-    // The round's riders each carry their race position overhead while the race runs.
-    std::vector<Ref<GameObject>> riders{bike.bike};
+    wire(*builder->addComponent<ObjectController>(), riders.rivals);
+    std::vector<Ref<GameObject>> inRound{riders.player};
     for (int k = 0; k < ObjectController::rivalsInRound(round); ++k)
-        riders.push_back(field[static_cast<size_t>(k)].rival);
-    for (const auto& r : riders) buildPositionNumber(w, r.get());
-    wirePositionNumbers(riders, bike.bike);
-    mainCamera(w, bike);
+        inRound.push_back(riders.rivals[static_cast<size_t>(k)]);
+    kit.positionNumbers(w, inRound);
+    GameObject* camera = w.create(kr::names::kMainCamera);
+    camera->setTag(kr::tags::kMainCamera);
+    kit.camera(*camera, riders);
 
     GameObject* countdown = w.create("arrow");
     wire(*countdown->addComponent<handleArrow>(), nullptr);  // no hold buttons in a race
     countdown->addComponent<AudioSource>()->playOnAwake = false;
 
     GameObject* graphics = w.create(kr::names::kGraphics);
-    graphics->addComponent<AudioSource>()->playOnAwake = false;  // one-shots only: the HUD has no music of its own
-    auto* hud = graphics->addComponent<styleGui>();
-    // Riders in this round, the player included: finishing ahead of anyone wins it (a
-    // fresh store races round 1, so the HUD keeps this count outside rounds 1..5).
-    hud->totalOpp = ridersIn(round);
-    wire(*hud, buildRacePanels(w));
+    kit.hud(w, *graphics, round);
 }
 
-}  // namespace
-
-void buildRaceScene(Engine& e) { build(e, desertLook(), false); }
-void buildSceneNewEnv(Engine& e) { build(e, cityLook(), true); }
-// Placeholders: an empty scene with its camera until the heavy race tracks are built.
-void buildHeavyBike(Engine& e) { buildPlaceholderScene(e); }
-void buildHeavyBikeEnvoirment(Engine& e) { buildPlaceholderScene(e); }
+void buildRaceScene(Engine& e) { buildRaceLevel(e, desertLook(), lightKit(false)); }
+void buildSceneNewEnv(Engine& e) { buildRaceLevel(e, cityLook(), lightKit(true)); }
 
 }  // namespace kr::scenes

@@ -37,10 +37,10 @@ constexpr Words note(bool heavy, RaceEnv env) {
     return env == RaceEnv::Desert ? kLightDesertNote : kLightCityNote;
 }
 
-// The heavy bike's knockout scenes ("heavyBike", "heavyBikeEnvoirment") are still empty: until
-// they are built, the garage keeps a heavy-bike player out of them with a word on screen
-// instead of loading a black scene with no way back.
-inline constexpr bool kHeavyRacesOpen = false;
+// Whether the heavy bike's knockout scenes ("heavyBike", "heavyBikeEnvoirment") may be
+// raced: while shut, the garage keeps a heavy-bike player out of them with a word on screen
+// instead of loading them.
+inline constexpr bool kHeavyRacesOpen = true;
 inline constexpr const char* kHeavyRacesSoonEnglish =
     "Heavy-bike knockout races are coming soon: switch to the light bike to race.";
 inline constexpr const char* kHeavyRacesSoonChinese = "重型摩托淘汰赛即将开放：请换成轻型摩托参赛。";

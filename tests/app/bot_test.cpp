@@ -67,33 +67,40 @@ std::string joined(const std::vector<std::string>& lines) {
 // A knockout session: a round won goes on to the next round from the lap-clear card, a
 // round lost back to round 1 from the game-over card; each race a line with its round and
 // place.
-TEST(Bot, RacesRoundAfterRoundFromTheResultCards) {
-    for (const char* scene : {"scene", "sceneNewEnv"}) {
-        SCOPED_TRACE(scene);
-        Session a = play(1, 200, 2, scene, 1);
-        ASSERT_TRUE(a.outcome.error.empty()) << a.outcome.error;
-        ASSERT_EQ(a.outcome.runs.size(), 2u);
-        int expectRound = 1, won = 0;
-        for (const RunRecord& r : a.outcome.runs) {
-            EXPECT_EQ(r.mode, "race");
-            EXPECT_EQ(r.round, expectRound);
-            ASSERT_TRUE(r.end == "won" || r.end == "lost" || r.end == "death") << r.end;
-            if (r.end != "death") {
-                EXPECT_GE(r.place, 1);
-                EXPECT_LE(r.place, 7 - r.round);
-                EXPECT_EQ(r.end == "won", r.place < 7 - r.round) << "won: ahead of somebody";
-            }
-            if (r.end == "won") ++won;
-            EXPECT_GT(r.blowsLanded, 0) << "it fights";
-            expectRound = r.end == "won" ? r.round + 1 : 1;
+void racesRoundAfterRound(const char* scene) {
+    SCOPED_TRACE(scene);
+    Session a = play(1, 200, 2, scene, 1);
+    ASSERT_TRUE(a.outcome.error.empty()) << a.outcome.error;
+    ASSERT_EQ(a.outcome.runs.size(), 2u);
+    int expectRound = 1, won = 0;
+    for (const RunRecord& r : a.outcome.runs) {
+        EXPECT_EQ(r.mode, "race");
+        EXPECT_EQ(r.round, expectRound);
+        ASSERT_TRUE(r.end == "won" || r.end == "lost" || r.end == "death") << r.end;
+        if (r.end != "death") {
+            EXPECT_GE(r.place, 1);
+            EXPECT_LE(r.place, 7 - r.round);
+            EXPECT_EQ(r.end == "won", r.place < 7 - r.round) << "won: ahead of somebody";
         }
-        EXPECT_GE(won, 1);
-        const std::string line = app::bot::jsonLine(a.outcome.runs.front(), false);
-        EXPECT_NE(line.find("\"round\":1,\"place\":"), std::string::npos) << line;
-        if (std::string(scene) == "sceneNewEnv") {
-            EXPECT_EQ(joined(a.lines), joined(play(1, 200, 2, scene, 1).lines)) << "the same seed races the same";
-        }
+        if (r.end == "won") ++won;
+        EXPECT_GT(r.blowsLanded, 0) << "it fights";
+        expectRound = r.end == "won" ? r.round + 1 : 1;
     }
+    EXPECT_GE(won, 1);
+    const std::string line = app::bot::jsonLine(a.outcome.runs.front(), false);
+    EXPECT_NE(line.find("\"round\":1,\"place\":"), std::string::npos) << line;
+    if (std::string(scene) == "sceneNewEnv") {
+        EXPECT_EQ(joined(a.lines), joined(play(1, 200, 2, scene, 1).lines)) << "the same seed races the same";
+    }
+}
+
+TEST(Bot, RacesRoundAfterRoundFromTheResultCards) {
+    for (const char* scene : {"scene", "sceneNewEnv"}) racesRoundAfterRound(scene);
+}
+
+// The same on the heavy bike, whose races steer in both environments.
+TEST(Bot, RacesTheHeavyBikesRoundsFromTheResultCards) {
+    for (const char* scene : {"heavyBike", "heavyBikeEnvoirment"}) racesRoundAfterRound(scene);
 }
 
 TEST(Bot, SameSeedPlaysTheSameRunsAndAnotherSeedOthers) {

@@ -4,6 +4,7 @@
 // with their simpler stand-ins.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/render/camera.h"
@@ -61,26 +62,32 @@ MeshPtr road(float z0, float z1) {
     return b.build();
 }
 
+// Seen along the mesh and back towards its start: a copy seen from its far end draws its
+// stretch in the other order, nearest first, and must show the same.
 TEST_F(DrawCost, ALongMeshSendsOnlyTheStretchInViewAndLooksAsIfAllOfItWereDrawn) {
     KR_REQUIRE_GL();
-    Camera* cam = camera({0, 3, 300}, Quat::euler(12, 0, 0), {0.5f, 0.6f, 0.9f, 1});
-    cam->farClip = 120;
-    MeshPtr whole = road(0, 600);
-    MeshRenderer* wholeRoad = draw("road", whole, {});
-    backend::RenderReport one = render();
-    ASSERT_TRUE(session_);
-    std::vector<Rgba> drawnWhole = picture();
-    EXPECT_GT(one.nonBackground, 0.3f);
-    // Behind the camera and past the far clip stay out: a quarter of the road or less.
-    EXPECT_LT(one.trianglesSent, static_cast<int>(whole->triangleCount()) / 4);
-    EXPECT_GT(one.trianglesSent, 0);
+    for (float yaw : {0.0f, 180.0f}) {
+        SCOPED_TRACE(yaw == 0 ? "looking along the mesh" : "looking back along it");
+        world().clear();
+        Camera* cam = camera({0, 3, 300}, Quat::euler(12, yaw, 0), {0.5f, 0.6f, 0.9f, 1});
+        cam->farClip = 120;
+        MeshPtr whole = road(0, 600);
+        MeshRenderer* wholeRoad = draw("road", whole, {});
+        backend::RenderReport one = render();
+        ASSERT_TRUE(session_);
+        std::vector<Rgba> drawnWhole = picture();
+        EXPECT_GT(one.nonBackground, 0.3f);
+        // Behind the camera and past the far clip stay out: a quarter of the road or less.
+        EXPECT_LT(one.trianglesSent, static_cast<int>(whole->triangleCount()) / 4);
+        EXPECT_GT(one.trianglesSent, 0);
 
-    wholeRoad->setEnabled(false);
-    for (float z = 0; z < 600; z += 5) draw("piece", road(z, z + 5), {});
-    backend::RenderReport pieces = render();
-    ASSERT_TRUE(session_);
-    EXPECT_EQ(differing(drawnWhole, picture()), 0) << "the road drawn piece by piece looks the same";
-    EXPECT_LE(one.trianglesSent, pieces.trianglesSent + 64) << "no more than what the pieces in view send";
+        wholeRoad->setEnabled(false);
+        for (float z = 0; z < 600; z += 5) draw("piece", road(z, z + 5), {});
+        backend::RenderReport pieces = render();
+        ASSERT_TRUE(session_);
+        EXPECT_EQ(differing(drawnWhole, picture()), 0) << "the road drawn piece by piece looks the same";
+        EXPECT_LE(one.trianglesSent, pieces.trianglesSent + 64) << "no more than what the pieces in view send";
+    }
 }
 
 TEST_F(DrawCost, CopiesPastTheFogAreLeftOutOnlyWhereTheSkyIsTheFogColourAndNoGlowLiesBehind) {
@@ -121,6 +128,79 @@ TEST_F(DrawCost, CopiesPastTheFogAreLeftOutOnlyWhereTheSkyIsTheFogColourAndNoGlo
         else
             EXPECT_EQ(r.nonBackground, 0.0f) << "the glow stays hidden behind the wall";
     }
+}
+
+// Surfaces wholly nearer than where the fog starts are drawn without it; one that reaches
+// into the fog, whole or in stretches, still fades into it beyond that point.
+TEST_F(DrawCost, OnlyWhatLiesWhollyNearerThanTheFogIsDrawnWithoutIt) {
+    KR_REQUIRE_GL();
+    const Color fog{0.7f, 0.8f, 0.9f, 1}, paint{0.8f, 0.2f, 0.1f, 1};
+    const float start = 10, end = 50;
+    // A floor 6 m wide from z0 to z1 in 2 m squares: longer than 20 m, it goes in stretches.
+    auto floor = [](float z0, float z1) {
+        MeshBuilder b("floor");
+        for (float z = z0; z < z1; z += 2) b.quad({-3, 0, z}, {-3, 0, z + 2}, {3, 0, z + 2}, {3, 0, z}, Color::white());
+        return b.build();
+    };
+    struct Case {
+        const char* what;
+        float z0, z1;
+        std::vector<float> probes;  // z on the floor's middle line
+    };
+    for (const Case& k :
+         {Case{"one piece nearer than the fog", 2, 9, {6}}, Case{"one piece into the fog", 2, 18, {6, 16}},
+          Case{"a long floor in stretches", 2, 60, {6, 16, 30}}}) {
+        SCOPED_TRACE(k.what);
+        world().clear();
+        SceneLook look;
+        look.fog = true;
+        look.fogColor = fog;
+        look.fogStart = start;
+        look.fogEnd = end;
+        renderSettings(*engine_).set(look);
+        Camera* cam = camera({0, 3, 0}, Quat::euler(12, 0, 0), Color::black());
+        draw("floor", floor(k.z0, k.z1), {}, paint);
+        render();
+        ASSERT_TRUE(session_);
+        const Vec3 forward = cam->transform().forward(), eye = cam->transform().position();
+        for (float z : k.probes) {
+            SCOPED_TRACE(z);
+            const float depth = dot(Vec3{0, 0, z} - eye, forward);
+            const float f = std::clamp((end - depth) / (end - start), 0.0f, 1.0f);
+            // A pixel of the far floor spans some 20 cm of it, a step or two of the fog's fade.
+            Rgba px = at(*cam, {0, 0, z});
+            EXPECT_NEAR(px.r, 255 * (fog.r + (paint.r - fog.r) * f), 6);
+            EXPECT_NEAR(px.g, 255 * (fog.g + (paint.g - fog.g) * f), 6);
+            EXPECT_NEAR(px.b, 255 * (fog.b + (paint.b - fog.b) * f), 6);
+        }
+    }
+}
+
+// A round mesh of one colour a triangle (a road piece's tree tops) goes flat-shaded with
+// shared corners when drawn unlit, where its normals do not show; a lit copy of it in the
+// same frame keeps its smooth shading.
+TEST_F(DrawCost, AnUnlitRoundMeshShowsItsOwnColourAndALitCopyStaysShaded) {
+    KR_REQUIRE_GL();
+    Camera* cam = camera({0, 0, 0}, Quat::identity(), Color::black());
+    world().create("sun")->addComponent<Light>();  // shining along +z, as the camera looks
+    MeshBuilder b("ball");
+    b.add(primitives::sphere(16, 10), {}, {}, Vec3::one(), Color{0.2f, 0.6f, 0.3f, 1});
+    MeshPtr ball = b.build();
+    const Color paint{0.9f, 0.8f, 0.5f, 1};
+    draw("unlit", ball, {0.8f, 0, 4}, paint);
+    draw("lit", ball, {-0.8f, 0, 4}, paint)->material.unlit = false;
+    backend::RenderReport r = render();
+    ASSERT_TRUE(session_);
+    EXPECT_EQ(r.meshesDrawn, 2);
+    // The front of each ball, and a point near its rim (0.4 of its 0.5 off the middle).
+    auto front = [&](float x) { return at(*cam, {x, 0, 3.5f}); };
+    auto rim = [&](float x) { return at(*cam, {x + 0.4f, 0, 4 - 0.3f}); };
+    for (Rgba px : {front(0.8f), rim(0.8f)}) {
+        EXPECT_NEAR(px.r, 255 * 0.2f * 0.9f, 1);
+        EXPECT_NEAR(px.g, 255 * 0.6f * 0.8f, 1);
+        EXPECT_NEAR(px.b, 255 * 0.3f * 0.5f, 1);
+    }
+    EXPECT_GT(front(-0.8f).g, rim(-0.8f).g + 20) << "the lit ball is brighter where it faces the sun";
 }
 
 TEST_F(DrawCost, EachCopyTakesTheStandInForItsOwnDistance) {

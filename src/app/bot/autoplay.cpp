@@ -13,6 +13,7 @@
 #include "displays/handleArrow.h"
 #include "endless/endless_seat.h"
 #include "endless/endlessmodeGraphics.h"
+#include "platform/audio/audio.h"
 #include "platform/core/handle.h"
 #include "platform/input/input.h"
 #include "platform/store/progress_store.h"
@@ -51,11 +52,25 @@ struct RaceSession {
     static bool riding() { return RaceBot::riding(); }
     static const std::string& gameMode() { return RaceBot::gameMode(); }
     static std::string endFrom(const std::string& mode) { return RaceTally::endFrom(mode); }
-    static RaceBotStyle style(const AutoplaySettings&) { return {}; }
+    static RaceBotStyle style(const AutoplaySettings& s) {
+        RaceBotStyle style;
+        // The heavy rider's probes reach 1.7 to either side (the light rider's 1.8): it
+        // rides a little closer to the rival it hunts.
+        if (s.scene == scenes::kHeavyBike || s.scene == scenes::kHeavyBikeEnvoirment) {
+            style.laneOffset = 1.6f;
+            // In the heavy races' pack (a rival near the rider takes its speed) the rider is
+            // nearly always fighting, with rivals on both sides to steer round as well: it
+            // keeps a better eye out for wrecks, and further ahead.
+            style.wreckLook = 90.0f;
+            style.wreckSeenWhileFighting = 0.99f;
+        }
+        return style;
+    }
 };
 
-// Races the bot rides; the heavy race scenes join this list once they can be raced.
-const char* const kRaceScenes[] = {scenes::kScene, scenes::kSceneNewEnv};
+// Races the bot rides.
+const char* const kRaceScenes[] = {scenes::kScene, scenes::kSceneNewEnv, scenes::kHeavyBike,
+                                   scenes::kHeavyBikeEnvoirment};
 
 bool isRaceScene(const std::string& scene) {
     for (const char* r : kRaceScenes)
@@ -124,6 +139,21 @@ AutoplayOutcome autoplay(Engine& engine, const AutoplaySettings& settings,
                          const std::function<void(const RunRecord&)>& onRun, const std::function<bool()>& stop,
                          const std::function<void(const SizeSample&)>& onSample) {
     AutoplayOutcome out;
+    // A headless bot's runs on the silent output are heard by no one: their sounds play
+    // on unheard (the same runs, no voices gathered at each frame end) until the bot is
+    // done. An output that renders them (a test's mix) still gets every voice.
+    struct Unheard {
+        Audio* audio;
+        bool was;
+        ~Unheard() {
+            if (audio) audio->setHeard(was);
+        }
+    } unheard{engine.findModule<Audio>(), true};
+    if (unheard.audio && !unheard.audio->output().silent()) unheard.audio = nullptr;
+    if (unheard.audio) {
+        unheard.was = unheard.audio->heard();
+        unheard.audio->setHeard(false);
+    }
     Sampling sampling;
     sampling.next = settings.sampleEvery;
     if (!settings.rotate) {
@@ -164,6 +194,14 @@ void playScene(Engine& engine, const SceneRuns& runs, AutoplayOutcome& out,
     if (settings.level > 0) {
         const char* key = race ? keys::kKnockOutLevel : isMissionScene(settings.scene) ? keys::kMission : keys::kLevels;
         store().setInt(key, settings.level);
+    }
+    // The garage enters a knockout at round 1 when the store holds none; the heavy HUD counts
+    // no riders outside rounds 1..5 (the light race's scene counts them from round 1), so a
+    // heavy race on a fresh store starts where the garage would start it.
+    const bool heavyRace = settings.scene == scenes::kHeavyBike || settings.scene == scenes::kHeavyBikeEnvoirment;
+    if (heavyRace && settings.level <= 0) {
+        const int stored = store().getInt(keys::kKnockOutLevel);
+        if (stored < 1 || stored > 5) store().setInt(keys::kKnockOutLevel, 1);
     }
     engine.scenes().loadNow(index);
     if (race)

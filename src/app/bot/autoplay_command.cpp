@@ -11,6 +11,7 @@
 #include "app/headless_run.h"
 #include "platform/core/log.h"
 #include "platform/store/signal_save.h"
+#include "state/scene_names.h"
 
 namespace kr::app {
 
@@ -22,13 +23,16 @@ bool writeBotScript(const Options& o, const bot::AutoplaySettings& s, const std:
     std::ofstream f(o.botScript, std::ios::trunc);
     if (!f) return false;
     const int round = s.level > 0 ? s.level : 1;
+    // The race's HUD and rider classes, light or heavy.
+    const bool heavy = s.scene == scenes::kHeavyBike || s.scene == scenes::kHeavyBikeEnvoirment;
+    const std::string hud = heavy ? "graphicsStyle" : "styleGui", rider = heavy ? "tallguyControls" : "PlayerControl";
     std::string body = steps.substr(0, steps.rfind(']'));
     while (!body.empty() && (body.back() == '\n' || body.back() == ' ')) body.pop_back();
     f << "{\"seed\": " << o.seed << ", \"store\": {\"KnockOutLevel\": " << round << "}, \"scene\": \"" << s.scene
-      << "\", \"steps\": " << body << (body.size() > 1 ? "," : "")
-      << "\n  {\"until\": {\"value\": {\"styleGui.gameMode\": \"" << (end == "won" ? "LevelComplete" : "GameOver")
-      << "\"}}, \"max_frames\": 600},\n  {\"dump\": [\"styleGui.gameMode\", \"component:Common.position\", "
-         "\"PlayerControl.score\"]},"
+      << "\", \"steps\": " << body << (body.size() > 1 ? "," : "") << "\n  {\"until\": {\"value\": {\"" << hud
+      << ".gameMode\": \"" << (end == "won" ? "LevelComplete" : "GameOver")
+      << "\"}}, \"max_frames\": 600},\n  {\"dump\": [\"" << hud << ".gameMode\", \"component:Common.position\", \""
+      << rider << ".score\"]},"
       << "\n  {\"until\": {\"shown\": {\""
       << (end != "won" ? "RaceOverPanel"
           : round < 5  ? "RaceLapClearPanel"

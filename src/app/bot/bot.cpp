@@ -13,6 +13,7 @@
 #include "platform/input/input.h"
 #include "race/boostercollision.h"
 #include "race/pickupcollision.h"
+#include "race/race_seat.h"
 #include "scenes/prefabs/endless_panels.h"
 #include "scenes/prefabs/replay_row.h"
 #include "state/object_names.h"
@@ -51,7 +52,7 @@ constexpr float kHeavyTilt = 0.8f;      // the heavy bike's sideways pace, about
 }  // namespace
 
 GameObject* riderObject(Engine& engine) {
-    const bool heavy = endless::sceneFamily() == endless::Family::Heavy;
+    const bool heavy = endless::sceneFamily() == endless::Family::Heavy || race::sceneFamily() == race::Family::Heavy;
     return engine.world().find(heavy ? names::kPlayer : names::kPlayerBike);
 }
 

@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
+#include "app/bot/race_view.h"
 #include "displays/handleArrow.h"
-#include "displays/styleGui.h"
 #include "platform/input/input.h"
 #include "platform/store/progress_store.h"
-#include "race/PlayerControl.h"
-#include "race/boostControl.h"
-#include "race/opponentControls.h"
+#include "scenes/prefabs/race_layout.h"
 #include "scenes/prefabs/race_result_panels.h"
 #include "state/control_names.h"
 #include "state/object_names.h"
@@ -26,14 +25,18 @@ namespace {
 constexpr int kTapFrames = 3;        // a finger on a blow or stunt button
 constexpr int kBrakeFrames = 6;      // a short dab: the rider drops back half a length
 constexpr float kHuntRange = 40.0f;  // rivals nearer than this along the road are ridden up to
-constexpr float kWreckLook = 45.0f;  // wrecks this far ahead are steered around
 constexpr float kWreckWidth = 1.6f;
 constexpr float kBusyWithin = 6.0f;  // a rival this near along the road has the rider's eyes
 constexpr float kSteerGain = 0.35f;  // tilt per metre off the line
 constexpr float kMaxTilt = 0.6f;
 constexpr int kBlowEvery = 100;  // frames: a blow's clip (1.6 s) before its latch opens
 
-bool newEnv() { return scenes::activeIs(scenes::kSceneNewEnv); }
+// The light desert race does not steer; the city race and both heavy races do.
+bool steers() { return raceview::heavy() || scenes::activeIs(scenes::kSceneNewEnv); }
+// Where the rider may be steered to: the light bike's steering edges, or the heavy race's
+// lanes (its steering has no edge of its own).
+float leftEdge() { return raceview::heavy() ? scenes::race::kLanes[0] - 0.8f : turn::kRaceLeft; }
+float rightEdge() { return raceview::heavy() ? scenes::race::kLanes[4] + 0.8f : turn::kRaceRight; }
 
 }  // namespace
 
@@ -41,11 +44,11 @@ RaceBot::RaceBot(Engine& engine, uint64_t seed, RaceBotStyle style)
     : engine_(engine), random_(seed ^ 0x51ed270b2f4a9c35ull), style_(style) {}
 
 bool RaceBot::riding() {
-    return handleArrow::start && PlayerControl::startGame && !PlayerControl::isdead &&
-           styleGui::gameMode == runstate::kIdle;
+    const race::Seat s = race::seat();
+    return handleArrow::start && s.startGame && !s.isdead && gameMode() == runstate::kIdle;
 }
 
-const std::string& RaceBot::gameMode() { return styleGui::gameMode; }
+const std::string& RaceBot::gameMode() { return raceview::gameMode(); }
 
 void RaceBot::press(const std::string& control) {
     input(engine_).pressControl(control);
@@ -90,8 +93,8 @@ void RaceBot::letGo() {
 }
 
 void RaceBot::steer(float targetX, float x) {
-    if (!newEnv()) return;  // the desert race does not steer
-    targetX = std::clamp(targetX, turn::kRaceLeft + 0.1f, turn::kRaceRight - 0.1f);
+    if (!steers()) return;
+    targetX = std::clamp(targetX, leftEdge() + 0.1f, rightEdge() - 0.1f);
     // In steps of a tenth, as a thumb tilts: a recorded race then changes tilt seldom.
     const float tilt = std::round(std::clamp((targetX - x) * kSteerGain, -kMaxTilt, kMaxTilt) * 10.0f) / 10.0f;
     setTilt(std::fabs(targetX - x) < 0.15f ? 0.0f : tilt);
@@ -141,23 +144,23 @@ void RaceBot::cardFrame(const std::string& button) {
 // A recorded race checks each knock-down where the bot saw it.
 void RaceBot::noteKnockDowns() {
     for (GameObject* r : findAllWithTag(tags::kOpponent)) {
-        const auto* oc = r->getComponent<opponentControls>();
-        if (!oc) continue;
+        const std::optional<bool> down = raceview::rivalDown(*r);
+        if (!down) continue;
         auto seen = std::find(downSeen_.begin(), downSeen_.end(), r->name());
-        if (oc->crashed && seen == downSeen_.end()) {
+        if (*down && seen == downSeen_.end()) {
             downSeen_.push_back(r->name());
-            script_->check(frame_, "{\"until\": {\"value\": {\"object:" + r->name() +
-                                       "/opponentControls.crashed\": true}}, \"max_frames\": 1}");
-        } else if (!oc->crashed && seen != downSeen_.end()) {
+            script_->check(frame_, "{\"until\": {\"value\": {\"object:" + r->name() + "/" + raceview::rivalClass() +
+                                       ".crashed\": true}}, \"max_frames\": 1}");
+        } else if (!*down && seen != downSeen_.end()) {
             downSeen_.erase(seen);
         }
     }
 }
 
 void RaceBot::rideFrame() {
-    GameObject* bike = engine_.world().find(names::kPlayerBike);
-    const PlayerControl* rider = bike ? bike->getComponent<PlayerControl>() : nullptr;
-    if (!rider || rider->crash || rider->lapCompletebool) {
+    GameObject* bike = raceview::bike(engine_);
+    const race::Seat seat = race::seat(bike);
+    if (!bike || !seat.rider || seat.down() || seat.finishing()) {
         letGo();
         return;
     }
@@ -167,9 +170,9 @@ void RaceBot::rideFrame() {
     // ---- the rival to hunt: the nearest one up, ahead rather than behind ----
     GameObject* prey = nullptr;
     float best = std::numeric_limits<float>::max();
+    auto up = [](const GameObject& r) { return raceview::rivalDown(r) == std::optional<bool>(false); };
     for (GameObject* r : findAllWithTag(tags::kOpponent)) {
-        const auto* oc = r->getComponent<opponentControls>();
-        if (!oc || oc->crashed) continue;
+        if (!up(*r)) continue;
         const float dz = r->transform().position().z - at.z;
         if (dz < -6.0f || dz > kHuntRange) continue;
         const float cost = std::fabs(dz - 1.2f) + 0.5f * std::fabs(r->transform().position().x - at.x);
@@ -184,7 +187,7 @@ void RaceBot::rideFrame() {
     // ---- steering: around a wreck ahead, else beside the prey ----
     float wreckX = 0;
     bool wreck = false;
-    float nearest = kWreckLook;
+    float nearest = style_.wreckLook;
     World& world = engine_.world();
     for (int n = 0;; ++n) {
         GameObject* w = world.find("wreck" + std::to_string(n));
@@ -203,15 +206,13 @@ void RaceBot::rideFrame() {
     }
     if (wreck) {
         const float left = wreckX - kWreckWidth - 0.4f, right = wreckX + kWreckWidth + 0.4f;
-        const bool leftOk = left > turn::kRaceLeft + 0.1f;
-        steer(leftOk && (std::fabs(left - at.x) < std::fabs(right - at.x) || right > turn::kRaceRight - 0.1f) ? left
-                                                                                                              : right,
+        const bool leftOk = left > leftEdge() + 0.1f;
+        steer(leftOk && (std::fabs(left - at.x) < std::fabs(right - at.x) || right > rightEdge() - 0.1f) ? left : right,
               at.x);
     } else if (prey) {
         const float px = prey->transform().position().x;
         float side = at.x < px ? -1.0f : 1.0f;
-        if (px + side * style_.laneOffset < turn::kRaceLeft || px + side * style_.laneOffset > turn::kRaceRight)
-            side = -side;
+        if (px + side * style_.laneOffset < leftEdge() || px + side * style_.laneOffset > rightEdge()) side = -side;
         steer(px + side * style_.laneOffset, at.x);
     } else {
         steer(at.x, at.x);
@@ -221,8 +222,7 @@ void RaceBot::rideFrame() {
     Input& in = input(engine_);
     bool inReach = false, beside = false;
     for (GameObject* r : findAllWithTag(tags::kOpponent)) {
-        const auto* oc = r->getComponent<opponentControls>();
-        if (!oc || oc->crashed) continue;
+        if (!up(*r)) continue;
         const Vec3 p = r->transform().position();
         const float dz = p.z - at.z, dx = std::fabs(p.x - at.x);
         if (dx > style_.reachSide) continue;
@@ -250,8 +250,7 @@ void RaceBot::rideFrame() {
     const bool alone = !prey || std::fabs(prey->transform().position().z - at.z) > 15.0f;
     // The meter fills only while the button is left alone (held on an empty meter it never
     // would), so charges are saved for a rival pulling away ahead, or spent when it is full.
-    const auto* meter = bike->getComponent<boostControl>();
-    const int charges = meter && in.controlRect(scenes::kBoostButton) ? meter->level() : 0;
+    const int charges = in.controlRect(scenes::kBoostButton) ? raceview::boostCharges(*bike) : 0;
     const float preyAhead = prey ? prey->transform().position().z - at.z : 0.0f;
     const bool boostUp = charges > 0 && ((preyAhead > 3.0f && !inReach) || (!prey && charges >= 10));
     if (boostUp && !boosting_) {

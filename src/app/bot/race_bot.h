@@ -1,5 +1,6 @@
 #pragma once
-// A player for the light-bike knockout races ("scene", "sceneNewEnv"). Like the endless
+// A player for the knockout races, on the light bike ("scene", "sceneNewEnv") and the
+// heavy one ("heavyBike", "heavyBikeEnvoirment"). Like the endless
 // bot it looks at the screen (the bikes, the wrecks, which card is up) and answers only
 // through the input model: it tilts where the scene steers, taps the punch, kick, stunt
 // and brake areas, holds the boost button, and answers the round's result card (the next
@@ -27,6 +28,7 @@ struct RaceBotStyle {
     // A wreck coming up in the rider's line is seen and steered around (where the scene
     // steers); a good rider with a rival close by still misses one now and then.
     float wreckSeen = 0.995f, wreckSeenWhileFighting = 0.95f;
+    float wreckLook = 45.0f;  // metres ahead a wreck is steered around from
 };
 
 class RaceBot {

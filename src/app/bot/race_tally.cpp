@@ -2,13 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
+#include "app/bot/race_view.h"
 #include "displays/Common.h"
-#include "displays/styleGui.h"
 #include "platform/store/progress_store.h"
-#include "race/PlayerControl.h"
-#include "race/attackedScript.h"
-#include "race/opponentControls.h"
 #include "scenes/prefabs/race_layout.h"
 #include "state/object_names.h"
 #include "state/run_states.h"
@@ -18,7 +16,7 @@ namespace kr::app::bot {
 
 std::string RaceTally::endFrom(const std::string& gameMode) {
     if (gameMode == runstate::kLevelComplete) return "won";
-    if (gameMode == runstate::kGameOver) return PlayerControl::isdead ? "death" : "lost";
+    if (gameMode == runstate::kGameOver) return race::seat().isdead ? "death" : "lost";
     return "";
 }
 
@@ -26,41 +24,41 @@ void RaceTally::begin(const std::string& scene) {
     scene_ = scene;
     round_ = scenes::race::roundFrom(store().getInt(keys::kKnockOutLevel));
     cashAtStart_ = store().getInt(keys::kCash);
-    scoreAtStart_ = PlayerControl::score;
-    GameObject* bike = engine_.world().find(names::kPlayerBike);
+    scoreAtStart_ = race::seat().score;
+    GameObject* bike = raceview::bike(engine_);
     startZ_ = lastZ_ = bike ? bike->transform().position().z : 0.0f;
     playFrames_ = 0;
     blows_ = knockDowns_ = knockedDown_ = place_ = 0;
     crashSeen_ = deathSeen_ = false;
     rivals_.clear();
     for (GameObject* r : findAllWithTag(tags::kOpponent))
-        if (r->getComponent<attackedScript>()) rivals_[r->handleId().key()] = {r, 0, false};
+        if (raceview::rivalDown(*r)) rivals_[r->handleId().key()] = {r, 0, false};
 }
 
 void RaceTally::sample() {
-    GameObject* bike = engine_.world().find(names::kPlayerBike);
-    const PlayerControl* rider = bike ? bike->getComponent<PlayerControl>() : nullptr;
-    if (!rider) return;
-    if (styleGui::gameMode == runstate::kIdle && PlayerControl::startGame) ++playFrames_;
+    GameObject* bike = raceview::bike(engine_);
+    const race::Seat seat = race::seat(bike);
+    if (!bike || !seat.rider) return;
+    if (raceview::gameMode() == runstate::kIdle && seat.startGame) ++playFrames_;
     lastZ_ = bike->transform().position().z;
-    if (rider->crash && !crashSeen_) ++knockedDown_;
-    crashSeen_ = rider->crash;
-    deathSeen_ = deathSeen_ || PlayerControl::isdead;
-    if (rider->lapcompleted && place_ == 0)
+    if (seat.down() && !crashSeen_) ++knockedDown_;
+    crashSeen_ = seat.down();
+    deathSeen_ = deathSeen_ || seat.isdead;
+    if (seat.rider->lapcompleted && place_ == 0)
         if (const auto* c = bike->getComponent<Common>()) place_ = c->position;
     for (auto& [key, r] : rivals_) {
         if (!r.object) continue;
-        const auto* receiver = r.object->getComponent<attackedScript>();
-        const auto* oc = r.object->getComponent<opponentControls>();
-        if (!receiver || !oc) continue;
-        // A count that grew is blows landed; the third resets it as the rival goes down.
-        if (receiver->count > r.count) blows_ += receiver->count - r.count;
-        if (oc->crashed && !r.crashed) {
+        const std::optional<bool> down = raceview::rivalDown(*r.object);
+        if (!down) continue;
+        const int count = raceview::rivalHits(*r.object);
+        // A count that grew is blows landed; the knock-down resets it as the rival goes down.
+        if (count > r.count) blows_ += count - r.count;
+        if (*down && !r.crashed) {
             ++knockDowns_;
             ++blows_;
         }
-        r.count = receiver->count;
-        r.crashed = oc->crashed;
+        r.count = count;
+        r.crashed = *down;
     }
 }
 
@@ -73,7 +71,7 @@ RunRecord RaceTally::finish(int run, const std::string& end, long frames, double
     r.place = place_;
     r.end = end;
     r.seconds = secondsPlayed();
-    r.score = PlayerControl::score - scoreAtStart_;
+    r.score = race::seat().score - scoreAtStart_;
     r.distance = static_cast<int>(std::lround(std::max(0.0f, lastZ_ - startZ_)));
     r.cashGained = store().getInt(keys::kCash) - cashAtStart_;
     r.blowsLanded = blows_;

@@ -48,10 +48,13 @@ void RunTally::sample() {
         r.count = count;
         r.crashed = crashed;
     };
-    for (endlessAttack* h : engine_.world().findObjectsOfType<endlessAttack>())
-        if (auto* o = h->gameObject().getComponent<Opponentendless>()) watch(h->gameObject(), h->count, o->crashed);
-    for (attackedByOthers* h : engine_.world().findObjectsOfType<attackedByOthers>())
-        if (auto* o = h->gameObject().getComponent<controls>()) watch(h->gameObject(), h->count, o->crashed);
+    const World& w = engine_.world();
+    w.forEachOfType<endlessAttack>([&](endlessAttack& h) {
+        if (auto* o = h.gameObject().getComponent<Opponentendless>()) watch(h.gameObject(), h.count, o->crashed);
+    });
+    w.forEachOfType<attackedByOthers>([&](attackedByOthers& h) {
+        if (auto* o = h.gameObject().getComponent<controls>()) watch(h.gameObject(), h.count, o->crashed);
+    });
     if (samples_ % 600 == 0) std::erase_if(rivals_, [](const auto& kv) { return !kv.second.object; });
     const endless::Seat seat = endless::seat();
     if (seat.isdead && !deathSeen_) {

@@ -252,9 +252,9 @@ Pose Animation::sample() const {
     return out;
 }
 
-void Animation::blend(const std::vector<BlendInput>& in, std::vector<JointSum>& sums, Pose& out) {
+template <class F>
+void Animation::forEachWeighted(const std::vector<BlendInput>& in, F&& fn) {
     // Higher layers take their share of the weight first; what they leave goes down.
-    sums.clear();
     float remaining = 1.0f;
     for (size_t first = 0; first < in.size();) {
         size_t last = first;
@@ -263,30 +263,56 @@ void Animation::blend(const std::vector<BlendInput>& in, std::vector<JointSum>& 
         float sum = 0;
         for (size_t i = first; i < last; ++i) sum += in[i].weight;
         float take = std::min(sum, 1.0f) * remaining;
-        for (size_t i = first; i < last; ++i) {
-            const BlendInput& s = in[i];
-            float w = take * s.weight / sum;
-            // The first clip's joints are all new (a clip keys each joint once).
-            const bool first = sums.empty();
-            for (auto& [joint, keys] : s.clip->tracks()) {
-                JointPose p = s.clip->sampleTrack(keys, s.time);
-                auto it = first ? sums.end() : std::find_if(sums.begin(), sums.end(), [&j = joint](const JointSum& a) {
-                    return a.joint == &j || *a.joint == j;
-                });
-                if (it == sums.end()) it = sums.insert(sums.end(), JointSum{&joint, {}, 0});
-                JointSum& a = *it;
-                float total = a.weight + w;
-                float f = total > 0 ? w / total : 1.0f;
-                a.pose.rotation = {mathf::lerpAngle(a.pose.rotation.x, p.rotation.x, f),
-                                   mathf::lerpAngle(a.pose.rotation.y, p.rotation.y, f),
-                                   mathf::lerpAngle(a.pose.rotation.z, p.rotation.z, f)};
-                a.pose.offset = mathf::lerp(a.pose.offset, p.offset, f);
-                a.weight = total;
-            }
-        }
+        for (size_t i = first; i < last; ++i) fn(in[i], take * in[i].weight / sum);
         remaining -= take;
         first = last;
     }
+}
+
+void Animation::addTo(JointSum& a, const JointPose& p, float w) {
+    float total = a.weight + w;
+    float f = total > 0 ? w / total : 1.0f;
+    a.pose.rotation = {mathf::lerpAngle(a.pose.rotation.x, p.rotation.x, f),
+                       mathf::lerpAngle(a.pose.rotation.y, p.rotation.y, f),
+                       mathf::lerpAngle(a.pose.rotation.z, p.rotation.z, f)};
+    a.pose.offset = mathf::lerp(a.pose.offset, p.offset, f);
+    a.weight = total;
+}
+
+bool Animation::jointPose(const std::string& joint, JointPose& out) const {
+    if (!poseStale_) {
+        auto it = pose_.find(joint);
+        if (it == pose_.end()) return false;
+        out = it->second;
+        return true;
+    }
+    // A joint's sum takes only its own keys: alone, it comes out as the whole blend has it.
+    JointSum a{&joint, {}, 0};
+    bool keyed = false;
+    forEachWeighted(inputs_, [&](const BlendInput& s, float w) {
+        auto track = s.clip->tracks().find(joint);
+        if (track == s.clip->tracks().end()) return;
+        addTo(a, s.clip->sampleTrack(track->second, s.time), w);
+        keyed = true;
+    });
+    if (keyed) out = a.pose;
+    return keyed;
+}
+
+void Animation::blend(const std::vector<BlendInput>& in, std::vector<JointSum>& sums, Pose& out) {
+    sums.clear();
+    forEachWeighted(in, [&sums](const BlendInput& s, float w) {
+        // The first clip's joints are all new (a clip keys each joint once).
+        const bool first = sums.empty();
+        for (auto& [joint, keys] : s.clip->tracks()) {
+            JointPose p = s.clip->sampleTrack(keys, s.time);
+            auto it = first ? sums.end() : std::find_if(sums.begin(), sums.end(), [&j = joint](const JointSum& a) {
+                return a.joint == &j || *a.joint == j;
+            });
+            if (it == sums.end()) it = sums.insert(sums.end(), JointSum{&joint, {}, 0});
+            addTo(*it, p, w);
+        }
+    });
     // One clip's joints come in name order already.
     auto byName = [](const JointSum& a, const JointSum& b) { return *a.joint < *b.joint; };
     if (!std::is_sorted(sums.begin(), sums.end(), byName)) std::sort(sums.begin(), sums.end(), byName);

@@ -95,6 +95,9 @@ public:
     // Most players' poses are never read in a headless run, so the advance only notes
     // what the pose is blended from and the blend waits for the first read.
     const Pose& currentPose() const;
+    // One joint of currentPose(), bit for bit, without blending the others when the pose
+    // waits for a blend; false when no playing clip keys the joint.
+    bool jointPose(const std::string& joint, JointPose& out) const;
     const std::vector<AnimationState>& states() const { return states_; }
 
     void onEnable() override;
@@ -116,6 +119,10 @@ private:
         float weight = 0;
     };
     void gatherInputs(std::vector<BlendInput>& out) const;
+    // Calls fn(input, w) for each input with the weight it blends in at, in blending order.
+    template <class F>
+    static void forEachWeighted(const std::vector<BlendInput>& in, F&& fn);
+    static void addTo(JointSum& a, const JointPose& p, float w);
     static void blend(const std::vector<BlendInput>& in, std::vector<JointSum>& sums, Pose& out);
 
     AnimationState* findState(const std::string& name);

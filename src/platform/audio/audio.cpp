@@ -129,8 +129,10 @@ void Audio::frameEnd() {
     resolveNames();
     std::erase_if(sources_, [](const Ref<AudioSource>& r) { return !r; });
     submitted_.clear();
-    collect(submitted_);
-    output_->submit(listener(), submitted_);
+    if (heard_) {
+        collect(submitted_);
+        output_->submit(listener(), submitted_);
+    }
     for (auto& r : sources_)
         if (AudioSource* s = r.get()) s->markSubmitted();
     for (auto& a : atPoint_) a.started = false;

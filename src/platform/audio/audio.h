@@ -81,6 +81,11 @@ public:
     // Null restores the silent output.
     void setOutput(std::unique_ptr<AudioOutput> out);
     AudioOutput& output() { return *output_; }
+    // Whether anyone hears this engine (default yes). Unheard (a headless bot run), every
+    // sound still plays, advances and ends exactly as heard, but frame ends gather no
+    // voices and hand the output nothing.
+    void setHeard(bool heard) { heard_ = heard; }
+    bool heard() const { return heard_; }
 
     // ---- what is playing ----
     // Every live voice now, in the order an output receives them.
@@ -135,6 +140,7 @@ private:
     std::map<std::string, AudioClipPtr> clips_;
     mutable std::set<std::string> reportedMissing_;
     std::unique_ptr<AudioOutput> output_;
+    bool heard_ = true;
     std::vector<Voice> submitted_;
     mutable std::deque<PlayEvent> events_;
     // Entries of this frame whose object may still be renamed: a spawned copy plays on

@@ -58,6 +58,8 @@ public:
     virtual std::string name() const = 0;
     // False when no device could be opened: the game then runs silent.
     virtual bool available() const { return true; }
+    // True when nothing handed to it is ever heard (no device behind it).
+    virtual bool silent() const { return false; }
     // Called at the end of every frame with every live voice, in a stable order.
     virtual void submit(const ListenerState& listener, const std::vector<Voice>& voices) = 0;
 };

@@ -75,8 +75,14 @@ public:
     }
     template <class M>
     M* findModule() const {
+        // Asked many times a frame. Within one program a type's name is one string, so
+        // comparing the names' addresses finds the module without a string compare per
+        // module passed; the full comparison stays for a type seen from two copies.
+        const std::type_index wanted(typeid(M));
         for (auto& [type, m] : modules_)
-            if (type == std::type_index(typeid(M))) return static_cast<M*>(m.get());
+            if (type.name() == wanted.name()) return static_cast<M*>(m.get());
+        for (auto& [type, m] : modules_)
+            if (type == wanted) return static_cast<M*>(m.get());
         return nullptr;
     }
     template <class M>

@@ -163,6 +163,7 @@ void World::endBuild() {
 
 void World::componentAttached(Component& c) {
     changed();
+    componentListsTouched(c);
     settle(c);
 }
 
@@ -277,25 +278,40 @@ void World::rebuildHookLists() {
             for (Hook h : {Hook::FixedStep, Hook::FrameStep, Hook::LateFrameStep, Hook::Gui})
                 if (c->hasHook(h)) hookLists_[hookIndex(h)].push_back(c.get());
     }
-    hookListsVersion_ = members_;
+    hookListsStale_ = false;
+    hookListsBuiltAt_ = ++rebuilds_;
 }
 
 const std::vector<Component*>& World::componentsOfType(const void* tag, bool (*isA)(Component*)) const {
     auto it = std::find_if(typeLists_.begin(), typeLists_.end(), [tag](const TypeList& l) { return l.tag == tag; });
     if (it == typeLists_.end()) {
-        typeLists_.push_back({tag, ~members_, {}});
+        typeLists_.push_back({tag, isA, true, 0, {}});
         it = typeLists_.end() - 1;
     }
-    if (it->version != members_) {
+    if (it->stale) {
         it->components.clear();
         for (auto& go : objects_) {
             if (!go || go->template_) continue;
             for (auto& c : go->components_)
                 if (isA(c.get())) it->components.push_back(c.get());
         }
-        it->version = members_;
+        it->stale = false;
+        it->builtAt = ++rebuilds_;
     }
     return it->components;
+}
+
+void World::componentListsTouched(Component& c) {
+    for (TypeList& l : typeLists_)
+        if (!l.stale && l.isA(&c)) l.stale = true;
+    for (Hook h : {Hook::FixedStep, Hook::FrameStep, Hook::LateFrameStep, Hook::Gui})
+        if (c.hasHook(h)) hookListsStale_ = true;
+}
+
+void World::componentListsBuiltSince(uint64_t rebuilds) {
+    for (TypeList& l : typeLists_)
+        if (l.builtAt > rebuilds) l.stale = true;
+    if (hookListsBuiltAt_ > rebuilds) hookListsStale_ = true;
 }
 
 void World::destroy(GameObject* go, float delay) {
@@ -352,6 +368,8 @@ void World::flushDestroys() {
 
 void World::destroyComponentNow(Component* c) {
     changed();
+    componentListsTouched(*c);
+    const uint64_t rebuilds = rebuilds_;
     c->destroying_ = true;
     if (c->enabledNotified_) {
         c->enabledNotified_ = false;
@@ -368,6 +386,7 @@ void World::destroyComponentNow(Component* c) {
         v.erase(it);
         ++frees_;
         changed();  // after the erase: lists kept for the old version hold the freed component
+        componentListsBuiltSince(rebuilds);
     }
 }
 
@@ -375,6 +394,9 @@ void World::destroyNow(GameObject* go) {
     changed();
     if (Engine::hasCurrent()) engine().timers().targetsDestroyed();
     std::vector<GameObject*> sub = subtree(*go);
+    for (GameObject* g : sub)
+        for (auto& c : g->components_) componentListsTouched(*c);
+    const uint64_t rebuilds = rebuilds_;
     for (GameObject* g : sub) {
         g->destroyed_ = true;
         ++destroyMarks_;
@@ -407,6 +429,7 @@ void World::destroyNow(GameObject* go) {
     }
     // Again once they are gone: a list rebuilt by a destroy hook above still holds them.
     changed();
+    componentListsBuiltSince(rebuilds);
 }
 
 void World::compact() {

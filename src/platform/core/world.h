@@ -41,18 +41,24 @@ public:
     GameObject* findAny(const std::string& name) const;
     template <class T>
     std::vector<T*> findObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        forEachOfType<T>([&out](T& t) { out.push_back(&t); }, includeInactive);
+        return out;
+    }
+    // The same components in the same order, handed to `fn` without building a list (for
+    // code that looks every frame). `fn` must not add or remove objects or components.
+    template <class T, class F>
+    void forEachOfType(F&& fn, bool includeInactive = false) const {
         // The components that are a T are kept per type while the structure stands still
         // (most frames); whether each one counts is read now, as a walk would read it.
         const std::vector<Component*>& all = componentsOfType(
             &detail::TypeTag<T>::tag, [](Component* c) { return detail::componentAs<T>(c) != nullptr; });
-        std::vector<T*> out;
         for (Component* c : all) {
             const GameObject* go = c->owner_;
             if (go->destroyed_ || c->destroying_) continue;
             if (!includeInactive && !go->activeInHierarchy()) continue;
-            out.push_back(detail::componentAs<T>(c));
+            fn(*detail::componentAs<T>(c));
         }
-        return out;
     }
     template <class T>
     T* findObjectOfType() const {
@@ -100,10 +106,7 @@ private:
     using ObjectIndex = std::unordered_map<std::string, std::vector<GameObject*>>;
     static void addTo(std::vector<GameObject*>& list, GameObject* go);
     static void removeFrom(ObjectIndex& index, const std::string& key, GameObject* go);
-    void changed() {
-        ++version_;
-        ++members_;
-    }
+    void changed() { ++version_; }
     void settle(Component& c);  // awake or enable/disable hooks as its state asks
     void deliverAwake(Component& c);
     void refreshEnabled(Component& c);
@@ -128,25 +131,37 @@ private:
     double now_ = 0;
     size_t deadCount_ = 0;
     uint64_t version_ = 0;
-    uint64_t members_ = 0;  // moves when objects or components come or go (not on switching)
     uint64_t destroyMarks_ = 0;
     // Per hook, the components (of non-template objects, in iteration order) whose class
-    // declares it; rebuilt when the structure version has moved on. `frees_` counts
+    // declares it; rebuilt when one of those comes or goes. `frees_` counts
     // objects and components freed: a pass stops if memory it points into goes.
     static constexpr int kHookLists = 4;
     static int hookIndex(Hook h) {
         return h == Hook::FixedStep ? 0 : h == Hook::FrameStep ? 1 : h == Hook::LateFrameStep ? 2 : 3;
     }
     std::vector<Component*> hookLists_[kHookLists];
-    uint64_t hookListsVersion_ = ~uint64_t(0);
+    // Stale only when a component with a hook comes or goes (or they were built while
+    // something was being destroyed); most components that come and go have none.
+    bool hookListsStale_ = true;
+    uint64_t hookListsBuiltAt_ = 0;  // rebuilds_ when last built
     int hookListsInUse_ = 0;
     uint64_t frees_ = 0;
+    // Per looked-up type, its components; stale only when a component of that type comes
+    // or goes (objects of other types come and go every few frames in a ride).
     struct TypeList {
         const void* tag = nullptr;
-        uint64_t version = 0;
+        bool (*isA)(Component*) = nullptr;
+        bool stale = true;
+        uint64_t builtAt = 0;                // rebuilds_ when last built
         std::vector<Component*> components;  // on non-template objects, in creation order
     };
     mutable std::vector<TypeList> typeLists_;
+    mutable uint64_t rebuilds_ = 0;
+    // The type and hook lists `c` belongs in go stale (`c` is live: its class is read).
+    void componentListsTouched(Component& c);
+    // The lists built since `rebuilds` go stale: a destroy hook may have built one that
+    // holds what is being freed.
+    void componentListsBuiltSince(uint64_t rebuilds);
     // The live objects (templates too) of each name and of each tag, oldest first: the
     // order of objects_, so a look-up picks what a walk over the objects would pick.
     ObjectIndex byName_, byTag_;
@@ -157,7 +172,7 @@ template <class F>
 void World::forEachActive(Hook hook, F&& fn) {
     // A pass started from inside another one while the lists are stale walks the objects
     // instead, so the outer pass keeps its list.
-    if (hookListsVersion_ != members_) {
+    if (hookListsStale_) {
         if (hookListsInUse_ > 0) {
             forEachActiveSlow(hook, fn);
             return;

@@ -25,6 +25,31 @@ const char* toString(GuiEvent e) {
     return "?";
 }
 
+namespace {
+
+// The first n of `from`, deepest first and equal depths in call order (a stable sort
+// by depth, descending), assigned over `out` in place. The lists are short and mostly
+// in order already: an insertion sort of their indices, with nothing allocated.
+template <class T>
+void inDepthOrder(const std::vector<T>& from, size_t n, std::vector<size_t>& order, std::vector<T>& out) {
+    order.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+        size_t j = i;
+        for (; j > 0 && from[order[j - 1]].depth < from[i].depth; --j) order[j] = order[j - 1];
+        order[j] = i;
+    }
+    out.resize(n);
+    for (size_t i = 0; i < n; ++i) out[i] = from[order[i]];
+}
+
+}  // namespace
+
+template <class T>
+T& Gui::Slots<T>::next() {
+    if (built == slots.size()) slots.emplace_back();
+    return slots[built++];
+}
+
 Gui::Gui(Engine& engine) : engine_(engine), skin_(&GuiSkin::defaultSkin()) {}
 Gui::~Gui() = default;
 
@@ -88,8 +113,8 @@ void Gui::runPass(GuiEvent e, const std::vector<Component*>& components) {
     callOrder_ = 0;
     if (e == GuiEvent::Layout) hitboxes_.clear();
     if (e == GuiEvent::Repaint) {
-        building_.clear();
-        buttons_.clear();
+        building_.built = 0;
+        buildingButtons_.built = 0;
     }
     for (Component* c : components) {
         // An earlier onGui of this pass may have switched it off.
@@ -100,15 +125,8 @@ void Gui::runPass(GuiEvent e, const std::vector<Component*>& components) {
     }
     if (e == GuiEvent::Repaint) {
         // Lower depth in front, i.e. drawn later; equal depths keep call order.
-        std::vector<size_t> idx(building_.size());
-        for (size_t i = 0; i < idx.size(); ++i) idx[i] = i;
-        std::stable_sort(idx.begin(), idx.end(),
-                         [this](size_t a, size_t b) { return building_[a].depth > building_[b].depth; });
-        drawList_.clear();
-        drawList_.reserve(idx.size());
-        for (size_t i : idx) drawList_.push_back(std::move(building_[i]));
-        std::stable_sort(buttons_.begin(), buttons_.end(),
-                         [](const ButtonRecord& a, const ButtonRecord& b) { return a.depth > b.depth; });
+        inDepthOrder(building_.slots, building_.built, order_, drawList_);
+        inDepthOrder(buildingButtons_.slots, buildingButtons_.built, order_, buttons_);
     }
     event_ = GuiEvent::None;
 }
@@ -188,10 +206,17 @@ bool Gui::doButton(const Rect& local, const std::string& text, const std::string
             break;
         case GuiEvent::Repaint: {
             bool pressedLook = isHot && pointerHeld_ && pointerInside(r, clip);
-            size_t before = building_.size();
+            size_t before = building_.built;
             emit(DrawKind::Button, local, style.state(pressedLook).background, text, &style, pressedLook);
             if (!texture.empty()) emit(DrawKind::Texture, local, texture, "", nullptr, false, ScaleMode::ScaleToFit);
-            if (building_.size() > before) buttons_.push_back({r, text, style.normal.background, texture, depth_});
+            if (building_.built > before) {
+                ButtonRecord& b = buildingButtons_.next();
+                b.rect = r;
+                b.text = text;
+                b.background = style.normal.background;
+                b.texture = texture;
+                b.depth = depth_;
+            }
             break;
         }
         default:
@@ -224,29 +249,33 @@ void Gui::drawTexture(const Rect& r, const std::string& texture, ScaleMode mode)
 
 void Gui::emit(DrawKind kind, const Rect& local, const std::string& texture, const std::string& text,
                const GuiStyle* style, bool pressed, ScaleMode mode) {
-    DrawEntry e;
-    e.kind = kind;
-    e.rect = toScreen(local);
-    e.clip = currentClip();
+    const Rect rect = toScreen(local), clip = currentClip();
     // Wholly clipped away: nothing to draw, and nothing a query should find.
-    Rect visible = intersect(e.rect, e.clip);
+    Rect visible = intersect(rect, clip);
     if (visible.width <= 0 || visible.height <= 0) return;
+    // The slot still holds an entry of an earlier frame: every field is set here (the
+    // size check asks whoever adds a field to set it too).
+    static_assert(sizeof(DrawEntry) == 208 || sizeof(void*) != 8, "a new DrawEntry field: set it here");
+    static const DrawEntry fresh;
+    DrawEntry& e = building_.next();
+    e.kind = kind;
+    e.rect = rect;
+    e.clip = clip;
+    e.uv = fresh.uv;
     e.texture = texture;
     e.text = text;
+    e.fontSize = style ? style->fontSize : fresh.fontSize;
+    e.bold = style ? style->bold : fresh.bold;
+    e.wordWrap = style ? style->wordWrap : fresh.wordWrap;
+    e.alignment = style ? style->alignment : fresh.alignment;
     e.color = color_;
-    if (style) {
-        const GuiStyleState& st = style->state(pressed);
-        e.fontSize = style->fontSize;
-        e.bold = style->bold;
-        e.wordWrap = style->wordWrap;
-        e.alignment = style->alignment;
-        e.textColor = st.textColor * color_;
-    } else {
-        e.textColor = color_;
-    }
+    e.textColor = style ? style->state(pressed).textColor * color_ : color_;
     e.pressed = pressed;
     e.depth = depth_;
-    if (current_) e.object = current_->gameObject().name();
+    if (current_)
+        e.object = current_->gameObject().name();
+    else
+        e.object.clear();
     if (kind == DrawKind::Texture && mode != ScaleMode::StretchToFill && !texture.empty()) {
         const Texture* t = resources(engine_).texture(texture);
         if (t && t->width() > 0 && t->height() > 0 && e.rect.width > 0 && e.rect.height > 0) {
@@ -271,7 +300,6 @@ void Gui::emit(DrawKind kind, const Rect& local, const std::string& texture, con
             }
         }
     }
-    building_.push_back(std::move(e));
 }
 
 // ---- queries ----

@@ -137,7 +137,18 @@ private:
     uint64_t hotOwner_ = 0;         // the button held down (0: none)
     int hotIndex_ = -1;
 
-    DrawList building_;
+    // A repaint's entries and buttons in call order: the first `built` slots. The slots
+    // (and their strings' memory) are kept from frame to frame, as are the lists handed
+    // out, which are assigned over in place.
+    template <class T>
+    struct Slots {
+        std::vector<T> slots;
+        size_t built = 0;
+        T& next();  // the next slot, every field as a fresh T has it
+    };
+    Slots<DrawEntry> building_;
+    Slots<ButtonRecord> buildingButtons_;
+    std::vector<size_t> order_;  // scratch of the repaint's depth order
     DrawList drawList_;
     std::vector<ButtonRecord> buttons_;
     std::vector<Component*> frameComponents_;  // the passes' list while gui() runs, empty between frames

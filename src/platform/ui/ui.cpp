@@ -58,18 +58,6 @@ Ui::~Ui() = default;
 
 // ---- elements ----
 
-const std::vector<Ref<UiRect>>& Ui::allElements() const {
-    const World& w = engine_.world();
-    if (elementsWorld_ != &w || elementsVersion_ != w.structureVersion()) {
-        elements_.clear();
-        for (GameObject* go : w.objects())
-            if (UiRect* r = go->getComponent<UiRect>()) elements_.emplace_back(r);
-        elementsWorld_ = &w;
-        elementsVersion_ = w.structureVersion();
-    }
-    return elements_;
-}
-
 std::vector<UiRect*> Ui::elementsInDrawOrder() const {
     std::vector<UiRect*> out;
     drawOrder(out, nullptr);
@@ -93,15 +81,12 @@ void Ui::drawOrder(std::vector<UiRect*>& out, std::vector<Rect>* rects) const {
     const World& w = engine_.world();
     OrderCache& c = order_;
     if (!c.currentFor(w)) {
-        const std::vector<Ref<UiRect>>& all = allElements();
+        // The world keeps its elements in creation order until one comes or goes: no walk
+        // over every object. An object's element is its first one.
         c.roots.clear();
-        for (const Ref<UiRect>& ref : all) {
-            UiRect* r = ref.get();
-            if (!r) continue;
-            GameObject& go = r->gameObject();
-            if (go.isTemplate() || go.isDestroyed() || !go.activeInHierarchy()) continue;
-            if (!r->parentElement()) c.roots.push_back(r);
-        }
+        w.forEachOfType<UiRect>([&c](UiRect& r) {
+            if (r.gameObject().getComponent<UiRect>() == &r && !r.parentElement()) c.roots.push_back(&r);
+        });
         c.rootOrders.clear();
         for (UiRect* r : c.roots) c.rootOrders.push_back(r->sortOrder);
         std::vector<UiRect*> sorted = c.roots;
@@ -258,7 +243,12 @@ void Ui::registerControls(const std::vector<UiRect*>& order, const std::vector<R
         now.push_back(&name);
         in.registerControl(name, rects[i], r);
     }
-    // Most frames show the same controls as the last one: nothing to take back.
+    // Most frames show the same controls as the last one, in the same order: nothing to
+    // take back. (`registered_` always holds the names of `lastControls_`.)
+    auto same = [](const std::string* n, const std::string& last) { return *n == last; };
+    if (std::equal(now.begin(), now.end(), lastControls_.begin(), lastControls_.end(), same)) return;
+    lastControls_.clear();
+    for (const std::string* n : now) lastControls_.push_back(*n);
     if (now.size() == registered_.size() &&
         std::all_of(now.begin(), now.end(), [this](const std::string* n) { return registered_.count(*n) != 0; }))
         return;
@@ -334,7 +324,7 @@ void Ui::gui() {
     std::vector<UiRect*>& order = guiOrder_;
     drawOrder(order, &guiRects_);
     registerControls(order, guiRects_);
-    focus_.step(engine_, order);
+    focus_.step(engine_, order, order_.parent);
     deliverTouches(order);
     drawListStale_ = true;
 }

@@ -68,9 +68,6 @@ private:
     std::vector<UiRect*> elementsInDrawOrder() const;
     // The draw order into `out` and, when asked, each element's rectangle beside it.
     void drawOrder(std::vector<UiRect*>& out, std::vector<Rect>* rects) const;
-    // Every object's element, in creation order; walked afresh only when the world's
-    // objects or components changed.
-    const std::vector<Ref<UiRect>>& allElements() const;
     // Front to back over `order`, skipping elements hidden since it was taken.
     static UiRect* hitTestIn(const std::vector<UiRect*>& order, Vec2 p);
     void deliverTouches(const std::vector<UiRect*>& order);
@@ -81,10 +78,8 @@ private:
     bool drawListStale_ = false;
     std::vector<FingerState> fingers_;
     std::set<std::string> registered_;
+    std::vector<std::string> lastControls_;  // the last frame's controls, in registration order
     UiFocus focus_;
-    mutable std::vector<Ref<UiRect>> elements_;
-    mutable const World* elementsWorld_ = nullptr;
-    mutable uint64_t elementsVersion_ = 0;
     // The last draw order, with each element's parent index in it (-1: a root), and what
     // it was taken from.
     struct OrderCache {

@@ -15,11 +15,6 @@ namespace {
 
 bool shown(const Component* c) { return c && c->enabled(); }
 
-UiRect* rootOf(UiRect* r) {
-    while (UiRect* p = r->parentElement()) r = p;
-    return r;
-}
-
 bool isPanel(UiRect* root) { return root->focusPanel || shown(root->gameObject().getComponent<UiImage>()); }
 
 UiButton* usableButton(UiRect* r) {
@@ -72,21 +67,27 @@ void UiFocus::clear() {
     hasFrame_ = false;
 }
 
-void UiFocus::step(Engine& engine, const std::vector<UiRect*>& order) {
+void UiFocus::step(Engine& engine, const std::vector<UiRect*>& order, const std::vector<int>& parent) {
     hasFrame_ = false;
-    UiRect* front = nullptr;
-    for (UiRect* r : order)
-        if (!r->parentElement() && isPanel(r)) front = r;  // later roots lie in front
-    if (!front) {
+    // Each element's root, by index: parents come before their children in draw order.
+    std::vector<int>& root = rootScratch_;
+    root.resize(order.size());
+    int front = -1;
+    for (size_t i = 0; i < order.size(); ++i) {
+        root[i] = parent[i] < 0 ? static_cast<int>(i) : root[static_cast<size_t>(parent[i])];
+        if (parent[i] < 0 && isPanel(order[i])) front = static_cast<int>(i);  // later roots lie in front
+    }
+    if (front < 0) {
         clear();
         return;
     }
     std::vector<UiButton*> buttons;
     UiButton* preferred = nullptr;
     UiButton* back = nullptr;
-    for (UiRect* r : order) {
-        UiButton* b = usableButton(r);  // first: most elements are no button, and the walk up costs
-        if (!b || rootOf(r) != front) continue;
+    for (size_t i = 0; i < order.size(); ++i) {
+        if (root[i] != front) continue;
+        UiButton* b = usableButton(order[i]);
+        if (!b) continue;
         buttons.push_back(b);
         if (b->preferFocus && !preferred) preferred = b;
         if (b->backButton && !back) back = b;
@@ -95,8 +96,9 @@ void UiFocus::step(Engine& engine, const std::vector<UiRect*>& order) {
     // key in that frame: the press that opened it (Esc pausing a ride) must not also press
     // one of its buttons (Esc resuming).
     bool justOpened = false;
-    if (panel_.get() != &front->gameObject()) {
-        panel_ = Ref<GameObject>(&front->gameObject());
+    GameObject& panel = order[static_cast<size_t>(front)]->gameObject();
+    if (panel_.get() != &panel) {
+        panel_ = Ref<GameObject>(&panel);
         focused_.reset();
         justOpened = true;
     }

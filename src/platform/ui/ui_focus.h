@@ -33,8 +33,9 @@ public:
     static constexpr float kFrameWidth = 4.0f;
     static constexpr Color kFrameColor{1.0f, 0.85f, 0.1f, 1.0f};
 
-    // Runs the keys of this frame against the elements in draw order.
-    void step(Engine& engine, const std::vector<UiRect*>& order);
+    // Runs the keys of this frame against the elements in draw order; `parent` holds
+    // each element's parent element's index in `order` (-1 for a root).
+    void step(Engine& engine, const std::vector<UiRect*>& order, const std::vector<int>& parent);
     // Adds the frame round the focused button to `list` (after the focused element's
     // entries, so it lies in front of them).
     void decorate(DrawList& list) const;
@@ -50,6 +51,7 @@ private:
     Ref<GameObject> focused_;
     Rect frameRect_;
     bool hasFrame_ = false;
+    std::vector<int> rootScratch_;  // step's roots by index, kept for its memory
 };
 
 }  // namespace kr

@@ -207,6 +207,23 @@ void addTallRivalClips(Animation& player) {
     for (const ClipPtr& c : clips) player.addClip(c);
 }
 
+void addTurnedLightRiderClips(Animation& player, Quat toModel) {
+    static const std::vector<ClipPtr> clips = [toModel] {
+        std::vector<ClipPtr> out;
+        for (const ClipPtr& made : makeLightRiderClips()) {
+            auto clip = makeClip(made->name(), made->length(), made->wrapMode());
+            for (const auto& [joint, keys] : made->tracks()) {
+                const bool turned = joint == kLightRider.rider || joint == kLightRider.bike;
+                for (const PoseKey& k : keys)
+                    clip->key(joint, k.time, k.pose.rotation, turned ? toModel * k.pose.offset : k.pose.offset);
+            }
+            out.push_back(clip);
+        }
+        return out;
+    }();
+    for (const ClipPtr& c : clips) player.addClip(c);
+}
+
 void addLightRiderClips(Animation& player) {
     // Built once: players share clips read-only.
     static const std::vector<ClipPtr> clips = makeLightRiderClips();

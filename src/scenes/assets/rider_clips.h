@@ -50,6 +50,10 @@ std::vector<ClipPtr> makeRiderClips(const std::vector<ClipDef>& table, const Joi
 std::vector<ClipPtr> makeLightRiderClips();
 // Adds every light-rider clip to `player` (nothing plays until the controller asks).
 void addLightRiderClips(Animation& player);
+// The same for a light model hanging turned by `toModel` from the animated body (the heavy
+// race rivals' light riders on the heavy bike's frame): the rider's and bike's offsets turn
+// with the model. Built for the first frame asked and shared.
+void addTurnedLightRiderClips(Animation& player, Quat toModel);
 // The same clips for the rival models (their striking collider swings with the blows).
 void addFatRivalClips(Animation& player);
 void addTallRivalClips(Animation& player);

@@ -85,7 +85,7 @@ HeavyModel buildHeavyModel(World& w, GameObject* parent, Quat frame) {
     return m;
 }
 
-PlayerBikeRig buildHeavyBike(World& w) {
+PlayerBikeRig buildHeavyRig(World& w) {
     using namespace endless;
     const Quat frame = heavyBodyFrame();
     PlayerBikeRig out;
@@ -160,11 +160,6 @@ PlayerBikeRig buildHeavyBike(World& w) {
     dollShape->setHeight(1.9f);
     dollShape->setCenter({0, 0.7f, 0});
 
-    out.root->addComponent<translate>();
-    body->addComponent<limitation>();
-    body->addComponent<endlessTallguyControl>();
-    body->addComponent<trackEndless>();
-
     out.rider = model.rider;
     out.bikeBody = model.bike;
     out.punchProbe = punchProbe;
@@ -181,6 +176,15 @@ PlayerBikeRig buildHeavyBike(World& w) {
     out.engineSound = engine;
     out.ragdoll = ragdoll;
     out.foot = foot;
+    return out;
+}
+
+PlayerBikeRig buildHeavyBike(World& w) {
+    PlayerBikeRig out = buildHeavyRig(w);
+    out.root->addComponent<translate>();
+    out.bike->addComponent<limitation>();
+    out.bike->addComponent<endlessTallguyControl>();
+    out.bike->addComponent<trackEndless>();
     return out;
 }
 

@@ -33,6 +33,10 @@ struct HeavyModel {
 };
 HeavyModel buildHeavyModel(World& world, GameObject* parent, Quat upright);
 
+// The rig alone, with no component that moves or rides it: the endless bike below and
+// the race bike (heavy_race_bike.h) add their own.
+PlayerBikeRig buildHeavyRig(World& world);
+
 // Adds endlessTallguyControl, limitation and trackEndless to the body, a score to each
 // probe and translate to the root (unwired: see scenes/wiring).
 PlayerBikeRig buildHeavyBike(World& world);

@@ -1,14 +1,27 @@
 #include "scenes/prefabs/race_fist.h"
 
+#include <optional>
+
 #include "platform/physics/collider.h"
+#include "race/opponentControl.h"
 #include "race/opponentControls.h"
 
 KR_REGISTER_CLASS(raceRivalFist) { KR_FIELDS(fist); }
 
+namespace {
+// The light races' rivals and the heavy races' ones strike alike.
+template <class Rival>
+std::optional<bool> armedBy(const kr::GameObject& go) {
+    const auto* rival = go.getComponent<Rival>();
+    if (!rival) return std::nullopt;
+    return rival->isAttacking && !rival->crashed;
+}
+}  // namespace
+
 void raceRivalFist::frameStep() {
-    const auto* rival = gameObject().getComponent<opponentControls>();
     auto* box = fist ? fist->getComponent<kr::Collider>() : nullptr;
-    if (!rival || !box) return;
-    bool armed = rival->isAttacking && !rival->crashed;
-    if (box->enabled() != armed) box->setEnabled(armed);
+    if (!box) return;
+    std::optional<bool> armed = armedBy<opponentControls>(gameObject());
+    if (!armed) armed = armedBy<opponentControl>(gameObject());
+    if (armed && box->enabled() != *armed) box->setEnabled(*armed);
 }

@@ -8,7 +8,8 @@
 class raceTyreGrip : public kr::Component {
     KR_COMPONENT(raceTyreGrip)
 public:
-    float grip = 30;  // m/s of sideways speed taken each second
+    float grip = 30;       // m/s of sideways speed taken each second
+    bool vertical = true;  // the vertical speed too (the heavy races' bikes jump ramps: not there)
 
     void fixedStep() override;
 };

@@ -31,6 +31,14 @@ constexpr int kTailLayer = 10;
 constexpr int kRivalTailLayer = 12;
 constexpr int kFinishLayer = 11;
 
+// The grid: five rivals ahead of the rider in the other lanes, close enough to be caught
+// before they are released (3 s after "GO", the light rivals' own default), far enough
+// apart that nobody strikes on the line.
+struct GridSlot {
+    float lane, z;
+};
+constexpr GridSlot kGrid[5] = {{0, 12}, {4, 18}, {-2, 26}, {6, 32}, {0, 40}};
+
 // The round of the knockout from the stored round: a fresh store (0) or a value out of
 // range races round 1.
 constexpr int roundFrom(int stored) { return stored >= 1 && stored <= 5 ? stored : 1; }

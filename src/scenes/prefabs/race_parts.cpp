@@ -1,5 +1,9 @@
 #include "scenes/prefabs/race_parts.h"
 
+#include "platform/audio/audio_source.h"
+#include "platform/physics/box_collider.h"
+#include "scenes/assets/sound_levels.h"
+
 #include "scenes/assets/endless_meshes.h"
 #include "scenes/assets/race_meshes.h"
 #include "scenes/assets/rider_clips.h"
@@ -24,6 +28,22 @@ GameObject* wheel(World& w, GameObject* parent, const std::string& name, Vec3 at
     go->transform().setLocalEulerAngles({0, 90, 0});
     draw(go, meshes::wheelSpokes());
     return go;
+}
+
+GameObject* rivalFist(World& w, GameObject* rival, Vec3 at) {
+    GameObject* fist = child(w, rival, "fist", at);
+    fist->setTag(kr::tags::kAttack);
+    auto* box = fist->addComponent<BoxCollider>();
+    box->setSize({2.8f, 0.6f, 1.0f});
+    box->setEnabled(false);
+    return fist;
+}
+
+void rivalVoice(GameObject& rival) {
+    auto* voice = rival.addComponent<AudioSource>();
+    voice->playOnAwake = false;
+    voice->spatial = true;
+    voice->minDistance = sounds::kHeardFullWithin;
 }
 
 }  // namespace kr::scenes::race_parts

@@ -13,7 +13,7 @@ void raceProbe::fixedStep() {
     rb->setMass(kProbeMass);
     rb->setConstraints(kr::kFreezeRotation);
     transform().setLocalPosition(restPosition);
-    transform().setLocalRotation(kr::Quat::identity());
+    transform().setLocalRotation(restRotation);
     const kr::Transform* parent = transform().parent();
     const auto* bike = parent ? parent->gameObject().getComponent<kr::Rigidbody>() : nullptr;
     rb->setVelocity(bike ? bike->velocity() : kr::Vec3{});

@@ -9,8 +9,9 @@
 class raceProbe : public kr::Component {
     KR_COMPONENT(raceProbe)
 public:
-    kr::Vec3 restPosition;                      // local, on the bike
-    static constexpr float kProbeMass = 0.05f;  // kg: a rival weighs 50
+    kr::Vec3 restPosition;                         // local, on the bike
+    kr::Quat restRotation = kr::Quat::identity();  // local (the heavy bike's probes stand upright)
+    static constexpr float kProbeMass = 0.05f;     // kg: a rival weighs 50
 
     void fixedStep() override;
 };

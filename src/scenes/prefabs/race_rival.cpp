@@ -56,20 +56,13 @@ RaceRivalRig buildRaceRival(World& w, const std::string& name, Vec3 at, Color pa
 
     // 1.4 to each side: a blow lands on a rider who has come closer than a lane (2), so
     // riding lane to lane the rider's own longer reach (1.8) wins and swerving in costs.
-    GameObject* fist = child(w, rival, "fist", {0, 1.1f, -0.2f});
-    fist->setTag(kr::tags::kAttack);
-    auto* box = fist->addComponent<BoxCollider>();
-    box->setSize({2.8f, 0.6f, 1.0f});
-    box->setEnabled(false);
+    GameObject* fist = rivalFist(w, rival, {0, 1.1f, -0.2f});
     out.fist = fist;
 
     auto* anim = rival->addComponent<Animation>();
     anim->playAutomatically = false;
     clips::addLightRiderClips(*anim);
-    auto* voice = rival->addComponent<AudioSource>();  // the knock-down sound, heard from the rival
-    voice->playOnAwake = false;
-    voice->spatial = true;
-    voice->minDistance = sounds::kHeardFullWithin;
+    rivalVoice(*rival);
 
     rival->addComponent<opponentControls>();
     rival->addComponent<attackedScript>();

@@ -2,6 +2,7 @@
 
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
+#include "race/collision.h"
 #include "race/controlsofPlayer.h"
 #include "state/rumble.h"
 
@@ -16,4 +17,6 @@ void raceWreck::onTriggerEnter(kr::Collider& other) {
         rider->crashedBike = true;
         kr::rumble::crash();
     }
+    // The tall rider of the heavy races dies by its companion's rule for hazards.
+    if (auto* tall = owner.getComponent<collision>()) tall->hitHazard();
 }

@@ -4,9 +4,9 @@
 
 namespace kr::scenes {
 
-void wire(ObjectController& field, const std::vector<RaceRivalRig>& rivals) {
+void wire(ObjectController& field, const std::vector<Ref<GameObject>>& rivals) {
     Ref<GameObject>* slots[5] = {&field.bike1, &field.bike2, &field.bike3, &field.bike4, &field.bike5};
-    for (size_t i = 0; i < rivals.size() && i < 5; ++i) *slots[i] = rivals[i].rival;
+    for (size_t i = 0; i < rivals.size() && i < 5; ++i) *slots[i] = rivals[i];
 }
 
 }  // namespace kr::scenes

@@ -2,13 +2,13 @@
 // Wiring of the knockout field's rival remover: the race rivals as bike1..bike5.
 #include <vector>
 
-#include "scenes/prefabs/race_rival.h"
+#include "platform/core/engine.h"
 
 class ObjectController;
 
 namespace kr::scenes {
 
 // bike1..bike5 in the order given (missing ones stay empty).
-void wire(ObjectController& field, const std::vector<RaceRivalRig>& rivals);
+void wire(ObjectController& field, const std::vector<Ref<GameObject>>& rivals);
 
 }  // namespace kr::scenes

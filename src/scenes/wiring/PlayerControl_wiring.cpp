@@ -6,7 +6,7 @@
 #include "scenes/assets/endless_textures.h"
 #include "scenes/assets/race_sounds.h"
 #include "scenes/assets/race_textures.h"
-#include "scenes/wiring/button_style.h"
+#include "scenes/wiring/race_button_styles.h"
 
 namespace kr::scenes {
 
@@ -45,12 +45,8 @@ void wire(PlayerControl& ctl, const RaceBikeRig& bike) {
     ctl.punchSound = "punchSound";
     ctl.kickSound = "kickSound";
 
-    ctl.punchstyle = buttonStyle("punch", textures::kButtonPunch);
-    ctl.kickstyle = buttonStyle("kick", textures::kButtonKick);
-    ctl.stuntstyle = buttonStyle("stunt", textures::kButtonStunt);
-    ctl.brakestyle = buttonStyle("brake", textures::kButtonBrake);
-    ctl.skipstyle = buttonStyle("skip", textures::kButtonSkip);
-    ctl.booststyle = buttonStyle("boost", textures::kButtonPlain);
+    wireRaceButtonStyles(ctl);
+    ctl.brakestyle = buttonStyle("brake", textures::kButtonBrake);  // the light races draw their brake
 }
 
 void wire(controlsofPlayer& companion, const RaceBikeRig& bike) {

@@ -5,6 +5,7 @@
 #include "race/opponentControls.h"
 #include "scenes/assets/clip_lengths.h"
 #include "scenes/prefabs/race_layout.h"
+#include "scenes/wiring/Common_wiring.h"
 
 namespace kr::scenes {
 
@@ -39,9 +40,9 @@ void wire(attackedScript& receiver, const RaceRivalRig& rig, const RaceBikeRig& 
 }
 
 void wire(Common& position, const RaceBikeRig& player, const std::vector<RaceRivalRig>& rivals) {
-    position.playerBike = player.bike;
-    Ref<GameObject>* slots[5] = {&position.bike1, &position.bike2, &position.bike3, &position.bike4, &position.bike5};
-    for (size_t i = 0; i < rivals.size() && i < 5; ++i) *slots[i] = rivals[i].rival;
+    std::vector<Ref<GameObject>> bikes;
+    for (const RaceRivalRig& r : rivals) bikes.push_back(r.rival);
+    wire(position, player.bike, bikes);
 }
 
 }  // namespace kr::scenes

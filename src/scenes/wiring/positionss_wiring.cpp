@@ -1,13 +1,17 @@
 #include "scenes/wiring/positionss_wiring.h"
 
+#include "displays/positioningText.h"
 #include "displays/positionss.h"
+#include "scenes/prefabs/race_position_number.h"
 
 namespace kr::scenes {
+namespace {
 
-void wirePositionNumbers(const std::vector<Ref<GameObject>>& bikes, const Ref<GameObject>& playerBike) {
+template <class Number>
+void wireNumbers(const std::vector<Ref<GameObject>>& bikes, const Ref<GameObject>& playerBike, const char* path) {
     for (const Ref<GameObject>& own : bikes) {
-        auto* p = own->getComponent<positionss>();
-        Transform* number = own->transform().find("positionNo");
+        auto* p = own->getComponent<Number>();
+        Transform* number = own->transform().find(path);
         if (!p || !number) continue;
         p->itself = own;
         p->positionNo = &number->gameObject();
@@ -19,6 +23,16 @@ void wirePositionNumbers(const std::vector<Ref<GameObject>>& bikes, const Ref<Ga
         for (const Ref<GameObject>& other : bikes)
             if (other != own && other != playerBike && next < free) *slots[next++] = other;
     }
+}
+
+}  // namespace
+
+void wirePositionNumbers(const std::vector<Ref<GameObject>>& bikes, const Ref<GameObject>& playerBike) {
+    wireNumbers<positionss>(bikes, playerBike, kPositionNumber);
+}
+
+void wirePositioningTexts(const std::vector<Ref<GameObject>>& bikes, const Ref<GameObject>& playerBike) {
+    wireNumbers<positioningText>(bikes, playerBike, kHeavyPositionNumber);
 }
 
 }  // namespace kr::scenes

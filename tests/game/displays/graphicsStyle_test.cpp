@@ -1,4 +1,4 @@
-// The heavy-bike race HUD `graphicsStyle` on a whole heavy knockout level
+// The heavy-bike race HUD `graphicsStyle` in the heavy knockout race "heavyBikeEnvoirment"
 // (heavy_race_fixture.h): the riding figures, the knockout's rounds and the final win's
 // bonus, the money and round each leaving button stores, the death, the cards' press
 // feedback and the advert button's pulse on real time.
@@ -40,7 +40,7 @@ protected:
     void winRound(int round) {
         ride(round, 2, -5);
         body(*rider).setVelocity({0, 0, 20});
-        for (int i = 0; i < 200 && G::gameMode != rs::kLevelComplete; ++i) frames(1);
+        for (int i = 0; i < 600 && G::gameMode != rs::kLevelComplete; ++i) frames(1);
         ASSERT_EQ(G::gameMode, rs::kLevelComplete);
         frames(2);
     }
@@ -105,13 +105,14 @@ TEST_F(GraphicsStyleTest, RoundFourWonLeadsToRoundFiveWhoseWinPaysTheBonusOnce) 
     EXPECT_EQ(st().getInt("cash"), 900) << "banked";
     EXPECT_EQ(hud().totalOpp, 2);
     EXPECT_EQ(time::timeScale(), 1.0f);
-    EXPECT_NE(world().findAny("opponent1"), nullptr);
-    EXPECT_EQ(world().findAny("opponent2"), nullptr);
+    EXPECT_NE(world().find("opponent1"), nullptr);
+    EXPECT_EQ(world().find("opponent2"), nullptr) << "round 5 races one rival";
 
+    placeField(5, 2, -5);
     handleArrow::start = true;
     step();
     body(*rider).setVelocity({0, 0, 20});
-    for (int i = 0; i < 200 && G::gameMode != rs::kLevelComplete; ++i) frames(1);
+    for (int i = 0; i < 600 && G::gameMode != rs::kLevelComplete; ++i) frames(1);
     frames(30);
     EXPECT_TRUE(showing("RaceFinalWinPanel"));
     EXPECT_EQ(T::score, 900 + 1000);

@@ -310,8 +310,7 @@ TEST(GarageKnockoutRoads, EachClassHasARaceSceneOnEachRoad) {
 }
 
 // Every class and road through the real garage, by taps: the scene of the class on the
-// road loads, and the round it starts in is the stored one. A heavy bike is kept out with
-// a word on screen while its races are not built.
+// road loads, and the round it starts in is the stored one.
 TEST_F(GarageSceneTest, TheChosenRoadLoadsTheRaceSceneOfTheBikeOnTheStand) {
     const struct {
         bool heavy;
@@ -331,17 +330,6 @@ TEST_F(GarageSceneTest, TheChosenRoadLoadsTheRaceSceneOfTheBikeOnTheStand) {
         tap(scenes::kGarageGoButton);
         adverts().clearRequests();
         tap(scenes::kKnockoutButton);
-        if (c.heavy && !racenotes::kHeavyRacesOpen) {
-            EXPECT_EQ(adverts().count("ADShowAlert", racenotes::kHeavyRacesSoonEnglish), 1);
-            EXPECT_FALSE(showing(c.road));
-            EXPECT_TRUE(showing(scenes::kKnockoutButton)) << "the mode page stays";
-            garage()->KnockoutCity();  // no way round the word on screen
-            garage()->KnockoutDesert();
-            EXPECT_EQ(garage()->async, nullptr) << "no scene load started";
-            frames(40);
-            EXPECT_EQ(eng().scenes().activeName(), scenes::kGarage);
-            continue;
-        }
         ASSERT_TRUE(showing(c.road));
         EXPECT_TRUE(showing(std::string(c.road) + (c.heavy ? "HeavyNote" : "LightNote")));
         EXPECT_FALSE(showing(std::string(c.road) + (c.heavy ? "LightNote" : "HeavyNote")));
@@ -393,19 +381,22 @@ TEST_F(GarageSceneTest, KeysAndThePadReachTheRoadChoiceAndBackOutOfIt) {
 
 // ---- the light/heavy bike switch ----
 
-// The heavy bike's race scenes are not built yet: its Knockout says so on screen and stays
-// in the garage, where the light bike's goes on to its race.
-TEST_F(GarageSceneTest, AHeavyBikesKnockoutSaysItsRacesAreComingAndStaysInTheGarage) {
+// The heavy bike's races are open: its Knockout asks for the road with the heavy notes and
+// no word that they are coming.
+TEST_F(GarageSceneTest, AHeavyBikesKnockoutAsksForTheRoadWithNoComingSoonWord) {
+    ASSERT_TRUE(racenotes::kHeavyRacesOpen);
     st().setString(keys::kKnockoutunlock, keys::kTrue);
     enterGarage();
     tap(scenes::kBikeClassButton);
     tap(scenes::kGarageGoButton);
     adverts().clearRequests();
     tap(scenes::kKnockoutButton);
-    EXPECT_EQ(adverts().count("ADShowAlert", racenotes::kHeavyRacesSoonEnglish), 1);
-    EXPECT_EQ(garage()->async, nullptr) << "no scene load started";
-    frames(40);
-    EXPECT_TRUE(eng().scenes().activeName() == scenes::kGarage) << eng().scenes().activeName();
+    EXPECT_EQ(adverts().count("ADShowAlert", racenotes::kHeavyRacesSoonEnglish), 0);
+    for (const char* road : {scenes::kKnockoutDesertButton, scenes::kKnockoutCityButton}) {
+        EXPECT_TRUE(showing(road)) << road;
+        EXPECT_TRUE(showing(std::string(road) + "HeavyNote")) << road;
+    }
+    EXPECT_EQ(garage()->async, nullptr) << "nothing loads before a road is picked";
 }
 
 TEST(GarageBikeSwitch, EveryLightModelSwitchesToTheHeavyOneAndEverythingElseToTheLightOne) {

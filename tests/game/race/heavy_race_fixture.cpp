@@ -27,6 +27,7 @@
 #include "race/tallguyControls.h"
 #include "scenes/prefabs/race_result_panels.h"
 #include "scenes/wiring/graphicsStyle_wiring.h"
+#include "world/ObjectController.h"
 #include "world/camFollow.h"
 
 namespace kr::test {
@@ -210,42 +211,50 @@ Audio& HeavyRaceTest::sound() { return audio(); }
 void HeavyRaceLevelTest::SetUp() {
     EngineTest::SetUp();
     ads = &useGameEngine(engine_);
-    physics().setGravity({0, 0, 0});
-    for (const char* s : {"crash", "deathSound", "kickSound", "punchSound"}) registerSound(sound(), s);
+    // A card's next round or retry loads the scene again: the parts are the new scene's.
+    eng().scenes().onLoaded([this](const std::string&) { findParts(); });
+}
+
+void HeavyRaceLevelTest::findParts() {
+    rider = world().find("Player");
+    lapMarker = world().find("lapComplete");
+    if (!rider) return;
+    auto part = [this](const char* n) {
+        Transform* t = rider->transform().find(n);
+        return t ? &t->gameObject() : nullptr;
+    };
+    probe = part("raycastpunch");
+    eventPoint = part("eventPoint");
+    raceobj = raceSound = part("raceSound");
+    shift1 = part("leftNitro");
+    shift2 = part("rightNitro");
 }
 
 void HeavyRaceLevelTest::raceLevel(const std::string& name, int round, float finishZ, float rivalGap) {
     st().setInt("KnockOutLevel", round);
-    auto build = [this, finishZ, rivalGap](Engine& e) {
-        World& w = e.world();
-        makeRider(w);
-        GameObject* tail = w.create("backPoint", rider);
-        tail->transform().setLocalPosition({0, 1, -1.5f});
-        tail->addComponent<BoxCollider>()->setSize({0.29f, 0.5f, 0.3f});
-        for (const char* part : {"biker-v3", "bike_crb"}) w.create(part, rider)->addComponent<MeshRenderer>();
-        anim(*rider).addClip(clip("unstable", kUnstableLen));
-        tall().unstable = "unstable";
-        tall().stunt1 = "stunt";
-        tall().survive = "survive";
-        auto* pos = rider->addComponent<Common>();
-        pos->playerBike = rider;
-        const int riders = racehud::ridersIn(store().getInt("KnockOutLevel"));
-        Ref<GameObject>* bikes[] = {&pos->bike1, &pos->bike2, &pos->bike3, &pos->bike4, &pos->bike5};
-        for (int k = 1; k < riders && k <= 5; ++k)
-            *bikes[k - 1] = Ref<GameObject>(makeRival(w, "opponent" + std::to_string(k), {10, 0, rivalGap * k}));
-        lapMarker = w.create("lapComplete");
-        lapMarker->transform().setPosition({0, 0, finishZ});
-        GameObject* cam = w.create("Main Camera");
-        auto* follow = cam->addComponent<camFollow>();
-        follow->target = rider;
-        follow->player = rider;
-        GameObject* graphics = w.create("graphics");
-        auto* hud = graphics->addComponent<graphicsStyle>();
-        scenes::wire(*hud, scenes::buildRacePanels(w, scenes::kHeavyRaceHud));
-    };
-    eng().scenes().setBuildList({{"mainMenu3", [](Engine&) {}, {}}, {name, build, {}}});
-    eng().scenes().loadNow(1);
-    frames(1);
+    const int index = eng().scenes().indexOf(name);
+    KR_CHECK(index >= 0, "no such race scene");
+    eng().scenes().loadNow(index);
+    frames(1);  // the track builder lays the round's road and finish as the scene starts
+    KR_CHECK(rider && rider->getComponent<tallguyControls>(), "no tall rider \"Player\" in the scene");
+    KR_CHECK(lapMarker && probe && eventPoint && raceSound && shift1 && shift2, "a part of the heavy race is missing");
+    placeField(round, finishZ, rivalGap);
+}
+
+void HeavyRaceLevelTest::placeField(int round, float finishZ, float rivalGap) {
+    const Vec3 at = rider->transform().position();
+    const Vec3 gate = lapMarker->transform().position();
+    lapMarker->transform().setPosition({gate.x, gate.y, at.z + finishZ});
+    // The round's rivals in a file out to the side, each `rivalGap` on from the last.
+    for (int k = 1; k <= ObjectController::rivalsInRound(round); ++k)
+        if (GameObject* r = world().find("opponent" + std::to_string(k)))
+            r->transform().setPosition({10, at.y, at.z + rivalGap * static_cast<float>(k)});
+}
+
+float HeavyRaceLevelTest::clipLength(const std::string& clip) {
+    const ClipPtr c = anim(*rider).clip(clip);
+    KR_CHECK(c, "the rider has no such clip");
+    return c->length();
 }
 
 graphicsStyle& HeavyRaceLevelTest::hud() { return *world().find("graphics")->getComponent<graphicsStyle>(); }

@@ -1,6 +1,6 @@
 #pragma once
-// A hand-built heavy-bike race level: the heavy race scenes are still placeholders, so these
-// tests ride on a fixture (move them into "heavyBike" and "heavyBikeEnvoirment" once built). A tall rider "Player" (tallguyControls with the fields a scene sets,
+// A hand-built heavy-bike race level for the rules that need a rival placed and tuned by
+// hand (its clips, its push, a probe touching exactly one rival): a tall rider "Player" (tallguyControls with the fields a scene sets,
 // its companion collision, the side probes, a punch probe tagged "PlayerAttack") and
 // rivals (opponentControl, attacked, a parent with opponentTranslate), all with real
 // colliders and bodies; contacts come from the physics world as frames step. Gravity is
@@ -74,17 +74,22 @@ protected:
     GameObject* shift2 = nullptr;
 };
 
-// A whole heavy knockout level on the game's engine (`makeGame`), until the heavy race
-// scenes are built: the rider as above with its position `Common`, its tail "backPoint"
-// and its HUD `graphicsStyle` on "graphics" with the race cards, the chase camera, the
-// finish marker "lapComplete" `finishZ` ahead, and one rival "opponent<k>" per rider of
-// the round, each `rivalGap` ahead of the last. "mainMenu3" is an empty scene before it.
+// A heavy knockout race in the game's own scene ("heavyBike" or "heavyBikeEnvoirment") on
+// the game's engine (`makeGame`), with the finish marker "lapComplete" moved to `finishZ`
+// ahead of the rider and the round's rivals "opponent<k>" put in a file out to the side,
+// each `rivalGap` ahead of the last, so that a test rides to its case in a few frames.
+// `rider` and the parts named above are the scene's own.
 class HeavyRaceLevelTest : public HeavyRaceTest {
 protected:
     void SetUp() override;
     void raceLevel(const std::string& name, int round, float finishZ = 500, float rivalGap = 5);
     graphicsStyle& hud();
     ProgressStore& st();
+    // Moves the finish and the round's rivals as raceLevel does (after a card reloaded the scene).
+    void placeField(int round, float finishZ, float rivalGap);
+    void findParts();
+    // The length of the rider's clip of that name, as the scene's clips have it.
+    float clipLength(const std::string& clip);
     // The card of that name is showing.
     bool showing(const std::string& card);
     // Clicks the card button of that name as a finger would.

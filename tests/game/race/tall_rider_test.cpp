@@ -81,14 +81,16 @@ TEST_F(TallRiderTest, ARivalBodyCountsOnlyWhileThatRivalAttacks) {
     }
 }
 
+// Each kick lands as one: the rival beside the rider, its striking collider (live while it
+// attacks) reaching the rider's bike and its body a lane clear of it.
 TEST_F(TallRiderTest, ThirdCountedBlowCrashesTheRiderWhoRecoversAfterTheSurviveClip) {
     ride();
     GameObject* rival = world().findAny("opponent1");
     for (int n = 1; n <= 3; ++n) {
         rival->transform().setPosition({40, 0, 40});
-        step();
         control(*rival).isAttacking = true;
-        rival->transform().setPosition(rider->transform().position());
+        step();
+        rival->transform().setPosition(rider->transform().position() + Vec3{1.5f, 0, 0});
         step();
         EXPECT_EQ(T::attackCount, n);
     }
@@ -96,24 +98,27 @@ TEST_F(TallRiderTest, ThirdCountedBlowCrashesTheRiderWhoRecoversAfterTheSurviveC
     EXPECT_EQ(body(*rider).constraints(), kFreezeAll);
     EXPECT_TRUE(anim(*rider).isPlaying("survive"));
     rival->transform().setPosition({40, 0, 40});
-    seconds(kSurviveLen + 0.1f);
+    seconds(clipLength(tall().survive) + 0.1f);
     EXPECT_FALSE(tall().crash);
     EXPECT_EQ(T::attackCount, 0);
     EXPECT_EQ(tall().vertMovement, 0.0f);
     EXPECT_EQ(body(*rider).constraints(), kFreezeRotation | kFreezePositionY);
 }
 
-// The drag is set at the ramp's foot by the bike's forward velocity; the jump starts 2 s
-// later whatever the speed.
+// The drag is set at the ramp's foot (the scene's first flyover) by the bike's forward
+// velocity; the jump starts 2 s later whatever the speed.
 TEST_F(TallRiderTest, RampFootSetsTheDragByVelocityAndTheJumpFollowsTwoSecondsLater) {
     const std::pair<float, float> cases[] = {{159.99f, 1.0f}, {29.99f, 0.35f}};
     for (auto [vz, want] : cases) {
         SCOPED_TRACE(vz);
-        ride();
+        ride(5, 6000);  // the finish beyond the ramp
         body(*rider).setDrag(0.35f);
         body(*rider).setVelocity({0, 0, vz});
-        const Vec3 foot = rider->transform().position() + Vec3{0, 0, vz * 0.02f * 2};
-        block(world(), "flyoverStart", "Untagged", foot, {6, 6, 1}, true);
+        // Two steps short of the first ramp's start volume (8 deep, centred on its z).
+        GameObject* volume = world().find("flyoverStart");
+        ASSERT_NE(volume, nullptr);
+        const Vec3 at = rider->transform().position();
+        rider->transform().setPosition({at.x, at.y, volume->transform().position().z - 4 - 1.2f - vz * 0.02f * 2});
         for (int i = 0; i < 30 && !tall().flyoverStart; ++i) frames(1);
         ASSERT_TRUE(tall().flyoverStarted);
         EXPECT_FLOAT_EQ(body(*rider).drag(), want);
@@ -126,12 +131,6 @@ TEST_F(TallRiderTest, RampFootSetsTheDragByVelocityAndTheJumpFollowsTwoSecondsLa
 
 TEST_F(TallRiderTest, StuntButtonCyclesFourStuntsAndIsIgnoredOnARamp) {
     ride();
-    for (const char* c : {"oneWheeling", "stunt1", "stunt2", "stunt3"})
-        anim(*rider).addClip(std::make_shared<AnimationClip>(c, 0.3f, WrapMode::Once));
-    tall().oneWheeling = "oneWheeling";
-    tall().stunt1 = "stunt1";
-    tall().stunt2 = "stunt2";
-    tall().stunt3 = "stunt3";
     Input& in = input(eng());
     const float H = static_cast<float>(eng().screen().height());
     auto tapStunt = [&] {
@@ -144,7 +143,7 @@ TEST_F(TallRiderTest, StuntButtonCyclesFourStuntsAndIsIgnoredOnARamp) {
     for (const char* want : {"oneWheeling", "stunt1", "stunt2", "stunt3", "oneWheeling"}) {
         tapStunt();
         EXPECT_TRUE(anim(*rider).isPlaying(want)) << want;
-        seconds(0.4f);
+        seconds(clipLength(want) + 0.1f);
     }
     tall().flyoverStarted = true;
     tapStunt();
@@ -169,7 +168,7 @@ TEST_F(TallRiderTest, WinningStoresTheScoreOnceAndTheBestOnlyWhenBeaten) {
         for (int i = 0; i < 60 && !tall().lapcompleted; ++i) frames(1);
         ASSERT_TRUE(T::lapCompletebool) << "won";
         EXPECT_EQ(graphicsStyle::gameMode, "Idle") << "the victory clip plays first";
-        seconds(1.1f);
+        seconds(clipLength(tall().stunt1) + 0.1f);
         EXPECT_EQ(graphicsStyle::gameMode, "LevelComplete");
         EXPECT_EQ(st().getInt("score"), 1200);
         EXPECT_EQ(st().getInt("high"), c.wantHigh);
@@ -210,20 +209,21 @@ TEST_F(TallRiderTest, FieldsByNameReachTheSharedAndTheOwnValues) {
 // rides at the boost speed; lifting the finger stops the boost at once.
 TEST_F(TallRiderTest, BoostMeterChargesWithDistanceAndHoldingItBoostsTheRider) {
     ride();
-    auto* meter = rider->addComponent<tallguyboost>();
-    meter->boostempty = "empty";
-    meter->boost1 = "one";
-    meter->boost2 = "two";
+    auto* meter = rider->getComponent<tallguyboost>();
+    ASSERT_NE(meter, nullptr) << "the city race carries the meter";
     meter->setLevel(0);
     frames(1);
-    EXPECT_EQ(meter->boostDistance, rider->transform().position().z + 150);
-    rider->transform().setPosition({0, 0, 149});
+    // The rider rides on between the meter's step and this look: within a step's ride.
+    EXPECT_NEAR(meter->boostDistance, rider->transform().position().z + 150, 0.5f);
+    // Along the rider's own lane (the road's first wreck lies in the next one, at 300).
+    const float lane = rider->transform().position().x;
+    rider->transform().setPosition({lane, 0, 149});
     frames(1);
     EXPECT_EQ(meter->level(), 0);
-    rider->transform().setPosition({0, 0, 151});
+    rider->transform().setPosition({lane, 0, 151});
     frames(1);
     EXPECT_EQ(meter->level(), 1);
-    rider->transform().setPosition({0, 0, 301});
+    rider->transform().setPosition({lane, 0, 301});
     frames(1);
     EXPECT_EQ(meter->level(), 2);
 
@@ -244,7 +244,7 @@ TEST_F(TallRiderTest, BoostMeterChargesWithDistanceAndHoldingItBoostsTheRider) {
     EXPECT_FALSE(T::boostbool);
     frames(1);
     EXPECT_EQ(T::speed, T::kWalkSpeed);
-    EXPECT_EQ(meter->boostDistance, rider->transform().position().z + 150);
+    EXPECT_NEAR(meter->boostDistance, rider->transform().position().z + 150, 2.0f);
 }
 
 }  // namespace

@@ -91,6 +91,30 @@ TEST_F(RiderSeatTest, EachSceneSeatsItsOwnFamiliesAndTheRiderOnThePlayer) {
     }
 }
 
+TEST_F(RiderSeatTest, TheSeatFollowsTheControllerAsItComesAndGoes) {
+    // Seats are asked for many times a frame, and the rider found on the player is kept
+    // between asks: it must still be the controller the player carries now.
+    ASSERT_NO_FATAL_FAILURE(load(scenes::kEndlessMode));
+    GameObject* player = findWithTag(tags::kPlayer);
+    ASSERT_NE(player, nullptr);
+    auto riderIs = [&](const Component* c) {
+        const en::Seat s = en::seat(player);
+        return (s.rider ? &s.rider->controller : nullptr) == c;
+    };
+    auto* first = player->getComponent<endlessmodeControl>();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(riderIs(first));
+    world().destroy(first);
+    frames(1);
+    EXPECT_TRUE(riderIs(nullptr));
+    auto* second = player->addComponent<endlessmodeControl>();
+    EXPECT_TRUE(riderIs(second));
+    // Another object without one seats nobody, and the player seats its own again.
+    GameObject* other = world().create("other");
+    EXPECT_FALSE(en::seat(other).rider);
+    EXPECT_TRUE(riderIs(second));
+}
+
 // Each row: a value of the seat, and where it lives in the light and in the heavy family.
 template <class Seat>
 struct Field {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "displays/graphicsStyle.h"
 #include "displays/handleArrow.h"
 #include "displays/hideit.h"
 #include "displays/styleGui.h"
@@ -60,6 +61,7 @@ struct FieldList {
 const std::set<std::string> kUnusedFields = {
     "PlayerControl.deathSound",  // the companion controlsofPlayer plays the death
     "styleGui.deathSound",       // likewise: the race HUD would play it a second time
+    "graphicsStyle.deathSound",  // the heavy race's: its rider's companion collision plays it
 };
 
 class SoundAuditTest : public test::SoundSceneTest {
@@ -149,6 +151,7 @@ protected:
                          KR_SOUND(endlessTallguyControl, expoSound), KR_SOUND(endlessTallguyControl, stuntSound),
                          KR_SOUND(endlessTallguyControl, lapClearSound)}});
         walk(scene, FieldList<styleGui>{{KR_SOUND(styleGui, deathSound)}});
+        walk(scene, FieldList<graphicsStyle>{{KR_SOUND(graphicsStyle, deathSound)}});
         walk(scene, FieldList<controlsofPlayer>{{KR_SOUND(controlsofPlayer, deathSound)}});
         walk(scene, FieldList<collision>{{KR_SOUND(collision, deathSound)}});
         walk(scene, FieldList<attacked>{{KR_SOUND(attacked, crashSound)}});

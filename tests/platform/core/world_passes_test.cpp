@@ -208,6 +208,53 @@ TEST_F(WorldPassesTest, TypeLookupFollowsActivityAndDestructionBetweenStructureC
     EXPECT_EQ(world().findObjectOfType<Probe>()->label, "p0");
 }
 
+TEST_F(WorldPassesTest, TypeAndHookListsFollowTheirOwnComponentsWhileOthersComeAndGo) {
+    // A type's list is kept while only other types come and go, a hook's while only
+    // components without that hook do; each step below changes what a walk finds for
+    // Stepper (derived classes count) or only other components, and the lookup and the
+    // frame-step pass must read as the walk in creation order every time (ASan checks
+    // the reads).
+    GameObject* a = world().create("a");
+    GameObject* b = world().create("b");
+    stepper(a, "A");
+    auto labels = [this] {
+        std::string s;
+        for (Stepper* st : world().findObjectsOfType<Stepper>(true)) s += st->label;
+        return s;
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        const char* expected;
+    };
+    GameObject* other = nullptr;
+    const std::vector<Step> steps = {
+        {"other types come", [&] { (other = world().create("other"))->addComponent<NoHooks>(); }, "A"},
+        {"a derived one on the older object",
+         [&] { b->addComponent<DerivedStepper>()->label = "D"; },
+         "AD"},
+        {"another on the first object, listed before b's", [&] { stepper(a, "B"); }, "ABD"},
+        {"other types go", [&] { world().destroy(other); }, "ABD"},
+        {"the derived one goes", [&] { world().destroy(b->getComponent<DerivedStepper>()); }, "AB"},
+        {"its object goes with a late-only part", [&] {
+             a->addComponent<LateOnly>();
+             world().destroy(a);
+         },
+         ""},
+    };
+    EXPECT_EQ(labels(), "A");  // the list is built here, before the first change
+    for (const Step& st : steps) {
+        SCOPED_TRACE(st.what);
+        st.change();
+        frames(1);
+        EXPECT_EQ(labels(), st.expected);
+        // The frame-step pass keeps its list on the same terms: it visits the same ones.
+        std::string stepped;
+        for (const std::string& l : frameLog()) stepped += l;
+        EXPECT_EQ(stepped, st.expected);
+    }
+}
+
 TEST_F(WorldPassesTest, LookupsFromDestroyHooksNeverKeepFreedComponents) {
     // Each destroy hook fills the type list while the dying objects are still listed;
     // the lookups after the frees must not hand those components out (ASan checks the

@@ -191,11 +191,27 @@ TEST_F(AnimationTest, PoseIsTheLastAdvancesAndMatchesAFreshBlend) {
          {"arm"}},
         {"nothing playing", [&] { anim->stop(); }, 1, {}},
     };
+    // One joint read alone, before the pose is blended and after, is the blend's joint bit
+    // for bit; a joint no playing clip keys is not there.
+    auto jointsMatch = [&](const Pose& fresh) {
+        for (const char* joint : {"arm", "spine", "leg"}) {
+            SCOPED_TRACE(joint);
+            JointPose p;
+            auto it = fresh.find(joint);
+            ASSERT_EQ(anim->jointPose(joint, p), it != fresh.end());
+            if (it == fresh.end()) continue;
+            EXPECT_TRUE(p.rotation.bitEqual(it->second.rotation));
+            EXPECT_TRUE(p.offset.bitEqual(it->second.offset));
+        }
+    };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.what);
         s.change();
         frames(s.frames);
-        EXPECT_TRUE(same(anim->currentPose(), anim->sample()));
+        const Pose fresh = anim->sample();
+        jointsMatch(fresh);
+        EXPECT_TRUE(same(anim->currentPose(), fresh));
+        jointsMatch(fresh);
         std::vector<std::string> joints;
         for (auto& [joint, pose] : anim->currentPose()) joints.push_back(joint);
         EXPECT_EQ(joints, s.joints);

@@ -105,6 +105,30 @@ TEST_F(AudioTest, OneShotLayersAtTheScaledVolumeAndEndsByItself) {
     EXPECT_EQ(s->oneShotCount(), 0);
 }
 
+TEST_F(AudioTest, UnheardSoundsPlayAndEndAsHeardButReachNoOutput) {
+    // The same sounds twice, heard and unheard: each ends on the same frame, and only the
+    // heard run hands the output its voices.
+    for (bool heard : {true, false}) {
+        SCOPED_TRACE(heard ? "heard" : "unheard");
+        audio().setHeard(heard);
+        const int64_t submitsBefore = out->submits();
+        AudioSource* s = source("horn");
+        s->play();
+        s->playOneShot(bang);
+        audio().playClipAtPoint(bang, {1, 0, 0});
+        frames(1);
+        EXPECT_EQ(out->submits() - submitsBefore, heard ? 1 : 0);
+        EXPECT_EQ(audio().lastSubmitted().size(), heard ? 3u : 0u);
+        EXPECT_EQ(audio().activeVoices().size(), 3u);
+        // 0.2 s for the bang, 0.51 s for the horn, as SourcePlaysForTheClipLength counts.
+        EXPECT_EQ(framesUntil([&] { return s->oneShotCount() == 0 && audio().atPointCount() == 0; }) + 1, 12);
+        EXPECT_EQ(framesUntil([&] { return !s->isPlaying(); }) + 12, 31);
+        world().destroy(&s->gameObject());
+        frames(1);
+    }
+    audio().setHeard(true);
+}
+
 TEST_F(AudioTest, PauseHoldsAndUnPauseResumes) {
     AudioSource* s = source("radio");
     s->play();

@@ -224,6 +224,52 @@ TEST_F(GuiTest, DrawListIsOrderedByDepthThenCallOrder) {
     EXPECT_EQ(g().drawList()[5].depth, -1);
 }
 
+TEST_F(GuiTest, EachRepaintListsOnlyWhatItDrew) {
+    // One frame draws a styled label and a textured button, the next a plain texture and
+    // box in their place, the last nothing: nothing of an earlier frame's entries or
+    // buttons shows through in a later list.
+    int frame = 0;
+    GuiStyle big;
+    big.fontSize = 30;
+    big.bold = true;
+    big.wordWrap = true;
+    big.alignment = TextAnchor::MiddleCenter;
+    probe("one", [&](Gui& gui) {
+        if (frame == 0) {
+            gui.setDepth(2);
+            gui.label({0, 0, 10, 10}, "big", big);
+            gui.buttonTexture({0, 20, 10, 10}, "white", big);
+        } else if (frame == 1) {
+            gui.drawTexture({0, 0, 10, 10}, "white", ScaleMode::ScaleAndCrop);
+            gui.box({0, 20, 10, 10});
+        }
+    });
+    frames(1);
+    ASSERT_EQ(g().drawList().size(), 3u);  // the label, the button, its texture
+    EXPECT_EQ(g().drawList()[0].fontSize, 30);
+    EXPECT_TRUE(g().buttonCentre("white").has_value());
+    frame = 1;
+    frames(1);
+    ASSERT_EQ(g().drawList().size(), 2u);
+    for (const DrawEntry& e : g().drawList()) {
+        EXPECT_EQ(e.depth, 0);
+        EXPECT_EQ(e.fontSize, 0);
+        EXPECT_FALSE(e.bold);
+        EXPECT_FALSE(e.wordWrap);
+        EXPECT_FALSE(e.pressed);
+        EXPECT_TRUE(e.text.empty());
+        EXPECT_EQ(e.object, "one");
+    }
+    EXPECT_EQ(g().drawList()[0].kind, DrawKind::Texture);
+    EXPECT_EQ(g().drawList()[0].alignment, TextAnchor::UpperLeft);  // no style: the default
+    EXPECT_EQ(g().drawList()[1].kind, DrawKind::Box);
+    EXPECT_TRUE(g().drawList()[1].texture.empty());
+    EXPECT_FALSE(g().buttonCentre("white").has_value());
+    frame = 2;
+    frames(1);
+    EXPECT_TRUE(g().drawList().empty());
+}
+
 TEST_F(GuiTest, OnlyTheFirstTouchIsThePointer) {
     int presses = 0;
     probe("hud", [&](Gui& gui) {

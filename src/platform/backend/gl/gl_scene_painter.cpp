@@ -27,7 +27,9 @@ namespace {
 // varying and a texture fetch per pixel; with FACETED for untextured faceted meshes drawn
 // with shared corners (see mesh_corners.h), whose colour is flat across each triangle.
 // Fog goes by depth along the view axis, linear in position, so its factor interpolates
-// exactly from the vertices even across a road piece whose corners are far away.
+// exactly from the vertices even across a road piece whose corners are far away. With
+// UNFOGGED (untextured and faceted ones) there is no fog at all: what lies wholly nearer
+// than where the fog starts is drawn so, without the fog's varying and blend per pixel.
 const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -50,7 +52,9 @@ flat out vec4 vColor;
 #else
 out vec4 vColor;
 #endif
+#ifndef UNFOGGED
 out float vFog;
+#endif
 #ifdef TEXTURED
 uniform vec2 uTiling;
 out vec2 vUv;
@@ -61,8 +65,10 @@ void main() {
     vec3 light = uAmbient + uLightColor * max(dot(n, -uLightDir), 0.0);
     vec3 lit = mix(light, vec3(1.0), iUnlit);
     vColor = vec4(aColor.rgb * lit, aColor.a) * iColor;
+#ifndef UNFOGGED
     float depth = dot(iDepth.xyz, aPos) + iDepth.w;
     vFog = uFog.z > 0.5 ? (uFog.y - depth) / max(uFog.y - uFog.x, 0.001) : 1.0;
+#endif
 #ifdef TEXTURED
     vUv = aUv * uTiling;
 #endif
@@ -75,8 +81,10 @@ flat in vec4 vColor;
 #else
 in vec4 vColor;
 #endif
+#ifndef UNFOGGED
 in float vFog;
 uniform vec3 uFogColor;
+#endif
 #ifdef TEXTURED
 in vec2 vUv;
 uniform sampler2D uTex;
@@ -87,7 +95,11 @@ void main() {
 #ifdef TEXTURED
     c *= texture(uTex, vUv);
 #endif
+#ifdef UNFOGGED
+    fragColor = c;
+#else
     fragColor = vec4(mix(uFogColor, c.rgb, clamp(vFog, 0.0, 1.0)), c.a);
+#endif
 }
 )";
 
@@ -136,8 +148,16 @@ struct MeshVertex {
     float px, py, pz, nx, ny, nz, u, v, r, g, b, a;
 };
 
-// The mesh programs, by index: untextured, textured, untextured faceted.
-constexpr int kTexturedProgram = 1, kFacetedProgram = 2;
+// The mesh programs, by index: untextured, textured, untextured faceted, and the
+// untextured and faceted ones without fog.
+constexpr int kTexturedProgram = 1, kFacetedProgram = 2, kUnfoggedProgram = 3, kUnfoggedFacetedProgram = 4;
+constexpr bool isFaceted(int program) { return program == kFacetedProgram || program == kUnfoggedFacetedProgram; }
+// The program for a draw: textured ones always take the fog (few, and small).
+int meshProgram(bool textured, bool faceted, bool fogged) {
+    if (textured) return kTexturedProgram;
+    if (faceted) return fogged ? kFacetedProgram : kUnfoggedFacetedProgram;
+    return fogged ? 0 : kUnfoggedProgram;
+}
 
 // Attribute locations of the per-instance data (see kMeshVertex).
 constexpr GLuint kModelLoc = 4, kNormalLoc = 8, kColorLoc = 11, kUnlitLoc = 12, kDepthLoc = 13;
@@ -169,15 +189,17 @@ void normalMatrix(const Mat4& m, float out[9]) {
 
 // True when the box (mesh bounds under `mvp`) lies wholly outside one clip plane: the
 // road piece behind the camera or past the far clip costs the rasteriser nothing then.
-// `nearest` gets the box's smallest clip w: its nearest depth in front of the camera.
-bool outsideFrustum(const Bounds& b, const Mat4& mvp, float* nearest) {
-    float w = 1e30f;
+// `nearest` gets the box's smallest clip w: its nearest depth in front of the camera;
+// `farthest`, when asked for, its largest.
+bool outsideFrustum(const Bounds& b, const Mat4& mvp, float* nearest, float* farthest = nullptr) {
+    float w = 1e30f, far = -1e30f;
     int outside[6] = {0, 0, 0, 0, 0, 0};
     for (int i = 0; i < 8; ++i) {
         Vec3 p{(i & 1) ? b.max.x : b.min.x, (i & 2) ? b.max.y : b.min.y, (i & 4) ? b.max.z : b.min.z};
         float c[4];
         mvp.transform4(p, c);
         w = std::min(w, c[3]);
+        far = std::max(far, c[3]);
         if (c[0] < -c[3]) ++outside[0];
         if (c[0] > c[3]) ++outside[1];
         if (c[1] < -c[3]) ++outside[2];
@@ -186,6 +208,7 @@ bool outsideFrustum(const Bounds& b, const Mat4& mvp, float* nearest) {
         if (c[2] > c[3]) ++outside[5];
     }
     *nearest = w;
+    if (farthest) *farthest = far;
     for (int k : outside)
         if (k == 8) return true;
     return false;
@@ -193,20 +216,69 @@ bool outsideFrustum(const Bounds& b, const Mat4& mvp, float* nearest) {
 
 // The box's largest clip w (its farthest view depth) under `mvp`.
 float farthestDepth(const Bounds& b, const Mat4& mvp) {
-    float w = -1e30f;
-    for (int i = 0; i < 8; ++i) {
-        Vec3 p{(i & 1) ? b.max.x : b.min.x, (i & 2) ? b.max.y : b.min.y, (i & 4) ? b.max.z : b.min.z};
-        float c[4];
-        mvp.transform4(p, c);
-        w = std::max(w, c[3]);
-    }
-    return w;
+    float nearest = 0, farthest = 0;
+    outsideFrustum(b, mvp, &nearest, &farthest);
+    return farthest;
 }
 
 // The same colour once stored in the 8-bit picture.
 bool samePixel(const Color& a, const Color& b) {
     auto q = [](float v) { return std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f); };
     return q(a.r) == q(b.r) && q(a.g) == q(b.g) && q(a.b) == q(b.b);
+}
+
+// Vertices `order` (indices into the mesh) and triangles `indices` (into `order`) in a
+// new vertex array with its own buffers.
+void makeVertexArray(const Mesh& m, const std::vector<uint32_t>& order, const std::vector<uint32_t>& indices,
+                     GLuint* vao, GLuint* vbo, GLuint* ebo) {
+    std::vector<MeshVertex> v(order.size());
+    for (size_t i = 0; i < v.size(); ++i) {
+        uint32_t o = order[i];
+        const Vec3& p = m.positions[o];
+        const Vec3& n = m.normals[o];
+        const Vec2& uv = m.uvs[o];
+        const Color& c = m.colors[o];
+        v[i] = {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y, c.r, c.g, c.b, c.a};
+    }
+    glGenVertexArrays(1, vao);
+    glGenBuffers(1, vbo);
+    glGenBuffers(1, ebo);
+    glBindVertexArray(*vao);
+    glBindBuffer(GL_ARRAY_BUFFER, *vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(MeshVertex)), v.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, *ebo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
+                 GL_STATIC_DRAW);
+    const GLsizei stride = sizeof(MeshVertex);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, px)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, nx)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, u)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, r)));
+    // The instance attributes step once per copy; where they read from is set per draw.
+    for (GLuint loc = kModelLoc; loc <= kDepthLoc; ++loc) {
+        glEnableVertexAttribArray(loc);
+        glVertexAttribDivisor(loc, 1);
+    }
+    glBindVertexArray(0);
+}
+
+// Appends the clusters' triangles once more, the clusters in reverse order, to `indices`
+// (which holds them in order); `reversedFirst` gets where each cluster starts there.
+void appendReversedClusters(const std::vector<MeshCluster>& clusters, std::vector<uint32_t>* indices,
+                            std::vector<uint32_t>* reversedFirst) {
+    const size_t forward = indices->size();
+    indices->reserve(forward * 2);
+    if (reversedFirst) reversedFirst->assign(clusters.size(), 0);
+    for (size_t i = clusters.size(); i-- > 0;) {
+        const MeshCluster& c = clusters[i];
+        if (reversedFirst) (*reversedFirst)[i] = static_cast<uint32_t>(indices->size());
+        indices->insert(indices->end(), indices->begin() + c.firstIndex,
+                        indices->begin() + c.firstIndex + c.indexCount);
+    }
 }
 
 void setBlend(BlendMode mode) {
@@ -238,14 +310,23 @@ struct GlScenePainter::GpuMesh {
     // Faceted meshes also have their shared-corner layout, drawn when untextured; same
     // triangles in the same order, so the clusters' index ranges hold for both.
     GLuint facetVao = 0, facetVbo = 0, facetEbo = 0;
+    // A mesh faceted but for its normals (one colour a triangle; a road piece's round tree
+    // tops) has that layout for unlit copies only, which show no normal.
+    GLuint unlitFacetVao = 0, unlitFacetVbo = 0, unlitFacetEbo = 0;
+    bool unlitFacetsTried = false;
     GLsizei indexCount = 0;
     int lastUsed = 0;
     Bounds bounds;
     std::vector<MeshCluster> clusters;  // more than one: drawn a stretch at a time
+    // With clusters, the index buffers hold the triangles a second time with the clusters
+    // in reverse order (each cluster's own triangles in their order): a copy seen from its
+    // far end draws its stretch nearest first too. reversedFirst[i] is where cluster i
+    // starts there.
+    std::vector<uint32_t> reversedFirst;
     ~GpuMesh() {
-        for (GLuint b : {ebo, vbo, facetEbo, facetVbo})
+        for (GLuint b : {ebo, vbo, facetEbo, facetVbo, unlitFacetEbo, unlitFacetVbo})
             if (b) glDeleteBuffers(1, &b);
-        for (GLuint a : {vao, facetVao})
+        for (GLuint a : {vao, facetVao, unlitFacetVao})
             if (a) glDeleteVertexArrays(1, &a);
     }
 };
@@ -262,7 +343,8 @@ GlScenePainter::~GlScenePainter() {
 
 bool GlScenePainter::init(std::string* error) {
     for (int t = 0; t < kMeshPrograms; ++t) {
-        const char* defines[kMeshPrograms] = {"", "#define TEXTURED 1\n", "#define FACETED 1\n"};
+        const char* defines[kMeshPrograms] = {"", "#define TEXTURED 1\n", "#define FACETED 1\n", "#define UNFOGGED 1\n",
+                                              "#define FACETED 1\n#define UNFOGGED 1\n"};
         std::string head = std::string("#version 330 core\n") + defines[t];
         std::string vs = head + kMeshVertex, fs = head + kMeshFragment;
         GlProgram& m = meshPrograms_[t];
@@ -315,51 +397,18 @@ GlScenePainter::GpuMesh* GlScenePainter::upload(const Mesh* mesh, const std::sha
         g->owned = true;
     }
     ClusteredMesh cm = clusterTriangles(*mesh);
-    // Vertices `order` (indices into the mesh) and triangles `indices` (into `order`) in
-    // a new vertex array with its own buffers.
-    auto makeArray = [](const Mesh& m, const std::vector<uint32_t>& order, const std::vector<uint32_t>& indices,
-                        GLuint* vao, GLuint* vbo, GLuint* ebo) {
-        std::vector<MeshVertex> v(order.size());
-        for (size_t i = 0; i < v.size(); ++i) {
-            uint32_t o = order[i];
-            const Vec3& p = m.positions[o];
-            const Vec3& n = m.normals[o];
-            const Vec2& uv = m.uvs[o];
-            const Color& c = m.colors[o];
-            v[i] = {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y, c.r, c.g, c.b, c.a};
-        }
-        glGenVertexArrays(1, vao);
-        glGenBuffers(1, vbo);
-        glGenBuffers(1, ebo);
-        glBindVertexArray(*vao);
-        glBindBuffer(GL_ARRAY_BUFFER, *vbo);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(MeshVertex)), v.data(), GL_STATIC_DRAW);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, *ebo);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)),
-                     indices.data(), GL_STATIC_DRAW);
-        const GLsizei stride = sizeof(MeshVertex);
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, px)));
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, nx)));
-        glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, u)));
-        glEnableVertexAttribArray(3);
-        glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, r)));
-        // The instance attributes step once per copy; where they read from is set per draw.
-        for (GLuint loc = kModelLoc; loc <= kDepthLoc; ++loc) {
-            glEnableVertexAttribArray(loc);
-            glVertexAttribDivisor(loc, 1);
-        }
-        glBindVertexArray(0);
-    };
-    makeArray(*mesh, cm.vertexOrder, cm.indices, &g->vao, &g->vbo, &g->ebo);
     std::vector<uint32_t> triangles(cm.indices.size());
     for (size_t i = 0; i < triangles.size(); ++i) triangles[i] = cm.vertexOrder[cm.indices[i]];
     SharedCorners shared;
-    if (shareCorners(*mesh, triangles, &shared))
-        makeArray(*mesh, shared.vertexOrder, shared.indices, &g->facetVao, &g->facetVbo, &g->facetEbo);
+    const bool faceted = shareCorners(*mesh, triangles, &shared);
     g->indexCount = static_cast<GLsizei>(cm.indices.size());
+    if (cm.clusters.size() > 1) {
+        appendReversedClusters(cm.clusters, &cm.indices, &g->reversedFirst);
+        if (faceted) appendReversedClusters(cm.clusters, &shared.indices, nullptr);
+    }
+    makeVertexArray(*mesh, cm.vertexOrder, cm.indices, &g->vao, &g->vbo, &g->ebo);
+    if (faceted) makeVertexArray(*mesh, shared.vertexOrder, shared.indices, &g->facetVao, &g->facetVbo, &g->facetEbo);
+    g->unlitFacetsTried = faceted;
     g->bounds = mesh->bounds();
     if (cm.clusters.size() > 1) g->clusters = std::move(cm.clusters);
     g->lastUsed = frame_;
@@ -399,31 +448,64 @@ const std::shared_ptr<const Mesh>* GlScenePainter::ownerOf(const DrawItem& item)
     return (item.renderer && item.renderer->mesh.get() == item.mesh) ? &item.renderer->mesh : nullptr;
 }
 
+// The shared-corner layout of a mesh faceted but for its normals, made when an unlit copy
+// of it is first drawn (most such meshes are lit riders and never need it).
+void GlScenePainter::addUnlitFacets(GpuMesh& g, const Mesh& mesh) {
+    g.unlitFacetsTried = true;
+    ClusteredMesh cm = clusterTriangles(mesh);
+    std::vector<uint32_t> triangles(cm.indices.size());
+    for (size_t i = 0; i < triangles.size(); ++i) triangles[i] = cm.vertexOrder[cm.indices[i]];
+    Mesh unlit = mesh;
+    unlit.normals.assign(mesh.vertexCount(), Vec3{0, 1, 0});
+    SharedCorners shared;
+    if (!shareCorners(unlit, triangles, &shared)) return;
+    if (cm.clusters.size() > 1) appendReversedClusters(cm.clusters, &shared.indices, nullptr);
+    makeVertexArray(unlit, shared.vertexOrder, shared.indices, &g.unlitFacetVao, &g.unlitFacetVbo, &g.unlitFacetEbo);
+}
+
+void GlScenePainter::useProgram(int program) {
+    if (program == currentProgram_) return;
+    meshPrograms_[program].use();
+    currentProgram_ = program;
+}
+
 // A long mesh, copy by copy: only its clusters in view and short of `fogCut`, adjacent
-// ones in one draw (they lie in order along the mesh, so the view's stretch is one run).
-void GlScenePainter::drawStretches(const Batch& b, GLuint vao, float fogCut, SceneStats& stats) {
+// ones in one draw (they lie in order along the mesh, so the view's stretch is one run),
+// the nearest end of the stretch first, and the part of it nearer than the fog without it.
+void GlScenePainter::drawStretches(const Batch& b, GLuint vao, float fogCut, const Programs& programs,
+                                   SceneStats& stats) {
     const std::vector<MeshCluster>& clusters = b.mesh->clusters;
+    const size_t n = clusters.size();
     for (size_t i = b.first; i < b.first + b.count; ++i) {
+        const Instance& in = instances_[i];
         Mat4 mvp;
-        std::copy(instances_[i].mvp, instances_[i].mvp + 16, mvp.m);
-        bool bound = false;
+        std::copy(in.mvp, in.mvp + 16, mvp.m);
+        auto depthOf = [&in](const Vec3& p) { return in.depth[0] * p.x + in.depth[1] * p.y + in.depth[2] * p.z; };
+        const bool reversed = depthOf(clusters.back().bounds.center()) < depthOf(clusters.front().bounds.center());
+        bool bound = false, runFogged = false;
         uint32_t runFirst = 0, runCount = 0;
         auto flush = [&] {
             if (runCount == 0) return;
             if (!bound) bindInstances(vao, i), bound = true;
+            useProgram(runFogged ? programs.fogged : programs.unfogged);
             glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(runCount), GL_UNSIGNED_INT,
                                     reinterpret_cast<void*>(size_t(runFirst) * sizeof(uint32_t)), 1);
             ++stats.drawCalls;
             stats.trianglesSent += static_cast<int>(runCount / 3);
             runCount = 0;
         };
-        for (const MeshCluster& c : clusters) {
-            float nearest = 0;
-            if (outsideFrustum(c.bounds, mvp, &nearest) || nearest >= fogCut) {
+        for (size_t k = 0; k < n; ++k) {
+            const size_t ci = reversed ? n - 1 - k : k;
+            const MeshCluster& c = clusters[ci];
+            float nearest = 0, farthest = 0;
+            if (outsideFrustum(c.bounds, mvp, &nearest, &farthest) || nearest >= fogCut) {
                 flush();
                 continue;
             }
-            if (runCount == 0) runFirst = c.firstIndex;
+            const bool fogged = farthest > programs.unfoggedUpTo;
+            if (fogged != runFogged) flush();
+            runFogged = fogged;
+            if (runCount == 0) runFirst = reversed ? b.mesh->reversedFirst[ci] : c.firstIndex;
             runCount += c.indexCount;
         }
         flush();
@@ -458,7 +540,7 @@ void GlScenePainter::warmUp(GLuint glyphAtlas) {
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
     glBufferData(GL_ARRAY_BUFFER, sizeof two, two, GL_STREAM_DRAW);
     // The faceted program draws the triangle's shared-corner layout, as it does meshes.
-    auto vaoFor = [&](int t) { return t == kFacetedProgram ? g->facetVao : g->vao; };
+    auto vaoFor = [&](int t) { return isFaceted(t) ? g->facetVao : g->vao; };
     const BlendMode blends[] = {BlendMode::Opaque, BlendMode::Alpha, BlendMode::Additive};
     auto drawMeshStates = [&] {
         for (int t = 0; t < kMeshPrograms; ++t) {
@@ -486,8 +568,8 @@ void GlScenePainter::warmUp(GLuint glyphAtlas) {
     // builds those variants here. The moves alternate between two copies (pointing the
     // attributes where they already are counts for nothing), each followed by a draw,
     // which is when the driver looks at the array again.
-    // Traffic and riders are faceted, so the faceted program's array moves the same way.
-    for (int t : {0, kFacetedProgram}) {
+    // Traffic and riders are faceted, so the faceted programs' arrays move the same way.
+    for (int t : {0, kFacetedProgram, kUnfoggedProgram, kUnfoggedFacetedProgram}) {
         if (!vaoFor(t)) continue;
         meshPrograms_[t].use();
         for (size_t k = 1; k <= kWarmUpMoves; ++k) {
@@ -612,7 +694,7 @@ SceneStats GlScenePainter::paint(Engine& engine, int width, int height, GLuint g
         }
 
         // Opaque items are gathered into batches, one per mesh and surface state, each
-        // drawn once with its copies as instances, in order of each batch's nearest item
+        // drawn once with its copies as instances, in order of each batch's first item
         // (depth testing makes the order of opaque surfaces invisible). Blended items
         // stay one draw each, back to front. All instance data goes up in one buffer.
         instances_.clear();
@@ -621,10 +703,11 @@ SceneStats GlScenePainter::paint(Engine& engine, int width, int height, GLuint g
         opaqueRefs_.clear();
         // Metres one pixel spans per metre of view depth.
         const float pixelPerDepth = 2.0f / (std::max(cam.projection.at(1, 1), 1e-6f) * static_cast<float>(vh));
-        auto prepare = [&](const DrawItem& item, Batch& b, float* nearest) -> bool {
+        auto prepare = [&](const DrawItem& item, Batch& b, float* nearest, float* farthest) -> bool {
             GpuMesh* g = upload(item.mesh, ownerOf(item));
             if (!g) return false;
-            if (outsideFrustum(g->bounds, viewProj * item.model, nearest) ||
+            const Mesh* drawn = item.mesh;
+            if (outsideFrustum(g->bounds, viewProj * item.model, nearest, farthest) ||
                 (*nearest >= fogCut && item.material->blend != BlendMode::Additive)) {
                 ++stats.culled;
                 return false;
@@ -636,9 +719,11 @@ SceneStats GlScenePainter::paint(Engine& engine, int width, int height, GLuint g
                 for (const MeshLod& l : item.mesh->lods)
                     if (pixel >= l.fromPixelSize) use = &l;
                 if (use)
-                    if (GpuMesh* far = upload(use->mesh.get(), &use->mesh)) g = far, ++stats.farCopies;
+                    if (GpuMesh* far = upload(use->mesh.get(), &use->mesh))
+                        g = far, drawn = use->mesh.get(), ++stats.farCopies;
             }
             const Material& mat = *item.material;
+            if (mat.unlit && !g->unlitFacetsTried) addUnlitFacets(*g, *drawn);
             bool known = false;
             GLuint tex = textures_.get(resources, mat.texture, &known);
             b.mesh = g;
@@ -646,6 +731,7 @@ SceneStats GlScenePainter::paint(Engine& engine, int width, int height, GLuint g
             b.texture = known ? tex : 0;
             b.tiling = known ? mat.tiling : Vec2{1, 1};
             b.mirrored = item.mirrored;
+            b.unlit = mat.unlit;
             return true;
         };
         auto instanceOf = [&](const DrawItem& item) {
@@ -666,24 +752,29 @@ SceneStats GlScenePainter::paint(Engine& engine, int width, int height, GLuint g
             in.unlit = mat.unlit ? 1.0f : 0.0f;
             return in;
         };
-        // Nearest first, so what hides the road and the far traffic is drawn before it and
-        // the rasteriser drops the hidden pixels at the depth test instead of shading them.
+        // What hides others first, so the rasteriser drops the hidden pixels at the depth
+        // test instead of shading them. Items go by their farthest depth: a rider or a car
+        // ends near, while the road, the verges and the scenery behind reach far away (a
+        // road piece also starts under the camera, so its nearest depth would put it first
+        // and every rider and car would be drawn over pixels already shaded).
         opaqueItems_.clear();
         for (const DrawItem& item : rf.opaque) {
             Batch b;
-            float nearest = 0;
-            if (!prepare(item, b, &nearest)) continue;
-            opaqueItems_.push_back({nearest, &item, b});
+            float nearest = 0, farthest = 0;
+            if (!prepare(item, b, &nearest, &farthest)) continue;
+            opaqueItems_.push_back({farthest, &item, b});
         }
         std::stable_sort(opaqueItems_.begin(), opaqueItems_.end(),
-                         [](const OpaqueItem& a, const OpaqueItem& b) { return a.nearest < b.nearest; });
+                         [](const OpaqueItem& a, const OpaqueItem& b) { return a.farthest < b.farthest; });
         for (const OpaqueItem& oi : opaqueItems_) {
             const DrawItem& item = *oi.item;
             const Batch& b = oi.batch;
-            BatchKey key{b.mesh, b.texture, b.tiling.x, b.tiling.y, b.textured, b.mirrored};
+            BatchKey key{b.mesh, b.texture, b.tiling.x, b.tiling.y, b.textured, b.mirrored, b.unlit};
             auto [it, added] = batchOf_.try_emplace(key, batches_.size());
             if (added) batches_.push_back(b);
-            ++batches_[it->second].count;
+            Batch& into = batches_[it->second];
+            ++into.count;
+            into.farthest = std::max(into.farthest, oi.farthest);
             opaqueRefs_.push_back({it->second, &item});
         }
         // Lay the opaque copies out batch by batch.
@@ -710,10 +801,11 @@ SceneStats GlScenePainter::paint(Engine& engine, int width, int height, GLuint g
         std::stable_sort(blended.begin(), blended.end(), [&](auto* a, auto* b) { return dist(a) > dist(b); });
         for (const DrawItem* item : blended) {
             Batch b;
-            float nearest = 0;
-            if (!prepare(*item, b, &nearest)) continue;
+            float nearest = 0, farthest = 0;
+            if (!prepare(*item, b, &nearest, &farthest)) continue;
             b.first = instances_.size();
             b.count = 1;
+            b.farthest = farthest;
             b.blend = item->material->blend;
             instances_.push_back(instanceOf(*item));
             batches_.push_back(b);
@@ -722,20 +814,23 @@ SceneStats GlScenePainter::paint(Engine& engine, int width, int height, GLuint g
         glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(Instance)),
                      instances_.empty() ? nullptr : instances_.data(), GL_STREAM_DRAW);
-        int current = -1;
+        currentProgram_ = -1;
+        // Nearer than the fog's start its factor is 1 at every corner, so a surface shows
+        // its own colour there: drawn without fog it gives the same pixels.
+        const float unfoggedUpTo = look.fog ? look.fogStart : std::numeric_limits<float>::infinity();
         glDisable(GL_BLEND);
         glDepthMask(GL_TRUE);
         for (size_t i = 0; i < batches_.size(); ++i) {
             const Batch& b = batches_[i];
             if (i == opaqueBatches) glDepthMask(GL_FALSE);
             if (i >= opaqueBatches) setBlend(b.blend);
-            const bool faceted = !b.textured && b.mesh->facetVao;
-            const int t = b.textured ? kTexturedProgram : faceted ? kFacetedProgram : 0;
-            const GLuint vao = faceted ? b.mesh->facetVao : b.mesh->vao;
-            if (t != current) {
-                meshPrograms_[t].use();
-                current = t;
-            }
+            const GLuint facetVao = b.mesh->facetVao ? b.mesh->facetVao : b.unlit ? b.mesh->unlitFacetVao : 0;
+            const bool faceted = !b.textured && facetVao;
+            const Programs programs{meshProgram(b.textured, faceted, true), meshProgram(b.textured, faceted, false),
+                                    unfoggedUpTo};
+            const int t = b.farthest > unfoggedUpTo ? programs.fogged : programs.unfogged;
+            const GLuint vao = faceted ? facetVao : b.mesh->vao;
+            useProgram(t);
             if (b.textured) {
                 glBindTexture(GL_TEXTURE_2D, b.texture);
                 glUniform2f(um_[t].tiling, b.tiling.x, b.tiling.y);
@@ -744,7 +839,7 @@ SceneStats GlScenePainter::paint(Engine& engine, int width, int height, GLuint g
             stats.meshesDrawn += static_cast<int>(b.count);
             if (!b.mesh->clusters.empty()) {
                 drawStretches(b, vao, b.blend == BlendMode::Additive ? std::numeric_limits<float>::infinity() : fogCut,
-                              stats);
+                              programs, stats);
                 continue;
             }
             bindInstances(vao, b.first);

@@ -68,8 +68,9 @@ private:
 
     FontAtlas& atlas_;
     GlTextureCache& textures_;
-    static constexpr int kMeshPrograms = 3;
-    GlProgram meshPrograms_[kMeshPrograms];  // untextured, textured, untextured faceted
+    static constexpr int kMeshPrograms = 5;
+    // Untextured, textured, untextured faceted, then the untextured and faceted ones without fog.
+    GlProgram meshPrograms_[kMeshPrograms];
     GlProgram quadProgram_;
     std::map<const Mesh*, std::unique_ptr<GpuMesh>> meshes_;
     std::vector<std::unique_ptr<GpuMesh>> retired_;  // replaced this frame, freed after its draws
@@ -89,20 +90,24 @@ private:
         GLuint texture = 0;
         Vec2 tiling{1, 1};
         bool mirrored = false;
+        bool unlit = false;  // every copy: the mesh's normals do not show
         BlendMode blend = BlendMode::Opaque;
         size_t first = 0, count = 0;  // in instances_
+        float farthest = 0;           // the largest view depth of its copies' bounds
     };
     struct BatchKey {
         const GpuMesh* mesh;
         GLuint texture;
         float tilingX, tilingY;
-        bool textured, mirrored;
+        bool textured, mirrored, unlit;
         bool operator==(const BatchKey&) const = default;
     };
     struct BatchKeyHash {
         size_t operator()(const BatchKey& k) const {
             size_t h = std::hash<const void*>()(k.mesh);
-            h ^= (size_t(k.texture) << 1 | size_t(k.textured) << 40 | size_t(k.mirrored) << 41) * 0x9e3779b97f4a7c15ull;
+            h ^=
+                (size_t(k.texture) << 1 | size_t(k.textured) << 40 | size_t(k.mirrored) << 41 | size_t(k.unlit) << 42) *
+                0x9e3779b97f4a7c15ull;
             h ^= std::hash<float>()(k.tilingX) * 31 + std::hash<float>()(k.tilingY);
             return h;
         }
@@ -110,11 +115,19 @@ private:
     GLuint instanceVbo_ = 0;
     std::vector<Instance> instances_;
     std::vector<Batch> batches_;
-    void drawStretches(const Batch& b, GLuint vao, float fogCut, SceneStats& stats);
+    // The programs a draw of the batch takes with and without fog, and the depth up to
+    // which a draw needs none.
+    struct Programs {
+        int fogged, unfogged;
+        float unfoggedUpTo;
+    };
+    void addUnlitFacets(GpuMesh& g, const Mesh& mesh);
+    void useProgram(int program);
+    void drawStretches(const Batch& b, GLuint vao, float fogCut, const Programs& programs, SceneStats& stats);
     std::unordered_map<BatchKey, size_t, BatchKeyHash> batchOf_;
     std::vector<std::pair<size_t, const DrawItem*>> opaqueRefs_;
     struct OpaqueItem {
-        float nearest;  // smallest view depth of its bounds
+        float farthest;  // largest view depth of its bounds: the drawing order
         const DrawItem* item;
         Batch batch;
     };
@@ -127,6 +140,7 @@ private:
     std::vector<std::string> lines_;
     std::vector<float> widths_;
     int frame_ = 0;
+    int currentProgram_ = -1;  // while a frame's meshes are drawn
     struct MeshUniforms {
         GLint lightDir, lightColor, ambient, tiling, tex, fogColor, fog;
     } um_[kMeshPrograms]{};

@@ -10,6 +10,7 @@ namespace kr {
 class NullAudioOutput : public AudioOutput {
 public:
     std::string name() const override { return "null"; }
+    bool silent() const override { return true; }
     void submit(const ListenerState& listener, const std::vector<Voice>& voices) override;
 
     const ListenerState& lastListener() const { return listener_; }
