@@ -11,6 +11,7 @@
 #include "displays/handleArrow.h"
 #include "displays/positioningText.h"
 #include "game/race/heavy_race_fixture.h"
+#include "platform/gui/gui.h"
 #include "platform/input/input.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/render_settings.h"
@@ -138,6 +139,30 @@ TEST_F(HeavyRaceSceneTest, PunchesOnARivalRidingBesideLandOnceEachAndPayFromTheS
         step();
         for (int i = 0; i < 240 && (tall().isAttacking || !tall().punchOnce); ++i) frames(1);
         ASSERT_TRUE(tall().punchOnce && T::hitOnce && T::playAnimationOnce);
+    }
+}
+
+// A knock-down, of a rival or of the rider, shows its sign near the top centre for a
+// second. The fall itself is judged by the hit receivers (heavy_attacked_test, the
+// collision tests); here the race HUD only has to react, so the flags are set as they set them.
+TEST_F(HeavyRaceSceneTest, AKnockDownShowsItsSignForASecond) {
+    auto drawnText = [this](const std::string& text) {
+        const DrawList& l = gui(eng()).drawList();
+        return std::any_of(l.begin(), l.end(), [&](const DrawEntry& d) { return d.text == text; });
+    };
+    for (const char* name : kScenes) {
+        SCOPED_TRACE(name);
+        race(name);
+        frames(2);
+        EXPECT_FALSE(drawnText("Knocked down!"));
+        rival(2)->getComponent<opponentControl>()->crashed = true;
+        frames(1);
+        EXPECT_TRUE(drawnText("Knocked down!"));
+        frames(65);
+        EXPECT_FALSE(drawnText("Knocked down!")) << "a second, then gone while the rival is still down";
+        tall().crash = true;
+        frames(1);
+        EXPECT_TRUE(drawnText("You're down!"));
     }
 }
 
