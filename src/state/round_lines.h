@@ -3,12 +3,11 @@
 // knockout only the last rider over the line is out. "%R" is the round, "%N" the round
 // after it, "%P" the player's place (an ordinal in English), "%T" the riders in the round
 // and "%K" the riders who go through.
+#include "state/words.h"
+
 namespace kr::roundlines {
 
-struct Words {
-    const char* english;
-    const char* chinese;
-};
+using Words = kr::Words;
 
 // The position line above a card already gives the place; a line wider than the card
 // breaks after its colon rather than wherever the words run out.
