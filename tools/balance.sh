@@ -104,7 +104,8 @@ for label, scene, level in rows:
     kd = stats([r["knockdowns_given"] for r in rs])
     hits = sum(r["deaths"]["hits"] for r in rs)
     crash = sum(r["deaths"]["crash"] for r in rs)
-    deaths = sum(1 for r in rs if r["end"] == "death")
+    # A race lost after a knock-down by the rivals counts as a death by hits (its end is "lost").
+    deaths = sum(1 for r in rs if r["end"] == "death" or r["deaths"]["hits"] + r["deaths"]["crash"] > 0)
     early = sum(1 for r in rs if r["end"] == "death" and r["seconds"] < 10)
     race = scene not in ("endlessMode", "knockout", "heavybikeGame", "heavybikeGameNew")
     mission = scene in ("knockout", "heavybikeGameNew")
@@ -116,7 +117,7 @@ for label, scene, level in rows:
     plot.append((label, score[0], score[1], bpm[0], kd[0], (won / n * 100) if n and (race or mission) else (deaths / n * 100 if n else 0)))
     if n < seeds: faults.append(f"{label}: {seeds - n} of {seeds} runs gave no line")
     if (race or mission) and won == 0: faults.append(f"{label}: the bot never wins")
-    # A race too must be losable by a crash, not only by place.
+    # A race too must be losable by a crash or a knock-down, not only by place.
     if deaths == 0: faults.append(f"{label}: the bot never dies")
     if early: faults.append(f"{label}: {early} deaths in the first 10 s")
 

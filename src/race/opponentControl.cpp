@@ -61,7 +61,7 @@ void opponentControl::start() {
     kr::Vec3 e = transform().localEulerAngles();
     qLeft = kr::Quat::euler(e.x, e.y, 89);
     qBack = kr::Quat::euler(e.x, e.y, 92);
-    playerInRange = false;
+    playerInRange = riderInReach_ = false;
     auto* st = kr::engine().findModule<kr::ProgressStore>();
     level = st ? st->getInt(kr::keys::kKnockOutLevel) : 0;
     lapComplete = isAttacking = movingLeft = crashed = false;
@@ -128,6 +128,7 @@ void opponentControl::pace() {
     bool riderCrashed = tall.down();
     float d = transform().position().z - (player ? player->transform().position().z : 0.0f);
     if (player && inPacingWindow(d) && !tall.isReversing && !riderCrashed) {
+        riderInReach_ = true;
         kr::Rigidbody* riderBody = bodyOf(player);
         kr::Vec3 v = riderBody ? riderBody->velocity() : kr::Vec3{};
         // The plain length here, no 1.5 factor: a slow rider is left alone.
@@ -138,7 +139,11 @@ void opponentControl::pace() {
         return;
     }
     playerInRange = false;
-    attacked::count = 0;  // the shared hit count restarts while any rival is out of reach
+    // The shared hit count restarts as the rider leaves a rival's reach, not on every step
+    // that any rival is out of it: one rival far ahead on the road, or one knocked down and
+    // left behind, would otherwise wipe every blow landed on the pack for the whole race.
+    if (riderInReach_) attacked::count = 0;
+    riderInReach_ = false;
 }
 
 // ---- frame step ----

@@ -72,4 +72,7 @@ private:
     void stopBody(kr::Rigidbody* body);
     kr::Rigidbody* ownBody() const;
     kr::Rigidbody* opponentBody() const;
+
+    // The rider was within this rival's reach at its last pacing step.
+    bool riderInReach_ = false;
 };

@@ -77,7 +77,8 @@ void TallRider<Self>::start() {
     leftAttackbool = leftPunchbool = stuntbool = unstability = crash = isAttacking = false;
     Self::lapCompletebool = Self::boostbool = Self::isdead = false;
     Self::attackCount = stuntCount = 0;
-    Self::scoreOnce = cameraScripton = audioplayOnce = reverseforce = playOnce = true;
+    // The hit bonus is armed from the start too: the race's first blow pays as every other.
+    Self::scoreOnce = Self::playAnimationOnce = cameraScripton = audioplayOnce = reverseforce = playOnce = true;
     attackOnce = stuntOnce = Self::hitOnce = true;
     if constexpr (!Self::kNewEnvironment) self().punchOnce = true;
     Self::speed = kWalkSpeed;

@@ -25,6 +25,7 @@
 #include "scenes/assets/skin_textures.h"
 #include "scenes/prefabs/race_bike.h"
 #include "scenes/prefabs/race_layout.h"
+#include "scenes/prefabs/race_parts.h"
 #include "scenes/prefabs/race_position_number.h"
 #include "scenes/prefabs/race_result_panels.h"
 #include "scenes/prefabs/race_rival.h"
@@ -87,13 +88,28 @@ void lightCamera(GameObject& camera, const RaceRiders& riders) {
     mc->distance = 8;
 }
 
+// What a scene's rivals are given. In the city the rider steers up to a rival and away
+// again. In the desert it cannot steer and holds the middle lane, a lane from the rivals
+// beside it: there their fists reach a lane over, so a rider who only holds the lane is
+// knocked down in the first scrum and a fighter must strike or brake away, and they push
+// only as hard as the rider cruises in round 1 (80 m/s), so a rival it knocks down stays
+// behind it to the line (the rounds' bonus still takes the others away from a rider who
+// does not fight).
+struct RivalKit {
+    float fistReach, push;
+};
+constexpr RivalKit kCityRivals{race_parts::kFistReach, kRivalPush};
+constexpr RivalKit kDesertRivals{1.58f, 8000};
+
 // All five rivals; the knockout field (ObjectController) hides those beyond the round's.
-std::vector<RaceRivalRig> rivals(World& w, const RaceLook& look, const RaceBikeRig& bike) {
+std::vector<RaceRivalRig> rivals(World& w, const RaceLook& look, const RaceBikeRig& bike, const RivalKit& kit) {
     std::vector<RaceRivalRig> out;
     for (int k = 0; k < 5; ++k) {
         RaceRivalRig r = buildRaceRival(w, "opponent" + std::to_string(k + 1), {kGrid[k].lane, kRideHeight, kGrid[k].z},
-                                        look.rivalPaint[k]);
-        wire(*r.rival->getComponent<opponentControls>(), r, bike, false);
+                                        look.rivalPaint[k], kit.fistReach);
+        auto* controls = r.rival->getComponent<opponentControls>();
+        wire(*controls, r, bike, false);
+        controls->translatespeed = kit.push;
         wire(*r.rival->getComponent<attackedScript>(), r, bike);
         out.push_back(r);
     }
@@ -122,7 +138,7 @@ RaceRiders lightRiders(World& w, const RaceLook& look, bool newEnv) {
         bike.bike->addComponent<turn>()->player = bike.rider;
         wire(*bike.bike->addComponent<boostControl>());
     }
-    const std::vector<RaceRivalRig> field = rivals(w, look, bike);
+    const std::vector<RaceRivalRig> field = rivals(w, look, bike, newEnv ? kCityRivals : kDesertRivals);
     wire(*bike.bike->getComponent<Common>(), bike, field);
     RaceRiders out{bike.bike, {}};
     for (const RaceRivalRig& r : field) out.rivals.push_back(r.rival);

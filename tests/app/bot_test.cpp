@@ -69,6 +69,7 @@ std::string joined(const std::vector<std::string>& lines) {
 // place.
 void racesRoundAfterRound(const char* scene) {
     SCOPED_TRACE(scene);
+    const bool heavy = std::string(scene).starts_with("heavy");
     Session a = play(1, 200, 2, scene, 1);
     ASSERT_TRUE(a.outcome.error.empty()) << a.outcome.error;
     ASSERT_EQ(a.outcome.runs.size(), 2u);
@@ -84,6 +85,10 @@ void racesRoundAfterRound(const char* scene) {
         }
         if (r.end == "won") ++won;
         EXPECT_GT(r.blowsLanded, 0) << "it fights";
+        // The heavy rivals' count is one for the pack, and a heavy blow counts once.
+        if (heavy) {
+            EXPECT_LE(r.blowsLanded, r.strikes) << "no blow lands twice";
+        }
         expectRound = r.end == "won" ? r.round + 1 : 1;
     }
     EXPECT_GE(won, 1);
@@ -101,6 +106,26 @@ TEST(Bot, RacesRoundAfterRoundFromTheResultCards) {
 // The same on the heavy bike, whose races steer in both environments.
 TEST(Bot, RacesTheHeavyBikesRoundsFromTheResultCards) {
     for (const char* scene : {"heavyBike", "heavyBikeEnvoirment"}) racesRoundAfterRound(scene);
+}
+
+// A desert round lost after the rivals knocked the rider down is a death by hits in the
+// report; a round won, or lost without a knock-down, is none.
+TEST(Bot, ADesertRoundLostAfterAKnockDownCountsAsADeathByHits) {
+    int lostToBlows = 0, won = 0;
+    for (uint64_t seed : {1u, 3u}) {
+        SCOPED_TRACE(seed);
+        Session s = play(seed, 300, 1, "scene", 1);
+        ASSERT_TRUE(s.outcome.error.empty()) << s.outcome.error;
+        ASSERT_EQ(s.outcome.runs.size(), 1u);
+        const RunRecord& r = s.outcome.runs[0];
+        const bool toBlows = r.end == "lost" && r.knockDownsTaken > 0;
+        EXPECT_EQ(r.deathsByHits, toBlows ? 1 : 0) << joined(s.lines);
+        EXPECT_EQ(r.deathsByCrash, 0) << "no wreck lies in the desert rider's lane";
+        lostToBlows += toBlows ? 1 : 0;
+        won += r.end == "won" ? 1 : 0;
+    }
+    EXPECT_EQ(lostToBlows, 1) << "seed 1 is knocked down in the first scrum";
+    EXPECT_EQ(won, 1) << "seed 3 fights its way through it";
 }
 
 TEST(Bot, SameSeedPlaysTheSameRunsAndAnotherSeedOthers) {

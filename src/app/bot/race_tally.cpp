@@ -46,13 +46,19 @@ void RaceTally::sample() {
     deathSeen_ = deathSeen_ || seat.isdead;
     if (seat.rider->lapcompleted && place_ == 0)
         if (const auto* c = bike->getComponent<Common>()) place_ = c->position;
+    // The heavy rivals share one count: its growth is seen by every rival but landed once.
+    const bool sharedCount = raceview::heavy();
+    bool grewSeen = false;
     for (auto& [key, r] : rivals_) {
         if (!r.object) continue;
         const std::optional<bool> down = raceview::rivalDown(*r.object);
         if (!down) continue;
         const int count = raceview::rivalHits(*r.object);
         // A count that grew is blows landed; the knock-down resets it as the rival goes down.
-        if (count > r.count) blows_ += count - r.count;
+        if (count > r.count && !(sharedCount && grewSeen)) {
+            blows_ += count - r.count;
+            grewSeen = true;
+        }
         if (*down && !r.crashed) {
             ++knockDowns_;
             ++blows_;
@@ -78,6 +84,9 @@ RunRecord RaceTally::finish(int run, const std::string& end, long frames, double
     r.knockDownsGiven = knockDowns_;
     r.knockDownsTaken = knockedDown_;
     r.deathsByCrash = deathSeen_ ? 1 : 0;
+    // Knocked down, the rider sits out its clip while the field rides away: a round lost
+    // after that was lost to the rivals' blows.
+    r.deathsByHits = end == "lost" && knockedDown_ > 0 ? 1 : 0;
     r.frames = frames;
     r.simFps = wallSeconds > 0 ? static_cast<double>(frames) / wallSeconds : 0;
     return r;

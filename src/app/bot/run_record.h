@@ -18,6 +18,8 @@ struct RunRecord {
     int blowsLanded = 0;  // blows that shook a rival
     int knockDownsGiven = 0;
     int knockDownsTaken = 0;
+    // A race's death by hits is a round lost after the rivals knocked the rider down; by
+    // crash, the wreck that ended it ("death").
     int deathsByHits = 0;
     int deathsByCrash = 0;
     int checkpoints = 0;

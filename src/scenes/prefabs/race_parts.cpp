@@ -30,11 +30,11 @@ GameObject* wheel(World& w, GameObject* parent, const std::string& name, Vec3 at
     return go;
 }
 
-GameObject* rivalFist(World& w, GameObject* rival, Vec3 at) {
+GameObject* rivalFist(World& w, GameObject* rival, Vec3 at, float reach) {
     GameObject* fist = child(w, rival, "fist", at);
     fist->setTag(kr::tags::kAttack);
     auto* box = fist->addComponent<BoxCollider>();
-    box->setSize({2.8f, 0.6f, 1.0f});
+    box->setSize({2 * reach, 0.6f, 1.0f});
     box->setEnabled(false);
     return fist;
 }

@@ -19,7 +19,7 @@ namespace kr::scenes {
 
 using namespace race_parts;
 
-RaceRivalRig buildRaceRival(World& w, const std::string& name, Vec3 at, Color paint) {
+RaceRivalRig buildRaceRival(World& w, const std::string& name, Vec3 at, Color paint, float fistReach) {
     RaceRivalRig out;
     GameObject* rival = w.create(name);
     rival->setTag(kr::tags::kOpponent);
@@ -54,9 +54,10 @@ RaceRivalRig buildRaceRival(World& w, const std::string& name, Vec3 at, Color pa
     back->addComponent<BoxCollider>()->setSize({0.5f, 0.6f, 0.3f});
     out.backPoint = back;
 
-    // 1.4 to each side: a blow lands on a rider who has come closer than a lane (2), so
-    // riding lane to lane the rider's own longer reach (1.8) wins and swerving in costs.
-    GameObject* fist = rivalFist(w, rival, {0, 1.1f, -0.2f});
+    // 1.4 to each side unless the scene says otherwise: a blow lands on a rider who has
+    // come closer than a lane (2), so riding lane to lane the rider's own longer reach
+    // (1.8) wins and swerving in costs.
+    GameObject* fist = rivalFist(w, rival, {0, 1.1f, -0.2f}, fistReach);
     out.fist = fist;
 
     auto* anim = rival->addComponent<Animation>();

@@ -22,6 +22,8 @@ struct RaceRivalRig {
 };
 
 // Adds opponentControls, attackedScript and raceRivalFist (unwired: see scenes/wiring).
-RaceRivalRig buildRaceRival(World& world, const std::string& name, Vec3 at, Color paint);
+// `fistReach`: how far to each side the rival's blows land (race_parts::kFistReach unless
+// the scene says otherwise).
+RaceRivalRig buildRaceRival(World& world, const std::string& name, Vec3 at, Color paint, float fistReach);
 
 }  // namespace kr::scenes

@@ -18,7 +18,7 @@ void wire(opponentControls& rival, const RaceRivalRig& rig, const RaceBikeRig& p
     // above the rider's cruise (80): a rider who only rides is passed and finishes last,
     // while a rival knocked down (3 s still, then a climb back) cannot make up the 300 m
     // it lost before the line. Later rounds add their bonus: 84 m/s in round 2 .. 87 in 5.
-    rival.translatespeed = 8200;
+    rival.translatespeed = kRivalPush;
     rival.ischecked = releasedAtOnce;
     // Not the rider's armed probes (a rival would take them for the rider), nor the rivals'
     // own tails (they would hide a fallen rival's body from the look ahead).

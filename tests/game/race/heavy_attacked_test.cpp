@@ -99,6 +99,12 @@ TEST_F(HeavyHitsTest, HitsOnAFallenRivalDoNotCountAndARivalOutOfReachClearsTheCo
     b->transform().setPosition({-3, 0, 2.01f});  // just out of its pacing window
     step();
     EXPECT_EQ(attacked::count, 0);
+    // Left behind, it cleared the count as the rider went: blows on the rival still beside
+    // the rider count again and stay counted.
+    blow(*a);
+    step();
+    step();
+    EXPECT_EQ(attacked::count, 1);
 }
 
 TEST_F(HeavyHitsTest, RecoversAfterTheClipAndTwoSecondsWithFiveBlinks) {

@@ -1,10 +1,12 @@
 // The heavy-bike knockout races as the game builds them, "heavyBike" (the desert) and
 // "heavyBikeEnvoirment" (the city): what each holds, the drive and steering in both, a
-// blow that lands on a rival riding beside, a flyover ridden from its foot to its end, and
-// the replay row on the result cards.
+// blow that lands on a rival riding beside and four that knock one down with the whole
+// field riding, a flyover ridden from its foot to its end, and the replay row on the
+// result cards.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "displays/Common.h"
 #include "displays/graphicsStyle.h"
@@ -53,6 +55,37 @@ protected:
         ASSERT_TRUE(handleArrow::start && T::startGame) << name;
     }
     GameObject* rival(int k) { return world().find("opponent" + std::to_string(k)); }
+    bool drawnText(const std::string& text) {
+        const DrawList& l = gui(eng()).drawList();
+        return std::any_of(l.begin(), l.end(), [&](const DrawEntry& d) { return d.text == text; });
+    }
+    // One punch on `r`, held `across` to the rider's left until the blow lands, then out to
+    // the side (level with the rider, so still within its pacing) until the blow has ended
+    // and the punch may be asked for again.
+    // `landed`, when given, looks on as the blow lands, before the rider moves away.
+    void punchBeside(GameObject& r, float across = 1.6f, const std::function<void()>& landed = {}) {
+        auto beside = [&] { r.transform().setPosition(rider->transform().position() + Vec3{-across, 0, 0.4f}); };
+        auto aside = [&] { r.transform().setPosition(rider->transform().position() + Vec3{-8, 0, 0.4f}); };
+        const int before = attacked::count;
+        const auto* control = r.getComponent<opponentControl>();
+        beside();
+        step();
+        input(eng()).pressControl(scenes::kPunchButton);
+        frames(3);
+        input(eng()).releaseControl(scenes::kPunchButton);
+        for (int i = 0; i < 30 && attacked::count == before && !control->crashed; ++i) {
+            beside();
+            frames(1);
+        }
+        if (landed) landed();
+        aside();
+        step();
+        step();
+        for (int i = 0; i < 240 && (tall().isAttacking || !tall().punchOnce); ++i) {
+            aside();
+            frames(1);
+        }
+    }
     // Every rival of the round but `keep` far down the road and out to the side.
     void clearOthers(int keep) {
         for (int k = 1; k <= 5; ++k)
@@ -115,54 +148,67 @@ TEST_F(HeavyRaceSceneTest, BothHeavyRacesDriveSteerAndLeanTheBike) {
 // as a thumb or a key presses it) counts one hit on the rivals' shared count (which any
 // rival out of reach clears, so here there is no other); the hit bonus is armed as a blow
 // ends, so the race's first punch lands unpaid and the next pays the race's hit (100).
-TEST_F(HeavyRaceSceneTest, PunchesOnARivalRidingBesideLandOnceEachAndPayFromTheSecond) {
+TEST_F(HeavyRaceSceneTest, PunchesOnARivalRidingBesideLandOnceEachAndEachPays) {
     race("heavyBike", 5);
     GameObject* r = rival(1);
-    auto beside = [&] { r->transform().setPosition(rider->transform().position() + Vec3{-1.6f, 0, 0.4f}); };
     const int before = T::score;
     for (int blow = 1; blow <= 2; ++blow) {
         SCOPED_TRACE(blow);
-        beside();
-        step();
-        input(eng()).pressControl(scenes::kPunchButton);
-        frames(3);
-        input(eng()).releaseControl(scenes::kPunchButton);
-        for (int i = 0; i < 30 && attacked::count < blow; ++i) {
-            beside();
-            frames(1);
-        }
+        punchBeside(*r);
         EXPECT_EQ(attacked::count, blow);
-        EXPECT_EQ(T::score, before + (blow == 2 ? score::kRaceHit : 0));
-        // Away from the rival until the blow has ended and the punch may be asked for again.
-        r->transform().setPosition(rider->transform().position() + Vec3{-8, 0, 0.4f});
-        step();
-        step();
-        for (int i = 0; i < 240 && (tall().isAttacking || !tall().punchOnce); ++i) frames(1);
+        EXPECT_EQ(T::score, before + blow * score::kRaceHit) << "the race's first blow pays too";
         ASSERT_TRUE(tall().punchOnce && T::hitOnce && T::playAnimationOnce);
     }
 }
 
-// A knock-down, of a rival or of the rider, shows its sign near the top centre for a
-// second. The fall itself is judged by the hit receivers (heavy_attacked_test, the
-// collision tests); here the race HUD only has to react, so the flags are set as they set them.
-TEST_F(HeavyRaceSceneTest, AKnockDownShowsItsSignForASecond) {
-    auto drawnText = [this](const std::string& text) {
-        const DrawList& l = gui(eng()).drawList();
-        return std::any_of(l.begin(), l.end(), [&](const DrawEntry& d) { return d.text == text; });
-    };
+// Round 1 with the whole field riding as its grid places it, most of it out of the rider's
+// reach ahead: four punches on the rival a lane over knock it down (the fourth counted hit),
+// and it is held still while the rider rides on. A lane apart the rider's punch reaches the
+// rival and the rival's kicks, due all the while, fall short of the rider: a rider who
+// fights from closer in is kicked down first.
+TEST_F(HeavyRaceSceneTest, FourPunchesKnockDownTheRivalALaneOverWhileTheFieldRidesOn) {
+    const float lane = scenes::race::kLanes[1] - scenes::race::kLanes[0];
+    for (const char* name : kScenes) {
+        SCOPED_TRACE(name);
+        race(name, 1);
+        GameObject* r = rival(1);
+        const auto& control = *r->getComponent<opponentControl>();
+        for (int blow = 1; blow <= 3; ++blow) {
+            SCOPED_TRACE(blow);
+            punchBeside(*r, lane);
+            ASSERT_EQ(attacked::count, blow) << "the rivals ahead leave the count alone";
+            ASSERT_FALSE(control.crashed);
+        }
+        EXPECT_FALSE(drawnText("Knocked down!"));
+        bool sign = false;
+        punchBeside(*r, lane, [&] { sign = drawnText("Knocked down!"); });
+        ASSERT_TRUE(control.crashed);
+        EXPECT_TRUE(sign) << "a sign where the player looks";
+        EXPECT_EQ(T::attackCount, 0) << "no kick of the rival landed";
+        EXPECT_EQ(attacked::count, 0);
+        const float downAt = r->transform().position().z;
+        frames(120);
+        EXPECT_TRUE(control.crashed);
+        EXPECT_FALSE(drawnText("Knocked down!"));
+        EXPECT_NEAR(r->transform().position().z, downAt, 0.01f) << "held still";
+        EXPECT_GT(rider->transform().position().z - downAt, 10.0f) << "left behind";
+    }
+}
+
+// The rider knocked down shows its sign near the top centre too. The fall is judged by
+// the rider's collision (heavy_collision_test); here the HUD only has to react, so the
+// flag is set as the rider sets it.
+TEST_F(HeavyRaceSceneTest, TheRiderKnockedDownShowsItsSign) {
     for (const char* name : kScenes) {
         SCOPED_TRACE(name);
         race(name);
         frames(2);
-        EXPECT_FALSE(drawnText("Knocked down!"));
-        rival(2)->getComponent<opponentControl>()->crashed = true;
-        frames(1);
-        EXPECT_TRUE(drawnText("Knocked down!"));
-        frames(65);
-        EXPECT_FALSE(drawnText("Knocked down!")) << "a second, then gone while the rival is still down";
+        EXPECT_FALSE(drawnText("You're down!"));
         tall().crash = true;
         frames(1);
         EXPECT_TRUE(drawnText("You're down!"));
+        frames(65);
+        EXPECT_FALSE(drawnText("You're down!")) << "a second, while the rider is still down";
     }
 }
 

@@ -76,6 +76,13 @@ TEST_F(HeavyRivalTest, PacesTheRiderOnlyInsideTheWindowAndAboveTwenty) {
     };
     for (const C& c : cases) {
         SCOPED_TRACE(c.what);
+        // Each case begins with the rider within the rival's reach.
+        tallguyControls::isReversing = tall().crash = tall().oneWheel = false;
+        tall().vertMovement = 0.5f;
+        rider->transform().setPosition({0, 0, 0});
+        body(*rider).setVelocity({0, 0, 30});
+        rival->transform().setPosition({10, 0, 0});
+        step();
         tallguyControls::isReversing = c.reversing;
         tall().vertMovement = c.reversing ? -0.75f : 0.5f;  // the rider keeps its own throttle state
         tall().crash = c.crash;
@@ -91,6 +98,12 @@ TEST_F(HeavyRivalTest, PacesTheRiderOnlyInsideTheWindowAndAboveTwenty) {
         // The rival's body takes the rider's velocity, and both move on together.
         EXPECT_NEAR(body(*rival).velocity().z, c.paces ? c.speed : 1.0f, 1e-3f);
         EXPECT_EQ(attacked::count, c.resetsCount ? 0 : 2);
+        // The count restarts as the rider leaves, not on every step it stays out of reach.
+        attacked::count = 2;
+        rider->transform().setPosition({0, 0, 0});
+        rival->transform().setPosition({10, 0, c.d});
+        step();
+        EXPECT_EQ(attacked::count, 2);
     }
 }
 

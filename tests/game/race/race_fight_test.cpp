@@ -111,8 +111,7 @@ TEST_F(RaceFightTest, ARivalOutOfReachDoesNotTakeTheArmedProbesForTheRider) {
 
 TEST_F(RaceFightTest, AnArmedProbeRidesWithTheBikeAtRacingSpeed) {
     startIn("scene");
-    seconds(9);
-    clearOthers(1);
+    rideClearOfTheField(9);
     place(1, -2.0f, 300.0f);
     ASSERT_GT(bikeBody().velocity().z, 70.0f);
     const PC::Rects r = PC::rectsFor(1280, 720);

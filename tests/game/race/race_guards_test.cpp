@@ -114,8 +114,7 @@ TEST_F(RaceGuardTest, ARivalStepsALaneAsideOfAFallenRivalAhead) {
 TEST_F(RaceGuardTest, ARivalBlowAfterTheWinningFinishIsNoHit) {
     load("scene");
     ASSERT_TRUE(runCountdown());
-    seconds(2);
-    clearOthers(1);
+    rideClearOfTheField(2);
     rider().lapCompletebool = true;
     place(1, -1.6f, 0);  // closer than a lane: its fist reaches
     frames(4);

@@ -70,6 +70,7 @@ TEST_F(RaceKeysTest, KeysAndPadButtonsPunchKickAndStunt) {
 
 TEST_F(RaceKeysTest, TheBrakeKeyAndTriggerBackUpAndLettingGoRidesOn) {
     startIn("scene");
+    placeRivals(500);  // a rider knocked down in the scrum does not back up
     for (const char* key : {"s", "gamepad lt"}) {
         SCOPED_TRACE(key);
         hold(key, 30);

@@ -3,6 +3,7 @@
 // blows and the recovery with its blink, riding around wrecks, and the rider's side probes.
 #include <gtest/gtest.h>
 
+#include "displays/Common.h"
 #include "game/race/race_scene_fixture.h"
 #include "platform/anim/animation.h"
 #include "platform/physics/collider.h"
@@ -39,8 +40,10 @@ TEST_F(RaceRivalTest, RivalsAreReleasedThreeSecondsAfterTheStartOrAtOnceWhenChec
 
 // ---- pacing ----
 
+// In the city: in the desert a rider who only rides is knocked down in the first scrum,
+// and nobody paces a rider who is down.
 TEST_F(RaceRivalTest, RivalsPaceTheRiderInsideTheWindow) {
-    startIn();
+    startIn("sceneNewEnv");
     // The longest stretch any rival rides inside the window at the rider's speed.
     int best = 0;
     int run[6] = {};
@@ -137,12 +140,49 @@ TEST_F(RaceRivalTest, ARivalBlowThatLandsWobblesTheRider) {
     EXPECT_TRUE(rider().unstability);
 }
 
+// A lane apart (2): in the city the rider steers and a rival's fist reaches only a rider
+// who has come closer; the desert rider cannot steer, so there a blow lands a lane over.
+TEST_F(RaceRivalTest, ARivalsBlowLandsOnARiderALaneOverInTheDesertOnly) {
+    struct Case {
+        const char* scene;
+        int landed;
+    };
+    for (Case c : {Case{"scene", 1}, Case{"sceneNewEnv", 0}}) {
+        SCOPED_TRACE(c.scene);
+        load(c.scene);
+        frames(2);
+        clearOthers(1);
+        place(1, -2.0f, 0);
+        frames(4);
+        ASSERT_TRUE(rival(1).isAttacking);
+        EXPECT_EQ(rider().attackCount, c.landed);
+    }
+}
+
+// The desert as a player who never strikes nor brakes rides it: the first scrum knocks the
+// rider down, and the field it sat out is gone for good.
+TEST_F(RaceRivalTest, ARiderWhoOnlyHoldsTheDesertLaneIsKnockedDownInTheFirstScrum) {
+    startIn();
+    constexpr int kWithin = 4 * 60;  // frames after "GO"
+    int after = 0;
+    while (after < kWithin && !rider().crash) {
+        frames(1);
+        ++after;
+    }
+    ASSERT_TRUE(rider().crash) << "still up 4 s after GO with " << rider().attackCount << " hits";
+    EXPECT_GT(after, 60) << "not on the line";
+    seconds(8);
+    EXPECT_FALSE(rider().crash) << "up and riding again";
+    EXPECT_EQ(bike()->getComponent<Common>()->position, 6) << "last";
+    for (int k = 1; k <= 5; ++k)
+        EXPECT_GT(rivalObject(k)->transform().position().z - riderPos().z, 100.0f) << "rival " << k << " is gone";
+}
+
 // ---- the hit receiver ----
 
 TEST_F(RaceRivalTest, ThreeLandedBlowsKnockARivalDownUntilItsClipEndsThenItBlinks) {
     startIn();
-    seconds(9);  // cruising
-    clearOthers(1);
+    rideClearOfTheField(9);  // cruising
     // Half a length ahead its side rays miss the rider, so it is not striking itself;
     // it paces on inside the window while the blows land.
     place(1, -2.0f, 1.15f);

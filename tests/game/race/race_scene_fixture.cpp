@@ -95,8 +95,7 @@ bool RaceSceneTest::drawnText(const std::string& text) {
 void RaceSceneTest::cruiseBeside(const std::string& scene, int k, float dx, float dz) {
     load(scene);
     ASSERT_TRUE(runCountdown());
-    seconds(9);
-    clearOthers(k);
+    rideClearOfTheField(9);
     place(k, dx, dz);
     frames(2);
 }

@@ -45,6 +45,12 @@ protected:
     void placeRivals(float dz);
     float finishZ() { return named("lapComplete")->transform().position().z; }
     void rideTo(float z);  // the bike moved along the road to `z`
+    // Every rival far ahead, then `s` seconds on: the rider cruises without meeting the
+    // first scrum (in the desert one that only rides is knocked down there).
+    void rideClearOfTheField(float s) {
+        clearOthers(0);
+        seconds(s);
+    }
     // The race in `scene` started and cruising (9 s), rival k alone beside the rider at (dx, dz).
     void cruiseBeside(const std::string& scene, int k, float dx, float dz);
 
