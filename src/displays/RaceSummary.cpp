@@ -18,14 +18,34 @@ std::string RaceSummary::summary(Kind kind, int score, const std::string& positi
     return s;
 }
 
+std::optional<kr::racehud::Standing> RaceSummary::standing(Kind kind, bool finished) {
+    using S = kr::racehud::Standing;
+    switch (kind) {
+        case Kind::Pause:
+            return std::nullopt;
+        case Kind::Over:
+            return finished ? S::LastOut : S::CrashedOut;
+        case Kind::LapClear:
+            return S::Through;
+        case Kind::FinalWin:
+            return S::Champion;
+    }
+    return std::nullopt;
+}
+
 namespace {
-// The position and round of whichever race HUD the scene carries.
+// What the card reads off whichever race HUD the scene carries.
+struct HudFigures {
+    std::string position;
+    int round = 1;
+    int riders = 0;
+    kr::GameObject* rider = nullptr;
+};
 template <class Hud>
-bool readHud(const kr::GameObject* g, std::string& position, int& round) {
+bool readHud(const kr::GameObject* g, HudFigures& out) {
     const Hud* hud = g ? g->getComponent<Hud>() : nullptr;
     if (!hud) return false;
-    position = hud->positionText();
-    round = hud->klevel;
+    out = {hud->positionText(), hud->klevel, hud->totalOpp, Hud::rider()};
     return true;
 }
 }  // namespace
@@ -34,9 +54,13 @@ void RaceSummary::frameStep() {
     auto* text = gameObject().getComponent<kr::UiText>();
     if (!text) return;
     const kr::GameObject* g = kr::find(kr::names::kGraphics);
-    std::string position;
-    int round = 1;
-    if (!readHud<styleGui>(g, position, round)) readHud<graphicsStyle>(g, position, round);
-    text->text =
-        summary(kind, kr::race::seat().score, position, round, LanguageManager::mLanguage == Language::Chinese);
+    HudFigures hud;
+    if (!readHud<styleGui>(g, hud)) readHud<graphicsStyle>(g, hud);
+    const bool chinese = LanguageManager::mLanguage == Language::Chinese;
+    const kr::race::Seat seat = kr::race::seat(hud.rider);
+    std::string why;
+    if (auto s = standing(kind, seat.rider && seat.rider->lapcompleted))
+        why = kr::racehud::standingLine(*s, hud.round, kr::racehud::placeOf(hud.rider), hud.riders, chinese);
+    const std::string figures = summary(kind, seat.score, hud.position, hud.round, chinese);
+    text->text = why.empty() ? figures : figures + "\n\n" + why;
 }

@@ -95,6 +95,8 @@ void graphicsStyle::frameStep() {
     }
     if (ispaused && pulse_.step(_lastframetime, deltaTime, realNow())) invoke("reset1", 0);
     press_.step({card(pausePanel.get()), card(overPanel.get()), card(lapClearPanel.get()), card(finalWinPanel.get())});
+    kr::GameObject* bike = rider();
+    downSign_.step(bike, kr::race::seat(bike).down());
     if (rh::soundOn()) return;
     if (auto* src = gameObject().getComponent<kr::AudioSource>()) src->pause();
 }
@@ -120,7 +122,8 @@ void graphicsStyle::onGui() {
     }
     if (gameMode == rs::kIdle) {
         showOnly(nullptr);
-        if (rh::drawRiding(r, layout, labels, {gamebar, &pauseStyle}, ridingSpeed()) && !r.isdead) pauseRide();
+        if (rh::drawRiding(r, layout, labels, {gamebar, &pauseStyle, &downSign_}, ridingSpeed()) && !r.isdead)
+            pauseRide();
         return;
     }
     if (gameMode == rs::kPause) {
@@ -174,6 +177,11 @@ void graphicsStyle::finalWin() {
 int graphicsStyle::ridingSpeed() const {
     const char* owner = riderObject();
     return owner ? rh::speedFigure(kr::find(owner)) : 0;
+}
+
+kr::GameObject* graphicsStyle::rider() {
+    const char* owner = riderObject();
+    return owner ? kr::find(owner) : nullptr;
 }
 
 std::string graphicsStyle::positionText() const {

@@ -75,6 +75,8 @@ public:
     // The result screens' race position, "3/6"; empty outside the race scenes or without
     // the rider's position.
     std::string positionText() const;
+    // The player's rider whose race position the result screens give; null where there is none.
+    static kr::GameObject* rider();
 
 private:
     kr::racehud::Run run() const;
@@ -86,4 +88,5 @@ private:
     void finalWin();
     kr::racehud::Pulse pulse_;
     kr::racehud::CardPress press_;
+    kr::racehud::DownSign downSign_;
 };

@@ -11,6 +11,15 @@ namespace kr::display {
 
 inline constexpr float kPopUpLife = 1.5f;  // seconds a pop-up floats before it goes
 
+// Pop-ups farther than this from the camera grow with the distance, so one over a car far
+// down the road keeps about the size on screen it has at this distance (up to
+// kPopUpMaxGrowth times its made size).
+inline constexpr float kPopUpReadableDistance = 20.0f;
+inline constexpr float kPopUpMaxGrowth = 4.0f;
+float popUpGrowthAt(float distance);
+// `copy` kept at a readable size from then on (see ReadablePopUp).
+void keepReadable(GameObject& copy);
+
 // Does nothing without a template. Returns the copy (valid for this frame).
 GameObject* popUp(const Ref<GameObject>& tmpl, const std::string& text, Vec3 at, float life = kPopUpLife);
 // The text of the first 3D text under `go` (inactive children included).

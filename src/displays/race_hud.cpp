@@ -1,6 +1,13 @@
 #include "displays/race_hud.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
+
+#include "displays/Common.h"
+#include "frontend/LanguageManager.h"
+#include "race/opponentControl.h"
+#include "race/opponentControls.h"
 
 #include "platform/audio/audio.h"
 #include "platform/core/engine.h"
@@ -10,6 +17,8 @@
 #include "platform/store/progress_store.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_rect.h"
+#include "state/race_signs.h"
+#include "state/round_lines.h"
 #include "state/scene_names.h"
 #include "state/store_keys.h"
 
@@ -33,6 +42,69 @@ int ridersIn(int klevel) { return klevel >= 1 && klevel <= 5 ? 7 - klevel : 0; }
 std::string positionText(const int* position, int totalOpp) {
     if (!position) return {};
     return std::to_string(*position) + "/" + std::to_string(totalOpp);
+}
+
+int placeOf(const GameObject* bike) {
+    const Common* c = bike ? bike->getComponent<Common>() : nullptr;
+    return c ? c->position : 0;
+}
+
+std::string ordinal(int n) {
+    const int tens = n % 100, units = n % 10;
+    const char* suffix = tens >= 11 && tens <= 13 ? "th"
+                         : units == 1             ? "st"
+                         : units == 2             ? "nd"
+                         : units == 3             ? "rd"
+                                                  : "th";
+    return std::to_string(n) + suffix;
+}
+
+namespace {
+
+const roundlines::Words& wordsFor(Standing standing) {
+    switch (standing) {
+        case Standing::Through:
+            return roundlines::kThrough;
+        case Standing::LastOut:
+            return roundlines::kLastOut;
+        case Standing::CrashedOut:
+            return roundlines::kCrashedOut;
+        case Standing::Champion:
+            break;
+    }
+    return roundlines::kChampion;
+}
+
+// Each "%X" of `pattern` replaced by its value; other text kept as it stands.
+std::string fill(const std::string& pattern, std::initializer_list<std::pair<char, std::string>> values) {
+    std::string out;
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == '%' && i + 1 < pattern.size()) {
+            auto v =
+                std::find_if(values.begin(), values.end(), [&](const auto& p) { return p.first == pattern[i + 1]; });
+            if (v != values.end()) {
+                out += v->second;
+                ++i;
+                continue;
+            }
+        }
+        out += pattern[i];
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string standingLine(Standing standing, int round, int place, int riders, bool chinese) {
+    const roundlines::Words& words = wordsFor(standing);
+    const std::string pattern = chinese ? words.chinese : words.english;
+    auto names = [&pattern](const char* key) { return pattern.find(key) != std::string::npos; };
+    if ((names("%P") && place <= 0) || ((names("%T") || names("%K")) && riders <= 0)) return {};
+    return fill(pattern, {{'R', std::to_string(round)},
+                          {'N', std::to_string(round + 1)},
+                          {'P', chinese ? std::to_string(place) : ordinal(place)},
+                          {'T', std::to_string(riders)},
+                          {'K', std::to_string(riders - 1)}});
 }
 
 int speedFigure(const GameObject* bike) {
@@ -70,6 +142,7 @@ bool drawRiding(Run& run, const Layout& layout, GuiStyle& labels, const RidingLo
     }
     labels.fontSize = mathf::roundToInt(0.025f * W);
     g.label({0.38f * W, 0.048f * H, 0.1f * U, 0.1f * U}, std::to_string(run.score), labels);
+    if (run.startGame && look.downSign) look.downSign->draw(W, H);
     g.endGroup();
     return paused;
 }
@@ -165,6 +238,68 @@ void CardPress::step(std::initializer_list<GameObject*> cards) {
         // Keep the centre where it was, whatever the pivot.
         r->anchoredPosition = r->anchoredPosition - Vec2{(0.5f - r->pivot.x) * d.x, (0.5f - r->pivot.y) * d.y};
     }
+}
+
+namespace {
+
+// A rival is down while its controller says so: the light rivals' or the heavy ones'.
+bool rivalDown(const GameObject* rival) {
+    if (!rival || !rival->activeInHierarchy()) return false;
+    if (const auto* light = rival->getComponent<opponentControls>()) return light->crashed;
+    const auto* heavy = rival->getComponent<opponentControl>();
+    return heavy && heavy->crashed;
+}
+
+int rivalsDownOf(const GameObject* bike) {
+    const Common* c = bike ? bike->getComponent<Common>() : nullptr;
+    if (!c) return 0;
+    int n = 0;
+    for (const Ref<GameObject>* r : {&c->bike1, &c->bike2, &c->bike3, &c->bike4, &c->bike5}) n += rivalDown(r->get());
+    return n;
+}
+
+}  // namespace
+
+DownSign::Kind DownSign::signFor(int rivalsDownBefore, int rivalsDownNow, bool riderDownBefore, bool riderDownNow) {
+    if (riderDownNow && !riderDownBefore) return Kind::RiderDown;
+    if (rivalsDownNow > rivalsDownBefore) return Kind::RivalDown;
+    return Kind::None;
+}
+
+std::string DownSign::text(Kind kind, bool chinese) {
+    if (kind == Kind::None) return {};
+    const racesigns::Words& w = kind == Kind::RiderDown ? racesigns::kRiderDown : racesigns::kRivalDown;
+    return chinese ? w.chinese : w.english;
+}
+
+void DownSign::step(const GameObject* bike, bool riderDown) {
+    const int rivals = rivalsDownOf(bike);
+    if (Kind k = signFor(rivalsDown_, rivals, riderDown_, riderDown); k != Kind::None) {
+        kind_ = k;
+        left_ = racesigns::kShowFor;
+    } else if (kind_ != Kind::None) {
+        left_ -= time::deltaTime();
+        if (left_ <= 0) kind_ = Kind::None;
+    }
+    rivalsDown_ = rivals;
+    riderDown_ = riderDown;
+}
+
+void DownSign::draw(float W, float H) const {
+    if (kind_ == Kind::None) return;
+    GuiStyle style("raceDownSign");
+    style.fontSize = mathf::roundToInt(0.045f * W);
+    style.bold = true;
+    style.alignment = TextAnchor::MiddleCenter;
+    const Rect r{0.25f * W, 0.15f * H, 0.5f * W, 0.1f * H};
+    const std::string words = text(kind_, LanguageManager::mLanguage == Language::Chinese);
+    // A dark copy a little down and right keeps the words readable on the bright road.
+    const float shadow = std::max(2.0f, 0.002f * W);
+    style.normal.textColor = {0, 0, 0, 0.75f};
+    gui().label({r.x + shadow, r.y + shadow, r.width, r.height}, words, style);
+    style.normal.textColor =
+        kind_ == Kind::RiderDown ? Color{1.0f, 0.35f, 0.25f, 1.0f} : Color{1.0f, 0.85f, 0.2f, 1.0f};
+    gui().label(r, words, style);
 }
 
 }  // namespace kr::racehud

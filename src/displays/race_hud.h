@@ -45,6 +45,22 @@ int ridersIn(int klevel);
 std::string positionText(const int* position, int totalOpp);
 // 1.5 x the length of the object's rigid-body velocity, truncated; 0 without one.
 int speedFigure(const GameObject* bike);
+// The race position on the bike's `Common`; 0 without one.
+int placeOf(const GameObject* bike);
+
+// How a knockout round ended for the player, as its result card tells it.
+enum class Standing {
+    Through,     // ahead of the last rider at the line: on to the next round
+    LastOut,     // last over the line
+    CrashedOut,  // down for good before the line
+    Champion,    // the final round won
+};
+// The card's line saying why the result stands: in a knockout only the last rider is out.
+// `place` and `riders` count the player in; empty when a figure the line names is
+// unknown (0).
+std::string standingLine(Standing standing, int round, int place, int riders, bool chinese);
+// "1st", "2nd", "3rd", "4th", "11th", "22nd".
+std::string ordinal(int n);
 
 bool soundOn();
 void setVolume(float v);
@@ -53,9 +69,11 @@ void bank(Run& run, bool flush);
 
 // The riding display: top bar, score, and once the race runs the pause button, speed
 // and distance. Nothing while the rider is dead. True when the pause button was pressed.
+class DownSign;
 struct RidingLook {
     std::string gamebar;
     const GuiStyle* pauseStyle = nullptr;
+    const DownSign* downSign = nullptr;  // drawn over the figures while the race runs
 };
 bool drawRiding(Run& run, const Layout& layout, GuiStyle& labels, const RidingLook& look, int speed);
 
@@ -89,6 +107,27 @@ struct Pulse {
     bool step(float& lastFrameTime, float& deltaTime, float realNow);
     // The next of the two rectangles, alternating.
     Rect next(const Layout& layout);
+};
+
+// The short sign near the top centre when a blow knocks a rider down. Stepped every frame
+// with the player's bike (its `Common` names the rivals) and whether the rider is down.
+class DownSign {
+public:
+    enum class Kind { None, RivalDown, RiderDown };
+    void step(const GameObject* bike, bool riderDown);
+    // The sign, while one shows, drawn over the riding display on a W x H screen.
+    void draw(float W, float H) const;
+    Kind showing() const { return kind_; }
+    // What a frame starts showing, from the rivals down and the rider's state a frame ago
+    // and now; None keeps whatever shows. The rider's own fall comes first.
+    static Kind signFor(int rivalsDownBefore, int rivalsDownNow, bool riderDownBefore, bool riderDownNow);
+    static std::string text(Kind kind, bool chinese);
+
+private:
+    int rivalsDown_ = 0;
+    bool riderDown_ = false;
+    Kind kind_ = Kind::None;
+    float left_ = 0;  // seconds the sign still stays
 };
 
 // Press feedback on a result card's buttons: the button a finger rests on grows by a tenth

@@ -85,6 +85,8 @@ void styleGui::frameStep() {
     }
     if (ispaused && pulse_.step(_lastframetime, deltaTime, realNow())) invoke("reset1", 0);
     press_.step({card(pausePanel.get()), card(overPanel.get()), card(lapClearPanel.get()), card(finalWinPanel.get())});
+    kr::GameObject* bike = rider();
+    downSign_.step(bike, kr::race::seat(bike).down());
     advertTouches();
     if (rh::soundOn()) return;
     if (auto* src = gameObject().getComponent<kr::AudioSource>()) src->pause();
@@ -129,7 +131,8 @@ void styleGui::onGui() {
     }
     if (gameMode == rs::kIdle) {
         showOnly(nullptr);
-        if (rh::drawRiding(r, layout, labels, {gamebar, &pauseStyle}, ridingSpeed()) && !r.isdead) pauseRide();
+        if (rh::drawRiding(r, layout, labels, {gamebar, &pauseStyle, &downSign_}, ridingSpeed()) && !r.isdead)
+            pauseRide();
         return;
     }
     if (gameMode == rs::kPause) {
@@ -183,15 +186,19 @@ int styleGui::ridingSpeed() const {
     return 0;
 }
 
-// The light bike's position in the light-bike scenes, the heavy one's in "heavyBike".
-std::string styleGui::positionText() const {
+// The light bike in the light-bike scenes, the heavy one in "heavyBike"; null elsewhere.
+kr::GameObject* styleGui::rider() {
     using namespace kr::scenes;
     const char* owner = activeContains(kScene) ? kr::names::kPlayerBike
                         : activeIs(kHeavyBike) ? kr::names::kPlayer
                                                : nullptr;
-    if (!owner) return {};
-    const kr::GameObject* bike = kr::find(owner);
-    const Common* c = bike ? bike->getComponent<Common>() : nullptr;
+    return owner ? kr::find(owner) : nullptr;
+}
+
+std::string styleGui::positionText() const {
+    const kr::GameObject* bike = rider();
+    if (!bike) return {};
+    const Common* c = bike->getComponent<Common>();
     return rh::positionText(c ? &c->position : nullptr, totalOpp);
 }
 

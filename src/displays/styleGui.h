@@ -75,6 +75,8 @@ public:
     // The result screens' race position, "3/6"; empty outside the light-bike scenes or
     // without the rider's position.
     std::string positionText() const;
+    // The player's bike whose race position the result screens give; null where there is none.
+    static kr::GameObject* rider();
 
 private:
     kr::racehud::Run run() const;
@@ -86,5 +88,6 @@ private:
     void advertTouches();
     kr::racehud::Pulse pulse_;
     kr::racehud::CardPress press_;
+    kr::racehud::DownSign downSign_;
     bool stripHeld_ = false;  // a finger rests on the advert strip; its page opened once
 };

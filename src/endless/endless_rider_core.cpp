@@ -96,7 +96,9 @@ void wreckCar(Gun& g, GameObject& car, GunHit kind, Vec3 p) {
     destroy(&car);
     g.seat.carHitCount += 1;
     g.seat.score += 50;
-    display::popUp(g.scorePop, "+50", p);
+    // The car may be far down the road: its "+50" grows to read there.
+    GameObject* pop = display::popUp(g.scorePop, "+50", p);
+    if (pop) display::keepReadable(*pop);
     if (const Ref<GameObject>& wreck = g.wrecks.of(kind))
         destroy(instantiate(*wreck, p, Quat::identity()), kGunWreckLife);
     Vec3 fx = kind == GunHit::WhiteCar ? p + Vec3{0, 0.5f, 0} : p;

@@ -1,5 +1,7 @@
 #include "race/PlayerControl.h"
 
+#include <algorithm>
+
 #include "displays/Common.h"
 #include "displays/handleArrow.h"
 #include "displays/styleGui.h"
@@ -93,6 +95,10 @@ PlayerControl::Rects PlayerControl::rectsFor(float W, float H) {
     r.boostBtnPressed = {0.012f * W, 0.55f * H, 0.14f * W, 0.14f * W};
     r.stuntBtn = {0.12f * W, 0.78f * H, 0.12f * W, 0.11f * W};
     r.wrongWaySign = {0.4f * W, 0.4f * H, 0.3f * W, 0.3f * W * 90.0f / 740.0f};
+    // Centred under the bike, below its wheels, inside the brake area; it ends where the
+    // brake's words used to, clear of the bottom line of the screen.
+    const float side = std::min(0.08f * W, 0.14f * H);
+    r.brakeButton = {0.515f * W - side / 2, 0.94f * H - side, side, side};
     return r;
 }
 
@@ -484,10 +490,10 @@ void PlayerControl::onGui() {
         kr::race::drawControlLabel(g, toRect(leftAttackRect), kr::scenes::kKickButton);
         kr::race::drawControlLabel(g, toRect(leftPunchRect), kr::scenes::kPunchButton);
         kr::race::drawControlLabel(g, toRect(stuntRect), kr::scenes::kStuntButton);
-        // The brake area is the middle of the screen with nothing drawn on it: its words
-        // sit in a strip along its foot, clear of the road ahead.
-        const float H = static_cast<float>(kr::engine().screen().height());
-        kr::race::drawControlLabel(g, {BrakeRect.x, 0.8f * H, BrakeRect.width, 0.14f * H}, kr::scenes::kBrakeButton);
+        // The brake area is the middle of the screen: a button like the others shows it at
+        // its foot, clear of the road ahead, and a touch anywhere in the area still brakes.
+        g.button(toRect(rects_.brakeButton), "", brakestyle);
+        kr::race::drawControlLabel(g, toRect(rects_.brakeButton), kr::scenes::kBrakeButton);
     }
     if (startGame && crash && !lapCompletebool && score >= 100) {
         if (g.button(toRect(skipRect), "", skipstyle)) {

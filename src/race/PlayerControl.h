@@ -64,7 +64,7 @@ public:
     std::string attack, unstable, stunt1, boostAnimation;
     bool crash = false;  // down after three hits, until recovery
     bool reverseforce = false;
-    kr::GuiStyle punchstyle, skipstyle, booststyle, stuntstyle, kickstyle;
+    kr::GuiStyle punchstyle, skipstyle, booststyle, stuntstyle, kickstyle, brakestyle;
     bool oneWheel = false;     // boost wheelie pose
     bool isAttacking = false;  // a punch or kick plays
     bool isStunting = false;
@@ -121,6 +121,7 @@ public:
     struct Rects {
         kr::state::ScreenRect brake, race, punch, punchPressed, skip, kick, kickPressed, rightAttack, onewheeling,
             stunt, stuntPressed, boost, boostBtn, boostBtnPressed, stuntBtn, wrongWaySign;
+        kr::state::ScreenRect brakeButton;  // the brake's picture, at the foot of its (larger) touch area
     };
     static Rects rectsFor(float screenW, float screenH);
 

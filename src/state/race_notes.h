@@ -1,15 +1,14 @@
 #pragma once
 // Texts the knockout's entry shows: beside each race level, and while a class cannot race yet.
+#include "state/words.h"
+
 namespace kr::racenotes {
 
 // The two roads a knockout is raced on; each bike class has one race scene on each.
 enum class RaceEnv { Desert, City };
 inline constexpr RaceEnv kRaceEnvs[] = {RaceEnv::Desert, RaceEnv::City};
 
-struct Words {
-    const char* english;
-    const char* chinese;
-};
+using Words = kr::Words;
 
 inline constexpr Words kDesertName{"Desert", "沙漠"};
 inline constexpr Words kCityName{"City", "城市"};

@@ -154,6 +154,14 @@ void registerEndlessTextures(Resources& r) {
                                        for (int i = 0; i < 40; ++i)
                                            paint::rect(t, 46 + i, 82 - i, 6, 6, Color::white());
                                    })},
+        {kButtonBrake, roundButton({0.8f, 0.15f, 0.15f, 0.85f},
+                                   [](Texture& t) {
+                                       // A brake disc gripped by its calliper.
+                                       paint::disc(t, 64, 64, 30, Color::white());
+                                       paint::disc(t, 64, 64, 20, {0.8f, 0.15f, 0.15f, 1});
+                                       paint::disc(t, 64, 64, 8, Color::white());
+                                       paint::rect(t, 82, 40, 16, 30, Color::white());
+                                   })},
         {kButtonLeft, roundButton({0.15f, 0.15f, 0.18f, 0.6f}, [](Texture& t) { arrow(t, true); })},
         {kButtonRight, roundButton({0.15f, 0.15f, 0.18f, 0.6f}, [](Texture& t) { arrow(t, false); })},
         {kPanel,

@@ -18,6 +18,7 @@ inline constexpr const char* kButtonGun = "btnGun";
 inline constexpr const char* kButtonKick = "btnKick";
 inline constexpr const char* kButtonPunch = "btnPunch";
 inline constexpr const char* kButtonStunt = "btnStunt";
+inline constexpr const char* kButtonBrake = "btnBrake";
 inline constexpr const char* kButtonLeft = "btnLeft";
 inline constexpr const char* kButtonRight = "btnRight";
 inline constexpr const char* kPanel = "skipPanelBg";

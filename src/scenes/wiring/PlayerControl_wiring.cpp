@@ -46,6 +46,7 @@ void wire(PlayerControl& ctl, const RaceBikeRig& bike) {
     ctl.kickSound = "kickSound";
 
     wireRaceButtonStyles(ctl);
+    ctl.brakestyle = buttonStyle("brake", textures::kButtonBrake);  // the light races draw their brake
 }
 
 void wire(controlsofPlayer& companion, const RaceBikeRig& bike) {

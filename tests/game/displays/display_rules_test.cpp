@@ -1,10 +1,13 @@
-// Rules of the countdown, race position, passing bonus and time-mode warnings, as tables.
+// Rules of the countdown, race position, passing bonus, time-mode warnings and the knockout
+// cards' standing line, as tables.
 #include <gtest/gtest.h>
 
 #include "displays/Common.h"
 #include "displays/handleArrow.h"
 #include "displays/hideit.h"
+#include "displays/pop_up.h"
 #include "displays/positioningText.h"
+#include "displays/race_hud.h"
 #include "displays/statsDisplay.h"
 
 namespace {
@@ -79,6 +82,58 @@ TEST(TimeWarningRules, ClockReadings) {
     for (auto [t, want] : cases) EXPECT_EQ(statsDisplay::warningFor(t), want) << "t " << t;
     const std::pair<int, int> badges[] = {{-1, 0}, {0, 0}, {3, 3}, {5, 5}, {9, 5}};
     for (auto [n, want] : badges) EXPECT_EQ(statsDisplay::badgesFor(n), want) << n;
+}
+
+TEST(KnockoutCardRules, TheStandingLineSaysWhyTheResultStands) {
+    using S = kr::racehud::Standing;
+    struct Case {
+        S standing;
+        int round, place, riders;
+        bool chinese;
+        const char* line;
+    } cases[] = {
+        {S::Through, 1, 5, 6, false, "Top 5 of 6 go through to round 2"},
+        {S::Through, 4, 1, 3, false, "Top 2 of 3 go through to round 5"},
+        {S::Through, 2, 3, 5, true, "前 4 名(共 5 名)晋级第 3 轮"},
+        {S::LastOut, 1, 6, 6, false, "Only the last rider is out:\nyou finished 6th of 6"},
+        {S::LastOut, 3, 4, 4, true, "只有最后一名被淘汰:\n你是第 4 名(共 4 名)"},
+        {S::CrashedOut, 2, 0, 5, false, "Down before the line:\nfinish ahead of the last rider to go on"},
+        {S::Champion, 5, 1, 2, false, "All 5 rounds won:\nyou finished 1st of 2 in the final"},
+        {S::Champion, 5, 1, 2, true, "5 轮全胜:\n决赛中你是第 1 名(共 2 名)"},
+        // No position or no riders' count (outside the rounds): no line that would name them.
+        {S::Through, 1, 0, 6, false, "Top 5 of 6 go through to round 2"},
+        {S::Through, 1, 5, 0, false, ""},
+        {S::LastOut, 0, 6, 0, false, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(kr::racehud::standingLine(c.standing, c.round, c.place, c.riders, c.chinese), c.line)
+            << c.round << " " << c.place << "/" << c.riders;
+    const std::pair<int, const char*> ordinals[] = {{1, "1st"},   {2, "2nd"},    {3, "3rd"},   {4, "4th"},
+                                                    {11, "11th"}, {12, "12th"},  {13, "13th"}, {21, "21st"},
+                                                    {22, "22nd"}, {103, "103rd"}};
+    for (auto [n, want] : ordinals) EXPECT_EQ(kr::racehud::ordinal(n), want);
+}
+
+TEST(KnockDownSignRules, ANewFallShowsItsSign) {
+    using K = kr::racehud::DownSign::Kind;
+    struct Case {
+        int before, now;
+        bool riderBefore, riderNow;
+        K sign;
+    } cases[] = {
+        {0, 1, false, false, K::RivalDown}, {1, 2, false, false, K::RivalDown},
+        {1, 1, false, false, K::None},      {2, 1, false, false, K::None},      // a rival back up
+        {0, 0, false, true, K::RiderDown},  {0, 1, false, true, K::RiderDown},  // the rider's own fall first
+        {0, 0, true, true, K::None},        {0, 1, true, true, K::RivalDown},   // a rival down while the rider is
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(kr::racehud::DownSign::signFor(c.before, c.now, c.riderBefore, c.riderNow), c.sign)
+            << c.before << "->" << c.now << " rider " << c.riderBefore << "->" << c.riderNow;
+}
+
+TEST(PopUpRules, AFarPopUpGrowsWithItsDistanceUpToItsCap) {
+    const std::pair<float, float> cases[] = {{0, 1}, {10, 1}, {20, 1}, {30, 1.5f}, {60, 3}, {80, 4}, {300, 4}};
+    for (auto [d, want] : cases) EXPECT_FLOAT_EQ(kr::display::popUpGrowthAt(d), want) << "distance " << d;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "displays/RaceSummary.h"
 #include "displays/handleArrow.h"
 #include "displays/styleGui.h"
+#include "frontend/LanguageManager.h"
 #include "game/race/race_scene_fixture.h"
 #include "platform/gui/gui.h"
 #include "platform/input/input.h"
@@ -30,10 +31,7 @@ class StyleGuiTest : public RaceSceneTest {
 protected:
     styleGui& hud() { return *named("graphics")->getComponent<styleGui>(); }
     bool shown(const char* panel) { return named(panel) && named(panel)->activeSelf(); }
-    bool showsText(const std::string& text) {
-        const DrawList& l = gui(eng()).drawList();
-        return std::any_of(l.begin(), l.end(), [&](const DrawEntry& d) { return d.text == text; });
-    }
+    bool showsText(const std::string& text) { return drawnText(text); }
     std::string figures(const std::string& panel) { return named(panel + "Figures")->getComponent<UiText>()->text; }
     // A finger on a retained-UI button, held two frames; the click acts on the frame after.
     void tap(const std::string& control) {
@@ -151,7 +149,9 @@ TEST_F(StyleGuiTest, ARiderKilledOnTheRoadGetsTheGameOverCardAndHomeBanksTheScor
     EXPECT_EQ(time::timeScale(), 0.0f);
     EXPECT_TRUE(shown("RaceOverPanel"));
     // A lost race puts the rider last (Common).
-    EXPECT_EQ(figures("RaceOverPanel"), "Score  " + std::to_string(score) + "\nPosition  4/4");
+    EXPECT_EQ(figures("RaceOverPanel"),
+              "Score  " + std::to_string(score) +
+                  "\nPosition  4/4\n\nDown before the line:\nfinish ahead of the last rider to go on");
 
     tap(scenes::kRaceOverHomeButton);
     EXPECT_EQ(eng().scenes().activeName(), "mainMenu3");
@@ -309,6 +309,35 @@ TEST_F(StyleGuiTest, CardButtonUnderAFingerGrowsByATenth) {
     release(6);
     frames(2);
     EXPECT_TRUE(shown("RacePausePanel"));
+}
+
+// Ridden to the line with some rivals ahead: each result card ends with the line that says
+// why the result stands, for the round and the place the race gave.
+TEST_F(StyleGuiTest, EachResultCardSaysWhyItsResultStands) {
+    struct Case {
+        int round, ahead;
+        bool chinese;
+        const char* card;
+        const char* line;
+    } cases[] = {
+        {1, 4, false, "RaceLapClearPanel", "Top 5 of 6 go through to round 2"},
+        {3, 3, false, "RaceOverPanel", "Only the last rider is out:\nyou finished 4th of 4"},
+        {2, 2, true, "RaceLapClearPanel", "前 4 名(共 5 名)晋级第 3 轮"},
+        {5, 0, false, "RaceFinalWinPanel", "All 5 rounds won:\nyou finished 1st of 2 in the final"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        startRace("sceneNewEnv", c.round);
+        LanguageManager::mLanguage = c.chinese ? Language::Chinese : Language::English;
+        rideTo(finishZ() - 60);
+        placeRivals(-40);
+        for (int k = 1; k <= c.ahead; ++k) place(k, k % 2 ? -2.0f : 6.0f, 40);
+        for (int i = 0; i < 10 * 60 && !shown(c.card); ++i) frames(1);
+        ASSERT_TRUE(shown(c.card));
+        frames(1);  // the card writes its figures on the frame after it shows
+        const std::string text = figures(c.card);
+        EXPECT_EQ(text.substr(text.find("\n\n") + 2), c.line) << text;
+    }
 }
 
 TEST(RaceSummaryText, FiguresInBothLanguages) {

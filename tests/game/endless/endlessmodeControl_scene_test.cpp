@@ -3,6 +3,7 @@
 // the store writes, driven through MotouAtk, contacts and triggers as in play.
 #include <gtest/gtest.h>
 
+#include "displays/pop_up.h"
 #include "endless/Opponentendless.h"
 #include "endless/controls.h"
 #include "endless/endlessTranslate.h"
@@ -294,6 +295,17 @@ TEST_F(EndlessRiderTest, GunDestroysTheNearestCarAheadScoresAndSlowsTime) {
     EXPECT_EQ(E::carHitCount, 1);
     EXPECT_EQ(E::score, 50);
     EXPECT_FLOAT_EQ(time::timeScale(), 0.5f);
+    // The car was 20 ahead of the bike, farther from the camera behind it: its "+50" grew,
+    // and it shrinks back as the rider closes in on it.
+    Ref<GameObject> pop(world().find("scorePop(Clone)"));
+    ASSERT_TRUE(pop);
+    const float grown = pop->transform().localScale().x;
+    EXPECT_GT(grown, 1.0f);
+    EXPECT_LE(grown, display::kPopUpMaxGrowth);
+    frames(60);
+    ASSERT_TRUE(pop);
+    EXPECT_LT(pop->transform().localScale().x, grown);
+    EXPECT_GE(pop->transform().localScale().x, 1.0f);
     seconds(3.2f);  // boolFalse after 1.5 s of game time at half speed
     EXPECT_FLOAT_EQ(time::timeScale(), 1.0f);
     EXPECT_EQ(E::carHitCount, 1) << "one car per burst";

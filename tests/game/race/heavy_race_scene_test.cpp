@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "displays/Common.h"
 #include "displays/graphicsStyle.h"
 #include "displays/handleArrow.h"
 #include "displays/positioningText.h"
 #include "game/race/heavy_race_fixture.h"
+#include "platform/gui/gui.h"
 #include "platform/input/input.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/render_settings.h"
@@ -53,10 +55,15 @@ protected:
         ASSERT_TRUE(handleArrow::start && T::startGame) << name;
     }
     GameObject* rival(int k) { return world().find("opponent" + std::to_string(k)); }
+    bool drawnText(const std::string& text) {
+        const DrawList& l = gui(eng()).drawList();
+        return std::any_of(l.begin(), l.end(), [&](const DrawEntry& d) { return d.text == text; });
+    }
     // One punch on `r`, held `across` to the rider's left until the blow lands, then out to
     // the side (level with the rider, so still within its pacing) until the blow has ended
     // and the punch may be asked for again.
-    void punchBeside(GameObject& r, float across = 1.6f) {
+    // `landed`, when given, looks on as the blow lands, before the rider moves away.
+    void punchBeside(GameObject& r, float across = 1.6f, const std::function<void()>& landed = {}) {
         auto beside = [&] { r.transform().setPosition(rider->transform().position() + Vec3{-across, 0, 0.4f}); };
         auto aside = [&] { r.transform().setPosition(rider->transform().position() + Vec3{-8, 0, 0.4f}); };
         const int before = attacked::count;
@@ -70,6 +77,7 @@ protected:
             beside();
             frames(1);
         }
+        if (landed) landed();
         aside();
         step();
         step();
@@ -171,15 +179,36 @@ TEST_F(HeavyRaceSceneTest, FourPunchesKnockDownTheRivalALaneOverWhileTheFieldRid
             ASSERT_EQ(attacked::count, blow) << "the rivals ahead leave the count alone";
             ASSERT_FALSE(control.crashed);
         }
-        punchBeside(*r, lane);
+        EXPECT_FALSE(drawnText("Knocked down!"));
+        bool sign = false;
+        punchBeside(*r, lane, [&] { sign = drawnText("Knocked down!"); });
         ASSERT_TRUE(control.crashed);
+        EXPECT_TRUE(sign) << "a sign where the player looks";
         EXPECT_EQ(T::attackCount, 0) << "no kick of the rival landed";
         EXPECT_EQ(attacked::count, 0);
         const float downAt = r->transform().position().z;
         frames(120);
         EXPECT_TRUE(control.crashed);
+        EXPECT_FALSE(drawnText("Knocked down!"));
         EXPECT_NEAR(r->transform().position().z, downAt, 0.01f) << "held still";
         EXPECT_GT(rider->transform().position().z - downAt, 10.0f) << "left behind";
+    }
+}
+
+// The rider knocked down shows its sign near the top centre too. The fall is judged by
+// the rider's collision (heavy_collision_test); here the HUD only has to react, so the
+// flag is set as the rider sets it.
+TEST_F(HeavyRaceSceneTest, TheRiderKnockedDownShowsItsSign) {
+    for (const char* name : kScenes) {
+        SCOPED_TRACE(name);
+        race(name);
+        frames(2);
+        EXPECT_FALSE(drawnText("You're down!"));
+        tall().crash = true;
+        frames(1);
+        EXPECT_TRUE(drawnText("You're down!"));
+        frames(65);
+        EXPECT_FALSE(drawnText("You're down!")) << "a second, while the rider is still down";
     }
 }
 

@@ -56,19 +56,6 @@ protected:
         f.transform().setPosition({40, 1, bike()->transform().position().z});
         frames(3);
     }
-    // Every rival to `dz` of the rider, off in the outer lanes.
-    void placeRivals(float dz) {
-        for (int k = 1; k <= 5; ++k) {
-            GameObject* r = rivalObject(k);
-            Vec3 p = r->transform().position();
-            r->transform().setPosition({k % 2 ? -2.0f : 6.0f, p.y, bike()->transform().position().z + dz});
-        }
-    }
-    float finishZ() { return named("lapComplete")->transform().position().z; }
-    void rideTo(float z) {
-        Vec3 p = bike()->transform().position();
-        bike()->transform().setPosition({p.x, p.y, z});
-    }
 };
 
 // ---- waiting and start-up ----
@@ -90,7 +77,16 @@ TEST_F(RaceRiderTest, WaitsIdleForTheCountdownWithTheStoreReadAndNoPush) {
     ASSERT_TRUE(runCountdown());
     frames(2);
     EXPECT_TRUE(playing("race"));
-    EXPECT_TRUE(drawn("btnPunch") && drawn("btnKick") && drawn("btnStunt"));
+    EXPECT_TRUE(drawn("btnPunch") && drawn("btnKick") && drawn("btnStunt") && drawn("btnBrake"));
+    // The brake's button lies inside its touch area, so a tap on the picture brakes.
+    const PC::Rects r = PC::rectsFor(1280, 720);
+    const Rect area{r.brake.x, r.brake.y, r.brake.width, r.brake.height};
+    for (const DrawEntry& d : gui(eng()).drawList()) {
+        if (d.texture != "btnBrake") continue;
+        EXPECT_TRUE(area.contains({d.rect.x, d.rect.y}) &&
+                    area.contains({d.rect.x + d.rect.width, d.rect.y + d.rect.height}))
+            << d.rect.x << "," << d.rect.y;
+    }
     EXPECT_GT(bikeBody().velocity().z, 0.0f);
 }
 
@@ -248,9 +244,11 @@ TEST_F(RaceRiderTest, ThreeRivalHitsCrashTheRiderWhoRecoversAfterTheKnockDownCli
     hit(*f);
     EXPECT_EQ(rider().attackCount, 2);
     EXPECT_FALSE(rider().crash);
+    EXPECT_FALSE(drawnText("You're down!"));
     hit(*f);
     EXPECT_EQ(rider().attackCount, 3);
     ASSERT_TRUE(rider().crash);
+    EXPECT_TRUE(drawnText("You're down!")) << "a sign where the player looks";
     EXPECT_TRUE(playing("survive"));
     EXPECT_FALSE(named("raceSound")->activeSelf());
     auto* tail = bike()->transform().find("backPoint")->gameObject().getComponent<BoxCollider>();
@@ -264,6 +262,7 @@ TEST_F(RaceRiderTest, ThreeRivalHitsCrashTheRiderWhoRecoversAfterTheKnockDownCli
     seconds(3.0f - 12.0f / 60.0f + 0.1f);  // the first recovery, 3 s after the third hit
     EXPECT_FALSE(rider().crash);
     EXPECT_EQ(rider().attackCount, 0);
+    EXPECT_FALSE(drawnText("You're down!")) << "the sign stays a second";
     EXPECT_TRUE(named("raceSound")->activeSelf());
     EXPECT_FLOAT_EQ(tail->center().x, 0.16f);
     EXPECT_FLOAT_EQ(tail->size().x, 0.29f);

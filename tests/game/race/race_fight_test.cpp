@@ -1,5 +1,5 @@
 // The race fight on the scenes' own bikes: blows that land on a rival riding half a length
-// ahead pay 100 and, on the third, knock it down for 200 more; the rivals' rays do not take
+// ahead pay 100 and, on the third, knock it down for 200 more and a sign; the rivals' rays do not take
 // the rider's armed probes for the rider; the probes ride with the bike at racing speed;
 // a lifted finger lets go of the brake whichever frame it lifts on; and the position
 // number floating over every bike of the round.
@@ -72,13 +72,16 @@ TEST_F(RaceFightTest, BlowsOnARivalHalfALengthAheadScoreAndTheThirdKnocksItDown)
         EXPECT_EQ(PC::score, start + 100) << "one paid blow: the kick landing with it is not paid again";
         rideBeside(1, 1.7f);  // both latches open again
         ASSERT_FALSE(rival(1).crashed);
+        EXPECT_FALSE(drawnText("Knocked down!"));
         punch();
         ASSERT_TRUE(rival(1).crashed) << "the third landed blow";
+        EXPECT_TRUE(drawnText("Knocked down!")) << "a sign where the player looks, not only the score";
         EXPECT_EQ(PC::score, start + 200);
         seconds(0.8f);  // the scorer looks 0.75 s after the blow
         EXPECT_EQ(PC::score, start + 400) << "found down: 200 more";
         seconds(1.0f);
         EXPECT_EQ(PC::score, start + 400) << "paid once";
+        EXPECT_FALSE(drawnText("Knocked down!")) << "the sign stays a second";
     }
 }
 

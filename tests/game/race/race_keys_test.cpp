@@ -36,18 +36,6 @@ protected:
         input(eng()).releaseKey(key);
         frames(n);
     }
-    bool drawnText(const std::string& t) {
-        for (const DrawEntry& d : gui(eng()).drawList())
-            if (d.text == t) return true;
-        return false;
-    }
-    void placeRivals(float dz) {
-        for (int k = 1; k <= 5; ++k) {
-            GameObject* r = rivalObject(k);
-            Vec3 p = r->transform().position();
-            r->transform().setPosition({k % 2 ? -2.0f : 6.0f, p.y, bike()->transform().position().z + dz});
-        }
-    }
 };
 
 TEST_F(RaceKeysTest, KeysAndPadButtonsPunchKickAndStunt) {

@@ -1,9 +1,12 @@
 #include "game/race/race_scene_fixture.h"
 
+#include <algorithm>
+
 #include "displays/handleArrow.h"
 #include "game/fixtures/game_modules.h"
 #include "platform/ads/ads.h"
 #include "platform/anim/animation.h"
+#include "platform/gui/gui.h"
 #include "platform/input/input.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
@@ -69,6 +72,24 @@ void RaceSceneTest::clearOthers(int keep) {
     for (int k = 1; k <= 5; ++k)
         if (k != keep && rivalObject(k)->activeSelf())
             place(k, k % 2 ? -4.0f : 4.0f, 400.0f + 20.0f * static_cast<float>(k));
+}
+
+void RaceSceneTest::placeRivals(float dz) {
+    for (int k = 1; k <= 5; ++k) {
+        GameObject* r = rivalObject(k);
+        Vec3 p = r->transform().position();
+        r->transform().setPosition({k % 2 ? -2.0f : 6.0f, p.y, bike()->transform().position().z + dz});
+    }
+}
+
+void RaceSceneTest::rideTo(float z) {
+    Vec3 p = bike()->transform().position();
+    bike()->transform().setPosition({p.x, p.y, z});
+}
+
+bool RaceSceneTest::drawnText(const std::string& text) {
+    const DrawList& l = gui(eng()).drawList();
+    return std::any_of(l.begin(), l.end(), [&](const DrawEntry& d) { return d.text == text; });
 }
 
 void RaceSceneTest::cruiseBeside(const std::string& scene, int k, float dx, float dz) {

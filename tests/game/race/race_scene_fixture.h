@@ -41,6 +41,10 @@ protected:
     void place(int k, float dx, float dz);
     // Every other rival of the round far out of the way.
     void clearOthers(int keep);
+    // Every rival to `dz` of the rider, off in the outer lanes.
+    void placeRivals(float dz);
+    float finishZ() { return named("lapComplete")->transform().position().z; }
+    void rideTo(float z);  // the bike moved along the road to `z`
     // Every rival far ahead, then `s` seconds on: the rider cruises without meeting the
     // first scrum (in the desert one that only rides is knocked down there).
     void rideClearOfTheField(float s) {
@@ -49,6 +53,9 @@ protected:
     }
     // The race in `scene` started and cruising (9 s), rival k alone beside the rider at (dx, dz).
     void cruiseBeside(const std::string& scene, int k, float dx, float dz);
+
+    // The last GUI repaint drew `text` somewhere.
+    bool drawnText(const std::string& text);
 
     // A finger on a GUI point (top-left origin), delivered as a phone reports it.
     void press(int finger, Vec2 gui);
