@@ -50,6 +50,10 @@ void heavyLayers(World&) {
         ph->setLayerCollision(kPlayerAttackLayer, kFinishLayer, false);
         ph->setLayerCollision(kRivalTailLayer, kPlayerAttackLayer, false);
         ph->setLayerCollision(kRivalTailLayer, kFinishLayer, false);
+        // The steering holds the rider's body between the road's edges, past a wreck in an
+        // outer lane and over the rail; a rail it pressed into would stop it dead on the
+        // end face of the next stretch's rail.
+        ph->setLayerCollision(kPlayerLayer, kRailLayer, false);
     }
 }
 

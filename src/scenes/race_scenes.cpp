@@ -123,6 +123,9 @@ void lightLayers(World&) {
         ph->setLayerCollision(kTailLayer, kFinishLayer, false);
         ph->setLayerCollision(kRivalTailLayer, kRaceProbeLayer, false);
         ph->setLayerCollision(kRivalTailLayer, kFinishLayer, false);
+        // The layers outlive the scene, and a heavy race before this one let its rider
+        // through the rails.
+        ph->setLayerCollision(kRaceRiderLayer, kRailLayer, true);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "world/translate.h"
 
+#include <algorithm>
+
 #include "endless/endless_seat.h"
 #include "endless/endlessmodeGraphics.h"
 #include "platform/physics/rigidbody.h"
@@ -18,6 +20,10 @@ int translate::driveDirection(float speed, bool boosting) {
     if (boosting || speed <= 120) return 1;
     if (speed > 125) return -1;
     return 0;
+}
+
+float translate::acrossStep(float x, float step, float left, float right) {
+    return std::clamp(x + step, left, right) - x;
 }
 
 translate::Spin translate::wheelSpin(float speed) {
@@ -59,7 +65,13 @@ void translate::steerRace() {
     if (!s.startGame || s.isdead) return;
     if (s.down() || s.finishing()) return;
     dir = turn::scaledStep({0, -tiltX(), 0}, kr::time::deltaTime());
-    transform().translate(dir * 10.0f);  // the race level has no road-edge test
+    if (!childplayer) return;
+    // The body is set down each step where the root takes it, so the edges are kept on
+    // the root's move; the rails let the rider's body through (heavy_race_scenes). Own-axis
+    // y runs across the road with world x falling.
+    const float wanted = -dir.y * 10.0f;
+    const float allowed = acrossStep(childplayer->transform().position().x, wanted, kRaceLeft, kRaceRight);
+    if (allowed != 0) transform().translate(kr::Vec3(allowed, 0, 0), kr::Space::World);
 }
 
 void translate::steerEndless() {

@@ -16,6 +16,10 @@ public:
     // tipped that way by kHoldTilt would, so keys and pads steer the heavy bike as well.
     int hold = 0;
     static constexpr float kHoldTilt = 0.8f;
+    // Road edges of the race level for the body's world x: 1.6 beyond the outer lanes'
+    // centres, where the body (0.85 to a side across the road) clears a wreck in the outer
+    // lane; the rails let the rider's body through (heavy_race_scenes), so this holds it.
+    static constexpr float kRaceLeft = -3.6f, kRaceRight = 7.6f;
 
     void fixedStep() override;
     void frameStep() override;
@@ -30,6 +34,10 @@ public:
         float degreesPerSecond;
     };
     static Spin wheelSpin(float speed);
+    // The sideways move (world x) the race level's edges make of a step `step` from `x`:
+    // a step stops at the edge it crosses, and a body beyond an edge (a shove put it there)
+    // is brought back to it.
+    static float acrossStep(float x, float step, float left, float right);
 
 private:
     float tiltX() const;

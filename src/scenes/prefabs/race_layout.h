@@ -30,6 +30,9 @@ constexpr int kTailLayer = 10;
 // ahead sees the body of a fallen rival (and rides round it), not its tail.
 constexpr int kRivalTailLayer = 12;
 constexpr int kFinishLayer = 11;
+// The road-side rails: the heavy races take them out of their rider's way (its steering
+// keeps it on the road), as a body pressed into a rail catches on the next one's end.
+constexpr int kRailLayer = 13;
 
 // The grid: five rivals ahead of the rider in the other lanes, close enough to be caught
 // before they are released (3 s after "GO", the light rivals' own default), far enough

@@ -28,6 +28,7 @@ GameObject* worldFrame(World& w, GameObject* parent, Vec3 parentAt) {
 
 void rail(World& w, GameObject* frame, const char* name, float x, float length) {
     GameObject* r = child(w, frame, name, {x, 0, length / 2});
+    r->layer = kRailLayer;
     auto* box = r->addComponent<BoxCollider>();
     box->setSize({0.2f, 1.2f, length});
     box->setCenter({0, 0.6f, 0});

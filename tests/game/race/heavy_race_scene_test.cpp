@@ -144,6 +144,44 @@ TEST_F(HeavyRaceSceneTest, BothHeavyRacesDriveSteerAndLeanTheBike) {
     }
 }
 
+// Full tilt held towards a road edge: the bike rides along the edge as fast as one ridden
+// straight down the middle, past the seam where the first stretch's rails meet the next
+// stretch's (a body pressed into a rail caught on that end face and stopped dead). Rivals
+// and wrecks are put off the road: the ride is about the rails alone.
+TEST_F(HeavyRaceSceneTest, FullTiltAlongEitherEdgeRidesOnPastTheRailSeams) {
+    struct Ride {
+        const char* edge;
+        float tilt;
+    };
+    constexpr Ride kRides[] = {{"middle", 0}, {"right", 1}, {"left", -1}};
+    constexpr float kPastSeam = trackInstantiation::kFirstEndPoint + 150;
+    float middleZ = 0, middleSpeed = 0;
+    for (const Ride& ride : kRides) {
+        SCOPED_TRACE(ride.edge);
+        race("heavyBike");
+        clearOthers(0);
+        for (int n = 0; GameObject* w = world().find("wreck" + std::to_string(n)); ++n)
+            w->transform().setPosition({40, 0, w->transform().position().z});
+        input(eng()).setAcceleration({ride.tilt, 0, 0});
+        seconds(24);
+        input(eng()).setAcceleration({0, 0, 0});
+        ASSERT_FALSE(T::isdead);
+        const Vec3 at = rider->transform().position();
+        const float speed = body(*rider).velocity().z;
+        if (ride.tilt == 0) {
+            ASSERT_GT(at.z, kPastSeam) << "the middle ride passes the seam";
+            middleZ = at.z;
+            middleSpeed = speed;
+            continue;
+        }
+        const float edge = ride.tilt > 0 ? translate::kRaceRight : translate::kRaceLeft;
+        EXPECT_NEAR(at.x, edge, 0.05f) << "held at the edge";
+        EXPECT_GT(at.z, 0.97f * middleZ) << "rode on along the edge";
+        EXPECT_GT(speed, 0.97f * middleSpeed) << "at the middle ride's speed";
+        EXPECT_EQ(graphicsStyle::gameMode, runstate::kIdle) << "still racing";
+    }
+}
+
 // Round 5's one rival riding a lane beside: each punch of the rider (the on-screen control,
 // as a thumb or a key presses it) counts one hit on the rivals' shared count (which any
 // rival out of reach clears, so here there is no other); the hit bonus is armed as a blow

@@ -1,4 +1,4 @@
-// Rules of the heavy bike's drive, wheels and body lean, as tables. The endless road's
+// Rules of the heavy bike's drive, race edges, wheels and body lean, as tables. The endless road's
 // edges are tested on the steering path itself (tilt_steering_test.cpp).
 #include <gtest/gtest.h>
 
@@ -25,6 +25,20 @@ TEST(HeavyBikeRules, WheelSpinBands) {
         EXPECT_EQ(s.degreesPerSecond, deg) << speed;
         EXPECT_EQ(s.axis, deg == 700 ? kr::Vec3(0, 0, 1) : kr::Vec3(0, 1, 0)) << speed;
     }
+}
+
+// The race level's edges on a sideways step: free inside, stopped at the edge it would
+// cross, and a body shoved beyond an edge brought back to it whichever way it steers.
+TEST(HeavyBikeRules, RaceEdgesStopASideStepAndBringABodyBack) {
+    constexpr float L = -3.6f, R = 7.6f;
+    struct S {
+        float x, step, want;
+    };
+    const S cases[] = {{2, 0.2f, 0.2f},  {2, -0.2f, -0.2f}, {7.5f, 0.2f, 0.1f}, {7.6f, 0.2f, 0},    {7.6f, -0.2f, -0.2f},
+                       {-3.5f, -0.2f, -0.1f}, {-3.6f, -0.2f, 0}, {8.0f, 0.2f, -0.4f}, {8.0f, -0.2f, -0.4f},
+                       {-4.0f, 0, 0.4f},  {2, 0, 0}};
+    for (const auto& c : cases)
+        EXPECT_NEAR(translate::acrossStep(c.x, c.step, L, R), c.want, 1e-5f) << c.x << " " << c.step;
 }
 
 TEST(HeavyBikeRules, BodyLean) {
