@@ -20,10 +20,11 @@ Rider riderOf(C& c, int& attackCount) {
 // each call copies it (building it afresh cleared the whole struct first, on every call).
 const Seat& lightBase() {
     using C = endlessmodeControl;
-    static const Seat s{Family::Light,      C::startGame,         C::isdead,       C::isFire,      C::camOn,      C::moveBackwords,
-           C::score,           C::newScore,          C::cash,         C::high,        C::counter,    C::distance,
-           C::triggerDistance, C::Playerattackcount, C::crashCount,   C::carHitCount, C::stuntCount, C::scoreOnce,
-           C::soundOnce,       C::rivalOnLeft,       C::rivalOnRight, std::nullopt};
+    static const Seat s{
+        Family::Light,      C::startGame,         C::isdead,       C::isFire,      C::camOn,      C::moveBackwords,
+        C::score,           C::newScore,          C::cash,         C::high,        C::counter,    C::distance,
+        C::triggerDistance, C::Playerattackcount, C::crashCount,   C::carHitCount, C::stuntCount, C::scoreOnce,
+        C::soundOnce,       C::rivalOnLeft,       C::rivalOnRight, std::nullopt};
     return s;
 }
 
@@ -56,10 +57,11 @@ Seat lightSeat(GameObject* player) {
 
 const Seat& heavyBase() {
     using C = endlessTallguyControl;
-    static const Seat s{Family::Heavy,      C::startGame,         C::isdead,       C::isFire,      C::camOn,        C::moveBackwords,
-           C::score,           C::newscore,          C::cash,         C::high,        C::counter,      C::distance,
-           C::triggerDistance, C::Playerattackcount, C::crashCount,   C::carHitCount, C::stuntcounter, C::scoreOnce,
-           C::hitOnce,         C::rivalOnLeft,       C::rivalOnRight, std::nullopt};
+    static const Seat s{
+        Family::Heavy,      C::startGame,         C::isdead,       C::isFire,      C::camOn,        C::moveBackwords,
+        C::score,           C::newscore,          C::cash,         C::high,        C::counter,      C::distance,
+        C::triggerDistance, C::Playerattackcount, C::crashCount,   C::carHitCount, C::stuntcounter, C::scoreOnce,
+        C::hitOnce,         C::rivalOnLeft,       C::rivalOnRight, std::nullopt};
     return s;
 }
 

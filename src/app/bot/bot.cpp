@@ -42,12 +42,12 @@ constexpr float kLookAhead = 48.0f;    // how far down the road the rider watche
 constexpr float kChaseRange = 30.0f;   // a rival nearer than this along the road is chased
 constexpr float kEdgeMargin = 0.05f;   // stays this far inside the road's edges
 constexpr float kGunNear = 20.0f, kGunFar = 50.0f;
-constexpr float kPickupWatch = 120.0f;  // a pickup nearer than this along the road is ridden for
+constexpr float kPickupWatch = 120.0f;     // a pickup nearer than this along the road is ridden for
 constexpr float kBoostPace = 2.4f / 0.9f;  // a boost's pace over the plain one (playerTranslate)
-constexpr float kLineGroupDepth = 15.0f;  // cars this close behind the nearest are passed together
+constexpr float kLineGroupDepth = 15.0f;   // cars this close behind the nearest are passed together
 constexpr float kPlainPace = 0.9f;         // metres a frame along the road
 constexpr float kSteerPace = 0.15f;        // metres a frame sideways on the buttons, with a margin for the lean
-constexpr float kHeavyTilt = 0.8f;      // the heavy bike's sideways pace, about the light bike's on its buttons
+constexpr float kHeavyTilt = 0.8f;         // the heavy bike's sideways pace, about the light bike's on its buttons
 
 }  // namespace
 
@@ -465,7 +465,8 @@ void Bot::rideFrame(const Seen& s) {
 
     if (alongside && frame_ >= nextStrike_) {
         if (tap(random_.value() < 0.6f ? scenes::kPunchButton : scenes::kKickButton)) ++counts_.strikes;
-        nextStrike_ = frame_ + riding_.strikePauseMin + random_.range(0, riding_.strikePauseMax - riding_.strikePauseMin);
+        nextStrike_ =
+            frame_ + riding_.strikePauseMin + random_.range(0, riding_.strikePauseMax - riding_.strikePauseMin);
     } else if (!alongside && clearAhead && held_ == 0 && frame_ >= nextStunt_) {
         if (tap(scenes::kStuntButton)) ++counts_.stunts;
         nextStunt_ = frame_ + random_.range(riding_.stuntPauseMin, riding_.stuntPauseMax);

@@ -39,8 +39,8 @@ struct BotStyle {
     bool shunUnwantedBoosts = false;
     int stuntPauseMin = 180, stuntPauseMax = 420;  // frames from one stunt to the next
     int strikePauseMin = 66, strikePauseMax = 96;  // frames from one blow to the next
-    bool guarded = false;        // swings at any rival in reach, not only the one ridden up to
-    bool leanToTheEdge = false;  // for a rival beyond the road's edge, leans all the way to it
+    bool guarded = false;                          // swings at any rival in reach, not only the one ridden up to
+    bool leanToTheEdge = false;                    // for a rival beyond the road's edge, leans all the way to it
     bool watchReplays = false;                     // at a result panel, watch the run's replay before answering it
 };
 

@@ -20,7 +20,7 @@ void wire(TrafficManager& traffic, const TrafficRig& rig, const PlayerBikeRig& b
 // as the spawn pace alone brings them. The spawn pace brings about 30 cars in the first
 // two and a half minutes and 20 a minute after that: missions 4 to 6 count 45 to 80
 // (wrecked and passed), which would take 3.5 to 5 minutes of riding; paired, 2.3 to 3.
-inline constexpr float kPairGap = 30.0f;   // metres between a pair's cars: 0.55 s at the plain pace
+inline constexpr float kPairGap = 30.0f;  // metres between a pair's cars: 0.55 s at the plain pace
 inline constexpr int kMostCarsUnpaired = 30;
 bool missionPairsCars(int mission);  // its car objectives ask for more than kMostCarsUnpaired
 void pairCars(const TrafficRig& rig);

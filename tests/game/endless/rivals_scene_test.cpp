@@ -532,9 +532,7 @@ TEST_F(RivalsSceneTest, ABoostEndLaysTheColumnsOutAheadAndPutsTheFlamesOut) {
 // plain pace it is level as the columns start; in slow motion the marker is met up to
 // two frames late, a bike's length on.
 TEST_F(RivalsSceneTest, ABoostEndsEvenInSlowMotionWithTheColumnsLevelBikesBesideTheRider) {
-    const struct {
-        float scale, within;
-    } table[] = {{1.0f, 0.6f}, {0.5f, 3.0f}};
+    const struct { float scale, within; } table[] = {{1.0f, 0.6f}, {0.5f, 3.0f}};
     for (const auto& row : table) {
         SCOPED_TRACE(row.scale);
         startRun();

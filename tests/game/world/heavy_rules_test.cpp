@@ -34,9 +34,9 @@ TEST(HeavyBikeRules, RaceEdgesStopASideStepAndBringABodyBack) {
     struct S {
         float x, step, want;
     };
-    const S cases[] = {{2, 0.2f, 0.2f},  {2, -0.2f, -0.2f}, {7.5f, 0.2f, 0.1f}, {7.6f, 0.2f, 0},    {7.6f, -0.2f, -0.2f},
-                       {-3.5f, -0.2f, -0.1f}, {-3.6f, -0.2f, 0}, {8.0f, 0.2f, -0.4f}, {8.0f, -0.2f, -0.4f},
-                       {-4.0f, 0, 0.4f},  {2, 0, 0}};
+    const S cases[] = {{2, 0.2f, 0.2f},      {2, -0.2f, -0.2f},     {7.5f, 0.2f, 0.1f}, {7.6f, 0.2f, 0},
+                       {7.6f, -0.2f, -0.2f}, {-3.5f, -0.2f, -0.1f}, {-3.6f, -0.2f, 0},  {8.0f, 0.2f, -0.4f},
+                       {8.0f, -0.2f, -0.4f}, {-4.0f, 0, 0.4f},      {2, 0, 0}};
     for (const auto& c : cases)
         EXPECT_NEAR(translate::acrossStep(c.x, c.step, L, R), c.want, 1e-5f) << c.x << " " << c.step;
 }

@@ -54,9 +54,7 @@ TEST(MissionTraffic, EveryMissionsCarsHaveComeWithinAboutThreeMinutesOfRiding) {
 
 TEST(MissionTraffic, TheSecondCarTakesTheNextLaneRoundToTheFirst) {
     const std::vector<float> lanes(std::begin(scenes::kTrafficLanes), std::end(scenes::kTrafficLanes));
-    const struct {
-        float x, next;
-    } table[] = {{0.9f, 2.9f}, {2.9f, 4.2f}, {4.2f, 0.9f}, {3.3f, 4.2f}, {-5.0f, 2.9f}};
+    const struct { float x, next; } table[] = {{0.9f, 2.9f}, {2.9f, 4.2f}, {4.2f, 0.9f}, {3.3f, 4.2f}, {-5.0f, 2.9f}};
     for (const auto& row : table) EXPECT_EQ(convoy::laneAfter(lanes, row.x), row.next) << row.x;
     EXPECT_EQ(convoy::laneAfter({}, 1.5f), 1.5f);
 }

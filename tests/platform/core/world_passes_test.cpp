@@ -230,13 +230,12 @@ TEST_F(WorldPassesTest, TypeAndHookListsFollowTheirOwnComponentsWhileOthersComeA
     GameObject* other = nullptr;
     const std::vector<Step> steps = {
         {"other types come", [&] { (other = world().create("other"))->addComponent<NoHooks>(); }, "A"},
-        {"a derived one on the older object",
-         [&] { b->addComponent<DerivedStepper>()->label = "D"; },
-         "AD"},
+        {"a derived one on the older object", [&] { b->addComponent<DerivedStepper>()->label = "D"; }, "AD"},
         {"another on the first object, listed before b's", [&] { stepper(a, "B"); }, "ABD"},
         {"other types go", [&] { world().destroy(other); }, "ABD"},
         {"the derived one goes", [&] { world().destroy(b->getComponent<DerivedStepper>()); }, "AB"},
-        {"its object goes with a late-only part", [&] {
+        {"its object goes with a late-only part",
+         [&] {
              a->addComponent<LateOnly>();
              world().destroy(a);
          },
