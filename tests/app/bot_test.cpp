@@ -421,5 +421,19 @@ TEST(Bot, ABotRaceWrittenAsAScenarioRidesTheSameRaceAgain) {
 }
 #endif
 
+// The summary counts what was won: race rounds won and runs cleared, not deaths, losses,
+// runs whose seconds ran out or runs stopped by a signal.
+TEST(BotSummary, CountsTheRoundsWonAndTheRunsCleared) {
+    app::bot::RunTotals totals;
+    for (const char* end : {"won", "level", "lost", "death", "time", "stopped", "won"}) {
+        RunRecord r;
+        r.end = end;
+        totals.add(r);
+    }
+    EXPECT_EQ(totals.runs, 7);
+    EXPECT_EQ(totals.won, 3);
+    EXPECT_EQ(app::bot::summaryLine(totals, false).rfind("{\"summary\":{\"runs\":7,\"won\":3,", 0), 0u);
+}
+
 }  // namespace
 }  // namespace kr::test

@@ -40,8 +40,11 @@ std::string jsonLine(const RunRecord& r, bool withSpeed) {
     return s + "}";
 }
 
+bool endIsWin(const std::string& end) { return end == "won" || end == "level"; }
+
 void RunTotals::add(const RunRecord& r) {
     ++runs;
+    if (endIsWin(r.end)) ++won;
     sum.seconds += r.seconds;
     sum.score += r.score;
     sum.distance += r.distance;
@@ -68,10 +71,11 @@ std::string summaryLine(const RunTotals& totals, bool withSpeed) {
     const RunRecord& t = totals.sum;
     const double n = totals.runs == 0 ? 1.0 : static_cast<double>(totals.runs);
     std::string s =
-        "{\"summary\":{\"runs\":" + std::to_string(totals.runs) + ",\"seconds\":" + fixed(t.seconds, 2) +
-        ",\"score\":" + std::to_string(t.score) + ",\"mean_score\":" + fixed(t.score / n, 1) +
-        ",\"best_score\":" + std::to_string(totals.bestScore) + ",\"distance\":" + std::to_string(t.distance) +
-        ",\"cash_gained\":" + std::to_string(t.cashGained) + ",\"blows_landed\":" + std::to_string(t.blowsLanded) +
+        "{\"summary\":{\"runs\":" + std::to_string(totals.runs) + ",\"won\":" + std::to_string(totals.won) +
+        ",\"seconds\":" + fixed(t.seconds, 2) + ",\"score\":" + std::to_string(t.score) +
+        ",\"mean_score\":" + fixed(t.score / n, 1) + ",\"best_score\":" + std::to_string(totals.bestScore) +
+        ",\"distance\":" + std::to_string(t.distance) + ",\"cash_gained\":" + std::to_string(t.cashGained) +
+        ",\"blows_landed\":" + std::to_string(t.blowsLanded) +
         ",\"knockdowns_given\":" + std::to_string(t.knockDownsGiven) +
         ",\"knockdowns_taken\":" + std::to_string(t.knockDownsTaken) +
         ",\"deaths\":{\"hits\":" + std::to_string(t.deathsByHits) + ",\"crash\":" + std::to_string(t.deathsByCrash) +

@@ -36,6 +36,7 @@ struct RunRecord {
 // rather than every record (a soak plays tens of thousands of runs).
 struct RunTotals {
     int runs = 0;
+    int won = 0;    // race rounds won and runs cleared (a time run's gate, a mission)
     RunRecord sum;  // the counted figures added up; run, scene, mode and end unused
     int bestScore = 0;
     double wallSeconds = 0;  // of the runs that reported a speed
@@ -46,5 +47,8 @@ struct RunTotals {
 // depends on the machine.
 std::string jsonLine(const RunRecord& r, bool withSpeed = true);
 std::string summaryLine(const RunTotals& totals, bool withSpeed = true);
+
+// Whether a run's "end" is a win: a race round won, or a time run or mission cleared.
+bool endIsWin(const std::string& end);
 
 }  // namespace kr::app::bot
