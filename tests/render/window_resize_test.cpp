@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -95,11 +96,19 @@ private:
             ::_exit(127);
         }
         ::close(fds[1]);
+        // The server writes the number and its newline in two writes, and dies if the pipe
+        // is closed between them: read up to the newline (or the end, if it gave up).
         char buf[32] = {};
-        ssize_t n = pid > 0 ? ::read(fds[0], buf, sizeof buf - 1) : -1;
+        size_t n = 0;
+        while (pid > 0 && n < sizeof buf - 1 && (n == 0 || buf[n - 1] != '\n')) {
+            ssize_t got = ::read(fds[0], buf + n, sizeof buf - 1 - n);
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0) break;
+            n += static_cast<size_t>(got);
+        }
         ::close(fds[0]);
         if (pid < 0) return;
-        if (n > 0 && std::atoi(buf) == number) {
+        if (n > 0 && buf[n - 1] == '\n' && std::atoi(buf) == number) {
             xvfb_ = pid;
             display_ = display;
             return;
